@@ -1,0 +1,87 @@
+#include "shared/desktop.h"
+
+#include "shared/data/report.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tavrino {
+namespace {
+
+class QtDesktop final : public Desktop {
+public:
+    void showMessage(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    QMessageBox::StandardButton ask(const QString& text, QMessageBox::Icon icon,
+                                    QMessageBox::StandardButtons buttons) override
+    {
+        QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons);
+        box.setTextFormat(Qt::PlainText);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+    int execDialog(QDialog& dialog) override { return dialog.exec(); }
+    bool openDocument(const QString& path) override
+    {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+    bool printDialog(QPrinter& printer, QWidget* parent) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                         const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    }
+    void beep() override { QApplication::beep(); }
+};
+
+Desktop* current = nullptr;
+
+Desktop& qtDesktop()
+{
+    static QtDesktop d;
+    return d;
+}
+
+}  // namespace
+
+Desktop& desktop()
+{
+    return current ? *current : qtDesktop();
+}
+
+void setDesktop(Desktop* d)
+{
+    current = d;
+    SetMessageHandler([](const std::string& text) {
+        desktop().showMessage(QString::fromStdString(text));
+    });
+}
+
+QUrl publisherUrl(const QString& path)
+{
+    return QUrl(QStringLiteral(TAVRINO_WEB_SERVER) + path);
+}
+
+void openDocumentOrWeb(const QString& localPath, const QString& webFolder)
+{
+    const QFileInfo info(localPath);
+    if (info.isFile() && desktop().openDocument(info.absoluteFilePath()))
+        return;
+    desktop().openUrl(publisherUrl(webFolder + info.fileName()));
+}
+
+}  // namespace tavrino

@@ -1,0 +1,77 @@
+#include "recordingdesktop.h"
+
+#include <QDialog>
+#include <QPrinter>
+
+namespace tavrino::test {
+
+RecordingDesktop::RecordingDesktop()
+{
+    setDesktop(this);
+}
+
+RecordingDesktop::~RecordingDesktop()
+{
+    setDesktop(nullptr);
+}
+
+void RecordingDesktop::answerDialog(int result)
+{
+    dialogAnswers.enqueue([result](QDialog&) { return result; });
+}
+
+void RecordingDesktop::showMessage(const QString& text)
+{
+    messages << text;
+}
+
+QMessageBox::StandardButton RecordingDesktop::ask(const QString& text, QMessageBox::Icon,
+                                                  QMessageBox::StandardButtons buttons)
+{
+    messages << text;
+    if (!askAnswers.isEmpty())
+        return askAnswers.dequeue();
+    if (buttons & QMessageBox::Yes)
+        return QMessageBox::Yes;
+    return QMessageBox::Ok;
+}
+
+int RecordingDesktop::execDialog(QDialog& dialog)
+{
+    ++dialogs;
+    if (dialogAnswers.isEmpty())
+        return 2;
+    return dialogAnswers.dequeue()(dialog);
+}
+
+bool RecordingDesktop::openDocument(const QString& path)
+{
+    documents << path;
+    return documentOpens;
+}
+
+void RecordingDesktop::openUrl(const QUrl& url)
+{
+    urls << url;
+}
+
+bool RecordingDesktop::printDialog(QPrinter& printer, QWidget*)
+{
+    if (printToPdf.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToPdf);
+    return true;
+}
+
+QString RecordingDesktop::saveFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+}
+
+void RecordingDesktop::beep()
+{
+    ++beeps;
+}
+
+}  // namespace tavrino::test
