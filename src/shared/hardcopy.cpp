@@ -87,6 +87,11 @@ void PrinterPageSurface::setFont(const QFont& font)
         painter_->setFont(font);
 }
 
+QFont PrinterPageSurface::font() const
+{
+    return painter_ ? painter_->font() : QFont();
+}
+
 void PrinterPageSurface::setBrushColor(const QColor& color)
 {
     if (painter_)

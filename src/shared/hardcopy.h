@@ -36,6 +36,7 @@ public:
     virtual int yResolution() const = 0;
 
     virtual void setFont(const QFont& font) = 0;
+    virtual QFont font() const = 0;
     virtual void setBrushColor(const QColor& color) = 0;
     virtual int textWidth(const QString& text) const = 0;
     virtual void moveTo(QPoint p) = 0;
@@ -63,6 +64,7 @@ public:
     int xResolution() const override;
     int yResolution() const override;
     void setFont(const QFont& font) override;
+    QFont font() const override;
     void setBrushColor(const QColor& color) override;
     int textWidth(const QString& text) const override;
     void moveTo(QPoint p) override;

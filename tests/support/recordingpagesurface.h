@@ -55,6 +55,7 @@ public:
     int xResolution() const override { return dpi_; }
     int yResolution() const override { return dpi_; }
     void setFont(const QFont& font) override { font_ = font; }
+    QFont font() const override { return font_; }
     void setBrushColor(const QColor& color) override { brush_ = color; }
     int textWidth(const QString& text) const override;
     void moveTo(QPoint) override {}

@@ -1,0 +1,456 @@
+#include "recordingdesktop.h"
+#include "recordingpagesurface.h"
+#include "shared/data/comunes.h"
+#include "shared/hardcopy.h"
+#include "shared/printing.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace tavrino;
+using test::RecordingPageSurface;
+using Kind = RecordingPageSurface::Kind;
+
+namespace {
+
+QString lineName(int i)
+{
+    return QStringLiteral("L%1").arg(i, 4, 10, QChar('0'));
+}
+
+// PrintBuffer with a title and lines "L0001" .. count, padded with blanks as lists are.
+void fillBuffer(int count, const std::string& title = "Titulo")
+{
+    PrintBuffer[0] = title;
+    for (int i = 1; i <= count && i <= kPrintLineCapacity; ++i)
+        PrintBuffer[std::size_t(i)] = lineName(i).toStdString() + "      ";
+    PrintLineCount = count;
+}
+
+void setBold(std::initializer_list<int> lines)
+{
+    BoldLines[0] = int(lines.size());
+    int k = 1;
+    for (int l : lines)
+        BoldLines[std::size_t(k++)] = l;
+}
+
+// The printed lines of a page (header texts left out), in drawing order.
+QList<RecordingPageSurface::Item> linesOf(const RecordingPageSurface::Page& page)
+{
+    QList<RecordingPageSurface::Item> out;
+    for (const auto& t : page.texts())
+        if (t.text.startsWith('L'))
+            out << t;
+    return out;
+}
+
+int count(const RecordingPageSurface::Page& page, Kind kind)
+{
+    return int(std::count_if(page.items.begin(), page.items.end(),
+                             [kind](const auto& i) { return i.kind == kind; }));
+}
+
+// pdftotext's output for a PDF file (args before the file name).
+QString pdfToText(const QString& pdf, const QStringList& args)
+{
+    QProcess p;
+    p.start("pdftotext", args + QStringList{pdf, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Where a test's PDF goes: TAVRINO_PRINT_OUT keeps it for a look, else a temporary folder.
+QString pdfPath(const QTemporaryDir& tmp, const QString& name)
+{
+    const QString keep = qEnvironmentVariable("TAVRINO_PRINT_OUT");
+    return (keep.isEmpty() ? tmp.path() : keep) + "/" + name;
+}
+
+int divPos(int size, double at, int divisions)
+{
+    return int(std::nearbyint(double(size) * at / divisions));
+}
+
+}  // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+    RecordingPageSurface* page_ = nullptr;
+
+private slots:
+    void init()
+    {
+        page_ = new RecordingPageSurface;  // 8 x 11 inches at 600 pixels per inch
+        SetPrintSurface(page_);
+        BoldLines.fill(0);
+        for (auto& l : PrintBuffer)
+            l.clear();
+    }
+    void cleanup()
+    {
+        SetPrintSurface(nullptr);
+        delete page_;
+    }
+
+    void printLinesPaging_data()
+    {
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<int>>("perPage");
+        QTest::newRow("51 at 12: one page") << 12 << 51 << QList<int>{51};
+        QTest::newRow("52 at 12: second page") << 12 << 52 << QList<int>{51, 1};
+        QTest::newRow("103 at 12") << 12 << 103 << QList<int>{51, 51, 1};
+        QTest::newRow("71 at 10: one page") << 10 << 71 << QList<int>{71};
+        QTest::newRow("72 at 10") << 10 << 72 << QList<int>{71, 1};
+        QTest::newRow("71 at 11 as at 10") << 11 << 72 << QList<int>{71, 1};
+        QTest::newRow("no lines: the header alone") << 12 << 0 << QList<int>{0};
+    }
+    void printLinesPaging()
+    {
+        QFETCH(int, fontSize);
+        QFETCH(int, lines);
+        QFETCH(QList<int>, perPage);
+        fillBuffer(lines);
+        QVERIFY(PrintLines(PrintBuffer, lines, false, fontSize));
+
+        QCOMPARE(page_->title, QString("el Tavrino"));
+        QCOMPARE(page_->orientation, QPageLayout::Portrait);
+        QVERIFY(page_->ended);
+        QCOMPARE(page_->pages.size(), perPage.size());
+        const int divisions = (fontSize == 12 ? 50 : 70) + 8;
+        const int x = divPos(4800, 5, 50);
+        int next = 1;
+        for (int p = 0; p < perPage.size(); ++p) {
+            const auto printed = linesOf(page_->pages[p]);
+            QCOMPARE(printed.size(), perPage[p]);
+            for (int r = 0; r < printed.size(); ++r, ++next) {
+                QCOMPARE(printed[r].text, lineName(next) + "      ");
+                // The first line of every page at 6 divisions, each next one lower.
+                QCOMPARE(printed[r].rect.topLeft(), QPoint(x, divPos(6600, r + 6, divisions)));
+                QCOMPARE(printed[r].family, QString("Arial"));
+                QCOMPARE(printed[r].pointSize, fontSize);
+                QVERIFY(!printed[r].bold);
+            }
+            // The header (frame and captions) only on the first page.
+            QCOMPARE(count(page_->pages[p], Kind::Rectangle), p == 0 ? 1 : 0);
+            QCOMPARE(page_->pages[p].find("2025/26") != nullptr, p == 0);
+        }
+    }
+
+    void pageHeaderIsFramedAndTitled()
+    {
+        fillBuffer(3, "   Mi titulo  ");
+        QVERIFY(PrintLines(PrintBuffer, 3, true, 12));
+        const auto& p = page_->pages[0];
+        const auto* year = p.find("2025/26");
+        QVERIFY(year);
+        // Right-aligned 0.05 inch inside the frame's right edge, 0.4 inch below the top.
+        QCOMPARE(year->rect.left() + year->rect.width(), 4350);
+        QCOMPARE(year->rect.top(), 300);
+        QCOMPARE(year->pointSize, 10);
+        QVERIFY(year->bold);
+        const auto* title = p.find("Mi titulo");  // trimmed at both ends
+        QVERIFY(title);
+        QCOMPARE(title->rect.topLeft(), QPoint(600, 300));
+        QCOMPARE(title->pointSize, 12);
+        QVERIFY(title->bold);
+        QCOMPARE(title->family, QString("Courier New"));
+        const auto frame = std::find_if(p.items.begin(), p.items.end(),
+                                        [](const auto& i) { return i.kind == Kind::Rectangle; });
+        QCOMPARE(frame->rect.topLeft(), QPoint(300, 60));
+        QCOMPARE(frame->rect.bottomRight(), QPoint(4380, 480));
+    }
+
+    void printColumnsLayouts_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("courier");
+        QTest::addColumn<int>("xDivisions");
+        QTest::addColumn<QList<int>>("columnX");
+        QTest::addColumn<int>("rows");
+        // Per page: the first and last line of each column, "" for an empty column.
+        QTest::addColumn<QList<QStringList>>("layout");
+        QTest::addColumn<QStringList>("pageNumbers");
+        QTest::newRow("75 Arial: one page of 25 rows")
+            << 75 << false << 130 << QList<int>{4, 44, 86} << 25
+            << QList<QStringList>{{"1-25", "26-50", "51-75"}} << QStringList{""};
+        QTest::newRow("150 Courier: still one page")
+            << 150 << true << 150 << QList<int>{2, 50, 100} << 50
+            << QList<QStringList>{{"1-50", "51-100", "101-150"}} << QStringList{""};
+        QTest::newRow("160 Arial: 4 blocks of 40, 2 pages")
+            << 160 << false << 130 << QList<int>{4, 44, 86} << 40
+            << QList<QStringList>{{"1-40", "41-80", "81-120"}, {"121-160", "", ""}}
+            << QStringList{"1", "2"};
+        QTest::newRow("160 Courier: 50 rows, 2 pages")
+            << 160 << true << 150 << QList<int>{2, 50, 100} << 50
+            << QList<QStringList>{{"1-50", "51-100", "101-150"}, {"151-160", "", ""}}
+            << QStringList{"1", "2"};
+        QTest::newRow("301 Courier: 3 pages of 50 rows")
+            << 301 << true << 150 << QList<int>{2, 50, 100} << 50
+            << QList<QStringList>{{"1-50", "51-100", "101-150"},
+                                  {"151-200", "201-250", "251-300"},
+                                  {"301-301", "", ""}}
+            << QStringList{"1", "2", "3"};
+        QTest::newRow("301 Arial: 7 blocks of 43, 3 pages")
+            << 301 << false << 130 << QList<int>{4, 44, 86} << 43
+            << QList<QStringList>{{"1-43", "44-86", "87-129"},
+                                  {"130-172", "173-215", "216-258"},
+                                  {"259-301", "", ""}}
+            << QStringList{"1", "2", "3"};
+    }
+    void printColumnsLayouts()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, courier);
+        QFETCH(int, xDivisions);
+        QFETCH(QList<int>, columnX);
+        QFETCH(int, rows);
+        QFETCH(QList<QStringList>, layout);
+        QFETCH(QStringList, pageNumbers);
+        fillBuffer(lines, "Lista larga  ");
+        QVERIFY(PrintColumns(PrintBuffer, lines, courier));
+
+        QCOMPARE(page_->orientation, QPageLayout::Landscape);
+        QCOMPARE(page_->pages.size(), layout.size());
+        for (int p = 0; p < layout.size(); ++p) {
+            const auto& page = page_->pages[p];
+            const auto printed = linesOf(page);
+            for (int c = 0; c < 3; ++c) {
+                QList<RecordingPageSurface::Item> column;
+                for (const auto& t : printed)
+                    if (t.rect.left() == divPos(6600, columnX[c], xDivisions))
+                        column << t;
+                const QString want = layout[p][c];
+                if (want.isEmpty()) {
+                    QVERIFY2(column.isEmpty(), qPrintable(QString("page %1 column %2").arg(p).arg(c)));
+                    continue;
+                }
+                const int first = want.section('-', 0, 0).toInt();
+                const int last = want.section('-', 1, 1).toInt();
+                QCOMPARE(column.size(), last - first + 1);
+                for (int r = 0; r < column.size(); ++r) {
+                    QCOMPARE(column[r].text, lineName(first + r));  // trailing blanks removed
+                    QCOMPARE(column[r].rect.top(), divPos(4800, r + 6, rows + 8));
+                    QCOMPARE(column[r].pointSize, 8);
+                    QCOMPARE(column[r].family, QString(courier ? "Courier New" : "Arial"));
+                }
+            }
+            // Every page has the header, the circle and the title as stored.
+            QCOMPARE(count(page, Kind::Rectangle), 1);
+            QCOMPARE(count(page, Kind::Ellipse), 1);
+            QVERIFY(page.find("Lista larga  "));
+            const auto* number = page.find(pageNumbers[p]);
+            if (pageNumbers[p].isEmpty()) {
+                for (const auto& t : page.texts())
+                    QVERIFY2(t.pointSize != 16, qPrintable(t.text));
+            } else {
+                QVERIFY(number);
+                QCOMPARE(number->pointSize, 16);
+                QCOMPARE(number->rect.topLeft(), QPoint(6420, 180));  // (10.7, 0.3) inches
+            }
+        }
+    }
+
+    void shortListsPrintAsLinesInFixedPitch_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("courier");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("0 lines") << 0 << false << 1;
+        QTest::newRow("74 lines, Arial asked") << 74 << false << 2;
+        QTest::newRow("74 lines, Courier asked") << 74 << true << 2;
+    }
+    void shortListsPrintAsLinesInFixedPitch()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, courier);
+        QFETCH(int, pages);
+        fillBuffer(lines);
+        QVERIFY(PrintColumns(PrintBuffer, lines, courier));
+        QCOMPARE(page_->orientation, QPageLayout::Portrait);
+        QCOMPARE(page_->pages.size(), pages);
+        QCOMPARE(linesOf(page_->pages[0]).size(), std::min(lines, 71));
+        for (const auto& p : page_->pages)
+            for (const auto& t : linesOf(p)) {
+                QCOMPARE(t.family, QString("Courier New"));
+                QVERIFY(t.fixedPitch);
+                QCOMPARE(t.pointSize, 10);
+            }
+    }
+
+    void boldLinesHoldForOneJob_data()
+    {
+        QTest::addColumn<bool>("columns");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("lines") << false << 10;
+        QTest::newRow("columns") << true << 90;
+    }
+    void boldLinesHoldForOneJob()
+    {
+        QFETCH(bool, columns);
+        QFETCH(int, lines);
+        fillBuffer(lines);
+        auto print = [&] {
+            return columns ? PrintColumns(PrintBuffer, lines, false)
+                           : PrintLines(PrintBuffer, lines, false, 12);
+        };
+        setBold({3, 7});
+        QVERIFY(print());
+        QCOMPARE(BoldLines[0], 0);
+        QStringList bold;
+        for (const auto& t : linesOf(page_->pages[0]))
+            if (t.bold)
+                bold << t.text.trimmed();
+        QCOMPARE(bold, (QStringList{lineName(3), lineName(7)}));
+
+        QVERIFY(print());
+        for (const auto& t : linesOf(page_->pages[0]))
+            QVERIFY2(!t.bold, qPrintable(t.text));
+    }
+
+    void cancelledDialogClearsBoldLines()
+    {
+        test::RecordingDesktop desk;  // no PDF file set: the dialog is cancelled
+        fillBuffer(5);
+        setBold({2});
+        QVERIFY(!RunPrintDialog(nullptr));
+        QCOMPARE(BoldLines[0], 0);
+        QCOMPARE(page_->documents, 0);
+        QVERIFY(PrintLines(PrintBuffer, 5, false, 12));
+        for (const auto& t : linesOf(page_->pages[0]))
+            QVERIFY2(!t.bold, qPrintable(t.text));
+    }
+
+    void printerFailuresAreReported_data()
+    {
+        QTest::addColumn<bool>("columns");
+        QTest::addColumn<bool>("failBegin");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("lines, no job") << false << true << 10;
+        QTest::newRow("lines, no second page") << false << false << 60;
+        QTest::newRow("columns, no job") << true << true << 200;
+        QTest::newRow("columns, no second page") << true << false << 200;
+    }
+    void printerFailuresAreReported()
+    {
+        QFETCH(bool, columns);
+        QFETCH(bool, failBegin);
+        QFETCH(int, lines);
+        test::RecordingDesktop desk;
+        page_->failBegin = failBegin;
+        page_->failPage = failBegin ? 0 : 2;
+        fillBuffer(lines);
+        setBold({1});
+        const bool ok = columns ? PrintColumns(PrintBuffer, lines, true)
+                                : PrintLines(PrintBuffer, lines, true, 12);
+        QVERIFY(!ok);
+        QCOMPARE(desk.messages.size(), 1);
+        QVERIFY(desk.messages[0].contains("recording"));
+        QCOMPARE(BoldLines[0], 0);
+        QVERIFY(!page_->ended);
+        QCOMPARE(page_->aborted, !failBegin);
+    }
+
+    void linesAfterCountAreEmptied()
+    {
+        fillBuffer(20);
+        QVERIFY(PrintLines(PrintBuffer, 12, false, 10));
+        QCOMPARE(PrintBuffer[12].view(), std::string_view("L0012      "));
+        QVERIFY(PrintBuffer[13].empty());
+        QVERIFY(PrintBuffer[20].empty());
+        QCOMPARE(linesOf(page_->pages[0]).size(), 12);
+    }
+
+    void countsBeyondCapacityAreCut()
+    {
+        fillBuffer(kPrintLineCapacity);
+        BoldLines[0] = 5000;  // more than the 200 entries
+        QVERIFY(PrintColumns(PrintBuffer, 9999, true));
+        QCOMPARE(page_->pages.size(), 10);
+        QCOMPARE(linesOf(page_->pages.last()).last().text, lineName(1500));
+        QCOMPARE(BoldLines[0], 0);
+    }
+
+    void printsLinesToAPdfFile()
+    {
+        SetPrintSurface(nullptr);  // the real printer, sent to a PDF file
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
+                 "pdftotext (poppler-utils) is needed");
+        QTemporaryDir tmp;
+        test::RecordingDesktop desk;
+        desk.printToPdf = pdfPath(tmp, "lines.pdf");
+        PrintBuffer[0] = "  Informe de Lucía  ";
+        for (int i = 1; i <= 60; ++i)
+            PrintBuffer[std::size_t(i)] = QString("Línea %1 del niño").arg(i).toStdString();
+        setBold({1});
+        QVERIFY(RunPrintDialog(nullptr));
+        QVERIFY(PrintLines(PrintBuffer, 60, false, 12));
+        QVERIFY(desk.messages.isEmpty());
+        QCOMPARE(BoldLines[0], 0);
+
+        const QStringList pages = pdfToText(desk.printToPdf, {"-layout"}).split('\f');
+        QCOMPARE(pages.size(), 3);  // two pages and what follows the last page break
+        QVERIFY(pages[0].contains("Informe de Lucía"));
+        QVERIFY(pages[0].contains("2025/26"));
+        QVERIFY(pages[0].contains("Línea 1 del niño"));
+        QVERIFY(pages[0].contains("Línea 51 del niño"));
+        QVERIFY(!pages[0].contains("Línea 52 "));
+        QVERIFY(pages[1].contains("Línea 52 del niño"));
+        QVERIFY(pages[1].contains("Línea 60 del niño"));
+        QVERIFY(!pages[1].contains("2025/26"));  // no header after the first page
+
+        // Text hangs from its position: the top of line 1 is 6/58 of the page down.
+        const QString boxes = pdfToText(desk.printToPdf, {"-bbox", "-f", "1", "-l", "1"});
+        const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">Línea</word>)re");
+        const auto m = word.match(boxes);
+        QVERIFY2(m.hasMatch(), qPrintable(boxes.left(2000)));
+        QPrinter& printer = Printer();
+        const QRectF paint = printer.pageLayout().paintRectPoints();
+        const double pixel = 72.0 / printer.resolution();
+        const double top = paint.top() + std::nearbyint(printer.height() * 6.0 / 58) * pixel;
+        const double left = paint.left() + std::nearbyint(printer.width() * 5.0 / 50) * pixel;
+        QVERIFY2(std::abs(m.captured(2).toDouble() - top) < 1.5,
+                 qPrintable(QString("top %1, expected %2").arg(m.captured(2)).arg(top)));
+        QVERIFY2(std::abs(m.captured(1).toDouble() - left) < 1.5,
+                 qPrintable(QString("left %1, expected %2").arg(m.captured(1)).arg(left)));
+    }
+
+    void printsColumnsToAPdfFile()
+    {
+        SetPrintSurface(nullptr);
+        QTemporaryDir tmp;
+        test::RecordingDesktop desk;
+        desk.printToPdf = pdfPath(tmp, "columns.pdf");
+        PrintBuffer[0] = "Centros que imparten el título";
+        for (int i = 1; i <= 160; ++i)
+            PrintBuffer[std::size_t(i)] =
+                i % 20 == 1 ? QString("***  REGIÓN %1  ***").arg(i / 20 + 1).toStdString()
+                            : QString("%1 IES Número %2 (Almería)").arg(i, 3).arg(i).toStdString();
+        BoldLines[0] = 0;
+        for (int i = 1; i <= 160; i += 20)
+            BoldLines[std::size_t(++BoldLines[0])] = i;
+        QVERIFY(RunPrintDialog(nullptr));
+        QVERIFY(PrintColumns(PrintBuffer, 160, false));
+
+        const QStringList pages = pdfToText(desk.printToPdf, {"-layout"}).split('\f');
+        QCOMPARE(pages.size(), 3);
+        for (int p = 0; p < 2; ++p) {
+            QVERIFY(pages[p].contains("Centros que imparten el título"));
+            QVERIFY(pages[p].contains(QRegularExpression(QString("^\\s*%1\\s*$").arg(p + 1),
+                                                         QRegularExpression::MultilineOption)));
+        }
+        QVERIFY(pages[0].contains("120 IES Número 120 (Almería)"));
+        QVERIFY(pages[1].contains("REGIÓN 7"));
+        QVERIFY(pages[1].contains("160 IES Número 160 (Almería)"));
+        QVERIFY(!pages[1].contains("IES Número 120 "));
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "test_printing.moc"
