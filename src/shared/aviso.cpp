@@ -1,0 +1,178 @@
+#include "shared/aviso.h"
+
+#include "ui_aviso.h"
+
+#include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
+#include "shared/desktop.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QTimer>
+
+namespace tavrino {
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+QColor colourOf(std::uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+bool isBlank(const std::string& s)
+{
+    return s.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Sets up the question and runs the dialog through the desktop; the dialog is left in its
+// one-line state afterwards whatever the answer.
+int ask(TForm4& f, const QString& question, bool withName, const QString& secondLine = {})
+{
+    f.FormClose();
+    f.LabelNombre->setText(question);
+    if (!secondLine.isEmpty()) {
+        f.LabelNombre2->setText(secondLine);
+        f.LabelNombre2->show();
+    }
+    if (withName)
+        f.EditNombre->show();
+    const int result = desktop().execDialog(f);
+    return result;
+}
+
+void stopEveryTimer()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QTimer* t : w->findChildren<QTimer*>())
+            t->stop();
+}
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TForm4>())
+{
+    ui_->setupUi(this);
+    LabelNombre = ui_->LabelNombre;
+    LabelNombre2 = ui_->LabelNombre2;
+    EditNombre = ui_->EditNombre;
+    ShadowSi = ui_->ShadowSi;
+    ShadowNo = ui_->ShadowNo;
+    setModal(true);
+    connect(ShadowSi, &QPushButton::clicked, this, &TForm4::ShadowSiClick);
+    connect(ShadowNo, &QPushButton::clicked, this, &TForm4::ShadowNoClick);
+    FormCreate();
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::FormCreate()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colourOf(ColourBackground));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    const QString family = QString::fromStdString(FontMain);
+    for (QWidget* w : {static_cast<QWidget*>(LabelNombre), static_cast<QWidget*>(LabelNombre2),
+                       static_cast<QWidget*>(EditNombre), static_cast<QWidget*>(ShadowSi),
+                       static_cast<QWidget*>(ShadowNo)}) {
+        QFont f = w->font();
+        f.setFamily(family);
+        w->setFont(f);
+    }
+    ShadowSi->setText(UIText(141));
+    ShadowNo->setText(UIText(140));
+}
+
+void TForm4::ShadowSiClick()
+{
+    done(kModalYes);
+}
+
+void TForm4::ShadowNoClick()
+{
+    done(kModalNo);
+}
+
+void TForm4::FormClose()
+{
+    EditNombre->hide();
+    LabelNombre2->hide();
+    ShadowNo->show();
+}
+
+void TForm4::done(int result)
+{
+    QDialog::done(result);
+    FormClose();
+}
+
+// Esc and the close box answer No.
+void TForm4::reject()
+{
+    done(kModalNo);
+}
+
+TForm4& form4()
+{
+    if (!Form4)
+        Form4 = new TForm4;
+    return *Form4;
+}
+
+bool ConfirmQuit()
+{
+    TForm4& f = form4();
+    const int answer = ask(f, UIText(49), false);
+    f.FormClose();
+    if (answer != kModalYes)
+        return false;
+    StartupFailed = 1;
+    stopEveryTimer();
+    QCoreApplication::quit();
+    return true;
+}
+
+bool AskName(std::string& name)
+{
+    TForm4& f = form4();
+    f.EditNombre->clear();
+    std::string typed;
+    do {
+        const int answer = ask(f, UIText(339), true);
+        if (answer != kModalYes) {
+            f.FormClose();
+            return false;
+        }
+        typed = std::string(utf8CutBytes(f.EditNombre->text().toStdString(), 45));
+    } while (isBlank(typed));
+    f.FormClose();
+    name = typed;
+    return true;
+}
+
+bool AskStudentName()
+{
+    if (!StudentName.empty())
+        return true;
+    std::string name;
+    if (!AskName(name))
+        return false;
+    StudentName = name;
+    return true;
+}
+
+bool AskYesNo(const QString& question, const QString& secondLine)
+{
+    TForm4& f = form4();
+    const int answer = ask(f, question, false, secondLine);
+    f.FormClose();
+    return answer == kModalYes;
+}
+
+}  // namespace tavrino

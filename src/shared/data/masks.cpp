@@ -1,0 +1,74 @@
+#include "shared/data/masks.h"
+
+#include "shared/data/comunes.h"
+#include "shared/data/report.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace tavrino {
+
+bool DecodeRegionMasks(const std::string& bytes, RegionMaskValues& values)
+{
+    values.clear();
+    if (bytes.size() != kRegionMaskFileSize)
+        return false;
+    values.resize(kRegionMaskFileSize / 4);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < values.size(); ++i, p += 4) {
+        const std::uint32_t u = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
+                                std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+        values[i] = static_cast<std::int32_t>(u);
+    }
+    return true;
+}
+
+bool LoadRegionMasks(const std::string& path, RegionMaskValues& values)
+{
+    values.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ShowDataMessage(MissingFileMessage(path));
+        StartupFailed = 1;
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!DecodeRegionMasks(bytes, values)) {
+        ShowDataMessage("El fichero " + path + " no tiene el tama\xC3\xB1o esperado (" +
+                        std::to_string(bytes.size()) + " bytes en lugar de " +
+                        std::to_string(kRegionMaskFileSize) + "). Vuelva a instalar el programa");
+        StartupFailed = 1;
+        return false;
+    }
+    return true;
+}
+
+bool SplitRegionMasks(const RegionMaskValues& values, decltype(MapMask)& map,
+                      decltype(SubMapCMask)& subC, decltype(SubMapMMask)& subM)
+{
+    if (values.size() != kRegionMaskFileSize / 4)
+        return false;
+    for (int x = 1; x <= kMapWidth; ++x) {
+        for (int y = 1; y <= kMapHeight; ++y)
+            map[x][y] = MaskByte(RegionMaskValue(values, x, y));
+        for (int y = 1; y <= kSubMapHeight; ++y) {
+            subC[x][y] = MaskByte(RegionMaskValue(values, x, kMapHeight + y));
+            subM[x][y] = MaskByte(RegionMaskValue(values, x, kMapHeight + kSubMapHeight + y));
+        }
+    }
+    return true;
+}
+
+void FillRegionPositions()
+{
+    static constexpr std::int32_t kX[kRegionCount] = {102, 156, 82, 221, 204, 111, 128, 100, 188, 77,
+                                                      58,  131, 114, 148, 143, 160, 130, 83,  136};
+    static constexpr std::int32_t kY[kRegionCount] = {141, 73, 41, 100, 162, 42, 108, 68, 64, 111,
+                                                      49,  60, 89, 133, 52,  107, 47, 171, 174};
+    for (int r = 1; r <= kRegionCount; ++r) {
+        RegionX[r] = kX[r - 1];
+        RegionY[r] = kY[r - 1];
+    }
+}
+
+}  // namespace tavrino

@@ -1,0 +1,301 @@
+#include "recordingdesktop.h"
+#include "fixture.h"
+
+#include "shared/aviso.h"
+#include "shared/bienvenidaU.h"
+#include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+// An answer that types text into the name field and presses button.
+std::function<int(QDialog&)> typeAndAnswer(const QString& text, int button)
+{
+    return [text, button](QDialog& d) {
+        d.findChild<QLineEdit*>("EditNombre")->setText(text);
+        return button;
+    };
+}
+
+}  // namespace
+
+class TestAviso : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        AssignUIText(49, "\xC2\xBF" "Desea salir del programa?");
+        AssignUIText(140, "No");
+        AssignUIText(141, "S\xC3\xAD");
+        AssignUIText(329, "\xC2\xBF" "Empezar de nuevo?");
+        AssignUIText(339, "Escriba su nombre");
+    }
+    void init()
+    {
+        StartupFailed = 0;
+        StudentName.clear();
+    }
+
+    void dialogDesign()
+    {
+        TForm4& f = form4();
+        QCOMPARE(f.size(), QSize(382, 144));
+        QCOMPARE(f.ShadowSi->text(), QString::fromUtf8("S\xC3\xAD"));
+        QCOMPARE(f.ShadowNo->text(), QStringLiteral("No"));
+        QCOMPARE(f.ShadowSi->geometry(), QRect(40, 100, 89, 33));
+        QCOMPARE(f.ShadowNo->geometry(), QRect(168, 100, 89, 33));
+        QVERIFY(f.ShadowSi->isDefault());
+        QCOMPARE(f.EditNombre->geometry(), QRect(40, 56, 213, 25));
+        QCOMPARE(f.LabelNombre->pos(), QPoint(40, 24));
+        QCOMPARE(f.palette().color(QPalette::Window), QColor(0xD2, 0xF9, 0xF4));
+        QCOMPARE(f.LabelNombre->font().family(), QStringLiteral("Sans"));
+    }
+
+    void buttonsGiveTheirModalResults()
+    {
+        TForm4& f = form4();
+        f.ShadowSiClick();
+        QCOMPARE(f.result(), 6);
+        f.ShadowNoClick();
+        QCOMPARE(f.result(), 2);
+        f.show();
+        QTest::mouseClick(f.ShadowSi, Qt::LeftButton);
+        QCOMPARE(f.result(), 6);
+        QVERIFY(!f.isVisible());
+        f.show();
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QCOMPARE(f.result(), 2);
+    }
+
+    void confirmQuitYes()
+    {
+        test::RecordingDesktop rec;
+        QWidget window;
+        QTimer timer(&window);
+        timer.start(1000);
+        window.show();
+        QString asked;
+        bool editShown = true;
+        rec.dialogAnswers.enqueue([&](QDialog& d) {
+            asked = d.findChild<QLabel*>("LabelNombre")->text();
+            editShown = d.findChild<QLineEdit*>("EditNombre")->isVisibleTo(&d);
+            return 6;
+        });
+        QVERIFY(ConfirmQuit());
+        QCOMPARE(asked, QString::fromUtf8(UIText(49)));
+        QVERIFY(!editShown);
+        QCOMPARE(int(StartupFailed), 1);
+        QVERIFY(!timer.isActive());
+    }
+
+    void confirmQuitOtherAnswers_data()
+    {
+        QTest::addColumn<int>("how");  // 0 No, 1 close box, 2 Esc
+        QTest::newRow("No") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("Esc") << 2;
+    }
+    void confirmQuitOtherAnswers()
+    {
+        QFETCH(int, how);
+        test::RecordingDesktop rec;
+        QWidget window;
+        QTimer timer(&window);
+        timer.start(1000);
+        window.show();
+        rec.dialogAnswers.enqueue([how](QDialog& d) {
+            if (how == 0)
+                return 2;
+            d.show();
+            if (how == 1)
+                d.close();
+            else
+                QTest::keyClick(&d, Qt::Key_Escape);
+            return d.result();
+        });
+        QVERIFY(!ConfirmQuit());
+        QCOMPARE(rec.dialogs, 1);
+        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(timer.isActive());
+    }
+
+    void nameAskedUntilNotBlank()
+    {
+        test::RecordingDesktop rec;
+        QString asked;
+        bool editShown = false;
+        bool editEmptied = false;
+        form4().EditNombre->setText("from before");
+        rec.dialogAnswers.enqueue([&](QDialog& d) {
+            asked = d.findChild<QLabel*>("LabelNombre")->text();
+            editShown = d.findChild<QLineEdit*>("EditNombre")->isVisibleTo(&d);
+            editEmptied = d.findChild<QLineEdit*>("EditNombre")->text().isEmpty();
+            return 6;
+        });
+        rec.dialogAnswers.enqueue(typeAndAnswer("   ", 6));
+        rec.dialogAnswers.enqueue(typeAndAnswer(QString::fromUtf8("Luc\xC3\xAD" "a"), 6));
+        QVERIFY(AskStudentName());
+        QCOMPARE(rec.dialogs, 3);
+        QCOMPARE(asked, QStringLiteral("Escriba su nombre"));
+        QVERIFY(editShown);
+        QVERIFY(editEmptied);
+        QCOMPARE(std::string(StudentName.view()), std::string("Luc\xC3\xAD" "a"));
+        // The dialog is back to its one-line question.
+        QVERIFY(!form4().EditNombre->isVisibleTo(&form4()));
+        QVERIFY(form4().ShadowNo->isVisibleTo(&form4()));
+    }
+
+    void noAfterABlankNameCancels_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No") << 2;
+        QTest::newRow("close box") << 0;
+    }
+    void noAfterABlankNameCancels()
+    {
+        QFETCH(int, answer);
+        test::RecordingDesktop rec;
+        rec.dialogAnswers.enqueue(typeAndAnswer("", 6));
+        rec.dialogAnswers.enqueue(typeAndAnswer("Ana", answer));
+        QVERIFY(!AskStudentName());
+        QCOMPARE(rec.dialogs, 2);
+        QVERIFY(StudentName.empty());
+    }
+
+    void nameAlreadySetAsksNothing()
+    {
+        test::RecordingDesktop rec;
+        StudentName = "Ana";
+        QVERIFY(AskStudentName());
+        QCOMPARE(rec.dialogs, 0);
+        QCOMPARE(std::string(StudentName.view()), std::string("Ana"));
+    }
+
+    void askNameAlwaysAsks()
+    {
+        test::RecordingDesktop rec;
+        rec.dialogAnswers.enqueue(typeAndAnswer("Pablo", 6));
+        std::string name = "Ana";
+        QVERIFY(AskName(name));
+        QCOMPARE(rec.dialogs, 1);
+        QCOMPARE(name, std::string("Pablo"));
+    }
+
+    void longNameCutAtWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("ascii") << QString(50, 'a') << QByteArray(45, 'a');
+        // 44 letters and a two-byte letter: 46 bytes, the last letter does not fit.
+        QTest::newRow("accent at the edge")
+            << QString(44, 'b') + QString::fromUtf8("\xC3\xB1") << QByteArray(44, 'b');
+        QTest::newRow("accent inside")
+            << QString::fromUtf8("\xC3\xB1") + QString(50, 'c')
+            << QByteArray("\xC3\xB1") + QByteArray(43, 'c');
+    }
+    void longNameCutAtWholeCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, kept);
+        test::RecordingDesktop rec;
+        rec.dialogAnswers.enqueue(typeAndAnswer(typed, 6));
+        QVERIFY(AskStudentName());
+        QCOMPARE(QByteArray(StudentName.data(), int(StudentName.size())), kept);
+    }
+
+    void yesNo_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << 6 << true;
+        QTest::newRow("No") << 2 << false;
+        QTest::newRow("closed") << 0 << false;
+    }
+    void yesNo()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, yes);
+        test::RecordingDesktop rec;
+        QString asked;
+        bool editShown = true;
+        rec.dialogAnswers.enqueue([&](QDialog& d) {
+            asked = d.findChild<QLabel*>("LabelNombre")->text();
+            editShown = d.findChild<QLineEdit*>("EditNombre")->isVisibleTo(&d);
+            return answer;
+        });
+        QCOMPARE(AskYesNo(UIText(329)), yes);
+        QCOMPARE(asked, QString::fromUtf8(UIText(329)));
+        QVERIFY(!editShown);
+    }
+
+    void secondLineForOneUse()
+    {
+        test::RecordingDesktop rec;
+        QString second;
+        bool shown = false;
+        rec.dialogAnswers.enqueue([&](QDialog& d) {
+            auto* label = d.findChild<QLabel*>("LabelNombre2");
+            second = label->text();
+            shown = label->isVisibleTo(&d);
+            return 6;
+        });
+        QVERIFY(AskYesNo("first", "second"));
+        QCOMPARE(second, QStringLiteral("second"));
+        QVERIFY(shown);
+        QVERIFY(!form4().LabelNombre2->isVisibleTo(&form4()));
+        // The next question has one line only.
+        rec.dialogAnswers.enqueue([&](QDialog& d) {
+            shown = d.findChild<QLabel*>("LabelNombre2")->isVisibleTo(&d);
+            return 2;
+        });
+        QVERIFY(!AskYesNo("again"));
+        QVERIFY(!shown);
+    }
+
+    void splashDesign()
+    {
+        test::DataFixture fx;
+        DataDir = fx.dir();
+        TBienvenida splash;
+        QCOMPARE(splash.size(), QSize(662, 625));
+        QCOMPARE(splash.windowTitle(), QStringLiteral("Tavrino"));
+        QCOMPARE(splash.Image1->geometry(), QRect(80, 32, 500, 500));
+        QCOMPARE(splash.ProgressBar1->geometry(), QRect(224, 544, 193, 17));
+        QCOMPARE(splash.Label1->text(), QStringLiteral("2025/26"));
+        QCOMPARE(splash.Label11->text(), QStringLiteral("2025/26"));
+        QCOMPARE(splash.Label1->pos(), QPoint(440, 72));
+        QCOMPARE(splash.Label11->pos(), QPoint(442, 74));
+        QVERIFY(splash.Label1->font().bold());
+        QCOMPARE(splash.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(splash.Label11->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+        // Without "portada.jpg" the built-in cover shows.
+        QCOMPARE(splash.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 TBienvenida::BuiltInCover().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void splashShowsTheCoverOfTheDataFolder()
+    {
+        test::DataFixture fx;
+        DataDir = fx.dir();
+        QImage cover(40, 40, QImage::Format_RGB32);
+        cover.fill(qRgb(200, 20, 20));
+        QVERIFY(cover.save(QString::fromStdString(fx.path("portada.jpg").string()), "JPG"));
+        TBienvenida splash;
+        const QImage shown = splash.Image1->pixmap().toImage();
+        QCOMPARE(shown.size(), QSize(40, 40));
+        const QColor c = shown.pixelColor(20, 20);
+        QVERIFY(c.red() > 180 && c.green() < 50 && c.blue() < 50);
+    }
+};
+
+QTEST_MAIN(TestAviso)
+#include "test_aviso.moc"
