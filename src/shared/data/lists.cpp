@@ -1,0 +1,499 @@
+#include "shared/data/lists.h"
+
+#include "shared/data/report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+namespace tavrino {
+
+namespace fs = std::filesystem;
+
+// ---- String helpers -------------------------------------------------------------------
+
+std::string Latin1ToUtf8(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 128) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> SplitString(std::string_view s, char sep)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = s.find(sep, start);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(s.substr(start));
+            return parts;
+        }
+        parts.emplace_back(s.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string RepeatChar(int n, std::string_view ch)
+{
+    std::string out;
+    const int copies = std::min(n - 1, 80);
+    for (int i = 0; i < copies; ++i)
+        out += ch;
+    return out;
+}
+
+std::string TrimTrailingBlanks(std::string_view s)
+{
+    std::size_t end = s.size();
+    while (end > 0 && s[end - 1] == ' ')
+        --end;
+    return std::string(s.substr(0, end));
+}
+
+bool IsBlank(std::string_view s)
+{
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::int32_t FindDegreeByCode(std::int32_t code)
+{
+    const int last = std::clamp(DegreeCount, 0, kDegreeCapacity);
+    for (int d = 1; d <= last; ++d)
+        if (DegreeRecords[d][10] == code)
+            return d;
+    return 0;
+}
+
+// ---- Reading support ------------------------------------------------------------------
+
+bool readDataLines(const fs::path& path, std::vector<std::string>& lines)
+{
+    lines.clear();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f)
+        return false;
+    std::string all;
+    char buf[65536];
+    for (;;) {
+        const std::size_t got = std::fread(buf, 1, sizeof buf, f.get());
+        all.append(buf, got);
+        if (got < sizeof buf)
+            break;
+    }
+    if (std::ferror(f.get()))  // a folder, or a read error
+        return false;
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        const std::size_t next = end == std::string::npos ? all.size() : end + 1;
+        if (end == std::string::npos)
+            end = all.size();
+        std::size_t stop = end;
+        if (stop > start && all[stop - 1] == '\r')
+            --stop;
+        lines.emplace_back(all, start, stop - start);
+        start = next;
+    }
+    return true;
+}
+
+bool parseInteger(std::string_view s, std::int32_t& value)
+{
+    std::size_t i = 0;
+    std::size_t end = s.size();
+    while (i < end && s[i] == ' ')
+        ++i;
+    while (end > i && s[end - 1] == ' ')
+        --end;
+    bool negative = false;
+    if (i < end && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    if (i == end)
+        return false;
+    std::int64_t v = 0;
+    for (; i < end; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+        v = v * 10 + (s[i] - '0');
+        if (v > std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1)
+            return false;
+    }
+    if (negative)
+        v = -v;
+    if (v > std::numeric_limits<std::int32_t>::max())
+        return false;
+    value = static_cast<std::int32_t>(v);
+    return true;
+}
+
+std::string_view columns(std::string_view line, std::size_t from, std::size_t to)
+{
+    if (from < 1 || from > line.size() || to < from)
+        return {};
+    return line.substr(from - 1, std::min(to, line.size()) - (from - 1));
+}
+
+std::string padToWidth(std::string_view latin1, int width)
+{
+    const std::string padded = Latin1ToUtf8(latin1) + RepeatChar(width, " ");
+    return std::string(utf8Left(padded, static_cast<std::size_t>(std::max(width, 0))));
+}
+
+std::string dataErrorMessage(const std::string& path, long line, const std::string& what)
+{
+    if (line <= 0)
+        return "Error en el fichero " + path + ": " + what;
+    return "Error en el fichero " + path + ", línea " + std::to_string(line) + ": " + what;
+}
+
+void DataErrorReport::error(long line, const std::string& what)
+{
+    StartupFailed = 1;
+    if (errors_++ == 0)
+        ShowDataMessage(dataErrorMessage(path_, line, what));
+}
+
+// ---- List loaders ---------------------------------------------------------------------
+
+namespace {
+
+// Reads the lines of a file; a file that cannot be read is reported as missing.
+bool openLines(const fs::path& path, std::vector<std::string>& lines)
+{
+    if (readDataLines(path, lines))
+        return true;
+    ShowDataMessage(MissingFileMessage(path.string()));
+    StartupFailed = 1;
+    return false;
+}
+
+std::string tooManyLines(int capacity)
+{
+    return "demasiadas líneas (como máximo " + std::to_string(capacity) + ")";
+}
+
+template <class Table>
+constexpr int capacityOf(const Table& t)
+{
+    return static_cast<int>(t.size()) - 1;
+}
+
+// Lines 1..n of the file into elements 1..n of table, each made by makeLine; element 0
+// gets the path when withPath is set.
+template <class Table, class MakeLine>
+bool loadLines(const fs::path& path, Table& table, std::int32_t& count, bool withPath,
+               MakeLine makeLine)
+{
+    std::vector<std::string> lines;
+    if (!openLines(path, lines))
+        return false;
+    DataErrorReport report(path.string());
+    const int capacity = capacityOf(table);
+    int n = static_cast<int>(lines.size());
+    if (n > capacity) {
+        report.error(capacity + 1, tooManyLines(capacity));
+        n = capacity;
+    }
+    if (withPath)
+        table[0] = path.string();
+    for (int i = 1; i <= n; ++i)
+        table[i] = makeLine(lines[i - 1]);
+    count = n;
+    return !report.any();
+}
+
+std::string rawLine(std::string_view line, std::size_t chars)
+{
+    return Latin1ToUtf8(line.substr(0, std::min(line.size(), chars)));
+}
+
+}  // namespace
+
+bool LoadListFile(const fs::path& path, ListTable& table, std::int32_t& count, int width)
+{
+    return loadLines(path, table, count, true,
+                     [width](const std::string& l) { return padToWidth(l, width); });
+}
+
+bool LoadListFile75(const fs::path& path, ListTable75& table, std::int32_t& count, int width)
+{
+    return loadLines(path, table, count, true,
+                     [width](const std::string& l) { return padToWidth(l, width); });
+}
+
+bool LoadListFileRaw(const fs::path& path, ListTable& table, std::int32_t& count)
+{
+    return loadLines(path, table, count, true,
+                     [](const std::string& l) { return rawLine(l, 60); });
+}
+
+bool LoadInfoLines(const fs::path& path, InfoLineTable& table, std::int32_t& count, int width)
+{
+    return loadLines(path, table, count, false, [width](const std::string& l) {
+        return std::string(utf8CutBytes(padToWidth(l, width), std::size_t(std::max(width, 0))));
+    });
+}
+
+bool LoadCertificateDetails(const fs::path& path, CertificateDetailTable& table,
+                            std::int32_t& count)
+{
+    return loadLines(path, table, count, true,
+                     [](const std::string& l) { return rawLine(l, 90); });
+}
+
+bool LoadNewDegreeNotes(const fs::path& path)
+{
+    return loadLines(path, NewDegreeNotes, NewDegreeNoteCount, false,
+                     [](const std::string& l) { return padToWidth(l, ListWidth); });
+}
+
+bool LoadListHeadings(const fs::path& path, ListTable& table, std::int32_t& count, int width,
+                      HeadingLines& headingLines)
+{
+    std::vector<std::string> lines;
+    if (!openLines(path, lines))
+        return false;
+    DataErrorReport report(path.string());
+    int j = 0;
+    for (std::size_t l = 1; l <= lines.size(); ++l) {
+        const std::string& line = lines[l - 1];
+        if (line.empty() || line[0] != '-')
+            continue;
+        if (j == kListCapacity) {
+            report.error(long(l), "demasiados encabezamientos (como máximo " +
+                                      std::to_string(kListCapacity) + ")");
+            break;
+        }
+        ++j;
+        headingLines[j] = static_cast<std::int32_t>(l);
+        table[j] = padToWidth(std::string_view(line).substr(1), width);
+    }
+    count = j;
+    return !report.any();
+}
+
+bool LoadUniversities(const fs::path& path)
+{
+    std::vector<std::string> lines;
+    if (!openLines(path, lines))
+        return false;
+    DataErrorReport report(path.string());
+    int n = static_cast<int>(lines.size());
+    if (n > kListCapacity) {
+        report.error(kListCapacity + 1, tooManyLines(kListCapacity));
+        n = kListCapacity;
+    }
+    UniversityNames[0] = path.string();
+    for (int i = 1; i <= n; ++i) {
+        const std::string_view line = lines[i - 1];
+        std::int32_t region = 0;
+        if (parseInteger(columns(line, 1, 2), region) && (region < 1 || region > kRegionCount)) {
+            report.error(i, "comunidad fuera de rango");
+            region = 0;
+        }
+        UniversityRegion[i] = region;
+        UniversityNames[i] = Latin1ToUtf8(columns(line, 3, 37));
+        UniversityWebs[i] = TrimTrailingBlanks(columns(line, 38, 137));
+    }
+    UniversityCount = n;
+    return !report.any();
+}
+
+bool LoadRegionWebAddresses(const fs::path& path)
+{
+    return loadLines(path, RegionWebAddresses, RegionWebAddressCount, false,
+                     [](const std::string& l) { return TrimTrailingBlanks(columns(l, 15, 114)); });
+}
+
+bool LoadDoubleDegrees(const fs::path& path)
+{
+    std::vector<std::string> lines;
+    if (!openLines(path, lines))
+        return false;
+    DataErrorReport report(path.string());
+    DoubleUniversityNames[0] = path.string();
+    int u = 0;
+    int k = 0;
+    bool skipping = false;  // the current university did not fit
+    for (std::size_t l = 1; l <= lines.size(); ++l) {
+        const std::string_view line = lines[l - 1];
+        std::int32_t header = 0;
+        if (parseInteger(columns(line, 1, 2), header)) {
+            if (header < 1 || header > 99)
+                continue;
+            if (u == kDoubleUniversityCapacity) {
+                report.error(long(l), "demasiadas universidades (como máximo " +
+                                          std::to_string(kDoubleUniversityCapacity) + ")");
+                skipping = true;
+                continue;
+            }
+            ++u;
+            k = 0;
+            DoubleUniversityRegion[u] = header;
+            DoubleUniversityNames[u] = Latin1ToUtf8(columns(line, 3, 37));
+            DoubleDegreeCount[u][0] = 0;
+            continue;
+        }
+        if (skipping)
+            continue;
+        if (u == 0) {
+            report.error(long(l), "doble titulación antes de la primera universidad");
+            continue;
+        }
+        if (k == kDoubleDegreeCapacity) {
+            report.error(long(l), "demasiadas dobles titulaciones (como máximo " +
+                                      std::to_string(kDoubleDegreeCapacity) + ")");
+            continue;
+        }
+        ++k;
+        std::int32_t degrees[2] = {0, 0};
+        const std::string_view fields[2] = {columns(line, 5, 7), columns(line, 8, 10)};
+        for (int f = 0; f < 2; ++f) {
+            std::int32_t code = 0;
+            if (parseInteger(fields[f], code)) {
+                degrees[f] = FindDegreeByCode(code);
+            } else {
+                StartupFailed = 1;
+                ShowDataMessage("ERROR en fichero de dobles (" + path.string() + ", línea " +
+                                std::to_string(l) + ")");
+            }
+        }
+        DoubleFirstDegree[u][k] = degrees[0];
+        DoubleSecondDegree[u][k] = degrees[1];
+        const std::string_view mark = columns(line, 11, 14);
+        DoubleDegreeMark[u][k] = IsBlank(mark) ? std::string_view(" -  ") : mark;
+        DoubleDegreeCount[u][0] = k;
+    }
+    DoubleUniversityCount = u;
+    return !report.any();
+}
+
+namespace {
+
+// Blocks of a heading line and linesPerBlock subject lines; block b fills title b.
+template <class Table>
+bool loadSubjectBlocks(const fs::path& path, Table& table, int linesPerBlock)
+{
+    std::vector<std::string> lines;
+    if (!openLines(path, lines))
+        return false;
+    DataErrorReport report(path.string());
+    const std::size_t blockSize = std::size_t(linesPerBlock) + 1;
+    const std::size_t maxLines = blockSize * std::size_t(capacityOf(table));
+    std::size_t n = lines.size();
+    if (n > maxLines) {
+        report.error(long(maxLines + 1), tooManyLines(int(maxLines)));
+        n = maxLines;
+    }
+    for (std::size_t l = 0; l < n; ++l) {
+        const std::size_t block = l / blockSize + 1;
+        const std::size_t pos = l % blockSize;
+        if (pos > 0)
+            table[block][pos] = padToWidth(lines[l], ListWidth);
+    }
+    return !report.any();
+}
+
+}  // namespace
+
+bool LoadSubjectsFile(const fs::path& path, SubjectTable& table)
+{
+    return loadSubjectBlocks(path, table, kSubjectLinesPerTitle);
+}
+
+bool LoadOtherSubjectsFile(const fs::path& path)
+{
+    return loadSubjectBlocks(path, OtherSubjects, kOtherSubjectLinesPerTitle);
+}
+
+namespace {
+
+void reportBadArea(const fs::path& path, long number)
+{
+    StartupFailed = 1;
+    ShowDataMessage("mal " + std::to_string(number) + " (" + path.string() + ")");
+}
+
+}  // namespace
+
+bool LoadComarcas(const fs::path& path, int width)
+{
+    std::vector<std::string> lines;
+    if (!openLines(path, lines))
+        return false;
+    const std::size_t w = std::size_t(std::max(width, 0));
+    DataErrorReport report(path.string());
+    int last = 0;
+    for (std::size_t l = 1; l <= lines.size(); ++l) {
+        const std::string_view line = lines[l - 1];
+        if (l > std::size_t(kSubMapCAreaCapacity)) {
+            report.error(long(l), tooManyLines(kSubMapCAreaCapacity));
+            break;
+        }
+        if (l <= 41) {
+            std::int32_t a = 0;
+            if (!parseInteger(columns(line, 3, 4), a) || a < 1 || a > kSubMapCAreaCapacity) {
+                reportBadArea(path, long(l));
+                return false;
+            }
+            SubMapCLineArea[l] = a;
+            SubMapCAreaNames[a] = Latin1ToUtf8(columns(line, 5, 4 + w));
+            SubMapCAreaCodes[a] = columns(line, 1, 2);
+        } else {
+            SubMapCAreaNames[l] = Latin1ToUtf8(columns(line, 3, 12 + w));
+            SubMapCAreaCodes[l] = columns(line, 1, 2);
+        }
+        last = int(l);
+    }
+    SubMapCAreaCount = last;
+    return !report.any();
+}
+
+bool LoadComarcasM(const fs::path& path, int width)
+{
+    std::vector<std::string> lines;
+    if (!openLines(path, lines))
+        return false;
+    const std::size_t w = std::size_t(std::max(width, 0));
+    DataErrorReport report(path.string());
+    SubMapMAreaNames[0].clear();
+    int i = 0;
+    for (std::size_t l = 1; l <= lines.size(); ++l) {
+        const std::string_view line = lines[l - 1];
+        std::int32_t a = 0;
+        if (!parseInteger(columns(line, 3, 4), a) || a < 1 || a > kSubMapMGroupCount) {
+            reportBadArea(path, i);
+            return false;
+        }
+        if (i == kSubMapMAreaCapacity) {
+            report.error(long(l), tooManyLines(kSubMapMAreaCapacity));
+            break;
+        }
+        ++i;
+        SubMapMLineGroup[i] = a;
+        SubMapMAreaNames[i] = Latin1ToUtf8(columns(line, 5, 4 + w));
+        SubMapMAreaCodes[i] = columns(line, 1, 2);
+    }
+    for (int a = 1; a <= kSubMapMGroupCount; ++a) {
+        int members = 0;
+        SubMapMGroupLines[a] = {};
+        for (int line = 1; line <= i && members < 3; ++line)
+            if (SubMapMLineGroup[line] == a)
+                SubMapMGroupLines[a][++members] = line;
+    }
+    SubMapMAreaCount = i;
+    return !report.any();
+}
+
+}  // namespace tavrino

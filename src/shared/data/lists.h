@@ -1,0 +1,91 @@
+#pragma once
+// String helpers and the loaders of the text files of the data folder.
+//
+// Every file is read as bytes: a line ends with CR LF or LF (the end is not part of the
+// line), the last line may have no end, and columns count bytes of the Latin-1 line.
+// A file that cannot be opened gives the missing-file message and sets StartupFailed; a
+// file that is present but unusable gives one message naming the file and the line and
+// sets StartupFailed. No loader writes past a table.
+#include "shared/data/comunes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrino {
+
+// ---- String helpers -------------------------------------------------------------------
+
+// Every byte from 128 up becomes the two bytes 0xC0 | b >> 6 and 0x80 | b & 0x3F.
+std::string Latin1ToUtf8(std::string_view s);
+// The parts of s between the separators: n separators give n + 1 parts.
+std::vector<std::string> SplitString(std::string_view s, char sep);
+// n - 1 copies of the character ch (empty when n <= 1), at most 80 of them.
+std::string RepeatChar(int n, std::string_view ch);
+// s without its trailing blanks (character 32 only).
+std::string TrimTrailingBlanks(std::string_view s);
+// True when s is empty or blanks only.
+bool IsBlank(std::string_view s);
+// The first degree d in 1..DegreeCount whose description code (field 10) is code; 0 if none.
+std::int32_t FindDegreeByCode(std::int32_t code);
+
+// ---- Reading support shared by the loaders --------------------------------------------
+
+// Reads the raw lines of a file; false when it cannot be opened (nothing reported).
+bool readDataLines(const std::filesystem::path& path, std::vector<std::string>& lines);
+// Strict integer: optional blanks, optional sign, decimal digits, optional blanks; it must
+// fit in 32 bits. Anything else, the empty text included, is false.
+bool parseInteger(std::string_view s, std::int32_t& value);
+// Bytes from..to (1-based, inclusive) of line, clipped to the line.
+std::string_view columns(std::string_view line, std::size_t from, std::size_t to);
+// s converted, padded with width - 1 blanks and cut to its first width characters.
+std::string padToWidth(std::string_view latin1, int width);
+// "Error en el fichero " + path + ", línea " + line + ": " + what (no line when line <= 0)
+std::string dataErrorMessage(const std::string& path, long line, const std::string& what);
+
+// Reports the first data error of one file (later ones are counted, not shown) and sets
+// StartupFailed.
+class DataErrorReport {
+public:
+    explicit DataErrorReport(std::string path) : path_(std::move(path)) {}
+    void error(long line, const std::string& what);
+    bool any() const { return errors_ > 0; }
+
+private:
+    std::string path_;
+    int errors_ = 0;
+};
+
+// ---- List loaders (the count is written only when the file was read) ------------------------
+
+bool LoadListFile(const std::filesystem::path& path, ListTable& table, std::int32_t& count,
+                  int width);
+bool LoadListFile75(const std::filesystem::path& path, ListTable75& table, std::int32_t& count,
+                    int width);
+bool LoadListFileRaw(const std::filesystem::path& path, ListTable& table, std::int32_t& count);
+bool LoadListHeadings(const std::filesystem::path& path, ListTable& table, std::int32_t& count,
+                      int width, HeadingLines& headingLines);
+bool LoadInfoLines(const std::filesystem::path& path, InfoLineTable& table, std::int32_t& count,
+                   int width);
+bool LoadCertificateDetails(const std::filesystem::path& path, CertificateDetailTable& table,
+                            std::int32_t& count);
+// "carrenue": NewDegreeNotes, NewDegreeNoteCount.
+bool LoadNewDegreeNotes(const std::filesystem::path& path);
+// "lugar": UniversityNames, UniversityWebs, UniversityRegion, UniversityCount.
+bool LoadUniversities(const std::filesystem::path& path);
+// "comuint": RegionWebAddresses, RegionWebAddressCount.
+bool LoadRegionWebAddresses(const std::filesystem::path& path);
+// "dobles": the double-degree tables and DoubleUniversityCount. Needs DegreeRecords.
+bool LoadDoubleDegrees(const std::filesystem::path& path);
+// "asignafp", "asignagm", "asignaba": blocks of a heading and 25 subject lines.
+bool LoadSubjectsFile(const std::filesystem::path& path, SubjectTable& table);
+// "asignaot": blocks of a heading and 50 subject lines into OtherSubjects.
+bool LoadOtherSubjectsFile(const std::filesystem::path& path);
+// "comarcas": the SubMapC tables and SubMapCAreaCount.
+bool LoadComarcas(const std::filesystem::path& path, int width);
+// "comarcasm": the SubMapM tables and SubMapMAreaCount.
+bool LoadComarcasM(const std::filesystem::path& path, int width);
+
+}  // namespace tavrino

@@ -1,0 +1,37 @@
+#pragma once
+// Loaders of the files of integers separated by ";", one record a line. Each reads the
+// whole file into SharedLines first. A missing file gives the missing-file message; a
+// field that is not an integer, a line shorter than its record or its count, a value that
+// does not fit its table or a file shorter than the counts it is read against gives one
+// message naming the file and the line. Both set StartupFailed; a bad line is skipped and
+// its row keeps what it held.
+#include "shared/data/comunes.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace tavrino {
+
+// Reads the raw lines of path into SharedLines[1..count] (at most 4400). A file that
+// cannot be opened is reported as missing, leaves count 0 and SharedLines empty, and gives
+// false; a longer file is reported and its first 4400 lines are kept.
+bool ReadTextLines(const std::filesystem::path& path, std::int32_t& count);
+// True when v is one of values[1..n] (n at most 15).
+bool ContainsInt(const std::array<std::int32_t, 16>& values, std::int32_t v, int n);
+
+// "cuestiocua", "cuestioint", "cuestioeso": line r fills row r.
+bool LoadQuestionTable(const std::filesystem::path& path, QuestionTable& table);
+// "datgradosphp": DegreeRecords.
+bool LoadDegreeRecords(const std::filesystem::path& path);
+// "datfpsphp": HigherTitleRecords.
+bool LoadHigherTitleRecords(const std::filesystem::path& path);
+// "datfpmphp": MediumTitleRecords.
+bool LoadMediumTitleRecords(const std::filesystem::path& path);
+// "datcarnphp": DegreeUniversities, DegreeCutoffMarks, DegreeNewNotes, DegreeNewNoteSet.
+// Needs DegreeCount.
+bool LoadDegreeUniversities(const std::filesystem::path& path);
+// "datluggsphp", "datluggmphp", "datlugbasphp": one block per centre list 1..4.
+// Needs CentreCount1 .. CentreCount4.
+bool LoadPlaceBlocks(const std::filesystem::path& path, PlaceTitleTables& tables);
+
+}  // namespace tavrino
