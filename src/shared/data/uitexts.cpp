@@ -1,10 +1,14 @@
 #include "shared/data/uitexts.h"
 
 #include "shared/data/fixedtext.h"
+#include "shared/data/lists.h"
+#include "shared/data/report.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace tavrino {
 namespace {
@@ -132,6 +136,35 @@ void AssignUIText(int n, std::string_view text)
 void ClearUITexts()
 {
     storage.fill('\0');
+}
+
+bool LoadUITexts(const std::filesystem::path& path, ListTable75& table)
+{
+    std::vector<std::string> lines;
+    if (!readDataLines(path, lines)) {
+        ShowDataMessage(MissingFileMessage(path.string()));
+        StartupFailed = 1;
+        return false;
+    }
+    const int capacity = static_cast<int>(table.size()) - 1;
+    int n = static_cast<int>(lines.size());
+    DataErrorReport report(path.string());
+    if (n > capacity) {
+        report.error(capacity + 1, "demasiadas l\xC3\xADneas (como m\xC3\xA1ximo " +
+                                       std::to_string(capacity) + ")");
+        n = capacity;
+    }
+    table[0] = path.string();
+    for (int i = 1; i <= n; ++i)
+        table[i] = TrimTrailingBlanks(Latin1ToUtf8(lines[i - 1]));
+    UITextCount = n;
+    return !report.any();
+}
+
+void AssignUITexts()
+{
+    for (int n = kUITextFirstLine; n <= kUITextLastLine; ++n)
+        AssignUIText(n, n <= UITextCount ? UITextTable[n].view() : std::string_view());
 }
 
 }  // namespace tavrino

@@ -1,6 +1,9 @@
 #pragma once
 // The interface texts: one slot per line of the language's "textos" file, each with its
 // own byte capacity. Windows read them with UIText(n).
+#include "shared/data/comunes.h"
+
+#include <filesystem>
 #include <string_view>
 
 namespace tavrino {
@@ -22,5 +25,14 @@ void AssignUIText(int n, std::string_view text);
 
 // Empties every slot.
 void ClearUITexts();
+
+// Reads "textos" into table: element 0 := path, lines 1..n (at most 1100) converted to
+// UTF-8 without trailing blanks, cut to 75 bytes; UITextCount := n. A file that cannot be
+// read gets the missing-file message, sets StartupFailed and changes nothing else; a file of
+// more than 1100 lines is a data error (message, StartupFailed; the first 1100 are kept).
+bool LoadUITexts(const std::filesystem::path& path, ListTable75& table);
+
+// Copies lines 1..UITextCount of UITextTable into their slots; every other slot is emptied.
+void AssignUITexts();
 
 }  // namespace tavrino

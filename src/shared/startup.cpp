@@ -1,0 +1,143 @@
+#include "shared/startup.h"
+
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/masks.h"
+#include "shared/data/report.h"
+#include "shared/data/uitexts.h"
+#include "shared/pictures.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+namespace tavrino {
+namespace {
+
+constexpr const char* kLanguageFolders[] = {"cas/", "val/", "gal/", "eus/"};
+constexpr const char* kLanguageCodes[] = {"cas", "val", "gal", "eus"};
+const QString kLanguageKey = QStringLiteral("language");
+
+QSettings languageSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrino"),
+                     QStringLiteral("tavrino"));
+}
+
+std::string programFolder(const std::string& given)
+{
+    std::string dir = given.empty()
+                          ? QCoreApplication::applicationDirPath().toStdString()
+                          : given;
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+// The state that windows hand to each other starts cleared.
+void clearWindowState()
+{
+    MenuChoice = 0;
+    AssistantActive = 0;
+    MedioFromAssistant = 0;
+    MedioQuestionnaireMode = 0;
+    BrowseByTitle = 0;
+    BrowseByPlace = 0;
+    SelectedDegree = 0;
+    SelectedRegion = 0;
+    RegionStars.fill(0);
+    RegionFirstRow.fill(0);
+    DoubleDegreesMode = 0;
+    SelectedHigherTitle = 0;
+    StatsFamily = 0;
+    RequirementLineCount = 0;
+    StarPhaseX = 0;
+    StarPhaseY = 0;
+    RegionUnderMouse = 1;
+    RequirementsToList = 0;
+}
+
+// "puntos3": the three masks; false when it is missing or unusable (already reported).
+bool loadMasks()
+{
+    const std::string path = DataDir + "puntos3";
+    RegionMaskValues values;
+    if (!LoadRegionMasks(path, values))
+        return false;
+    SplitRegionMasks(values, MapMask, SubMapCMask, SubMapMMask);
+    return true;
+}
+
+}  // namespace
+
+void LoadLanguageSetting()
+{
+    const QString code = languageSettings().value(kLanguageKey).toString();
+    LanguageIndex = 0;
+    for (int i = 0; i < 4; ++i)
+        if (code == QLatin1String(kLanguageCodes[i]))
+            LanguageIndex = i;
+    LanguageFolder = kLanguageFolders[LanguageIndex];
+}
+
+bool SaveLanguageSetting(int languageIndex)
+{
+    if (languageIndex < 0 || languageIndex > 3)
+        return false;
+    QSettings settings = languageSettings();
+    settings.setValue(kLanguageKey, QLatin1String(kLanguageCodes[languageIndex]));
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    ShowDataMessage("No se puede guardar el idioma elegido (" + settings.fileName().toStdString() +
+                    ")");
+    return false;
+}
+
+void InitSharedData(const std::string& programDir)
+{
+    WindowWidth = 1330;
+    WindowHeight = 750;
+    CreateSharedTables();
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    ScreenHeight = screen ? screen->geometry().height() : 0;
+    SmallScreenLimit = 700;
+    ListWidth = 60;
+    ShortListWidth = 55;
+    TitleListWidth = 60;
+    WideListWidth = 90;
+    HelpStep = 0;
+    ProgramDir = programFolder(programDir);
+    StartupFailed = 0;
+    DataDir = ProgramDir + "tavrino25_26/" + "/";
+    LoadLanguageSetting();
+
+    for (auto& line : UITextTable)
+        line.clear();
+    UITextCount = 0;
+    LoadUITexts(DataDir + LanguageFolder + "textos", UITextTable);
+    if (StartupFailed)
+        return;
+    AssignUITexts();
+
+    CentreWindows = 1;
+    clearWindowState();
+    // Fonts, picture names and the palette keep the values they are defined with.
+    RegionPanelWidth = 115;
+    CreateSharedPictures();
+    LoadSharedPictures();
+
+    FillRegionPositions();
+    if (!loadMasks())
+        return;
+
+    LoadInfoLines(DataDir + LanguageFolder + "informa_l", InfoLines, InfoLineCount, ListWidth);
+    LoadInfoLines(DataDir + LanguageFolder + "materias_l", SubjectInfoLines, SubjectInfoLineCount,
+                  ListWidth);
+}
+
+}  // namespace tavrino

@@ -1,0 +1,332 @@
+#include "recordingdesktop.h"
+#include "fixture.h"
+
+#include "shared/data/comunes.h"
+#include "shared/data/masks.h"
+#include "shared/data/report.h"
+#include "shared/data/uitexts.h"
+#include "shared/pictures.h"
+#include "shared/startup.h"
+
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <set>
+
+using namespace tavrino;
+
+namespace {
+
+const std::string kData = "tavrino25_26/";
+
+std::string textosLines(int count, const std::map<int, std::string>& lines = {})
+{
+    std::string all;
+    for (int n = 1; n <= count; ++n) {
+        auto it = lines.find(n);
+        all += (it != lines.end() ? it->second : "texto " + std::to_string(n)) + "\r\n";
+    }
+    return all;
+}
+
+void writeBitmap(const test::DataFixture& fx, const std::string& name, QSize size, QRgb colour)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    QVERIFY(img.save(QString::fromStdString(fx.path(kData + name).string()), "BMP"));
+}
+
+// Region 3 at map pixel (10, 20), area 7 at (10, 1) of the first sub-map, 9 at (10, 1) of
+// the second.
+std::string maskBytes()
+{
+    std::string bytes(kRegionMaskFileSize, '\0');
+    const auto put = [&](int x, int y, std::int32_t v) {
+        const std::size_t at = (std::size_t(x - 1) * 636 + std::size_t(y - 1)) * 4;
+        for (int b = 0; b < 4; ++b)
+            bytes[at + b] = static_cast<char>((std::uint32_t(v) >> (8 * b)) & 0xFF);
+    };
+    put(10, 20, 3);
+    put(10, 197, 7);
+    put(10, 417, 9);
+    return bytes;
+}
+
+// A complete program folder; files named in without are left out.
+void writeProgram(const test::DataFixture& fx, const std::set<std::string>& without = {},
+                  const std::string& language = "cas/")
+{
+    const auto want = [&](const std::string& name) { return !without.count(name); };
+    std::filesystem::create_directories(fx.path(kData + language));
+    if (want("textos"))
+        fx.write(kData + language + "textos",
+                 textosLines(749, {{2, "Salir"}, {49, "\xBF" "Desea salir?"}}));
+    if (want("chica.bmp"))
+        writeBitmap(fx, "chica.bmp", {20, 30}, qRgb(255, 0, 0));
+    if (want("parte"))
+        writeBitmap(fx, "parte", {16, 8}, qRgb(0, 255, 0));
+    if (want("heli.bmp"))
+        writeBitmap(fx, "heli.bmp", {12, 12}, qRgb(0, 0, 255));
+    if (want("mapa"))
+        writeBitmap(fx, "mapa", {281, 196}, qRgb(10, 10, 10));
+    if (want("mapac"))
+        writeBitmap(fx, "mapac", {281, 220}, qRgb(20, 20, 20));
+    if (want("mapam"))
+        writeBitmap(fx, "mapam", {281, 220}, qRgb(30, 30, 30));
+    if (want("puntos3"))
+        fx.write(kData + "puntos3", maskBytes());
+    if (want("informa_l"))
+        fx.write(kData + language + "informa_l", "01 Primera\r\n01 Segunda\r\n02 Tercera\r\n");
+    if (want("materias_l"))
+        fx.write(kData + language + "materias_l", "01 Lengua\r\n");
+}
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+    QTemporaryDir settingsDir_;
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    }
+    void init()
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavrino", "tavrino").clear();
+        ClearUITexts();
+        RegionX.fill(0);
+        for (auto& col : MapMask)
+            col.fill(0xEE);
+        InfoLineCount = -1;
+        SubjectInfoLineCount = -1;
+        MapBitmap = QImage();
+        MenuTileBitmap = QImage();
+    }
+
+    void completeStart()
+    {
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        writeProgram(fx);
+        MenuChoice = 5;
+        RegionUnderMouse = 7;
+        InitSharedData(fx.dir());
+        QCOMPARE(rec.messages, QStringList());
+        QCOMPARE(int(StartupFailed), 0);
+        QCOMPARE(ProgramDir, fx.dir());
+        QCOMPARE(DataDir, fx.dir() + "tavrino25_26//");
+        QCOMPARE(LanguageIndex, 0);
+        QCOMPARE(LanguageFolder, std::string("cas/"));
+        QCOMPARE(WindowWidth, 1330);
+        QCOMPARE(WindowHeight, 750);
+        QCOMPARE(SmallScreenLimit, 700);
+        QCOMPARE(std::string_view(UIText(2)), std::string_view("Salir"));
+        QCOMPARE(std::string_view(UIText(49)), std::string_view("\xC2\xBF" "Desea salir?"));
+        QCOMPARE(std::string_view(UIText(749)), std::string_view("texto 749"));
+        QCOMPARE(std::string(UITextTable[0].view()), fx.dir() + "tavrino25_26//cas/textos");
+        // Pictures, by content: "parte" and "mapa" have no extension.
+        QCOMPARE(MenuTileBitmap.size(), QSize(16, 8));
+        QCOMPARE(QColor(MenuTileBitmap.pixel(3, 3)), QColor(0, 255, 0));
+        QCOMPARE(HelpCharacterBitmap.size(), QSize(20, 30));
+        QCOMPARE(HelicopterBitmap.size(), QSize(12, 12));
+        QCOMPARE(MapBitmap.size(), QSize(281, 196));
+        QCOMPARE(SubMapCBitmap.size(), QSize(281, 220));
+        QCOMPARE(SubMapMBitmap.size(), QSize(281, 220));
+        QVERIFY(FrameBitmap.isNull());
+        // Masks and markers.
+        QCOMPARE(int(MapMask[10][20]), 3);
+        QCOMPARE(int(MapMask[10][21]), 0);
+        QCOMPARE(int(SubMapCMask[10][1]), 7);
+        QCOMPARE(int(SubMapMMask[10][1]), 9);
+        QCOMPARE(RegionX[1], 102);
+        QCOMPARE(RegionY[19], 174);
+        // Information lines.
+        QCOMPARE(InfoLineCount, 3);
+        QCOMPARE(SubjectInfoLineCount, 1);
+        QVERIFY(InfoLines[1].view().substr(0, 10) == "01 Primera");
+        // Window state.
+        QCOMPARE(MenuChoice, 0);
+        QCOMPARE(RegionUnderMouse, 1);
+        QCOMPARE(int(CentreWindows), 1);
+    }
+
+    void shortTextosLeavesLaterSlotsEmpty()
+    {
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        writeProgram(fx);
+        InitSharedData(fx.dir());  // a full file first: its later lines must not stay behind
+        QCOMPARE(std::string_view(UIText(201)), std::string_view("texto 201"));
+        fx.write(kData + "cas/textos",
+                 textosLines(200, {{188, "abc"}, {2, "canci\xF3n   "}, {3, "  ni\xF1o  "}}));
+        InitSharedData(fx.dir());
+        QCOMPARE(int(StartupFailed), 0);
+        QCOMPARE(std::string_view(UIText(200)), std::string_view("texto 200"));
+        for (int n = 201; n <= 749; ++n)
+            QCOMPARE(std::string_view(UIText(n)), std::string_view(""));
+        QCOMPARE(std::string_view(UIText(188)), std::string_view("ab"));
+        // Latin-1 to UTF-8, then cut to 6 bytes without splitting the accented letter.
+        QCOMPARE(std::string_view(UIText(2)), std::string_view("canci"));
+        // Leading blanks stay, trailing ones go.
+        QCOMPARE(std::string_view(UIText(3)), std::string_view("  ni\xC3\xB1o"));
+    }
+
+    void missingTextos()
+    {
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        writeProgram(fx, {"textos"});
+        InitSharedData(fx.dir());
+        const std::string path = fx.dir() + "tavrino25_26//cas/textos";
+        QCOMPARE(rec.messages, QStringList{QString::fromStdString(MissingFileMessage(path))});
+        QCOMPARE(int(StartupFailed), 1);
+        // Nothing after the texts was prepared.
+        QCOMPARE(std::string_view(UIText(2)), std::string_view(""));
+        QVERIFY(MapBitmap.isNull());
+        QVERIFY(MenuTileBitmap.isNull());
+        QCOMPARE(RegionX[1], 0);
+        QCOMPARE(int(MapMask[10][20]), 0xEE);
+        QCOMPARE(InfoLineCount, -1);
+    }
+
+    void missingFiles_data()
+    {
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("infoLoaded");
+        QTest::newRow("mapa and puntos3") << QStringList{"mapa", "puntos3"} << 2 << false;
+        QTest::newRow("heli.bmp alone") << QStringList{"heli.bmp"} << 1 << true;
+        QTest::newRow("chica.bmp") << QStringList{"chica.bmp"} << 1 << true;
+        QTest::newRow("parte") << QStringList{"parte"} << 1 << true;
+        QTest::newRow("all three maps") << QStringList{"mapa", "mapac", "mapam"} << 3 << true;
+        QTest::newRow("puntos3") << QStringList{"puntos3"} << 1 << false;
+        QTest::newRow("informa_l") << QStringList{"informa_l"} << 1 << false;
+        QTest::newRow("materias_l") << QStringList{"materias_l"} << 1 << true;
+    }
+    void missingFiles()
+    {
+        QFETCH(QStringList, missing);
+        QFETCH(int, messages);
+        QFETCH(bool, infoLoaded);
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        std::set<std::string> without;
+        for (const QString& m : missing)
+            without.insert(m.toStdString());
+        writeProgram(fx, without);
+        InitSharedData(fx.dir());
+        QCOMPARE(int(StartupFailed), 1);
+        QCOMPARE(rec.messages.size(), messages);
+        for (int i = 0; i < messages; ++i) {
+            QVERIFY(rec.messages[i].startsWith("Faltan ficheros ("));
+            QVERIFY2(rec.messages[i].contains(missing[i]), qPrintable(rec.messages[i]));
+        }
+        QCOMPARE(InfoLineCount == 3, infoLoaded);
+        // The pictures that are there are loaded all the same.
+        if (!without.count("parte"))
+            QCOMPARE(MenuTileBitmap.size(), QSize(16, 8));
+    }
+
+    void unusableFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("picture that is not one") << "mapa" << QByteArray("not a picture");
+        QTest::newRow("short puntos3") << "puntos3" << QByteArray(1000, '\0');
+    }
+    void unusableFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        writeProgram(fx);
+        fx.write(kData + name.toStdString(), bytes.toStdString());
+        InitSharedData(fx.dir());
+        QCOMPARE(int(StartupFailed), 1);
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY(rec.messages[0].contains(QString::fromStdString(fx.dir() + kData + "/" + name.toStdString())));
+    }
+
+    void textosTooLong()
+    {
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        writeProgram(fx);
+        fx.write(kData + "cas/textos", textosLines(1101));
+        InitSharedData(fx.dir());
+        QCOMPARE(int(StartupFailed), 1);
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY(rec.messages[0].contains("textos"));
+        QVERIFY(rec.messages[0].contains("1101"));
+    }
+
+    void languageSetting_data()
+    {
+        QTest::addColumn<int>("saved");  // -1: nothing saved
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("nothing saved") << -1 << 0 << "cas/";
+        QTest::newRow("cas") << 0 << 0 << "cas/";
+        QTest::newRow("val") << 1 << 1 << "val/";
+        QTest::newRow("gal") << 2 << 2 << "gal/";
+        QTest::newRow("eus") << 3 << 3 << "eus/";
+    }
+    void languageSetting()
+    {
+        QFETCH(int, saved);
+        QFETCH(int, index);
+        QFETCH(QString, folder);
+        test::RecordingDesktop rec;
+        if (saved >= 0)
+            QVERIFY(SaveLanguageSetting(saved));
+        LanguageIndex = 9;
+        LoadLanguageSetting();
+        QCOMPARE(LanguageIndex, index);
+        QCOMPARE(QString::fromStdString(LanguageFolder), folder);
+        QVERIFY(rec.messages.isEmpty());
+    }
+
+    void unknownSavedLanguageIsCastellano()
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavrino", "tavrino")
+            .setValue("language", "xx");
+        LoadLanguageSetting();
+        QCOMPARE(LanguageIndex, 0);
+        QCOMPARE(LanguageFolder, std::string("cas/"));
+    }
+
+    void savedLanguageChoosesTheTexts()
+    {
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        writeProgram(fx, {}, "eus/");
+        fx.write(kData + "eus/textos", textosLines(10, {{2, "Irten"}}));
+        QVERIFY(SaveLanguageSetting(3));
+        InitSharedData(fx.dir());
+        QCOMPARE(rec.messages, QStringList());
+        QCOMPARE(std::string_view(UIText(2)), std::string_view("Irten"));
+        QCOMPARE(InfoLineCount, 3);
+    }
+
+    void languageThatCannotBeStored()
+    {
+        test::RecordingDesktop rec;
+        QTemporaryDir dir;
+        // A settings folder below a plain file cannot be created.
+        QFile blocker(dir.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("file/sub"));
+        const bool stored = SaveLanguageSetting(2);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QVERIFY(!stored);
+        QCOMPARE(rec.messages.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
