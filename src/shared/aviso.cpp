@@ -3,6 +3,7 @@
 #include "ui_aviso.h"
 
 #include "shared/data/comunes.h"
+#include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 
@@ -22,11 +23,6 @@ QColor colourOf(std::uint32_t bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-bool isBlank(const std::string& s)
-{
-    return s.find_first_not_of(" \t") == std::string::npos;
-}
-
 // Sets up the question and runs the dialog through the desktop; the dialog is left in its
 // one-line state afterwards whatever the answer.
 int ask(TForm4& f, const QString& question, bool withName, const QString& secondLine = {})
@@ -39,8 +35,7 @@ int ask(TForm4& f, const QString& question, bool withName, const QString& second
     }
     if (withName)
         f.EditNombre->show();
-    const int result = desktop().execDialog(f);
-    return result;
+    return desktop().execDialog(f);
 }
 
 void stopEveryTimer()
@@ -150,7 +145,7 @@ bool AskName(std::string& name)
             return false;
         }
         typed = std::string(utf8CutBytes(f.EditNombre->text().toStdString(), 45));
-    } while (isBlank(typed));
+    } while (IsBlank(typed));
     f.FormClose();
     name = typed;
     return true;

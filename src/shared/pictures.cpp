@@ -1,6 +1,7 @@
 #include "shared/pictures.h"
 
 #include "shared/data/comunes.h"
+#include "shared/data/lists.h"
 #include "shared/data/report.h"
 
 #include <QFileInfo>
@@ -19,11 +20,6 @@ QImage FrameBitmap;
 QImage DoorBitmap;
 
 namespace {
-
-std::string unreadablePictureMessage(const std::string& path)
-{
-    return "El fichero " + path + " no es una imagen v\xC3\xA1lida. Vuelva a instalar el programa";
-}
 
 void releasePictures()
 {
@@ -62,7 +58,7 @@ void LoadSharedPictures()
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
         if (!reader.read(picture.bitmap)) {
-            ShowDataMessage(unreadablePictureMessage(path));
+            ShowDataMessage(dataErrorMessage(path, 0, "no es una imagen v\xC3\xA1lida"));
             StartupFailed = 1;
         }
     }

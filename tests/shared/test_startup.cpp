@@ -151,6 +151,11 @@ private slots:
         QCOMPARE(MenuChoice, 0);
         QCOMPARE(RegionUnderMouse, 1);
         QCOMPARE(int(CentreWindows), 1);
+        // Releasing the shared data releases the pictures too.
+        FreeSharedData();
+        QVERIFY(MapBitmap.isNull());
+        QVERIFY(MenuTileBitmap.isNull());
+        QVERIFY(HelpCharacterBitmap.isNull());
     }
 
     void shortTextosLeavesLaterSlotsEmpty()

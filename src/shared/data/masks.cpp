@@ -1,6 +1,7 @@
 #include "shared/data/masks.h"
 
 #include "shared/data/comunes.h"
+#include "shared/data/lists.h"
 #include "shared/data/report.h"
 
 #include <fstream>
@@ -34,9 +35,10 @@ bool LoadRegionMasks(const std::string& path, RegionMaskValues& values)
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!DecodeRegionMasks(bytes, values)) {
-        ShowDataMessage("El fichero " + path + " no tiene el tama\xC3\xB1o esperado (" +
-                        std::to_string(bytes.size()) + " bytes en lugar de " +
-                        std::to_string(kRegionMaskFileSize) + "). Vuelva a instalar el programa");
+        ShowDataMessage(dataErrorMessage(path, 0,
+                                         "tiene " + std::to_string(bytes.size()) +
+                                             " bytes en lugar de " +
+                                             std::to_string(kRegionMaskFileSize)));
         StartupFailed = 1;
         return false;
     }
