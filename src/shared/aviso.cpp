@@ -2,6 +2,7 @@
 
 #include "ui_aviso.h"
 
+#include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
@@ -17,11 +18,6 @@ namespace tavrino {
 TForm4* Form4 = nullptr;
 
 namespace {
-
-QColor colourOf(std::uint32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 // Sets up the question and runs the dialog through the desktop; the dialog is left in its
 // one-line state afterwards whatever the answer.
@@ -69,7 +65,7 @@ TForm4::~TForm4() = default;
 void TForm4::FormCreate()
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(ColourBackground));
+    pal.setColor(QPalette::Window, toQColor(ColourBackground));
     setPalette(pal);
     setAutoFillBackground(true);
     const QString family = QString::fromStdString(FontMain);

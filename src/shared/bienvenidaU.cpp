@@ -2,6 +2,7 @@
 
 #include "ui_bienvenidaU.h"
 
+#include "shared/colours.h"
 #include "shared/data/comunes.h"
 
 #include <QFileInfo>
@@ -18,11 +19,6 @@ namespace tavrino {
 TBienvenida* Bienvenida = nullptr;
 
 namespace {
-
-QColor colourOf(std::uint32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 void setLabelStyle(QLabel& label, const QColor& colour)
 {
@@ -69,11 +65,11 @@ void TBienvenida::FormCreate()
             Image1->setPixmap(QPixmap::fromImage(picture));
     }
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(ColourBackground));
+    pal.setColor(QPalette::Window, toQColor(ColourBackground));
     setPalette(pal);
     setAutoFillBackground(true);
-    setLabelStyle(*Label1, Qt::white);
-    setLabelStyle(*Label11, colourOf(ColourSplashText));
+    setLabelStyle(*Label1, toQColor(kWhite));
+    setLabelStyle(*Label11, toQColor(ColourSplashText));
 }
 
 QImage TBienvenida::BuiltInCover()
