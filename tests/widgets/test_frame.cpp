@@ -12,6 +12,7 @@
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
 #include "widgets/shadowlabel.h"
+#include "ui_promoted.h"
 
 #include <QComboBox>
 #include <QEnterEvent>
@@ -488,6 +489,23 @@ private slots:
         QVERIFY(t.window->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
+    void designFileWithPromotedWidgetsIsFramed()
+    {
+        QWidget window;
+        Ui::PromotedForm ui;
+        ui.setupUi(&window);
+        ApplyWindowFrame(&window, WindowKind::TForm1);
+        QCOMPARE(window.findChild<GradientButton*>("BotMenuGrados"), ui.BotMenuGrados);
+        QCOMPARE(ui.BotMenuGrados->normalTop(), toQColor(0xF1B061));
+        QCOMPARE(ui.BotMenuGrados->height(), 30);
+        QCOMPARE(ui.RxLabelEspe->shadowSize(), 2);
+        QCOMPARE(ui.RxLabelEspe->textFormat(), Qt::PlainText);
+        QCOMPARE(ui.RichSalidas->parentWidget(), ui.PanelSel);
+        QCOMPARE(ui.PanelSel->parentWidget(), FrameClient(&window));
+        QCOMPARE(ui.PanelSel->colour(), toQColor(ColourBackground));
+        QVERIFY(!ui.degradeini->picture().isNull());
+    }
+
     void diagramBackgroundIsNotStretched()
     {
         TestWindow t("degradeIti");
@@ -560,7 +578,12 @@ private slots:
         const QString out = qEnvironmentVariable("TAVRINO_SHOT");
         if (out.isEmpty())
             QSKIP("TAVRINO_SHOT not set");
-        SetFrameScreen(screenOf(1920, 1080));
+        // TAVRINO_SHOT_WAIT=ms keeps the window open on the real screen (for a screen grab).
+        const int wait = qEnvironmentVariableIntValue("TAVRINO_SHOT_WAIT");
+        if (wait > 0)
+            SetFrameScreen(std::nullopt);
+        else
+            SetFrameScreen(screenOf(1920, 1080));
         test::DataFixture shotData;
         QImage fondo(400, 300, QImage::Format_RGB32);
         for (int y = 0; y < fondo.height(); ++y)
@@ -621,6 +644,8 @@ private slots:
         sendEnter(window.findChild<QWidget*>("Formación Profesional"));
         QTest::mousePress(window.findChild<QWidget*>("Volver"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(window.grab().save(out));
+        if (wait > 0)
+            QTest::qWait(wait);
         QTest::mouseRelease(window.findChild<QWidget*>("Volver"), Qt::LeftButton, {}, QPoint(5, 5));
         DataDir = savedDir;
         FontMain = savedMain;
