@@ -421,6 +421,22 @@ private slots:
                  qPrintable(QString("left %1, expected %2").arg(m.captured(1)).arg(left)));
     }
 
+    void unwritablePdfFileIsReported()
+    {
+        SetPrintSurface(nullptr);
+        QTemporaryDir tmp;
+        test::RecordingDesktop desk;
+        desk.printToPdf = tmp.path() + "/missing-folder/out.pdf";
+        fillBuffer(3);
+        setBold({2});
+        QVERIFY(RunPrintDialog(nullptr));
+        QVERIFY(!PrintLines(PrintBuffer, 3, false, 12));
+        QCOMPARE(desk.messages.size(), 1);
+        QVERIFY2(desk.messages[0].contains("missing-folder/out.pdf"), qPrintable(desk.messages[0]));
+        QCOMPARE(BoldLines[0], 0);
+        QVERIFY(!QFile::exists(desk.printToPdf));
+    }
+
     void printsColumnsToAPdfFile()
     {
         SetPrintSurface(nullptr);
