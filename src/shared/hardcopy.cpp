@@ -34,7 +34,8 @@ bool PrinterPageSurface::beginDocument(const QString& title,
         painter_.reset();
         return false;
     }
-    painter_->setPen(QPen(Qt::black, 1));
+    // One pixel of a 300 dpi printer: a fine line that still shows on paper.
+    painter_->setPen(QPen(Qt::black, std::max(1, printer_.logicalDpiX() / 300)));
     painter_->setBrush(Qt::white);
     return true;
 }

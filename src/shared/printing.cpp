@@ -1,7 +1,10 @@
 #include "shared/printing.h"
 
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/hardcopy.h"
+#include "shared/pictures.h"
 
 #include <QFont>
 #include <QImage>
@@ -27,29 +30,9 @@ constexpr int kSmallListLimit = 151;    // below it, three columns fit one page
 
 PageSurface* installedSurface = nullptr;
 
-// The header's caption and picture.
-QString headerCaption()
-{
-    return QString();
-}
-
-QImage headerPicture()
-{
-    return QImage();
-}
-
 QString lineText(const FixedText<65>& t)
 {
     return QString::fromUtf8(t.data(), qsizetype(t.size()));
-}
-
-QString trimTrailing(QString s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) <= QChar(' '))
-        --n;
-    s.truncate(n);
-    return s;
 }
 
 QFont printFont(bool courier)
@@ -127,11 +110,11 @@ void drawHeaderFrame(HardCopy& hc, double right, double pa, double pb, double pc
     bold.setBold(true);
     hc.surface().setFont(bold);
     hc.HcRectangle(kLeft, kTop, right, kTop + kHeaderHeight);
-    hc.HcPageFrame(headerPicture(), pa, pb, pc, pd);
+    hc.HcPageFrame(HelpCharacterBitmap, pa, pb, pc, pd);
     hc.surface().setBrushColor(Qt::white);
     setFont(hc.surface(), 10, true);
     hc.HcMoveTo(right - 0.05, kTop + 0.1);
-    hc.HcTextOutRight(headerCaption());
+    hc.HcTextOutRight(QString::fromUtf8(UIText(175)));
     hc.HcMoveTo(right - 0.05, kTop + 0.4);
     hc.HcTextOutRight(kSchoolYear);
 }
@@ -257,7 +240,9 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier)
             for (int c = 0; c < 3; ++c) {
                 const int k = line + c * rows;
                 const QString text =
-                    k <= count ? trimTrailing(lineText(table[std::size_t(k)])) : QString();
+                    k <= count
+                        ? QString::fromStdString(TrimTrailingBlanks(table[std::size_t(k)].view()))
+                        : QString();
                 setFont(surface, 8, isBold(k));
                 hc.HcMoveToDiv(columnX[c], r + 5);
                 if (!text.isEmpty())

@@ -1,9 +1,12 @@
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
 #include "shared/hardcopy.h"
+#include "shared/pictures.h"
 #include "shared/printing.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,6 +73,27 @@ QString pdfPath(const QTemporaryDir& tmp, const QString& name)
     return (keep.isEmpty() ? tmp.path() : keep) + "/" + name;
 }
 
+// A picture 60 x 120 pixels: a figure on a coloured ground.
+QImage figure()
+{
+    QImage img(60, 120, QImage::Format_RGB32);
+    img.fill(QColor(250, 220, 160));
+    QPainter p(&img);
+    p.setBrush(QColor(200, 60, 60));
+    p.drawEllipse(15, 5, 30, 30);
+    p.setBrush(QColor(40, 90, 200));
+    p.drawRect(12, 40, 36, 75);
+    return img;
+}
+
+const RecordingPageSurface::Item* firstOf(const RecordingPageSurface::Page& page, Kind kind)
+{
+    for (const auto& i : page.items)
+        if (i.kind == kind)
+            return &i;
+    return nullptr;
+}
+
 int divPos(int size, double at, int divisions)
 {
     return int(std::nearbyint(double(size) * at / divisions));
@@ -90,11 +114,15 @@ private slots:
         BoldLines.fill(0);
         for (auto& l : PrintBuffer)
             l.clear();
+        AssignUIText(175, "Curso");
+        HelpCharacterBitmap = figure();
     }
     void cleanup()
     {
         SetPrintSurface(nullptr);
         delete page_;
+        ClearUITexts();
+        HelpCharacterBitmap = QImage();
     }
 
     void printLinesPaging_data()
@@ -147,6 +175,11 @@ private slots:
         fillBuffer(3, "   Mi titulo  ");
         QVERIFY(PrintLines(PrintBuffer, 3, true, 12));
         const auto& p = page_->pages[0];
+        const auto* caption = p.find("Curso");
+        QVERIFY(caption);
+        QCOMPARE(caption->rect.left() + caption->rect.width(), 4350);
+        QCOMPARE(caption->rect.top(), 120);
+        QCOMPARE(caption->pointSize, 10);
         const auto* year = p.find("2025/26");
         QVERIFY(year);
         // Right-aligned 0.05 inch inside the frame's right edge, 0.4 inch below the top.
@@ -160,10 +193,11 @@ private slots:
         QCOMPARE(title->pointSize, 12);
         QVERIFY(title->bold);
         QCOMPARE(title->family, QString("Courier New"));
-        const auto frame = std::find_if(p.items.begin(), p.items.end(),
-                                        [](const auto& i) { return i.kind == Kind::Rectangle; });
+        const auto* frame = firstOf(p, Kind::Rectangle);
         QCOMPARE(frame->rect.topLeft(), QPoint(300, 60));
         QCOMPARE(frame->rect.bottomRight(), QPoint(4380, 480));
+        // The picture at the top left, as high as the page fractions say, in its proportions.
+        QCOMPARE(firstOf(p, Kind::Picture)->rect, QRect(207, 0, 242, 484));
     }
 
     void printColumnsLayouts_data()
@@ -243,6 +277,9 @@ private slots:
             // Every page has the header, the circle and the title as stored.
             QCOMPARE(count(page, Kind::Rectangle), 1);
             QCOMPARE(count(page, Kind::Ellipse), 1);
+            QCOMPARE(firstOf(page, Kind::Picture)->rect, QRect(273, 78, 142, 285));
+            QVERIFY(page.find("Curso"));
+            QVERIFY(page.find("2025/26"));
             QVERIFY(page.find("Lista larga  "));
             const auto* number = page.find(pageNumbers[p]);
             if (pageNumbers[p].isEmpty()) {
@@ -397,6 +434,7 @@ private slots:
         QCOMPARE(pages.size(), 3);  // two pages and what follows the last page break
         QVERIFY(pages[0].contains("Informe de Lucía"));
         QVERIFY(pages[0].contains("2025/26"));
+        QVERIFY(pages[0].contains("Curso"));
         QVERIFY(pages[0].contains("Línea 1 del niño"));
         QVERIFY(pages[0].contains("Línea 51 del niño"));
         QVERIFY(!pages[0].contains("Línea 52 "));
