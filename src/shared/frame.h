@@ -84,7 +84,8 @@ QString WindowKindName(WindowKind kind);
 // For TForm7, TForm4 and TBienvenida only the border is applied.
 void ApplyWindowFrame(QWidget* window, WindowKind kind);
 
-// Only the border and title-bar buttons of the kind.
+// Only the border and title-bar buttons of the kind (flags; call before the window is shown).
+// A window that sizes itself and has a fixed border also fixes its size (setFixedSize).
 void ApplyWindowBorder(QWidget* window, WindowKind kind);
 
 // Only the style pass: every named component of the window, at any depth, gets the

@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QColor shadowColour_ = Qt::gray;
+    QColor shadowColour_ = Qt::white;
     int shadowSize_ = 1;
 };
 
