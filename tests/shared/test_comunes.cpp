@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(RegionUnderMouse, 1);
         QCOMPARE(ColourHover, 0x0000FFu);
         QCOMPARE(CentreWindows, std::uint8_t(1));
-        QCOMPARE(&CentreCount(3), &CentreCount3);
+        QCOMPARE(&centreCount(3), &CentreCount3);
     }
     void freeSharedDataEmptiesTablesAndRunsTheHook()
     {

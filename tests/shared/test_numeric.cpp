@@ -329,7 +329,7 @@ private slots:
         test::DataFixture fx;
         std::vector<std::string> lines;
         for (int list = 1; list <= 4; ++list) {
-            CentreCount(list) = counts[list - 1];
+            centreCount(list) = counts[list - 1];
             // centre i of list b teaches the titles b*100+i and 7, or nothing for i = 2
             for (int i = 1; i <= counts[list - 1]; ++i)
                 lines.push_back(i == 2 ? "0" : "2;" + std::to_string(list * 100 + i) + ";7");
@@ -352,7 +352,7 @@ private slots:
             QCOMPARE(HigherPlaceTitles[list][counts[list - 1] + 1][0], -1);
         }
         for (int list = 1; list <= 4; ++list)
-            CentreCount(list) = 0;
+            centreCount(list) = 0;
     }
 
     void placeBlocksErrors_data()

@@ -176,7 +176,7 @@ std::uint8_t RequirementsToList{};
 std::int32_t RequirementLineCount{};
 std::int32_t StarPhaseX{};
 std::int32_t StarPhaseY{};
-std::int32_t& CentreCount(int list)
+std::int32_t& centreCount(int list)
 {
     switch (list) {
     case 1: return CentreCount1;

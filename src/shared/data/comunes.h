@@ -214,7 +214,7 @@ extern std::int32_t MediumQuestionnaireCount;
 extern std::int32_t UITextCount;
 
 // The count of centre list i (1..4): CentreCount1 .. CentreCount4.
-std::int32_t& CentreCount(int list);
+std::int32_t& centreCount(int list);
 
 // ---- Tables of fixed storage ----------------------------------------------------------------------
 

@@ -157,6 +157,11 @@ std::string dataErrorMessage(const std::string& path, long line, const std::stri
     return "Error en el fichero " + path + ", línea " + std::to_string(line) + ": " + what;
 }
 
+std::string tooManyLines(int capacity)
+{
+    return "demasiadas líneas (como máximo " + std::to_string(capacity) + ")";
+}
+
 void DataErrorReport::error(long line, const std::string& what)
 {
     StartupFailed = 1;
@@ -176,11 +181,6 @@ bool openLines(const fs::path& path, std::vector<std::string>& lines)
     ShowDataMessage(MissingFileMessage(path.string()));
     StartupFailed = 1;
     return false;
-}
-
-std::string tooManyLines(int capacity)
-{
-    return "demasiadas líneas (como máximo " + std::to_string(capacity) + ")";
 }
 
 template <class Table>

@@ -44,6 +44,8 @@ std::string_view columns(std::string_view line, std::size_t from, std::size_t to
 std::string padToWidth(std::string_view latin1, int width);
 // "Error en el fichero " + path + ", línea " + line + ": " + what (no line when line <= 0)
 std::string dataErrorMessage(const std::string& path, long line, const std::string& what);
+// "demasiadas líneas (como máximo " + capacity + ")"
+std::string tooManyLines(int capacity);
 
 // Reports the first data error of one file (later ones are counted, not shown) and sets
 // StartupFailed.

@@ -33,8 +33,7 @@ bool ReadTextLines(const fs::path& path, std::int32_t& count)
     }
     if (lines.size() > std::size_t(kSharedLineCapacity))
         DataErrorReport(path.string())
-            .error(kSharedLineCapacity + 1,
-                   "demasiadas líneas (como máximo " + std::to_string(kSharedLineCapacity) + ")");
+            .error(kSharedLineCapacity + 1, tooManyLines(kSharedLineCapacity));
     return true;
 }
 
@@ -92,11 +91,6 @@ bool parseCounted(std::string_view line, int capacity, std::int32_t lo, std::int
         }
     }
     return true;
-}
-
-std::string tooManyLines(int capacity)
-{
-    return "demasiadas líneas (como máximo " + std::to_string(capacity) + ")";
 }
 
 // Reads path into SharedLines; lines beyond capacity are reported and not used.
@@ -229,7 +223,7 @@ bool LoadPlaceBlocks(const fs::path& path, PlaceTitleTables& tables)
     DataErrorReport report(path.string());
     int needed = 0;
     for (int list = 1; list <= 4; ++list)
-        needed += std::clamp(CentreCount(list), 0, kCentreCapacity);
+        needed += std::clamp(centreCount(list), 0, kCentreCapacity);
     int lines = 0;
     if (!readRecords(path, report, needed, lines))
         return false;
@@ -240,7 +234,7 @@ bool LoadPlaceBlocks(const fs::path& path, PlaceTitleTables& tables)
     std::string why;
     int line = 0;
     for (int list = 1; list <= 4; ++list) {
-        const int centres = std::clamp(CentreCount(list), 0, kCentreCapacity);
+        const int centres = std::clamp(centreCount(list), 0, kCentreCapacity);
         for (int i = 1; i <= centres && line < lines; ++i) {
             ++line;
             if (!parseCounted(SharedLines[line], kPlaceTitleCapacity,

@@ -1,0 +1,213 @@
+// libFuzzer target: every list and numeric loader over arbitrary file bytes.
+// Input: byte 0 picks the loader, byte 1 the width, bytes 2-3 DegreeCount, bytes 4-7 the
+// four centre counts; the rest is the file. After each load the tables are checked.
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/numeric.h"
+#include "shared/data/report.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+using namespace tavrino;
+
+namespace {
+
+std::filesystem::path filePath()
+{
+    static const std::filesystem::path p = [] {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("tavrino-fuzz-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        return dir / "datos";
+    }();
+    return p;
+}
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+bool wellFormedUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = utf8CharBytes(s, i);
+        if (len == 1 && static_cast<unsigned char>(s[i]) >= 0x80)
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+template <class Table>
+void checkList(const Table& table, std::int32_t count, int capacity, bool converted)
+{
+    check(count >= 0 && count <= capacity, "count within the table");
+    for (int i = 1; i <= count; ++i) {
+        check(table[i].size() <= table[i].kCapacity, "text within its capacity");
+        if (converted)
+            check(wellFormedUtf8(table[i].view()), "whole UTF-8 characters");
+    }
+}
+
+void checkPadded(const ListTable& table, std::int32_t count, int width)
+{
+    for (int i = 1; i <= count; ++i) {
+        const std::size_t chars = utf8Length(table[i].view());
+        check(chars <= std::size_t(std::max(width, 0)), "no more than width characters");
+        if (table[i].size() + 2 <= 60 && width >= 1 && width <= 81)
+            check(chars + 1 >= std::size_t(width), "padded to the width");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool quiet = [] {
+        SetMessageHandler([](const std::string&) {});
+        return true;
+    }();
+    (void)quiet;
+    if (size < 8)
+        return 0;
+    const int loader = data[0] % 20;
+    const int width = data[1] % 100;
+    DegreeCount = (data[2] | (data[3] << 8)) % 400;
+    CentreCount1 = data[4] * 5;
+    CentreCount2 = data[5] * 5;
+    CentreCount3 = data[6];
+    CentreCount4 = data[7];
+    {
+        std::FILE* f = std::fopen(filePath().c_str(), "wb");
+        std::fwrite(data + 8, 1, size - 8, f);
+        std::fclose(f);
+    }
+    const auto path = filePath();
+    std::int32_t count = 0;
+    switch (loader) {
+    case 0:
+        LoadListFile(path, WorkList1, count, width);
+        checkList(WorkList1, count, kListCapacity, true);
+        checkPadded(WorkList1, count, width);
+        break;
+    case 1:
+        LoadListFile75(path, WorkTexts, count, width);
+        checkList(WorkTexts, count, kListCapacity, true);
+        break;
+    case 2:
+        LoadListFileRaw(path, WorkList2, count);
+        checkList(WorkList2, count, kListCapacity, true);
+        break;
+    case 3:
+        LoadListHeadings(path, WorkList3, count, width, HigherHeadingLines);
+        checkList(WorkList3, count, kListCapacity, true);
+        for (int j = 2; j <= count; ++j)
+            check(HigherHeadingLines[j] > HigherHeadingLines[j - 1], "heading lines ascend");
+        break;
+    case 4:
+        LoadInfoLines(path, InfoLines, InfoLineCount, width);
+        checkList(InfoLines, InfoLineCount, kInfoLineCapacity, true);
+        for (int i = 1; i <= InfoLineCount; ++i)
+            check(InfoLines[i].size() <= std::size_t(width), "info line within width bytes");
+        break;
+    case 5:
+        LoadCertificateDetails(path, CertificateDetails, CertificateDetailCount);
+        checkList(CertificateDetails, CertificateDetailCount, kCertificateDetailCapacity, true);
+        break;
+    case 6:
+        LoadNewDegreeNotes(path);
+        checkList(NewDegreeNotes, NewDegreeNoteCount, kDegreeCapacity, true);
+        break;
+    case 7:
+        LoadUniversities(path);
+        checkList(UniversityNames, UniversityCount, kListCapacity, true);
+        for (int i = 1; i <= UniversityCount; ++i)
+            check(UniversityRegion[i] >= 0 && UniversityRegion[i] <= kRegionCount,
+                  "university region");
+        break;
+    case 8:
+        LoadRegionWebAddresses(path);
+        checkList(RegionWebAddresses, RegionWebAddressCount, kListCapacity, false);
+        break;
+    case 9:
+        for (auto& row : DoubleFirstDegree)
+            row.fill(0);
+        LoadDoubleDegrees(path);
+        check(DoubleUniversityCount >= 0 && DoubleUniversityCount <= kDoubleUniversityCapacity,
+              "double universities");
+        for (int u = 1; u <= DoubleUniversityCount; ++u) {
+            check(DoubleDegreeCount[u][0] >= 0 && DoubleDegreeCount[u][0] <= kDoubleDegreeCapacity,
+                  "double degrees");
+            for (int k = 1; k <= DoubleDegreeCount[u][0]; ++k)
+                check(DoubleFirstDegree[u][k] >= 0 && DoubleFirstDegree[u][k] <= DegreeCount,
+                      "double degree number");
+        }
+        break;
+    case 10:
+        LoadSubjectsFile(path, HigherSubjects);
+        break;
+    case 11:
+        LoadOtherSubjectsFile(path);
+        break;
+    case 12:
+        if (LoadComarcas(path, width))
+            check(SubMapCAreaCount <= kSubMapCAreaCapacity, "comarcas");
+        break;
+    case 13:
+        if (LoadComarcasM(path, width))
+            check(SubMapMAreaCount <= kSubMapMAreaCapacity, "comarcas m");
+        break;
+    case 14:
+        LoadQuestionTable(path, QualityProfiles);
+        for (int r = 1; r <= kQuestionRowCapacity; ++r)
+            check(QualityProfiles[r][0] <= kQuestionItemCapacity, "question count");
+        break;
+    case 15:
+        LoadDegreeRecords(path);
+        break;
+    case 16:
+        LoadHigherTitleRecords(path);
+        break;
+    case 17:
+        LoadMediumTitleRecords(path);
+        break;
+    case 18:
+        LoadDegreeUniversities(path);
+        for (int d = 1; d <= kDegreeCapacity; ++d) {
+            check(DegreeUniversities[d][0] <= kDegreeEntryCapacity, "degree entries");
+            check(DegreeNewNoteSet[d][0] >= 0 && DegreeNewNoteSet[d][0] <= kNoteSetCapacity,
+                  "note set");
+        }
+        break;
+    case 19:
+        LoadPlaceBlocks(path, HigherPlaceTitles);
+        for (int list = 1; list <= 4; ++list)
+            for (int i = 1; i <= kCentreCapacity; ++i)
+                check(HigherPlaceTitles[list][i][0] >= 0 &&
+                          HigherPlaceTitles[list][i][0] <= kPlaceTitleCapacity,
+                      "place count");
+        break;
+    }
+    check(SharedLineCount >= 0 && SharedLineCount <= kSharedLineCapacity, "shared lines");
+    // The helpers over the same bytes.
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 8), size - 8);
+    FixedText<7> t = Latin1ToUtf8(bytes);
+    check(wellFormedUtf8(t.view()) && t.size() <= 7, "fixed text");
+    FixedText<5> raw(bytes);  // raw bytes: never longer than the capacity
+    check(raw.size() <= 5, "raw fixed text");
+    std::int32_t v = 0;
+    parseInteger(bytes, v);
+    check(SplitString(bytes, ';').size() == std::size_t(std::count(bytes.begin(), bytes.end(), ';')) + 1,
+          "split parts");
+    return 0;
+}
