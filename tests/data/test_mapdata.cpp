@@ -133,18 +133,26 @@ private slots:
     void picturesLoadByContent_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("mapa") << "mapa" << QSize(281, 196);
-        QTest::newRow("mapac") << "mapac" << QSize(281, 220);
-        QTest::newRow("mapam") << "mapam" << QSize(281, 220);
+        QTest::newRow("mapa") << "mapa" << QByteArray("bmp") << QSize(281, 196);
+        QTest::newRow("mapac") << "mapac" << QByteArray("bmp") << QSize(281, 220);
+        QTest::newRow("mapam") << "mapam" << QByteArray("bmp") << QSize(281, 220);
+        QTest::newRow("chica.bmp") << "chica.bmp" << QByteArray("bmp") << QSize(90, 120);
+        QTest::newRow("parte") << "parte" << QByteArray("bmp") << QSize(225, 305);
+        QTest::newRow("heli.bmp") << "heli.bmp" << QByteArray("bmp") << QSize(83, 28);
+        QTest::newRow("rotulon.bmp") << "rotulon.bmp" << QByteArray("bmp") << QSize(97, 42);
+        QTest::newRow("fondo.jpg") << "fondo.jpg" << QByteArray("jpeg") << QSize(1330, 750);
+        QTest::newRow("portada.jpg") << "portada.jpg" << QByteArray("jpeg") << QSize(500, 500);
     }
     void picturesLoadByContent()
     {
         QFETCH(QString, name);
+        QFETCH(QByteArray, format);
         QFETCH(QSize, size);
         QImageReader reader(dataDir() + name);
         reader.setDecideFormatFromContent(true);
-        QCOMPARE(reader.format(), QByteArray("bmp"));
+        QCOMPARE(reader.format(), format);
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(image.size(), size);
