@@ -130,6 +130,42 @@ private slots:
             QVERIFY2(counts[v] == 0, qPrintable(QString("value %1 on the sub-map").arg(v)));
     }
 
+    // Pixel (x, y) of a map picture is hit as mask column x, row y: a colour drawn on an area
+    // never also appears, in the same row, where the mask has no area.
+    void picturesAgreeWithTheirMasks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("mapa") << "mapa" << 1 << 196;
+        QTest::newRow("mapac") << "mapac" << 197 << 220;
+        QTest::newRow("mapam") << "mapam" << 417 << 220;
+    }
+    void picturesAgreeWithTheirMasks()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, first);
+        QFETCH(int, rows);
+        QImageReader reader(dataDir() + name);
+        reader.setDecideFormatFromContent(true);
+        const QImage image = reader.read();
+        QCOMPARE(image.height(), rows);
+        int areaPixels = 0;
+        for (int y = 1; y < image.height(); ++y) {
+            std::set<QRgb> onArea, offArea;
+            for (int x = 1; x < image.width(); ++x) {
+                const bool area = RegionMaskValue(values, x, first + y - 1) > 0;
+                (area ? onArea : offArea).insert(image.pixel(x, y));
+                areaPixels += area;
+            }
+            for (QRgb c : onArea)
+                QVERIFY2(!offArea.count(c), qPrintable(QString("row %1: colour %2 on and off an area")
+                                                           .arg(y)
+                                                           .arg(c & 0xFFFFFF, 6, 16, QChar('0'))));
+        }
+        QVERIFY(areaPixels > 1000);
+    }
+
     void picturesLoadByContent_data()
     {
         QTest::addColumn<QString>("name");
