@@ -24,10 +24,16 @@ QImage canvas(int w, int h, const QColor &fill)
     return image;
 }
 
-void antialiased(QPainter &p)
+// A picture of the given size and background, painted with antialiasing.
+template <class Paint>
+QImage painted(int w, int h, const QColor &fill, Paint paint)
 {
+    QImage image = canvas(w, h, fill);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    paint(p);
+    return image;
 }
 
 QLinearGradient vertical(double top, double bottom, const QColor &from, const QColor &to)
@@ -214,281 +220,265 @@ void paintHelicopter(QPainter &p)
 
 QImage drawHelpCharacter()
 {
-    QImage image = canvas(90, 120, Qt::white);
-    QPainter p(&image);
-    antialiased(p);
-    paintStudent(p);
-    return image;
+    return painted(90, 120, Qt::white, paintStudent);
 }
 
 QImage drawMenuTile()
 {
-    QImage image = canvas(225, 305, kTileTop);
-    QPainter p(&image);
-    antialiased(p);
-    p.fillRect(image.rect(), vertical(0, 305, kTileTop, kTileBottom));
-    // A soft card in every tile, with a light shadow; the tiles meet in a calm margin.
-    const QRectF card(14, 14, 197, 277);
-    p.setPen(Qt::NoPen);
-    for (int k = 6; k >= 1; --k) {
-        p.setBrush(QColor(60, 100, 110, 9));
-        p.drawRoundedRect(card.translated(1.5, 2.5).adjusted(-k, -k, k, k), 18 + k, 18 + k);
-    }
-    p.setBrush(vertical(14, 291, QColor(255, 253, 247), QColor(244, 250, 243)));
-    p.setPen(QPen(QColor(190, 214, 214), 1));
-    p.drawRoundedRect(card, 18, 18);
-    // A faint pattern of dots along the lower part of the card.
-    p.setPen(Qt::NoPen);
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 9; ++col) {
-            const double x = 34 + col * 20 + (row % 2) * 10;
-            const double y = 226 + row * 14;
-            if (x > 196)
-                continue;
-            p.setBrush(QColor(150, 196, 170, 40 - row * 7));
-            p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+    return painted(225, 305, kTileTop, [](QPainter &p) {
+        p.fillRect(QRect(0, 0, 225, 305), vertical(0, 305, kTileTop, kTileBottom));
+        // A soft card in every tile, with a light shadow; the tiles meet in a calm margin.
+        const QRectF card(14, 14, 197, 277);
+        p.setPen(Qt::NoPen);
+        for (int k = 6; k >= 1; --k) {
+            p.setBrush(QColor(60, 100, 110, 9));
+            p.drawRoundedRect(card.translated(1.5, 2.5).adjusted(-k, -k, k, k), 18 + k, 18 + k);
         }
-    // A gentle arc across the top of the card.
-    QPainterPath arc;
-    arc.moveTo(30, 62);
-    arc.quadTo(112.5, 26, 195, 62);
-    p.setPen(QPen(QColor(240, 200, 140, 110), 3, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(arc);
-    return image;
+        p.setBrush(vertical(14, 291, QColor(255, 253, 247), QColor(244, 250, 243)));
+        p.setPen(QPen(QColor(190, 214, 214), 1));
+        p.drawRoundedRect(card, 18, 18);
+        // A faint pattern of dots along the lower part of the card.
+        p.setPen(Qt::NoPen);
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 9; ++col) {
+                const double x = 34 + col * 20 + (row % 2) * 10;
+                const double y = 226 + row * 14;
+                if (x > 196)
+                    continue;
+                p.setBrush(QColor(150, 196, 170, 40 - row * 7));
+                p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+            }
+        // A gentle arc across the top of the card.
+        QPainterPath arc;
+        arc.moveTo(30, 62);
+        arc.quadTo(112.5, 26, 195, 62);
+        p.setPen(QPen(QColor(240, 200, 140, 110), 3, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+    });
 }
 
 QImage drawHelicopter()
 {
-    QImage image = canvas(83, 28, kPanel);
-    QPainter p(&image);
-    antialiased(p);
-    paintHelicopter(p);
-    return image;
+    return painted(83, 28, kPanel, paintHelicopter);
 }
 
 QImage drawSign()
 {
-    QImage image = canvas(97, 42, kTileTop);
-    QPainter p(&image);
-    antialiased(p);
-    // A signpost board pointing to the right.
-    QPainterPath board;
-    board.moveTo(8, 3);
-    board.lineTo(82, 3);
-    board.lineTo(95, 21);
-    board.lineTo(82, 39);
-    board.lineTo(8, 39);
-    board.quadTo(2, 39, 2, 33);
-    board.lineTo(2, 9);
-    board.quadTo(2, 3, 8, 3);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 30));
-    p.drawPath(board.translated(1, 1.5));
-    p.setBrush(vertical(3, 39, QColor(250, 200, 110), QColor(232, 150, 60)));
-    p.drawPath(board);
-    QPainterPath inner;
-    inner.moveTo(10, 6.5);
-    inner.lineTo(80.5, 6.5);
-    inner.lineTo(91, 21);
-    inner.lineTo(80.5, 35.5);
-    inner.lineTo(10, 35.5);
-    inner.quadTo(5.5, 35.5, 5.5, 31);
-    inner.lineTo(5.5, 11);
-    inner.quadTo(5.5, 6.5, 10, 6.5);
-    p.setBrush(vertical(6, 36, QColor(255, 252, 238), QColor(250, 238, 206)));
-    p.drawPath(inner);
-    // Nail heads
-    p.setBrush(QColor(190, 120, 50));
-    p.drawEllipse(QPointF(9.5, 21), 1.4, 1.4);
-    p.drawEllipse(QPointF(86, 21), 1.4, 1.4);
-    return image;
+    return painted(97, 42, kTileTop, [](QPainter &p) {
+        // A signpost board pointing to the right.
+        QPainterPath board;
+        board.moveTo(8, 3);
+        board.lineTo(82, 3);
+        board.lineTo(95, 21);
+        board.lineTo(82, 39);
+        board.lineTo(8, 39);
+        board.quadTo(2, 39, 2, 33);
+        board.lineTo(2, 9);
+        board.quadTo(2, 3, 8, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 30));
+        p.drawPath(board.translated(1, 1.5));
+        p.setBrush(vertical(3, 39, QColor(250, 200, 110), QColor(232, 150, 60)));
+        p.drawPath(board);
+        QPainterPath inner;
+        inner.moveTo(10, 6.5);
+        inner.lineTo(80.5, 6.5);
+        inner.lineTo(91, 21);
+        inner.lineTo(80.5, 35.5);
+        inner.lineTo(10, 35.5);
+        inner.quadTo(5.5, 35.5, 5.5, 31);
+        inner.lineTo(5.5, 11);
+        inner.quadTo(5.5, 6.5, 10, 6.5);
+        p.setBrush(vertical(6, 36, QColor(255, 252, 238), QColor(250, 238, 206)));
+        p.drawPath(inner);
+        // Nail heads
+        p.setBrush(QColor(190, 120, 50));
+        p.drawEllipse(QPointF(9.5, 21), 1.4, 1.4);
+        p.drawEllipse(QPointF(86, 21), 1.4, 1.4);
+    });
 }
 
 QImage drawBackground()
 {
-    QImage image = canvas(1330, 750, Qt::white);
-    QPainter p(&image);
-    antialiased(p);
-    QLinearGradient base(0, 0, 1330, 750);
-    base.setColorAt(0, QColor(232, 244, 252));
-    base.setColorAt(0.55, QColor(246, 250, 244));
-    base.setColorAt(1, QColor(252, 246, 232));
-    p.fillRect(image.rect(), base);
-    // Soft light circles
-    struct Glow {
-        double x, y, r;
-        QColor c;
-    };
-    const Glow glows[] = {
-        {180, 120, 260, QColor(255, 255, 255, 150)}, {1150, 140, 220, QColor(214, 236, 250, 150)},
-        {980, 620, 300, QColor(255, 236, 206, 120)}, {320, 660, 240, QColor(216, 240, 222, 120)},
-        {700, 360, 340, QColor(255, 255, 255, 90)},
-    };
-    p.setPen(Qt::NoPen);
-    for (const Glow &g : glows) {
-        QRadialGradient rg(QPointF(g.x, g.y), g.r);
-        rg.setColorAt(0, g.c);
-        QColor edge = g.c;
-        edge.setAlpha(0);
-        rg.setColorAt(1, edge);
-        p.setBrush(rg);
-        p.drawEllipse(QPointF(g.x, g.y), g.r, g.r);
-    }
-    // Two gentle waves along the bottom
-    const struct {
-        double base, amp;
-        QColor c;
-    } waves[] = {{640, 18, QColor(186, 222, 240, 70)}, {676, 14, QColor(200, 230, 206, 80)}};
-    for (const auto &w : waves) {
-        QPainterPath path;
-        path.moveTo(0, 750);
-        path.lineTo(0, w.base);
-        for (int x = 0; x <= 1330; x += 10)
-            path.lineTo(x, w.base + w.amp * std::sin(x / 1330.0 * 2 * 3.14159265358979 * 1.5));
-        path.lineTo(1330, 750);
-        path.closeSubpath();
-        p.setBrush(w.c);
-        p.drawPath(path);
-    }
-    return image;
+    return painted(1330, 750, Qt::white, [](QPainter &p) {
+        QLinearGradient base(0, 0, 1330, 750);
+        base.setColorAt(0, QColor(232, 244, 252));
+        base.setColorAt(0.55, QColor(246, 250, 244));
+        base.setColorAt(1, QColor(252, 246, 232));
+        p.fillRect(QRect(0, 0, 1330, 750), base);
+        // Soft light circles
+        struct Glow {
+            double x, y, r;
+            QColor c;
+        };
+        const Glow glows[] = {
+            {180, 120, 260, QColor(255, 255, 255, 150)}, {1150, 140, 220, QColor(214, 236, 250, 150)},
+            {980, 620, 300, QColor(255, 236, 206, 120)}, {320, 660, 240, QColor(216, 240, 222, 120)},
+            {700, 360, 340, QColor(255, 255, 255, 90)},
+        };
+        p.setPen(Qt::NoPen);
+        for (const Glow &g : glows) {
+            QRadialGradient rg(QPointF(g.x, g.y), g.r);
+            rg.setColorAt(0, g.c);
+            QColor edge = g.c;
+            edge.setAlpha(0);
+            rg.setColorAt(1, edge);
+            p.setBrush(rg);
+            p.drawEllipse(QPointF(g.x, g.y), g.r, g.r);
+        }
+        // Two gentle waves along the bottom
+        const struct {
+            double base, amp;
+            QColor c;
+        } waves[] = {{640, 18, QColor(186, 222, 240, 70)}, {676, 14, QColor(200, 230, 206, 80)}};
+        for (const auto &w : waves) {
+            QPainterPath path;
+            path.moveTo(0, 750);
+            path.lineTo(0, w.base);
+            for (int x = 0; x <= 1330; x += 10)
+                path.lineTo(x, w.base + w.amp * std::sin(x / 1330.0 * 2 * 3.14159265358979 * 1.5));
+            path.lineTo(1330, 750);
+            path.closeSubpath();
+            p.setBrush(w.c);
+            p.drawPath(path);
+        }
+    });
 }
 
 QImage drawCover()
 {
-    QImage image = canvas(500, 500, Qt::white);
-    QPainter p(&image);
-    antialiased(p);
-    p.fillRect(image.rect(), vertical(0, 500, QColor(206, 232, 250), QColor(250, 246, 232)));
-    p.setPen(Qt::NoPen);
-    // Sun behind the hills, upper left; the top right stays calm for the school year.
-    QRadialGradient sun(QPointF(110, 150), 90);
-    sun.setColorAt(0, QColor(255, 236, 170));
-    sun.setColorAt(0.5, QColor(255, 226, 150, 160));
-    sun.setColorAt(1, QColor(255, 226, 150, 0));
-    p.setBrush(sun);
-    p.drawEllipse(QPointF(110, 150), 90, 90);
-    p.setBrush(QColor(255, 232, 160));
-    p.drawEllipse(QPointF(110, 150), 34, 34);
-    // Hills
-    const struct {
-        double y;
-        QColor top, bottom;
-    } hills[] = {{250, QColor(176, 220, 180), QColor(150, 204, 160)},
-                 {300, QColor(142, 200, 150), QColor(118, 180, 132)}};
-    for (int i = 0; i < 2; ++i) {
-        QPainterPath hill;
-        hill.moveTo(0, 500);
-        hill.lineTo(0, hills[i].y + 20);
-        hill.cubicTo(120, hills[i].y - 40 + 30 * i, 300, hills[i].y + 50 - 20 * i, 500, hills[i].y - 10);
-        hill.lineTo(500, 500);
-        hill.closeSubpath();
-        p.setBrush(vertical(hills[i].y - 40, 500, hills[i].top, hills[i].bottom));
-        p.drawPath(hill);
-    }
-    // A winding path from the front to the horizon
-    QPainterPath road;
-    road.moveTo(170, 500);
-    road.cubicTo(230, 420, 380, 400, 300, 340);
-    road.cubicTo(260, 310, 300, 292, 330, 285);
-    road.lineTo(338, 286);
-    road.cubicTo(314, 296, 290, 312, 324, 340);
-    road.cubicTo(420, 410, 300, 440, 300, 500);
-    road.closeSubpath();
-    p.setBrush(vertical(285, 500, QColor(250, 236, 200), QColor(240, 214, 160)));
-    p.drawPath(road);
-    // Signpost by the path
-    p.setBrush(QColor(150, 104, 70));
-    p.drawRoundedRect(QRectF(392, 300, 7, 90), 3, 3);
-    const struct {
-        double y;
-        bool right;
-        QColor c;
-    } arrows[] = {{304, true, QColor(240, 150, 90)}, {328, false, QColor(96, 168, 214)}, {352, true, QColor(246, 200, 96)}};
-    for (const auto &a : arrows) {
-        QPainterPath arrow;
-        if (a.right) {
-            arrow.moveTo(384, a.y);
-            arrow.lineTo(440, a.y);
-            arrow.lineTo(452, a.y + 9);
-            arrow.lineTo(440, a.y + 18);
-            arrow.lineTo(384, a.y + 18);
-        } else {
-            arrow.moveTo(408, a.y);
-            arrow.lineTo(352, a.y);
-            arrow.lineTo(340, a.y + 9);
-            arrow.lineTo(352, a.y + 18);
-            arrow.lineTo(408, a.y + 18);
-        }
-        arrow.closeSubpath();
-        p.setBrush(a.c);
-        p.drawPath(arrow);
-    }
-    // Open book in the foreground with a graduation cap above it
-    p.save();
-    p.translate(130, 400);
-    p.setBrush(QColor(0, 0, 0, 30));
-    p.drawEllipse(QRectF(-70, 42, 140, 16));
-    for (int side : {-1, 1}) {
-        QPainterPath page;
-        page.moveTo(0, 8);
-        page.cubicTo(side * 20, -6, side * 46, -6, side * 64, 0);
-        page.lineTo(side * 64, 42);
-        page.cubicTo(side * 46, 36, side * 20, 36, 0, 50);
-        page.closeSubpath();
-        p.setBrush(QColor(90, 120, 200));
-        p.drawPath(page.translated(0, 4));
-        p.setBrush(vertical(-6, 50, QColor(255, 255, 250), QColor(238, 236, 226)));
-        p.drawPath(page);
-        p.setPen(QPen(QColor(190, 196, 210), 1.2));
-        for (int l = 0; l < 4; ++l) {
-            const double y = 10 + l * 8;
-            p.drawLine(QPointF(side * 12, y + 2), QPointF(side * 52, y - 1));
-        }
+    return painted(500, 500, Qt::white, [](QPainter &p) {
+        p.fillRect(QRect(0, 0, 500, 500), vertical(0, 500, QColor(206, 232, 250), QColor(250, 246, 232)));
         p.setPen(Qt::NoPen);
-    }
-    p.restore();
-    // Graduation cap
-    p.save();
-    p.translate(130, 372);
-    p.setBrush(QColor(52, 58, 86));
-    p.drawRoundedRect(QRectF(-22, 0, 44, 18), 6, 6);
-    QPainterPath board;
-    board.moveTo(0, -14);
-    board.lineTo(44, 0);
-    board.lineTo(0, 14);
-    board.lineTo(-44, 0);
-    board.closeSubpath();
-    p.setBrush(QColor(66, 74, 108));
-    p.drawPath(board);
-    p.setPen(QPen(QColor(246, 196, 80), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(0, 0), QPointF(30, 8));
-    p.drawLine(QPointF(30, 8), QPointF(30, 26));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(246, 196, 80));
-    p.drawEllipse(QPointF(30, 28), 3.5, 3.5);
-    p.restore();
-    // Birds
-    p.setPen(QPen(QColor(90, 110, 140), 2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    for (const QPointF &b : {QPointF(250, 150), QPointF(282, 134), QPointF(300, 166)}) {
-        QPainterPath bird;
-        bird.moveTo(b + QPointF(-10, 0));
-        bird.quadTo(b + QPointF(-5, -6), b);
-        bird.quadTo(b + QPointF(5, -6), b + QPointF(10, 0));
-        p.drawPath(bird);
-    }
-    // Title on a soft ribbon
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.drawRoundedRect(QRectF(215, 428, 260, 54), 27, 27);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(38);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(40, 70, 130));
-    p.drawText(QRectF(215, 428, 260, 54), Qt::AlignCenter, "Tavrino");
-    return image;
+        // Sun behind the hills, upper left; the top right stays calm for the school year.
+        QRadialGradient sun(QPointF(110, 150), 90);
+        sun.setColorAt(0, QColor(255, 236, 170));
+        sun.setColorAt(0.5, QColor(255, 226, 150, 160));
+        sun.setColorAt(1, QColor(255, 226, 150, 0));
+        p.setBrush(sun);
+        p.drawEllipse(QPointF(110, 150), 90, 90);
+        p.setBrush(QColor(255, 232, 160));
+        p.drawEllipse(QPointF(110, 150), 34, 34);
+        // Hills
+        const struct {
+            double y;
+            QColor top, bottom;
+        } hills[] = {{250, QColor(176, 220, 180), QColor(150, 204, 160)},
+                     {300, QColor(142, 200, 150), QColor(118, 180, 132)}};
+        for (int i = 0; i < 2; ++i) {
+            QPainterPath hill;
+            hill.moveTo(0, 500);
+            hill.lineTo(0, hills[i].y + 20);
+            hill.cubicTo(120, hills[i].y - 40 + 30 * i, 300, hills[i].y + 50 - 20 * i, 500, hills[i].y - 10);
+            hill.lineTo(500, 500);
+            hill.closeSubpath();
+            p.setBrush(vertical(hills[i].y - 40, 500, hills[i].top, hills[i].bottom));
+            p.drawPath(hill);
+        }
+        // A winding path from the front to the horizon
+        QPainterPath road;
+        road.moveTo(170, 500);
+        road.cubicTo(230, 420, 380, 400, 300, 340);
+        road.cubicTo(260, 310, 300, 292, 330, 285);
+        road.lineTo(338, 286);
+        road.cubicTo(314, 296, 290, 312, 324, 340);
+        road.cubicTo(420, 410, 300, 440, 300, 500);
+        road.closeSubpath();
+        p.setBrush(vertical(285, 500, QColor(250, 236, 200), QColor(240, 214, 160)));
+        p.drawPath(road);
+        // Signpost by the path
+        p.setBrush(QColor(150, 104, 70));
+        p.drawRoundedRect(QRectF(392, 300, 7, 90), 3, 3);
+        const struct {
+            double y;
+            bool right;
+            QColor c;
+        } arrows[] = {{304, true, QColor(240, 150, 90)}, {328, false, QColor(96, 168, 214)}, {352, true, QColor(246, 200, 96)}};
+        for (const auto &a : arrows) {
+            QPainterPath arrow;
+            if (a.right) {
+                arrow.moveTo(384, a.y);
+                arrow.lineTo(440, a.y);
+                arrow.lineTo(452, a.y + 9);
+                arrow.lineTo(440, a.y + 18);
+                arrow.lineTo(384, a.y + 18);
+            } else {
+                arrow.moveTo(408, a.y);
+                arrow.lineTo(352, a.y);
+                arrow.lineTo(340, a.y + 9);
+                arrow.lineTo(352, a.y + 18);
+                arrow.lineTo(408, a.y + 18);
+            }
+            arrow.closeSubpath();
+            p.setBrush(a.c);
+            p.drawPath(arrow);
+        }
+        // Open book in the foreground with a graduation cap above it
+        p.save();
+        p.translate(130, 400);
+        p.setBrush(QColor(0, 0, 0, 30));
+        p.drawEllipse(QRectF(-70, 42, 140, 16));
+        for (int side : {-1, 1}) {
+            QPainterPath page;
+            page.moveTo(0, 8);
+            page.cubicTo(side * 20, -6, side * 46, -6, side * 64, 0);
+            page.lineTo(side * 64, 42);
+            page.cubicTo(side * 46, 36, side * 20, 36, 0, 50);
+            page.closeSubpath();
+            p.setBrush(QColor(90, 120, 200));
+            p.drawPath(page.translated(0, 4));
+            p.setBrush(vertical(-6, 50, QColor(255, 255, 250), QColor(238, 236, 226)));
+            p.drawPath(page);
+            p.setPen(QPen(QColor(190, 196, 210), 1.2));
+            for (int l = 0; l < 4; ++l) {
+                const double y = 10 + l * 8;
+                p.drawLine(QPointF(side * 12, y + 2), QPointF(side * 52, y - 1));
+            }
+            p.setPen(Qt::NoPen);
+        }
+        p.restore();
+        // Graduation cap
+        p.save();
+        p.translate(130, 372);
+        p.setBrush(QColor(52, 58, 86));
+        p.drawRoundedRect(QRectF(-22, 0, 44, 18), 6, 6);
+        QPainterPath board;
+        board.moveTo(0, -14);
+        board.lineTo(44, 0);
+        board.lineTo(0, 14);
+        board.lineTo(-44, 0);
+        board.closeSubpath();
+        p.setBrush(QColor(66, 74, 108));
+        p.drawPath(board);
+        p.setPen(QPen(QColor(246, 196, 80), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0, 0), QPointF(30, 8));
+        p.drawLine(QPointF(30, 8), QPointF(30, 26));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(246, 196, 80));
+        p.drawEllipse(QPointF(30, 28), 3.5, 3.5);
+        p.restore();
+        // Birds
+        p.setPen(QPen(QColor(90, 110, 140), 2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        for (const QPointF &b : {QPointF(250, 150), QPointF(282, 134), QPointF(300, 166)}) {
+            QPainterPath bird;
+            bird.moveTo(b + QPointF(-10, 0));
+            bird.quadTo(b + QPointF(-5, -6), b);
+            bird.quadTo(b + QPointF(5, -6), b + QPointF(10, 0));
+            p.drawPath(bird);
+        }
+        // Title on a soft ribbon
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawRoundedRect(QRectF(215, 428, 260, 54), 27, 27);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(38);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QColor(40, 70, 130));
+        p.drawText(QRectF(215, 428, 260, 54), Qt::AlignCenter, "Tavrino");
+    });
 }
 
 }  // namespace tavrino::pictures
