@@ -1,4 +1,7 @@
 // The interface texts and information lines shipped in the four language folders.
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 
 #include <QtTest>
@@ -58,6 +61,24 @@ int utf8Bytes(QByteArray line)
     for (char c : line)
         n += (static_cast<unsigned char>(c) >= 128) ? 2 : 1;
     return n;
+}
+
+// The loader's conversion: every byte from 128 up becomes two bytes; trailing blanks go.
+QByteArray latin1ToUtf8Trimmed(QByteArray line)
+{
+    while (line.endsWith(' '))
+        line.chop(1);
+    QByteArray out;
+    for (char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 128) {
+            out.append(c);
+        } else {
+            out.append(static_cast<char>(0xC0 | (b >> 6)));
+            out.append(static_cast<char>(0x80 | (b & 0x3F)));
+        }
+    }
+    return out;
 }
 
 const QStringList kLanguages = {QStringLiteral("cas"), QStringLiteral("val"), QStringLiteral("gal"),
@@ -151,6 +172,47 @@ private slots:
                                         .arg(name).arg(i + 1).arg(kInfoLineBytes)));
             }
         }
+    }
+    // Through the program's own loaders: every slot holds its whole line, and the
+    // information files load without a message.
+    void loadersKeepWholeTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &l : kLanguages)
+            QTest::newRow(qPrintable(l)) << l;
+    }
+    void loadersKeepWholeTexts()
+    {
+        QFETCH(QString, language);
+        QStringList messages;
+        tavrino::SetMessageHandler([&messages](const std::string &m) { messages << QString::fromStdString(m); });
+        struct HandlerReset {
+            ~HandlerReset() { tavrino::SetMessageHandler({}); }
+        } reset;
+        const QString folder = dataDir() + language + QLatin1Char('/');
+        QVERIFY(tavrino::LoadUITexts((folder + QStringLiteral("textos")).toStdString(), tavrino::UITextTable));
+        tavrino::AssignUITexts();
+        bool ok = false;
+        const QList<QByteArray> lines = readLines(folder + QStringLiteral("textos"), &ok);
+        QVERIFY(ok);
+        for (int n = 1; n <= lines.size(); ++n) {
+            if (slotCapacity(n) == 0)
+                continue;
+            QVERIFY2(QByteArray(tavrino::UIText(n)) == latin1ToUtf8Trimmed(lines[n - 1]),
+                     qPrintable(QStringLiteral("line %1 is not kept whole").arg(n)));
+        }
+        const struct {
+            const char *name;
+            tavrino::InfoLineTable *table;
+            std::int32_t *count;
+        } infoFiles[] = {{"informa_l", &tavrino::InfoLines, &tavrino::InfoLineCount},
+                         {"materias_l", &tavrino::SubjectInfoLines, &tavrino::SubjectInfoLineCount}};
+        for (const auto &f : infoFiles) {
+            const QString path = folder + QLatin1String(f.name);
+            QVERIFY(tavrino::LoadInfoLines(path.toStdString(), *f.table, *f.count, 60));
+            QCOMPARE(*f.count, std::int32_t(readLines(path, &ok).size()));
+        }
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
     }
 };
 
