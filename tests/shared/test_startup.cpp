@@ -317,6 +317,41 @@ private slots:
         QCOMPARE(InfoLineCount, 3);
     }
 
+    // Uses the sample data folder as built beside the program.
+    void sampleDataFolderStarts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("cas") << 0;
+        QTest::newRow("val") << 1;
+        QTest::newRow("gal") << 2;
+        QTest::newRow("eus") << 3;
+    }
+    void sampleDataFolderStarts()
+    {
+        QFETCH(int, language);
+        const std::string bin = qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString();
+        QVERIFY(std::filesystem::is_directory(bin + "/tavrino25_26"));
+        test::RecordingDesktop rec;
+        QVERIFY(SaveLanguageSetting(language));
+        InitSharedData(bin);
+        QCOMPARE(rec.messages, QStringList());
+        QCOMPARE(int(StartupFailed), 0);
+        QCOMPARE(LanguageIndex, language);
+        QVERIFY(!std::string_view(UIText(49)).empty());
+        QVERIFY(!std::string_view(UIText(141)).empty());
+        QCOMPARE(MapBitmap.size(), QSize(281, 196));
+        QCOMPARE(SubMapCBitmap.size(), QSize(281, 220));
+        QCOMPARE(SubMapMBitmap.size(), QSize(281, 220));
+        QVERIFY(!MenuTileBitmap.isNull());
+        QVERIFY(!HelpCharacterBitmap.isNull());
+        QVERIFY(!HelicopterBitmap.isNull());
+        QVERIFY(InfoLineCount > 0);
+        QVERIFY(SubjectInfoLineCount > 0);
+        // Each region's marker lies on that region of the map.
+        for (int r = 1; r <= 19; ++r)
+            QCOMPARE(int(MapMask[RegionX[r]][RegionY[r]]), r);
+    }
+
     void languageThatCannotBeStored()
     {
         test::RecordingDesktop rec;
