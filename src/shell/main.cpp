@@ -1,4 +1,5 @@
 #include "shared/desktop.h"
+#include "shell/mainroutine.h"
 
 #include <QApplication>
 
@@ -7,6 +8,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tavrino"));
     tavrino::setDesktop(nullptr);
-    tavrino::desktop().showMessage(QStringLiteral("Tavrino"));
-    return 0;
+    return tavrino::MainRoutine();
 }

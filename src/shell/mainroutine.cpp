@@ -1,0 +1,72 @@
+#include "shell/mainroutine.h"
+
+#include "shared/bienvenidaU.h"
+#include "shared/data/comunes.h"
+#include "shared/startup.h"
+#include "shell/windowset.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QThread>
+#include <QWidget>
+#include <vector>
+
+namespace tavrino {
+
+namespace {
+
+// Deletes the created windows, the last created first, and forgets them.
+void DeleteWindows(std::vector<WindowId>& created)
+{
+    for (auto it = created.rbegin(); it != created.rend(); ++it) DeleteWindow(*it);
+    created.clear();
+    ForgetWindows();
+}
+
+}  // namespace
+
+int MainRoutine(const MainRoutineHooks& hooks)
+{
+    if (hooks.initSharedData)
+        hooks.initSharedData();
+    else
+        InitSharedData();
+    // Windows are hidden and shown all the time; only a confirmed quit ends the loop.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (StartupFailed) return 1;
+
+    auto* splash = new TBienvenida;
+    Bienvenida = splash;
+    SetSplash(splash);
+    splash->show();
+    splash->repaint();
+
+    std::vector<WindowId> created;
+    StartupHooks startup;
+    startup.create = [&created](WindowId id) {
+        if (CreateWindow(id)) created.push_back(id);
+    };
+    startup.progress = [splash](int position) {
+        splash->ProgressBar1->setValue(position);
+        splash->repaint();
+    };
+    startup.pause = hooks.pause ? hooks.pause : [] { QThread::msleep(1000); };
+    RunStartupSequence(startup);
+
+    int status = 1;
+    QWidget* mainWindow = WindowOf(WindowId::form0);
+    if (!StartupFailed && mainWindow) {
+        mainWindow->show();
+        QApplication::exec();
+        // Leaving was confirmed: the shared data goes after the loop has returned.
+        FreeSharedData();
+        status = 0;
+    }
+    DeleteWindows(created);
+    SetSplash(nullptr);
+    Bienvenida = nullptr;
+    delete splash;
+    return status;
+}
+
+}  // namespace tavrino

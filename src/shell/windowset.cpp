@@ -1,0 +1,223 @@
+#include "shell/windowset.h"
+
+#include "shared/aviso.h"
+#include "shared/data/comunes.h"
+#include "shared/desktop.h"
+#include "shell/principal.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QtDebug>
+#include <array>
+
+namespace tavrino {
+
+namespace {
+
+struct WindowEntry {
+    const char* name;
+    WindowFactory factory;
+    void (*release)();
+};
+
+// Creates the window in its instance variable (once) and returns it.
+template <class T, T** instance>
+QWidget* make()
+{
+    if (!*instance) *instance = new T;
+    return *instance;
+}
+
+// Deletes the window and clears its instance variable.
+template <class T, T** instance>
+void release()
+{
+    T* w = *instance;
+    *instance = nullptr;
+    delete w;
+}
+
+template <class T, T** instance>
+constexpr WindowEntry entry(const char* name)
+{
+    return {name, &make<T, instance>, &release<T, instance>};
+}
+
+constexpr WindowEntry notBuilt(const char* name) { return {name, nullptr, nullptr}; }
+
+// One line per window, in WindowId order. A window that this build does not have yet is
+// notBuilt; its issue replaces that with entry<TClass, &Instance>("Instance").
+const std::array<WindowEntry, kWindowCount> kWindows{{
+    entry<Tform0, &form0>("form0"),
+    notBuilt("Form1"),
+    notBuilt("Form2"),
+    notBuilt("Form3"),
+    entry<TForm4, &Form4>("Form4"),
+    notBuilt("Form5"),
+    notBuilt("Form6"),
+    notBuilt("Form7"),
+    notBuilt("Form8"),
+    notBuilt("FIniPro"),
+    notBuilt("Certifica"),
+    notBuilt("profe"),
+    notBuilt("FormCat"),
+    notBuilt("Estadisticas"),
+    notBuilt("FormCon"),
+    notBuilt("Flomce"),
+    notBuilt("FormEstGra"),
+}};
+
+std::array<QPointer<QWidget>, kWindowCount>& windows()
+{
+    static std::array<QPointer<QWidget>, kWindowCount> w;
+    return w;
+}
+
+QPointer<QWidget>& splash()
+{
+    static QPointer<QWidget> s;
+    return s;
+}
+
+std::size_t slot(WindowId id) { return std::size_t(id); }
+
+}  // namespace
+
+const char* WindowName(WindowId id) { return kWindows[slot(id)].name; }
+
+QWidget* WindowOf(WindowId id) { return windows()[slot(id)].data(); }
+
+void SetWindow(WindowId id, QWidget* window) { windows()[slot(id)] = window; }
+
+void ForgetWindows()
+{
+    for (auto& w : windows()) w = nullptr;
+}
+
+WindowFactory FactoryOf(WindowId id) { return kWindows[slot(id)].factory; }
+
+bool CreateWindow(WindowId id)
+{
+    const WindowFactory create = FactoryOf(id);
+    if (!create) return false;
+    SetWindow(id, create());
+    return true;
+}
+
+void DeleteWindow(WindowId id)
+{
+    SetWindow(id, nullptr);
+    if (const auto free = kWindows[slot(id)].release) free();
+}
+
+void SetSplash(QWidget* s) { splash() = s; }
+
+void CloseSplash()
+{
+    if (splash()) splash()->close();
+}
+
+const std::vector<StartupStep>& StartupSequence()
+{
+    using A = StartupAction;
+    using W = WindowId;
+    auto create = [](W w) { return StartupStep{A::Create, w, 0}; };
+    auto progress = [](int p) { return StartupStep{A::Progress, W::form0, p}; };
+    const StartupStep pause{A::Pause, W::form0, 0};
+    static const std::vector<StartupStep> steps{
+        create(W::form0), progress(10), pause,
+        create(W::Form6), create(W::Estadisticas), create(W::FormEstGra), create(W::Form7), progress(20),
+        create(W::Form1), create(W::Form8), progress(30),
+        create(W::FormCon), create(W::Form2), progress(40),
+        create(W::Form5), progress(50),
+        create(W::Form3), progress(60),
+        create(W::Form4), pause, progress(70),
+        create(W::FIniPro), progress(80),
+        create(W::Certifica), progress(90),
+        create(W::profe), progress(100),
+        create(W::FormCat), create(W::Flomce), pause,
+    };
+    return steps;
+}
+
+void RunStartupSequence(const StartupHooks& hooks)
+{
+    for (const StartupStep& s : StartupSequence()) {
+        switch (s.action) {
+        case StartupAction::Create: hooks.create(s.window); break;
+        case StartupAction::Progress: hooks.progress(s.progress); break;
+        case StartupAction::Pause: hooks.pause(); break;
+        }
+    }
+}
+
+QString SectionNotAvailableText()
+{
+    return QStringLiteral("Esta sección todavía no está disponible.");
+}
+
+void ShowSectionNotAvailable() { desktop().showMessage(SectionNotAvailableText()); }
+
+void ShowInstead(QWidget* from, QWidget* target)
+{
+    if (target) {
+        target->show();
+        target->raise();
+        target->activateWindow();
+    }
+    if (from && from != target) from->hide();
+}
+
+void ReturnFromSection(QWidget* section)
+{
+    QWidget* target = AssistantActive ? WindowOf(WindowId::Form5) : nullptr;
+    if (!target) target = WindowOf(WindowId::form0);
+    ShowInstead(section, target);
+}
+
+namespace {
+
+template <typename T>
+T* component(QWidget* window, const char* name)
+{
+    if (!window) return nullptr;
+    T* c = window->findChild<T*>(QLatin1String(name));
+    if (!c) qCritical("%s has no component %s", qPrintable(window->objectName()), name);
+    return c;
+}
+
+}  // namespace
+
+bool CallHandler(QWidget* window, const char* handler)
+{
+    if (!window) return false;
+    if (QMetaObject::invokeMethod(window, handler, Qt::DirectConnection)) return true;
+    qCritical("%s has no invokable handler %s", qPrintable(window->objectName()), handler);
+    return false;
+}
+
+bool SetComponentVisible(QWidget* window, const char* name, bool visible)
+{
+    QWidget* c = component<QWidget>(window, name);
+    if (c) c->setVisible(visible);
+    return c;
+}
+
+bool StopComponentTimer(QWidget* window, const char* name)
+{
+    QTimer* t = component<QTimer>(window, name);
+    if (t) t->stop();
+    return t;
+}
+
+bool AlignComponentToClient(QWidget* window, const char* name)
+{
+    QWidget* c = component<QWidget>(window, name);
+    if (!c) return false;
+    if (QWidget* parent = c->parentWidget()) c->setGeometry(parent->rect());
+    return true;
+}
+
+}  // namespace tavrino

@@ -1,0 +1,68 @@
+#include "shellfixture.h"
+
+#include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
+#include "shared/pictures.h"
+
+#include <QImage>
+#include <QTimer>
+
+namespace tavrino::test {
+
+ShellFixture::ShellFixture(bool withSign)
+{
+    if (withSign) {
+        QImage sign(97, 42, QImage::Format_RGB32);
+        sign.fill(Qt::darkGreen);
+        sign.save(QString::fromStdString(data.path("rotulon.bmp").string()), "BMP");
+    }
+    DataDir = data.dir();
+    SignPictureName = "rotulon.bmp";
+    WindowWidth = 1330;
+    WindowHeight = 750;
+    ColourBackground = 0xF4F9D2;
+    ColourMenuText = 0x800000;
+    ColourHover = 0x0000FF;
+    ColourExitLabel = 0x000080;
+    FontMain = FontGrid = FontList = "Sans";
+    MenuTileBitmap = QImage(225, 340, QImage::Format_RGB32);
+    MenuTileBitmap.fill(QColor(0xE0, 0xC8, 0x90));
+    ClearUITexts();
+    for (int n = kUITextFirstLine; n <= kUITextLastLine; ++n)
+        AssignUIText(n, "T" + std::to_string(n));
+    StartupFailed = 0;
+    MenuChoice = 0;
+    AssistantActive = 0;
+    MedioFromAssistant = 0;
+    BrowseByTitle = 0;
+    BrowseByPlace = 1;
+    HelpStep = 7;
+}
+
+ShellFixture::~ShellFixture()
+{
+    ForgetWindows();
+    StartupFailed = 0;
+}
+
+FakeSection::FakeSection(const QString& name, std::initializer_list<const char*> components)
+{
+    setObjectName(name);
+    resize(300, 200);
+    for (const char* c : components) {
+        auto* w = new QWidget(this);
+        w->setObjectName(QLatin1String(c));
+        w->setGeometry(10, 10, 20, 20);
+        w->hide();
+    }
+    auto* heli = new QTimer(this);
+    heli->setObjectName("heli");
+    heli->start(1000);
+}
+
+QWidget* FakeSection::component(const char* name) const
+{
+    return findChild<QWidget*>(QLatin1String(name));
+}
+
+}  // namespace tavrino::test

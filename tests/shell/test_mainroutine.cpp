@@ -1,0 +1,108 @@
+#include "recordingdesktop.h"
+#include "shellfixture.h"
+
+#include "shared/aviso.h"
+#include "shared/bienvenidaU.h"
+#include "shared/data/comunes.h"
+#include "shared/pictures.h"
+#include "shell/mainroutine.h"
+#include "shell/principal.h"
+#include "shell/windowset.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+using namespace tavrino;
+using namespace tavrino::test;
+
+class TestMainRoutine : public QObject {
+    Q_OBJECT
+private slots:
+    void failedStartCreatesNoWindow()
+    {
+        RecordingDesktop desk;
+        int pauses = 0;
+        MainRoutineHooks hooks;
+        hooks.initSharedData = [] { StartupFailed = 1; };
+        hooks.pause = [&] { ++pauses; };
+        QCOMPARE(MainRoutine(hooks), 1);
+        QCOMPARE(pauses, 0);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        StartupFailed = 0;
+    }
+
+    void splashProgressWindowsAndLeaving()
+    {
+        RecordingDesktop desk;
+        std::unique_ptr<ShellFixture> fx;
+        struct Pause {
+            int progress;
+            bool mainWindow;
+            bool dialog;
+        };
+        QList<Pause> pauses;
+        bool splashShownDuringStart = true;
+        MainRoutineHooks hooks;
+        hooks.initSharedData = [&] {
+            fx = std::make_unique<ShellFixture>();
+            const QImage tile = MenuTileBitmap;
+            CreateSharedPictures();
+            MenuTileBitmap = tile;
+        };
+        hooks.pause = [&] {
+            splashShownDuringStart = splashShownDuringStart && Bienvenida && Bienvenida->isVisible();
+            pauses << Pause{Bienvenida ? Bienvenida->ProgressBar1->value() : -1,
+                            WindowOf(WindowId::form0) != nullptr, WindowOf(WindowId::Form4) != nullptr};
+        };
+        bool mainShownSplashClosed = false;
+        QTimer::singleShot(0, [&] {
+            mainShownSplashClosed = form0 && form0->isVisible() && Bienvenida && !Bienvenida->isVisible();
+            desk.answerDialog(kModalYes);
+            QTest::keyClick(form0, Qt::Key_Escape);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(10000);
+
+        QCOMPARE(MainRoutine(hooks), 0);
+
+        QVERIFY(splashShownDuringStart);
+        QCOMPARE(pauses.size(), 3);
+        QCOMPARE(pauses[0].progress, 10);
+        QVERIFY(pauses[0].mainWindow);
+        QVERIFY(!pauses[0].dialog);
+        QCOMPARE(pauses[1].progress, 60);
+        QVERIFY(pauses[1].dialog);
+        QCOMPARE(pauses[2].progress, 100);
+        QVERIFY(mainShownSplashClosed);
+        QCOMPARE(desk.dialogs, 1);
+        // the shared pictures were released once the loop had returned
+        QVERIFY(MenuTileBitmap.isNull());
+        QVERIFY(!form0);
+        QVERIFY(!WindowOf(WindowId::form0));
+        StartupFailed = 0;
+    }
+
+    void missingSignEndsWithFailure()
+    {
+        RecordingDesktop desk;
+        std::unique_ptr<ShellFixture> fx;
+        MainRoutineHooks hooks;
+        hooks.initSharedData = [&] { fx = std::make_unique<ShellFixture>(false); };
+        hooks.pause = [] {};
+        bool loopRan = false;
+        QTimer::singleShot(0, [&] { loopRan = true; });
+        QCOMPARE(MainRoutine(hooks), 1);
+        QVERIFY(!loopRan);
+        QCOMPARE(desk.messages.size(), 1);
+        QVERIFY(desk.messages[0].contains("rotulon.bmp"));
+        StartupFailed = 0;
+    }
+};
+
+QTEST_MAIN(TestMainRoutine)
+#include "test_mainroutine.moc"

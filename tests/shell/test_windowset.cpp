@@ -1,0 +1,132 @@
+#include "recordingdesktop.h"
+#include "shellfixture.h"
+
+#include "shared/data/comunes.h"
+#include "shell/windowset.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+using namespace tavrino::test;
+
+class TestWindowSet : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ForgetWindows(); }
+
+    void startupCreatesInOrderWithProgressAndPauses()
+    {
+        QStringList events;
+        StartupHooks hooks;
+        hooks.create = [&](WindowId id) { events << QString::fromLatin1(WindowName(id)); };
+        hooks.progress = [&](int p) { events << QString::number(p); };
+        hooks.pause = [&] { events << "pause"; };
+        RunStartupSequence(hooks);
+        const QStringList expected = QString(
+            "form0 10 pause Form6 Estadisticas FormEstGra Form7 20 Form1 Form8 30 FormCon Form2 40 "
+            "Form5 50 Form3 60 Form4 pause 70 FIniPro 80 Certifica 90 profe 100 FormCat Flomce pause")
+                                         .split(' ');
+        QCOMPARE(events, expected);
+    }
+
+    void everyWindowIsCreatedOnce()
+    {
+        QSet<int> seen;
+        for (const StartupStep& s : StartupSequence())
+            if (s.action == StartupAction::Create) {
+                QVERIFY2(!seen.contains(int(s.window)), WindowName(s.window));
+                seen.insert(int(s.window));
+            }
+        QCOMPARE(seen.size(), kWindowCount);
+    }
+
+    void windowsWithoutFactoryAreNotCreated()
+    {
+        QVERIFY(FactoryOf(WindowId::form0));
+        QVERIFY(FactoryOf(WindowId::Form4));
+        for (WindowId id : {WindowId::Form1, WindowId::Form5, WindowId::Certifica})
+            if (!FactoryOf(id)) {
+                QVERIFY(!CreateWindow(id));
+                QVERIFY(!WindowOf(id));
+            }
+    }
+
+    void backRule_data()
+    {
+        QTest::addColumn<int>("assistant");
+        QTest::addColumn<bool>("assistantExists");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("from the main menu") << 0 << true << "form0";
+        QTest::newRow("from the assistant") << 1 << true << "Form5";
+        QTest::newRow("assistant flag without an assistant") << 1 << false << "form0";
+    }
+    void backRule()
+    {
+        QFETCH(int, assistant);
+        QFETCH(bool, assistantExists);
+        QFETCH(QString, expected);
+        FakeSection main("form0"), assistantWindow("Form5"), section("Form3");
+        SetWindow(WindowId::form0, &main);
+        if (assistantExists) SetWindow(WindowId::Form5, &assistantWindow);
+        AssistantActive = std::uint8_t(assistant);
+        section.show();
+
+        ReturnFromSection(&section);
+
+        QVERIFY(section.isHidden());
+        QCOMPARE(main.isVisible(), expected == "form0");
+        QCOMPARE(assistantWindow.isVisible(), expected == "Form5");
+        AssistantActive = 0;
+    }
+
+    void assistantThenSectionThenBackToMenu()
+    {
+        // Opened from the assistant the section returns to it; once the assistant is left,
+        // the same section returns to the main window.
+        FakeSection main("form0"), assistantWindow("Form5"), section("Form1");
+        SetWindow(WindowId::form0, &main);
+        SetWindow(WindowId::Form5, &assistantWindow);
+        AssistantActive = 1;
+        ShowInstead(&assistantWindow, &section);
+        ReturnFromSection(&section);
+        QVERIFY(assistantWindow.isVisible());
+        AssistantActive = 0;  // the assistant's own back button
+        ShowInstead(&assistantWindow, &main);
+        ShowInstead(&main, &section);
+        ReturnFromSection(&section);
+        QVERIFY(main.isVisible());
+        QVERIFY(section.isHidden());
+        QVERIFY(assistantWindow.isHidden());
+    }
+
+    void componentHelpers()
+    {
+        FakeSection w("Form2", {"BotLOMCE", "degradeIti"});
+        w.component("degradeIti")->setParent(w.component("BotLOMCE"));
+        w.component("BotLOMCE")->setGeometry(0, 0, 120, 90);
+        QVERIFY(SetComponentVisible(&w, "BotLOMCE", true));
+        QVERIFY(!w.component("BotLOMCE")->isHidden());
+        QVERIFY(AlignComponentToClient(&w, "degradeIti"));
+        QCOMPARE(w.component("degradeIti")->geometry(), QRect(0, 0, 120, 90));
+        QVERIFY(StopComponentTimer(&w, "heli"));
+        QVERIFY(!w.findChild<QTimer*>("heli")->isActive());
+        QVERIFY(CallHandler(&w, "BotCuestioClick"));
+        QCOMPARE(w.calls, QStringList{"BotCuestioClick"});
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("no component"));
+        QVERIFY(!SetComponentVisible(&w, "Missing", true));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("no invokable handler"));
+        QVERIFY(!CallHandler(&w, "Missing"));
+    }
+
+    void notAvailableGoesThroughTheDesktop()
+    {
+        RecordingDesktop desk;
+        ShowSectionNotAvailable();
+        QCOMPARE(desk.messages, QStringList{SectionNotAvailableText()});
+    }
+};
+
+QTEST_MAIN(TestWindowSet)
+#include "test_windowset.moc"
