@@ -172,14 +172,20 @@ void Tform0::FormCreate()
     setAutoFillBackground(true);
     zoom_ = new ZoomLayer(FrameClient(this));
 
+    // The sign of the exit door: without it the start fails (the main routine ends the program).
     const std::string sign = DataDir + SignPictureName;
     if (!QFileInfo::exists(QString::fromStdString(sign))) {
         ShowDataMessage(MissingFileMessage(sign));
         StartupFailed = 1;
-        QCoreApplication::exit(1);
         return;
     }
-    ImageDejar->setPicture(QPixmap(QString::fromStdString(sign)));
+    const QPixmap signPicture(QString::fromStdString(sign));
+    if (signPicture.isNull()) {
+        ShowDataMessage("El fichero " + sign + " no es una imagen v\xC3\xA1lida. Vuelva a instalar el programa");
+        StartupFailed = 1;
+        return;
+    }
+    ImageDejar->setPicture(signPicture);
 
     TileHeight = MenuTileBitmap.height();
     TileWidth = MenuTileBitmap.width();

@@ -448,6 +448,18 @@ private slots:
         QVERIFY(desk->messages[0].contains("rotulon.bmp"));
         QVERIFY(!f.piloto->isActive());
     }
+
+    void unreadableSignEndsTheStart()
+    {
+        form.reset();
+        ShellFixture badSign(false);
+        badSign.data.write("rotulon.bmp", "not a picture");
+        Tform0 f;
+        QCOMPARE(StartupFailed, 1);
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages[0].contains("rotulon.bmp"));
+        QVERIFY(!f.piloto->isActive());
+    }
 };
 
 QTEST_MAIN(TestPrincipal)
