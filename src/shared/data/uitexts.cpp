@@ -129,7 +129,8 @@ void AssignUIText(int n, std::string_view text)
         return;
     char* slot = storage.data() + kLayout.offset[n];
     const std::size_t len = utf8FitBytes(text, static_cast<std::size_t>(capacity));
-    std::memcpy(slot, text.data(), len);
+    if (len > 0)  // an empty view may have no data at all
+        std::memcpy(slot, text.data(), len);
     slot[len] = '\0';
 }
 
