@@ -6,6 +6,8 @@
 #include "shell/windowset.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QProgressBar>
 #include <QThread>
 #include <QWidget>
@@ -21,6 +23,19 @@ void DeleteWindows(std::vector<WindowId>& created)
     for (auto it = created.rbegin(); it != created.rend(); ++it) DeleteWindow(*it);
     created.clear();
     ForgetWindows();
+}
+
+// Lets the window system map the window and paints it, before a phase that processes no events.
+// Only the splash exists at this moment, so nothing else can run here.
+void ShowAtOnce(QWidget* window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (window->windowHandle() && !window->windowHandle()->isExposed() && waited.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(5);
+    }
+    window->repaint();
 }
 
 }  // namespace
@@ -39,7 +54,7 @@ int MainRoutine(const MainRoutineHooks& hooks)
     Bienvenida = splash;
     SetSplash(splash);
     splash->show();
-    splash->repaint();
+    ShowAtOnce(splash);
 
     std::vector<WindowId> created;
     StartupHooks startup;
