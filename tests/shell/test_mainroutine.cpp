@@ -52,17 +52,19 @@ private slots:
             CreateSharedPictures();
             MenuTileBitmap = tile;
         };
+        bool mainShownSplashClosed = false;
         hooks.pause = [&] {
             splashShownDuringStart = splashShownDuringStart && Bienvenida && Bienvenida->isVisible();
             pauses << Pause{Bienvenida ? Bienvenida->ProgressBar1->value() : -1,
                             WindowOf(WindowId::form0) != nullptr, WindowOf(WindowId::Form4) != nullptr};
+            if (pauses.size() < 3) return;
+            // once the event loop runs: the main window is up, then Esc and Yes
+            QTimer::singleShot(0, [&] {
+                mainShownSplashClosed = form0 && form0->isVisible() && Bienvenida && !Bienvenida->isVisible();
+                desk.answerDialog(kModalYes);
+                QTest::keyClick(form0, Qt::Key_Escape);
+            });
         };
-        bool mainShownSplashClosed = false;
-        QTimer::singleShot(0, [&] {
-            mainShownSplashClosed = form0 && form0->isVisible() && Bienvenida && !Bienvenida->isVisible();
-            desk.answerDialog(kModalYes);
-            QTest::keyClick(form0, Qt::Key_Escape);
-        });
         QTimer guard;
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
@@ -93,11 +95,11 @@ private slots:
         std::unique_ptr<ShellFixture> fx;
         MainRoutineHooks hooks;
         hooks.initSharedData = [&] { fx = std::make_unique<ShellFixture>(false); };
-        hooks.pause = [] {};
         bool loopRan = false;
-        QTimer::singleShot(0, [&] { loopRan = true; });
+        hooks.pause = [&] { QTimer::singleShot(0, [&] { loopRan = true; }); };
         QCOMPARE(MainRoutine(hooks), 1);
         QVERIFY(!loopRan);
+        QCoreApplication::processEvents();
         QCOMPARE(desk.messages.size(), 1);
         QVERIFY(desk.messages[0].contains("rotulon.bmp"));
         StartupFailed = 0;
