@@ -1,0 +1,234 @@
+# Branches, sub-areas, Bachillerato subjects and university degrees (real degree names).
+# Branch numbers: 1 Artes y Humanidades, 2 Ciencias, 3 Ciencias Sociales y Jurídicas,
+# 4 Ingeniería y Arquitectura, 5 Ciencias de la Salud.
+
+BRANCHES = [
+    ("Artes y Humanidades", "Arts i Humanitats", "Artes e Humanidades", "Arte eta Giza Zientziak"),
+    ("Ciencias", "Ciències", "Ciencias", "Zientziak"),
+    ("Ciencias Sociales y Jurídicas", "Ciències Socials i Jurídiques", "Ciencias Sociais e Xurídicas", "Gizarte eta Lege Zientziak"),
+    ("Ingeniería y Arquitectura", "Enginyeria i Arquitectura", "Enxeñaría e Arquitectura", "Ingeniaritza eta Arkitektura"),
+    ("Ciencias de la Salud", "Ciències de la Salut", "Ciencias da Saúde", "Osasun Zientziak"),
+]
+
+# Lines of "materiasp": second-year Bachillerato subjects, numbered 1..30.
+SUBJECTS = [
+    ("Análisis Musical II", "Anàlisi Musical II", "Análise Musical II", "Musika Analisia II"),
+    ("Artes Escénicas II", "Arts Escèniques II", "Artes Escénicas II", "Arte Eszenikoak II"),
+    ("Biología", "Biologia", "Bioloxía", "Biologia"),
+    ("Cultura Audiovisual", "Cultura Audiovisual", "Cultura Audiovisual", "Ikus-entzunezko Kultura"),
+    ("Dibujo Artístico II", "Dibuix Artístic II", "Debuxo Artístico II", "Marrazketa Artistikoa II"),
+    ("Diseño", "Disseny", "Deseño", "Diseinua"),
+    ("Dibujo Técnico II", "Dibuix Tècnic II", "Debuxo Técnico II", "Marrazketa Teknikoa II"),
+    ("Técnicas de Expresión Gráfico-Plástica", "Tècniques d'Expressió Graficoplàstica", "Técnicas de Expresión Gráfico-Plástica", "Adierazpen Grafiko-Plastikoko Teknikak"),
+    ("Empresa y Diseño de Modelos de Negocio", "Empresa i Disseny de Models de Negoci", "Empresa e Deseño de Modelos de Negocio", "Enpresa eta Negozio Ereduen Diseinua"),
+    ("Fundamentos Artísticos", "Fonaments Artístics", "Fundamentos Artísticos", "Oinarri Artistikoak"),
+    ("Química", "Química", "Química", "Kimika"),
+    ("Geografía", "Geografia", "Xeografía", "Geografia"),
+    ("Geología y Ciencias Ambientales", "Geologia i Ciències Ambientals", "Xeoloxía e Ciencias Ambientais", "Geologia eta Ingurumen Zientziak"),
+    ("Griego II", "Grec II", "Grego II", "Greziera II"),
+    ("Historia del Arte", "Història de l'Art", "Historia da Arte", "Artearen Historia"),
+    ("Historia de la Filosofía", "Història de la Filosofia", "Historia da Filosofía", "Filosofiaren Historia"),
+    ("Literatura Dramática", "Literatura Dramàtica", "Literatura Dramática", "Literatura Dramatikoa"),
+    ("Latín II", "Llatí II", "Latín II", "Latina II"),
+    ("Matemáticas II", "Matemàtiques II", "Matemáticas II", "Matematika II"),
+    ("Matemáticas Aplicadas a las CC. Sociales II", "Matemàtiques Aplicades a les CC. Socials II", "Matemáticas Aplicadas ás CC. Sociais II", "Gizarte Zientziei Aplikatutako Matematika II"),
+    ("Física", "Física", "Física", "Fisika"),
+    ("Tecnología e Ingeniería II", "Tecnologia i Enginyeria II", "Tecnoloxía e Enxeñaría II", "Teknologia eta Ingeniaritza II"),
+    ("Lengua Castellana y Literatura II", "Llengua Castellana i Literatura II", "Lingua Castelá e Literatura II", "Gaztelania eta Literatura II"),
+    ("Lengua Extranjera II (Inglés)", "Llengua Estrangera II (Anglés)", "Lingua Estranxeira II (Inglés)", "Atzerriko Hizkuntza II (Ingelesa)"),
+    ("Historia de España", "Història d'Espanya", "Historia de España", "Espainiako Historia"),
+    ("Coro y Técnica Vocal II", "Cor i Tècnica Vocal II", "Coro e Técnica Vocal II", "Abesbatza eta Ahots Teknika II"),
+    ("Psicología", "Psicologia", "Psicoloxía", "Psikologia"),
+    ("Segunda Lengua Extranjera II", "Segona Llengua Estrangera II", "Segunda Lingua Estranxeira II", "Bigarren Atzerriko Hizkuntza II"),
+    ("Ciencias Generales", "Ciències Generals", "Ciencias Xerais", "Zientzia Orokorrak"),
+    ("Matemáticas Generales", "Matemàtiques Generals", "Matemáticas Xerais", "Matematika Orokorrak"),
+]
+
+# Sub-areas (lines of "carreranb"): key, branch, itineraries (field 3, 4), required
+# subjects (fields 11..14; 50 = none required), FP family (field 9), names.
+SUBAREAS = [
+    ("art", 1, (2, 0), (50, 0, 0, 0), 5, "Bellas Artes y Diseño", "Belles Arts i Disseny", "Belas Artes e Deseño", "Arte Ederrak eta Diseinua"),
+    ("his", 1, (8, 10), (50, 0, 0, 0), 0, "Historia, Arte y Geografía", "Història, Art i Geografia", "Historia, Arte e Xeografía", "Historia, Artea eta Geografia"),
+    ("len", 1, (9, 8), (50, 0, 0, 0), 0, "Lenguas y Literaturas", "Llengües i Literatures", "Linguas e Literaturas", "Hizkuntzak eta Literaturak"),
+    ("hum", 1, (8, 10), (50, 0, 0, 0), 0, "Filosofía y Humanidades", "Filosofia i Humanitats", "Filosofía e Humanidades", "Filosofia eta Giza Zientziak"),
+    ("fis", 2, (1, 4), (19, 21, 0, 0), 0, "Física y Matemáticas", "Física i Matemàtiques", "Física e Matemáticas", "Fisika eta Matematika"),
+    ("vid", 2, (1, 3), (3, 11, 0, 0), 20, "Ciencias de la Vida", "Ciències de la Vida", "Ciencias da Vida", "Bizitzaren Zientziak"),
+    ("tie", 2, (1, 0), (13, 3, 0, 0), 22, "Ciencias de la Tierra y Medio Ambiente", "Ciències de la Terra i Medi Ambient", "Ciencias da Terra e Medio Ambiente", "Lurraren Zientziak eta Ingurumena"),
+    ("eco", 3, (5, 10), (20, 0, 0, 0), 2, "Economía y Empresa", "Economia i Empresa", "Economía e Empresa", "Ekonomia eta Enpresa"),
+    ("der", 3, (6, 10), (50, 0, 0, 0), 2, "Derecho y Ciencias Políticas", "Dret i Ciències Polítiques", "Dereito e Ciencias Políticas", "Zuzenbidea eta Zientzia Politikoak"),
+    ("edu", 3, (7, 0), (50, 0, 0, 0), 23, "Educación", "Educació", "Educación", "Hezkuntza"),
+    ("com", 3, (9, 6), (50, 0, 0, 0), 13, "Comunicación e Información", "Comunicació i Informació", "Comunicación e Información", "Komunikazioa eta Informazioa"),
+    ("soc", 3, (7, 10), (50, 0, 0, 0), 23, "Ciencias Sociales y Trabajo Social", "Ciències Socials i Treball Social", "Ciencias Sociais e Traballo Social", "Gizarte Zientziak eta Gizarte Lana"),
+    ("tur", 3, (11, 5), (50, 0, 0, 0), 11, "Turismo, Deporte y Seguridad", "Turisme, Esport i Seguretat", "Turismo, Deporte e Seguridade", "Turismoa, Kirola eta Segurtasuna"),
+    ("arq", 4, (4, 2), (19, 7, 0, 0), 7, "Arquitectura y Edificación", "Arquitectura i Edificació", "Arquitectura e Edificación", "Arkitektura eta Eraikuntza"),
+    ("ind", 4, (4, 1), (19, 21, 0, 0), 10, "Ingeniería Industrial y Energía", "Enginyeria Industrial i Energia", "Enxeñaría Industrial e Enerxía", "Industria Ingeniaritza eta Energia"),
+    ("tic", 4, (4, 1), (19, 0, 0, 0), 16, "Informática y Telecomunicación", "Informàtica i Telecomunicació", "Informática e Telecomunicación", "Informatika eta Telekomunikazioa"),
+    ("civ", 4, (4, 12), (19, 21, 0, 0), 7, "Ingeniería Civil y Minas", "Enginyeria Civil i Mines", "Enxeñaría Civil e Minas", "Ingeniaritza Zibila eta Meatzeak"),
+    ("agr", 4, (4, 1), (19, 3, 0, 0), 3, "Ingeniería Agroforestal y Alimentaria", "Enginyeria Agroforestal i Alimentària", "Enxeñaría Agroforestal e Alimentaria", "Nekazaritza, Basogintza eta Elikagaien Ingeniaritza"),
+    ("aer", 4, (4, 12), (19, 21, 0, 0), 25, "Ingeniería Aeroespacial y Naval", "Enginyeria Aeroespacial i Naval", "Enxeñaría Aeroespacial e Naval", "Aeroespazio eta Itsas Ingeniaritza"),
+    ("med", 5, (3, 1), (3, 11, 0, 0), 21, "Medicina y Odontología", "Medicina i Odontologia", "Medicina e Odontoloxía", "Medikuntza eta Odontologia"),
+    ("enf", 5, (3, 7), (3, 0, 0, 0), 21, "Enfermería y Terapias", "Infermeria i Teràpies", "Enfermaría e Terapias", "Erizaintza eta Terapiak"),
+    ("psi", 5, (3, 7), (50, 0, 0, 0), 23, "Psicología", "Psicologia", "Psicoloxía", "Psikologia"),
+    ("far", 5, (3, 1), (11, 3, 0, 0), 21, "Farmacia, Nutrición y Veterinaria", "Farmàcia, Nutrició i Veterinària", "Farmacia, Nutrición e Veterinaria", "Farmazia, Nutrizioa eta Albaitaritza"),
+]
+
+# Degrees: "sub-area | cas | val | gal | eus | profession keys". Line order = degree number.
+DEGREES = """
+art|Bellas Artes|Belles Arts|Belas Artes|Arte Ederrak|artista,restaur,profesor
+art|Diseño|Disseny|Deseño|Diseinua|disgraf,disint
+art|Diseño de Moda|Disseny de Moda|Deseño de Moda|Moda Diseinua|dismoda,textil
+art|Diseño Multimedia y Gráfico|Disseny Multimèdia i Gràfic|Deseño Multimedia e Gráfico|Multimedia eta Diseinu Grafikoa|disgraf,videojue
+art|Conservación y Restauración de Bienes Culturales|Conservació i Restauració de Béns Culturals|Conservación e Restauración de Bens Culturais|Kultura Ondasunen Kontserbazioa eta Zaharberritzea|restaur,gestcult
+art|Artes Escénicas|Arts Escèniques|Artes Escénicas|Arte Eszenikoak|actor,bailarin
+art|Música|Música|Música|Musika|musico,profesor
+art|Cine|Cinema|Cinema|Zinema|audiov,fotog
+art|Animación|Animació|Animación|Animazioa|videojue,disgraf
+art|Fotografía y Creación Audiovisual|Fotografia i Creació Audiovisual|Fotografía e Creación Audiovisual|Argazkigintza eta Ikus-entzunezko Sorkuntza|fotog,audiov
+his|Historia|Història|Historia|Historia|historia,profesor,docum
+his|Historia del Arte|Història de l'Art|Historia da Arte|Artearen Historia|gestcult,restaur,historia
+his|Geografía y Ordenación del Territorio|Geografia i Ordenació del Territori|Xeografía e Ordenación do Territorio|Geografia eta Lurralde Antolamendua|geograf,ambient
+his|Arqueología|Arqueologia|Arqueoloxía|Arkeologia|arqueol,historia
+his|Gestión Cultural|Gestió Cultural|Xestión Cultural|Kultura Kudeaketa|gestcult,eventos
+his|Historia y Ciencias de la Música|Història i Ciències de la Música|Historia e Ciencias da Música|Musikaren Historia eta Zientziak|musico,historia
+len|Estudios Ingleses|Estudis Anglesos|Estudos Ingleses|Ingeles Ikasketak|filologo,traduct,profesor
+len|Filología Hispánica|Filologia Hispànica|Filoloxía Hispánica|Filologia Hispanikoa|filologo,profesor
+len|Filología Catalana|Filologia Catalana|Filoloxía Catalá|Katalan Filologia|filologo,profesor
+len|Filología Gallega|Filologia Gallega|Filoloxía Galega|Galiziar Filologia|filologo,profesor
+len|Estudios Vascos|Estudis Bascos|Estudos Vascos|Euskal Ikasketak|filologo,traduct
+len|Filología Clásica|Filologia Clàssica|Filoloxía Clásica|Filologia Klasikoa|filologo,profesor
+len|Lenguas Modernas y sus Literaturas|Llengües Modernes i les seues Literatures|Linguas Modernas e as súas Literaturas|Hizkuntza Modernoak eta haien Literaturak|filologo,traduct
+len|Traducción e Interpretación|Traducció i Interpretació|Tradución e Interpretación|Itzulpengintza eta Interpretazioa|traduct
+len|Estudios Árabes e Islámicos|Estudis Àrabs i Islàmics|Estudos Árabes e Islámicos|Arabiar eta Islamiar Ikasketak|traduct,filologo
+len|Estudios de Asia Oriental|Estudis d'Àsia Oriental|Estudos de Asia Oriental|Ekialdeko Asiako Ikasketak|traduct,comext
+len|Lingüística|Lingüística|Lingüística|Hizkuntzalaritza|filologo,datos
+hum|Filosofía|Filosofia|Filosofía|Filosofia|filosofo,profesor
+hum|Humanidades|Humanitats|Humanidades|Giza Zientziak|gestcult,docum
+hum|Antropología Social y Cultural|Antropologia Social i Cultural|Antropoloxía Social e Cultural|Gizarte eta Kultura Antropologia|antropol,sociol
+hum|Ciencias de las Religiones|Ciències de les Religions|Ciencias das Relixións|Erlijio Zientziak|historia,profesor
+hum|Información y Documentación|Informació i Documentació|Información e Documentación|Informazioa eta Dokumentazioa|docum
+fis|Matemáticas|Matemàtiques|Matemáticas|Matematika|matem,profesor,datos
+fis|Física|Física|Física|Fisika|fisico,inv
+fis|Estadística|Estadística|Estatística|Estatistika|estadis,datos
+fis|Ciencia de Datos|Ciència de Dades|Ciencia de Datos|Datu Zientzia|datos,programa
+fis|Matemáticas y Física|Matemàtiques i Física|Matemáticas e Física|Matematika eta Fisika|matem,fisico
+fis|Matemática Computacional|Matemàtica Computacional|Matemática Computacional|Matematika Konputazionala|matem,programa
+fis|Óptica y Optometría|Òptica i Optometria|Óptica e Optometría|Optika eta Optometria|optico,fisico
+vid|Biología|Biologia|Bioloxía|Biologia|biologo,inv,profesor
+vid|Bioquímica|Bioquímica|Bioquímica|Biokimika|inv,tlab
+vid|Biotecnología|Biotecnologia|Biotecnoloxía|Bioteknologia|biotec,inv
+vid|Genética|Genètica|Xenética|Genetika|inv,tlab
+vid|Microbiología|Microbiologia|Microbioloxía|Mikrobiologia|inv,tlab
+vid|Biología Sanitaria|Biologia Sanitària|Bioloxía Sanitaria|Osasun Biologia|tlab,biologo
+vid|Química|Química|Química|Kimika|quimico,inv
+vid|Bioinformática|Bioinformàtica|Bioinformática|Bioinformatika|datos,biotec
+vid|Ciencia y Tecnología de los Alimentos|Ciència i Tecnologia dels Aliments|Ciencia e Tecnoloxía dos Alimentos|Elikagaien Zientzia eta Teknologia|tecalim,quimico
+tie|Geología|Geologia|Xeoloxía|Geologia|geologo,ambient
+tie|Ciencias Ambientales|Ciències Ambientals|Ciencias Ambientais|Ingurumen Zientziak|ambient,agua
+tie|Ciencias del Mar|Ciències del Mar|Ciencias do Mar|Itsas Zientziak|biologo,pesca
+tie|Biología Ambiental|Biologia Ambiental|Bioloxía Ambiental|Ingurumen Biologia|biologo,ambient
+eco|Administración y Dirección de Empresas|Administració i Direcció d'Empreses|Administración e Dirección de Empresas|Enpresen Administrazioa eta Zuzendaritza|gerente,economis,auditor
+eco|Economía|Economia|Economía|Ekonomia|economis,banca,funcion
+eco|Finanzas y Contabilidad|Finances i Comptabilitat|Finanzas e Contabilidade|Finantzak eta Kontabilitatea|auditor,banca,seguros
+eco|Marketing e Investigación de Mercados|Màrqueting i Investigació de Mercats|Márketing e Investigación de Mercados|Marketina eta Merkatu Ikerketa|market,comerc
+eco|Comercio|Comerç|Comercio|Merkataritza|comerc,inmob
+eco|Negocios Internacionales|Negocis Internacionals|Negocios Internacionais|Nazioarteko Negozioak|comext,gerente
+eco|Relaciones Laborales y Recursos Humanos|Relacions Laborals i Recursos Humans|Relacións Laborais e Recursos Humanos|Lan Harremanak eta Giza Baliabideak|rrhh,gradsoc
+eco|Gestión y Administración Pública|Gestió i Administració Pública|Xestión e Administración Pública|Kudeaketa eta Administrazio Publikoa|funcion,admin
+eco|Economía y Negocios Digitales|Economia i Negocis Digitals|Economía e Negocios Dixitais|Ekonomia eta Negozio Digitalak|market,datos
+eco|Ciencias Actuariales y Financieras|Ciències Actuarials i Financeres|Ciencias Actuariais e Financeiras|Zientzia Aktuarial eta Finantzarioak|actuario,banca
+eco|Emprendimiento e Innovación|Emprenedoria i Innovació|Emprendemento e Innovación|Ekintzailetza eta Berrikuntza|gerente,market
+der|Derecho|Dret|Dereito|Zuzenbidea|abogado,juez,notario
+der|Ciencias Políticas y de la Administración|Ciències Polítiques i de l'Administració|Ciencia Política e da Administración|Zientzia Politikoak eta Administrazioa|politol,funcion
+der|Criminología|Criminologia|Criminoloxía|Kriminologia|criminol,policia
+der|Relaciones Internacionales|Relacions Internacionals|Relacións Internacionais|Nazioarteko Harremanak|politol,comext
+der|Filosofía, Política y Economía|Filosofia, Política i Economia|Filosofía, Política e Economía|Filosofia, Politika eta Ekonomia|politol,economis
+der|Seguridad y Control de Riesgos|Seguretat i Control de Riscos|Seguridade e Control de Riscos|Segurtasuna eta Arriskuen Kontrola|prevenc,policia
+der|Gestión de la Seguridad Pública|Gestió de la Seguretat Pública|Xestión da Seguridade Pública|Segurtasun Publikoaren Kudeaketa|policia,bombero
+edu|Maestro en Educación Infantil|Mestre en Educació Infantil|Mestre en Educación Infantil|Haur Hezkuntzako Irakaslea|maestroi,eduinf
+edu|Maestro en Educación Primaria|Mestre en Educació Primària|Mestre en Educación Primaria|Lehen Hezkuntzako Irakaslea|maestrop
+edu|Pedagogía|Pedagogia|Pedagoxía|Pedagogia|pedag,orient
+edu|Educación Social|Educació Social|Educación Social|Gizarte Hezkuntza|edusoc,animsoc
+edu|Educación Primaria (bilingüe)|Educació Primària (bilingüe)|Educación Primaria (bilingüe)|Lehen Hezkuntza (elebiduna)|maestrop,traduct
+com|Periodismo|Periodisme|Xornalismo|Kazetaritza|period,commun
+com|Comunicación Audiovisual|Comunicació Audiovisual|Comunicación Audiovisual|Ikus-entzunezko Komunikazioa|audiov,sonido
+com|Publicidad y Relaciones Públicas|Publicitat i Relacions Públiques|Publicidade e Relacións Públicas|Publizitatea eta Harreman Publikoak|publi,commun
+com|Comunicación|Comunicació|Comunicación|Komunikazioa|commun,period
+com|Comunicación Digital|Comunicació Digital|Comunicación Dixital|Komunikazio Digitala|commun,market
+com|Protocolo y Organización de Eventos|Protocol i Organització d'Esdeveniments|Protocolo e Organización de Eventos|Protokoloa eta Ekitaldien Antolaketa|eventos,commun
+soc|Sociología|Sociologia|Socioloxía|Soziologia|sociol,estadis
+soc|Trabajo Social|Treball Social|Traballo Social|Gizarte Lana|trabsoc,depend
+soc|Ciencias del Trabajo|Ciències del Treball|Ciencias do Traballo|Lanaren Zientziak|rrhh,gradsoc
+soc|Igualdad de Género|Igualtat de Gènere|Igualdade de Xénero|Genero Berdintasuna|trabsoc,sociol
+soc|Desarrollo Local y Cooperación|Desenvolupament Local i Cooperació|Desenvolvemento Local e Cooperación|Tokiko Garapena eta Lankidetza|funcion,animsoc
+tur|Turismo|Turisme|Turismo|Turismoa|turismo,guia,recep
+tur|Ciencias de la Actividad Física y del Deporte|Ciències de l'Activitat Física i de l'Esport|Ciencias da Actividade Física e do Deporte|Jarduera Fisikoaren eta Kirolaren Zientziak|entrena,monitor,profesor
+tur|Gastronomía y Artes Culinarias|Gastronomia i Arts Culinàries|Gastronomía e Artes Culinarias|Gastronomia eta Sukaldaritza Arteak|cocinero,hostel
+tur|Dirección Hotelera|Direcció Hotelera|Dirección Hoteleira|Hotel Zuzendaritza|hostel,recep,turismo
+tur|Gestión Deportiva|Gestió Esportiva|Xestión Deportiva|Kirol Kudeaketa|entrena,gerente
+tur|Ciencias Policiales|Ciències Policials|Ciencias Policiais|Polizia Zientziak|policia,criminol
+tur|Gestión Aeronáutica|Gestió Aeronàutica|Xestión Aeronáutica|Aeronautika Kudeaketa|logist,piloto
+arq|Fundamentos de la Arquitectura|Fonaments de l'Arquitectura|Fundamentos da Arquitectura|Arkitekturaren Oinarriak|arquitec,disint
+arq|Arquitectura Técnica y Edificación|Arquitectura Tècnica i Edificació|Arquitectura Técnica e Edificación|Arkitektura Teknikoa eta Eraikuntza|apareja,prevenc
+arq|Paisajismo|Paisatgisme|Paisaxismo|Paisajismoa|arquitec,ambient
+arq|Diseño de Interiores|Disseny d'Interiors|Deseño de Interiores|Barne Diseinua|disint,delinea
+arq|Urbanismo y Ordenación Territorial|Urbanisme i Ordenació Territorial|Urbanismo e Ordenación Territorial|Hirigintza eta Lurralde Antolamendua|arquitec,geograf
+ind|Ingeniería en Tecnologías Industriales|Enginyeria en Tecnologies Industrials|Enxeñaría en Tecnoloxías Industriais|Industria Teknologien Ingeniaritza|ingind,ingmec
+ind|Ingeniería Mecánica|Enginyeria Mecànica|Enxeñaría Mecánica|Ingeniaritza Mekanikoa|ingmec,mantind
+ind|Ingeniería Eléctrica|Enginyeria Elèctrica|Enxeñaría Eléctrica|Ingeniaritza Elektrikoa|ingelec,electric
+ind|Ingeniería Electrónica Industrial y Automática|Enginyeria Electrònica Industrial i Automàtica|Enxeñaría Electrónica Industrial e Automática|Industria Elektronikaren eta Automatikaren Ingeniaritza|ingelec,automat
+ind|Ingeniería Química|Enginyeria Química|Enxeñaría Química|Ingeniaritza Kimikoa|ingquim,quimico
+ind|Ingeniería de la Energía|Enginyeria de l'Energia|Enxeñaría da Enerxía|Energia Ingeniaritza|energia,ingind
+ind|Ingeniería de Organización Industrial|Enginyeria d'Organització Industrial|Enxeñaría de Organización Industrial|Antolakuntza Industrialeko Ingeniaritza|ingind,gerente
+ind|Ingeniería en Diseño Industrial y Desarrollo de Producto|Enginyeria en Disseny Industrial i Desenv. de Producte|Enxeñaría en Deseño Industrial e Desenvolvemento de Produto|Diseinu Industrialeko eta Produktu Garapeneko Ingeniaritza|disint,ingmec
+ind|Ingeniería Biomédica|Enginyeria Biomèdica|Enxeñaría Biomédica|Ingeniaritza Biomedikoa|ingelec,inv
+ind|Ingeniería de Materiales|Enginyeria de Materials|Enxeñaría de Materiais|Materialen Ingeniaritza|ingind,quimico
+ind|Ingeniería en Automoción|Enginyeria en Automoció|Enxeñaría en Automoción|Automobilgintzako Ingeniaritza|automoc,ingmec
+ind|Ingeniería Robótica|Enginyeria Robòtica|Enxeñaría Robótica|Robotika Ingeniaritza|automat,programa
+ind|Ingeniería Textil|Enginyeria Tèxtil|Enxeñaría Téxtil|Ehungintza Ingeniaritza|textil,ingind
+tic|Ingeniería Informática|Enginyeria Informàtica|Enxeñaría Informática|Informatika Ingeniaritza|programa,sistemas
+tic|Ingeniería del Software|Enginyeria del Programari|Enxeñaría do Software|Software Ingeniaritza|programa,datos
+tic|Ingeniería de Computadores|Enginyeria de Computadors|Enxeñaría de Computadores|Konputagailuen Ingeniaritza|sistemas,ingelec
+tic|Ingeniería de Tecnologías de Telecomunicación|Enginyeria de Tecnologies de Telecomunicació|Enxeñaría de Tecnoloxías de Telecomunicación|Telekomunikazio Teknologien Ingeniaritza|telecos,sistemas
+tic|Ingeniería de Sistemas de Telecomunicación|Enginyeria de Sistemes de Telecomunicació|Enxeñaría de Sistemas de Telecomunicación|Telekomunikazio Sistemen Ingeniaritza|telecos,sistemas
+tic|Ingeniería de Sistemas Audiovisuales|Enginyeria de Sistemes Audiovisuals|Enxeñaría de Sistemas Audiovisuais|Ikus-entzunezko Sistemen Ingeniaritza|sonido,telecos
+tic|Ingeniería de Datos e Inteligencia Artificial|Enginyeria de Dades i Intel·ligència Artificial|Enxeñaría de Datos e Intelixencia Artificial|Datuen eta Adimen Artifizialaren Ingeniaritza|datos,programa
+tic|Ingeniería de la Ciberseguridad|Enginyeria de la Ciberseguretat|Enxeñaría da Ciberseguridade|Zibersegurtasun Ingeniaritza|ciberseg,sistemas
+tic|Diseño y Desarrollo de Videojuegos|Disseny i Desenvolupament de Videojocs|Deseño e Desenvolvemento de Videoxogos|Bideojokoen Diseinua eta Garapena|videojue,programa
+tic|Ingeniería Multimedia|Enginyeria Multimèdia|Enxeñaría Multimedia|Multimedia Ingeniaritza|videojue,audiov
+tic|Sistemas de Información|Sistemes d'Informació|Sistemas de Información|Informazio Sistemak|sistemas,gerente
+civ|Ingeniería Civil|Enginyeria Civil|Enxeñaría Civil|Ingeniaritza Zibila|ingcivil,topog
+civ|Ingeniería de Caminos, Canales y Puertos|Enginyeria de Camins, Canals i Ports|Enxeñaría de Camiños, Canais e Portos|Bide, Ubide eta Portuen Ingeniaritza|ingcivil,agua
+civ|Ingeniería Geomática y Topografía|Enginyeria Geomàtica i Topografia|Enxeñaría Xeomática e Topografía|Geomatika eta Topografia Ingeniaritza|topog,geograf
+civ|Ingeniería de Minas y Energía|Enginyeria de Mines i Energia|Enxeñaría de Minas e Enerxía|Meatze eta Energia Ingeniaritza|minas,energia
+civ|Ingeniería Ambiental|Enginyeria Ambiental|Enxeñaría Ambiental|Ingurumen Ingeniaritza|ambient,agua
+agr|Ingeniería Agrícola|Enginyeria Agrícola|Enxeñaría Agrícola|Nekazaritza Ingeniaritza|agronom,agricult
+agr|Ingeniería Agroalimentaria|Enginyeria Agroalimentària|Enxeñaría Agroalimentaria|Nekazaritzako Elikagaien Ingeniaritza|tecalim,agronom
+agr|Ingeniería Forestal y del Medio Natural|Enginyeria Forestal i del Medi Natural|Enxeñaría Forestal e do Medio Natural|Baso eta Natura Ingurunearen Ingeniaritza|forestal,ambient
+agr|Enología|Enologia|Enoloxía|Enologia|tecalim,agricult
+agr|Ingeniería Agronómica|Enginyeria Agronòmica|Enxeñaría Agronómica|Agronomia Ingeniaritza|agronom,ambient
+agr|Ingeniería de las Industrias Agrarias y Alimentarias|Enginyeria de les Indústries Agràries i Alimentàries|Enxeñaría das Industrias Agrarias e Alimentarias|Nekazaritza eta Elikagai Industrien Ingeniaritza|tecalim,ingind
+aer|Ingeniería Aeroespacial|Enginyeria Aeroespacial|Enxeñaría Aeroespacial|Aeroespazio Ingeniaritza|ingaero
+aer|Ingeniería Naval y Oceánica|Enginyeria Naval i Oceànica|Enxeñaría Naval e Oceánica|Itsas eta Ozeano Ingeniaritza|ingnaval,marino
+aer|Náutica y Transporte Marítimo|Nàutica i Transport Marítim|Náutica e Transporte Marítimo|Nautika eta Itsas Garraioa|marino,logist
+aer|Ingeniería Marina|Enginyeria Marina|Enxeñaría Mariña|Itsas Ingeniaritza|marino,mantind
+aer|Piloto de Aviación Comercial y Operaciones Aéreas|Pilot d'Aviació Comercial i Operacions Aèries|Piloto de Aviación Comercial e Operacións Aéreas|Merkataritza Hegazkin Pilotua eta Aireko Eragiketak|piloto
+aer|Ingeniería de Sistemas de Defensa|Enginyeria de Sistemes de Defensa|Enxeñaría de Sistemas de Defensa|Defentsa Sistemen Ingeniaritza|militar,ingelec
+med|Medicina|Medicina|Medicina|Medikuntza|medico,cirujano,inv
+med|Odontología|Odontologia|Odontoloxía|Odontologia|odonto
+med|Podología|Podologia|Podoloxía|Podologia|podol
+med|Ciencias Biomédicas|Ciències Biomèdiques|Ciencias Biomédicas|Zientzia Biomedikoak|inv,tlab
+enf|Enfermería|Infermeria|Enfermaría|Erizaintza|enferm,tcae
+enf|Fisioterapia|Fisioteràpia|Fisioterapia|Fisioterapia|fisio
+enf|Terapia Ocupacional|Teràpia Ocupacional|Terapia Ocupacional|Terapia Okupazionala|terocup,depend
+enf|Logopedia|Logopèdia|Logopedia|Logopedia|logop
+enf|Óptica y Optometría Clínica|Òptica i Optometria Clínica|Óptica e Optometría Clínica|Optika eta Optometria Klinikoa|optico
+enf|Paramedicina|Paramedicina|Paramedicina|Paramedikuntza|enferm,bombero
+psi|Psicología|Psicologia|Psicoloxía|Psikologia|psico,orient
+psi|Neurociencia|Neurociència|Neurociencia|Neurozientzia|psico,inv
+far|Farmacia|Farmàcia|Farmacia|Farmazia|farmac,tlab
+far|Nutrición Humana y Dietética|Nutrició Humana i Dietètica|Nutrición Humana e Dietética|Giza Nutrizioa eta Dietetika|nutri
+far|Veterinaria|Veterinària|Veterinaria|Albaitaritza|veter
+far|Ciencias Gastronómicas y Nutrición|Ciències Gastronòmiques i Nutrició|Ciencias Gastronómicas e Nutrición|Zientzia Gastronomikoak eta Nutrizioa|nutri,cocinero
+far|Tecnología Farmacéutica|Tecnologia Farmacèutica|Tecnoloxía Farmacéutica|Farmazia Teknologia|farmac,quimico
+far|Ciencia y Salud Animal|Ciència i Salut Animal|Ciencia e Saúde Animal|Animalien Zientzia eta Osasuna|veter,biologo
+"""

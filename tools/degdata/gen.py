@@ -1,0 +1,820 @@
+#!/usr/bin/env python3
+"""Writes the degree data of the sample data folder from the tables beside this script.
+
+    python3 tools/degdata/gen.py [DATA_DIR]
+
+DATA_DIR defaults to data/tavrino25_26 of the source tree. Output is Latin-1 text with
+CR LF line ends, byte for byte the same on every run (all choices come from a fixed seed).
+"""
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import degrees  # noqa: E402
+import fp  # noqa: E402
+import geo  # noqa: E402
+import pdfmini  # noqa: E402
+import people  # noqa: E402
+import texts  # noqa: E402
+
+LANGS = ["cas", "val", "gal", "eus"]
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "data", "tavrino25_26")
+
+
+def pad(s, n):
+    return s[:n].ljust(n)
+
+
+def write(rel, lines):
+    path = os.path.join(OUT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    data = "".join(line + "\r\n" for line in lines).encode("latin-1")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def write_lang(name, per_lang):
+    counts = {len(per_lang[lang]) for lang in LANGS}
+    assert len(counts) == 1, (name, counts)
+    for lang in LANGS:
+        write(os.path.join(lang, name), per_lang[lang])
+
+
+def fold(text, width):
+    out, line = [], ""
+    for word in text.split():
+        if line and len(line) + 1 + len(word) > width:
+            out.append(line)
+            line = word
+        else:
+            line = (line + " " + word) if line else word
+    if line:
+        out.append(line)
+    return out
+
+
+rng = random.Random(2526)
+
+# ---------------------------------------------------------------------------------------
+# Regions, provinces, universities.
+
+first_entry = {}
+for i, (region, _name, _towns) in enumerate(geo.AREAS, start=1):
+    first_entry.setdefault(region, i)
+assert len(geo.AREAS) == len(geo.PROVINCE_CODES) == 64
+assert sorted(first_entry) == list(range(1, 20))
+assert [first_entry[r] for r in range(1, 20)] == sorted(first_entry.values())
+for i in range(1, 65):  # entries of a region are consecutive
+    assert geo.AREAS[i - 1][0] == max(r for r, f in first_entry.items() if f <= i)
+
+comunida = [f"{first_entry[r]:02d}{name}" for r, (name, _w) in enumerate(geo.REGIONS, start=1)]
+comunida += [f"{region:02d}{name}" for region, name, _t in geo.AREAS]
+write("comunida", comunida)
+write("comuint", [pad(name, 14) + web for name, web in geo.REGIONS])
+
+lugar = []  # (region, name, web, public, centres file or None)
+plain = list(geo.UNIVERSITIES)
+for n in range(1, len(plain) + len(geo.SPECIAL_UNIVERSITIES) + 1):
+    if n in geo.SPECIAL_UNIVERSITIES:
+        region, name, web, centres = geo.SPECIAL_UNIVERSITIES[n]
+        lugar.append((region, name, web, True, centres))
+    else:
+        region, name, web, public = plain.pop(0)
+        lugar.append((region, name, web, public, None))
+for region, name, web, _p, _c in lugar:
+    assert len(name) <= 35 and len(web) <= 60 and 1 <= region <= 19
+write("lugar", [f"{r:02d}" + pad(n, 35) + w for r, n, w, _p, _c in lugar])
+UNIV = len(lugar)
+
+ONLINE = {"uned.es", "uoc.edu", "unir.net", "udima.es", "universidadviu.com", "ui1.es"}
+SPECIAL_LINES = set(geo.SPECIAL_UNIVERSITIES)
+
+
+def univ_kind(u):
+    region, name, web, public, centres = lugar[u - 1]
+    if centres:
+        return "special"
+    if web in ONLINE:
+        return "online"
+    if "(" in name:
+        return "campus"
+    if web in ("uimp.es", "sandamaso.es"):
+        return "special"
+    return "public" if public else "private"
+
+
+# ---------------------------------------------------------------------------------------
+# Subjects, sub-areas, professions, activities, itineraries, families.
+
+write_lang("materiasp", {lang: [s[i] for s in degrees.SUBJECTS] for i, lang in enumerate(LANGS)})
+assert len(degrees.SUBJECTS) <= 30
+
+sub_index = {s[0]: i for i, s in enumerate(degrees.SUBAREAS, start=1)}
+write_lang("carreranb", {lang: [s[5 + i] for s in degrees.SUBAREAS] for i, lang in enumerate(LANGS)})
+
+prof_index = {p[0]: i for i, p in enumerate(people.PROFESSIONS, start=1)}
+assert len(people.ACTIVITIES) == 30 and len(people.PROFESSIONS) <= 250
+
+
+def act_code(a):
+    return f"AC{a:02d}" if a else "    "
+
+
+write_lang("activida", {lang: [act_code(a) + " " + names[i]
+                               for a, names in enumerate(people.ACTIVITIES, start=1)]
+                        for i, lang in enumerate(LANGS)})
+
+# Short statements of "fracortas": four per activity (activity a: 4a-3 .. 4a).
+profesio = {lang: [] for lang in LANGS}
+for k, (key, a1, a2, *names) in enumerate(people.PROFESSIONS):
+    st1 = 4 * (a1 - 1) + 1 + k % 4
+    st2 = 4 * (a2 - 1) + 1 + (k + 1) % 4 if a2 else 0
+    for i, lang in enumerate(LANGS):
+        assert len(names[i]) <= 40, names[i]
+        st2_text = f"{st2:3d}" if st2 else "   "
+        profesio[lang].append(act_code(a1) + " " + act_code(a2) + " " + pad(names[i], 40)
+                              + f"{st1:3d}" + st2_text)
+write_lang("profesio", profesio)
+
+write_lang("itinerar", texts.ITINERARIES)
+
+familias = {lang: [] for lang in LANGS}
+FAMILY_CODES = "123456789ABCDEFGHIJKLMNOPQ"
+for i, lang in enumerate(LANGS):
+    fam = [FAMILY_CODES[f] + names[i] for f, names in enumerate(fp.FAMILIES)]
+    groups = [f"{a:02d}{b:02d}{c:02d}" + names[i] for (a, b, c), names in fp.GROUPS]
+    familias[lang] = fam + ["", "", ""] + groups + [""] + groups
+    assert len(familias[lang]) == 48
+write_lang("familias", familias)
+
+# ---------------------------------------------------------------------------------------
+# Degrees.
+
+FAMILY_BY_NAME = {
+    "Ciencias de la Actividad Física y del Deporte": 1, "Gestión Deportiva": 1,
+    "Turismo": 11, "Gastronomía y Artes Culinarias": 11, "Dirección Hotelera": 11,
+    "Ciencias Policiales": 22, "Gestión de la Seguridad Pública": 22,
+    "Seguridad y Control de Riesgos": 22, "Gestión Aeronáutica": 25,
+    "Comunicación Audiovisual": 13, "Cine": 13, "Animación": 13,
+    "Fotografía y Creación Audiovisual": 13, "Diseño Multimedia y Gráfico": 4,
+    "Diseño de Moda": 24, "Ingeniería Textil": 24, "Ingeniería Química": 20, "Química": 20,
+    "Ingeniería Eléctrica": 8, "Ingeniería Electrónica Industrial y Automática": 8,
+    "Ingeniería Robótica": 8, "Ingeniería de la Energía": 9, "Ingeniería en Automoción": 25,
+    "Ingeniería de Minas y Energía": 15, "Ingeniería Ambiental": 22, "Ciencias Ambientales": 22,
+    "Ciencias del Mar": 19, "Ingeniería Naval y Oceánica": 19, "Náutica y Transporte Marítimo": 19,
+    "Ingeniería Marina": 19, "Ingeniería Agroalimentaria": 14, "Enología": 14,
+    "Ciencia y Tecnología de los Alimentos": 14,
+    "Ingeniería de las Industrias Agrarias y Alimentarias": 14, "Diseño de Interiores": 18,
+    "Marketing e Investigación de Mercados": 6, "Comercio": 6, "Negocios Internacionales": 6,
+    "Veterinaria": 3, "Ciencia y Salud Animal": 3, "Psicología": 23,
+}
+
+DEGREES = []
+for line in degrees.DEGREES.strip().splitlines():
+    sub, cas, val, gal, eus, profs = line.split("|")
+    DEGREES.append({"sub": sub, "names": [cas, val, gal, eus], "profs": profs.split(",")})
+NDEG = len(DEGREES)
+assert 150 <= NDEG <= 350
+for lang_i, lang in enumerate(LANGS):
+    for d in DEGREES:
+        assert len(d["names"][lang_i]) <= 60, d["names"][lang_i]
+write_lang("carreran", {lang: [d["names"][i] for d in DEGREES] for i, lang in enumerate(LANGS)})
+
+
+def degree_code(d):  # description code of degree d (1-based)
+    return 100 + d
+
+
+records = []
+for d, deg in enumerate(DEGREES, start=1):
+    s = degrees.SUBAREAS[sub_index[deg["sub"]] - 1]
+    branch, (it1, it2), subj, family = s[1], s[2], s[3], s[4]
+    family = FAMILY_BY_NAME.get(deg["names"][0], family)
+    prof = [prof_index[k] for k in deg["profs"]][:4]
+    prof += [0] * (4 - len(prof))
+    rec = [branch, sub_index[deg["sub"]], it1, it2] + prof + [family, degree_code(d)] + list(subj)
+    assert len(rec) == 14
+    records.append(rec)
+    deg["rec"] = rec
+write("datgradosphp", [";".join(str(v) for v in rec) for rec in records])
+
+
+def by_name(cas):
+    for d, deg in enumerate(DEGREES, start=1):
+        if deg["names"][0] == cas:
+            return d
+    raise KeyError(cas)
+
+
+# Demand of each degree: base cut-off mark in tenths and how widely it is taught.
+BASE_MARK = {"med": 124, "enf": 104, "psi": 92, "far": 100, "fis": 102, "vid": 92, "tie": 68,
+             "aer": 108, "tic": 88, "ind": 82, "civ": 70, "arq": 84, "agr": 58, "eco": 74,
+             "der": 80, "edu": 80, "com": 86, "soc": 62, "tur": 72, "art": 78, "his": 64,
+             "len": 70, "hum": 62}
+COMMON = {"Derecho": 0.85, "Administración y Dirección de Empresas": 0.9, "Psicología": 0.8,
+          "Enfermería": 0.85, "Maestro en Educación Primaria": 0.85,
+          "Maestro en Educación Infantil": 0.8, "Ingeniería Informática": 0.8,
+          "Medicina": 0.55, "Economía": 0.6, "Historia": 0.6, "Turismo": 0.55,
+          "Fisioterapia": 0.6, "Biología": 0.5, "Matemáticas": 0.45,
+          "Ciencias de la Actividad Física y del Deporte": 0.6, "Periodismo": 0.4,
+          "Trabajo Social": 0.5, "Química": 0.45, "Estudios Ingleses": 0.5}
+ONLY_IN = {"Filología Catalana": {4, 9, 16}, "Filología Gallega": {11},
+           "Estudios Vascos": {15, 17}, "Ciencias del Mar": {1, 5, 9, 11, 16},
+           "Náutica y Transporte Marítimo": {1, 5, 6, 9, 11, 17}, "Ingeniería Marina": {5, 6, 9, 11, 17},
+           "Ingeniería Naval y Oceánica": {11, 13, 14, 16}, "Enología": {1, 9, 12, 16},
+           "Ingeniería de Sistemas de Defensa": {11, 14}, "Ciencias Policiales": {8, 13},
+           "Paramedicina": {9, 13}}
+ONLINE_SUBS = {"eco", "der", "edu", "com", "soc", "tic", "his", "len", "hum", "psi", "tur"}
+
+teach = {d: [] for d in range(1, NDEG + 1)}
+for d, deg in enumerate(DEGREES, start=1):
+    cas = deg["names"][0]
+    base_p = COMMON.get(cas, 0.18 if deg["sub"] not in ("med", "arq") else 0.25)
+    for u in range(1, UNIV + 1):
+        region, _name, _web, _pub, _c = lugar[u - 1]
+        kind = univ_kind(u)
+        if kind == "special":
+            continue
+        if cas in ONLY_IN and region not in ONLY_IN[cas]:
+            continue
+        p = {"public": base_p, "campus": base_p * 0.45, "private": base_p * 0.6,
+             "online": base_p * 0.8 if deg["sub"] in ONLINE_SUBS else 0.0}[kind]
+        if rng.random() < p:
+            teach[d].append(u)
+    if not teach[d]:  # every degree is taught somewhere
+        candidates = [u for u in range(1, UNIV + 1) if univ_kind(u) == "public"
+                      and (cas not in ONLY_IN or lugar[u - 1][0] in ONLY_IN[cas])]
+        teach[d] = sorted(rng.sample(candidates, min(2, len(candidates))))
+    assert len(teach[d]) <= 125
+
+marks = {}
+for d, deg in enumerate(DEGREES, start=1):
+    base = BASE_MARK[deg["sub"]] + rng.randint(-8, 8)
+    row = []
+    for u in teach[d]:
+        kind = univ_kind(u)
+        if kind in ("private", "online"):
+            m = 10 if rng.random() < 0.6 else 50
+        else:
+            m = base + rng.randint(-14, 14) - (10 if kind == "campus" else 0)
+            m = max(50, min(138, m))
+            if m == 10:
+                m = 50
+        row.append(m)
+    marks[d] = row
+
+# Notes of "carrenue": other names of a degree at some universities.
+NOTE_KINDS = [
+    ("(nueva implantación)", "(nova implantació)", "(nova implantación)", "(ezarpen berria)"),
+    ("(en inglés)", "(en anglés)", "(en inglés)", "(ingelesez)"),
+    ("(semipresencial)", "(semipresencial)", "(semipresencial)", "(erdi-presentziala)"),
+    ("(modalidad dual)", "(modalitat dual)", "(modalidade dual)", "(modalitate duala)"),
+]
+notes = {lang: [] for lang in LANGS}
+note_of = {d: [0] * len(teach[d]) for d in teach}
+for d, deg in enumerate(DEGREES, start=1):
+    if d % 5 != 0 or len(teach[d]) < 2:
+        continue
+    kinds = [d % 4] if d % 3 else [d % 4, (d + 1) % 4]
+    for kind in kinds:
+        for i, lang in enumerate(LANGS):
+            suffix = NOTE_KINDS[kind][i]
+            notes[lang].append(deg["names"][i][:59 - len(suffix)] + " " + suffix)
+        n = len(notes["cas"])
+        for j in rng.sample(range(len(teach[d])), max(1, len(teach[d]) // 4)):
+            note_of[d][j] = n
+write_lang("carrenue", notes)
+assert len(notes["cas"]) <= 255
+
+datcarn = [";".join(str(v) for v in [len(teach[d])] + teach[d]) for d in range(1, NDEG + 1)]
+datcarn += [";".join(str(v) for v in [len(marks[d])] + marks[d]) for d in range(1, NDEG + 1)]
+datcarn += [";".join(str(v) for v in [len(note_of[d])] + note_of[d]) for d in range(1, NDEG + 1)]
+write("datcarnphp", datcarn)
+
+# Double degrees: pairs that Spanish universities commonly combine.
+PAIRS = [
+    ("Derecho", "Administración y Dirección de Empresas"),
+    ("Derecho", "Ciencias Políticas y de la Administración"),
+    ("Derecho", "Criminología"), ("Derecho", "Relaciones Internacionales"),
+    ("Administración y Dirección de Empresas", "Economía"),
+    ("Administración y Dirección de Empresas", "Turismo"),
+    ("Administración y Dirección de Empresas", "Marketing e Investigación de Mercados"),
+    ("Administración y Dirección de Empresas", "Ingeniería Informática"),
+    ("Matemáticas", "Física"), ("Matemáticas", "Ingeniería Informática"),
+    ("Maestro en Educación Infantil", "Maestro en Educación Primaria"),
+    ("Periodismo", "Comunicación Audiovisual"),
+    ("Publicidad y Relaciones Públicas", "Comunicación Audiovisual"),
+    ("Enfermería", "Fisioterapia"), ("Farmacia", "Nutrición Humana y Dietética"),
+    ("Estudios Ingleses", "Traducción e Interpretación"), ("Historia", "Historia del Arte"),
+    ("Ingeniería Eléctrica", "Ingeniería Electrónica Industrial y Automática"),
+    ("Ingeniería Mecánica", "Ingeniería Eléctrica"),
+    ("Ingeniería en Tecnologías Industriales", "Administración y Dirección de Empresas"),
+    ("Ingeniería Informática", "Ingeniería del Software"),
+    ("Ciencias de la Actividad Física y del Deporte", "Fisioterapia"),
+    ("Biología", "Ciencias Ambientales"), ("Química", "Ingeniería Química"),
+]
+doubles = {u: [] for u in range(1, UNIV + 1)}
+for u in range(1, UNIV + 1):
+    if univ_kind(u) == "special":
+        continue
+    for a, b in PAIRS:
+        da, db = by_name(a), by_name(b)
+        if u in teach[da] and u in teach[db] and rng.random() < 0.5:
+            ma = marks[da][teach[da].index(u)]
+            mb = marks[db][teach[db].index(u)]
+            m = max(ma, mb)
+            mark = "    " if m == 10 else f"{min(139, m + rng.randint(5, 20)):3d}"
+            if mark.strip():
+                mark = (mark[:2] + "," + mark[2]).rjust(4)
+            doubles[u].append((da, db, mark))
+dobles = []
+for u in range(1, UNIV + 1):
+    region, name, _w, _p, _c = lugar[u - 1]
+    dobles.append(f"{region:02d}" + pad(name, 35))
+    assert len(doubles[u]) <= 50
+    for da, db, mark in doubles[u]:
+        dobles.append("DD  " + f"{degree_code(da):3d}{degree_code(db):3d}" + mark
+                      + "  " + DEGREES[da - 1]["names"][0][:30] + " + "
+                      + DEGREES[db - 1]["names"][0][:30])
+write("dobles", dobles)
+assert UNIV <= 200
+
+# ---------------------------------------------------------------------------------------
+# Higher vocational titles: "fp", "reqfp", "asignafp", "datfpsphp".
+
+write_lang("reqfp", {lang: list(fp.REQUIREMENTS) for lang in LANGS})
+STANDARD_REQ = [1, 2, 3, 6, 7, 9, 10, 11, 12, 14, 15, 16]
+COURSE_REQ = [1, 26, 25, 11, 12, 27]
+SPORT_REQ = [1, 24, 30, 23, 28, 14, 15]
+
+fp_lines = {lang: [] for lang in LANGS}
+title_rows = []  # one per line of "fp": (kind, family, title tuple or None, requirements)
+
+
+def add_title_line(t, family, reqs):
+    for i, lang in enumerate(LANGS):
+        fp_lines[lang].append(t[i])
+    title_rows.append(("title", family, t, reqs))
+
+
+for f in range(1, 27):
+    for i, lang in enumerate(LANGS):
+        fp_lines[lang].append("-" + fp.FAMILIES[f - 1][i])
+    title_rows.append(("heading", f, None, []))
+    for t in fp.T[f]:
+        add_title_line(t, f, STANDARD_REQ + [t[6]])
+for mark, heading, family, titles in fp.DIVISIONS:
+    for i, lang in enumerate(LANGS):
+        fp_lines[lang].append("-" + mark + heading[i])
+    title_rows.append(("heading", family, None, []))
+    for t in titles:
+        if mark == "!":
+            reqs = COURSE_REQ
+        elif family == 1:
+            reqs = SPORT_REQ
+        else:
+            reqs = [1, 2, 6, 7, 9, 10, t[6], 14, 15]
+        add_title_line(t, family, reqs)
+write_lang("fp", fp_lines)
+NFP = len(title_rows)
+assert NFP <= 200
+
+# One subject block per line of "fp" (headings included): a heading line and 25 lines.
+asigna = {lang: [] for lang in LANGS}
+datfps = []
+for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
+    if kind == "heading":
+        block = [""] * 25
+        rec = [0] * 23 + [family]
+        head = "*" + fp_lines["cas"][n - 1]
+    else:
+        profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
+        jobs = ", ".join(p[3] for p in profs)
+        summary = ["Nivel: Técnico Superior (grado superior)",
+                   "Duración: 2.000 horas" if t not in sum((d[3] for d in fp.DIVISIONS), [])
+                   else "Duración: según la enseñanza"]
+        summary += fold("Puestos de trabajo: " + jobs + ".", 60)
+        summary = (summary + [""] * 5)[:5]
+        mods = t[7].split(";")
+        if all(t not in d[3] for d in fp.DIVISIONS):
+            mods += fp.COMMON_MODULES
+        block = summary + ["-Módulos profesionales"] + mods
+        assert len(block) <= 25, t[0]
+        block += [""] * (25 - len(block))
+        reqs = (reqs + [0] * 13)[:13]
+        prof_nums = ([prof_index[k] for k in t[4].split(",")] + [0] * 6)[:6]
+        its = (list(t[5]) + [0, 0])[:4]
+        rec = its + reqs + prof_nums + [family]
+        head = "*" + t[0]
+    assert len(rec) == 24
+    datfps.append(";".join(str(v) for v in rec))
+    for lang in LANGS:
+        asigna[lang].append(head)
+        asigna[lang].extend(block)
+write_lang("asignafp", asigna)
+write("datfpsphp", datfps)
+
+# ---------------------------------------------------------------------------------------
+# Other studies and their subjects.
+
+otros = {lang: [o[i] for o in texts.OTHER_STUDIES] for i, lang in enumerate(LANGS)}
+write_lang("otros", otros)
+asignaot = {lang: [] for lang in LANGS}
+for o in texts.OTHER_STUDIES:
+    subjects = [s for s in o[4].split(";")] if o[4] else []
+    block = (subjects + ["", ""] + [""] * 50)[:50]
+    for lang in LANGS:
+        asignaot[lang].append("*" + o[0].strip())
+        asignaot[lang].extend(block)
+write_lang("asignaot", asignaot)
+assert len(texts.OTHER_STUDIES) <= 50
+
+# ---------------------------------------------------------------------------------------
+# Centre lists "lu1".."lu4" and the higher titles taught at each centre.
+
+# Sub-map keys (character 45 of a centre line): Madrid (list 2) and Cataluña (list 4).
+# Character 45 of a centre line, the second character of its area code in "comarcasm"
+# (Madrid, list 2: capital districts A-G, other towns by area) and "comarcas" (Cataluña,
+# list 4: comarcas, and L-O for the areas of the Barcelonès).
+MADRID_KEYS = {
+    "Madrid": "ABCDEFG", "Alcobendas": "H", "San Sebastián de los Reyes": "H",
+    "Tres Cantos": "H", "Alcalá de Henares": "I", "Torrejón de Ardoz": "J", "Coslada": "J",
+    "Getafe": "K", "Leganés": "L", "Fuenlabrada": "L", "Alcorcón": "M", "Móstoles": "M",
+    "Parla": "N", "Valdemoro": "N", "Aranjuez": "O", "Pozuelo de Alarcón": "P",
+    "Majadahonda": "P", "Las Rozas de Madrid": "P", "Boadilla del Monte": "Q",
+    "Collado Villalba": "R", "San Lorenzo de El Escorial": "S", "Colmenar Viejo": "T",
+    "Buitrago del Lozoya": "V", "Algete": "X", "Arganda del Rey": "Y",
+    "Rivas-Vaciamadrid": "Y", "Navalcarnero": "a", "Cercedilla": "U", "Torrelaguna": "W",
+    "Chinchón": "Z", "San Martín de Valdeiglesias": "b",
+}
+CATALUNYA_KEYS = {
+    "Barcelona": "L", "L'Hospitalet de Llobregat": "M", "Badalona": "N",
+    "Santa Coloma de Gramenet": "O", "Terrassa": "J", "Sabadell": "J", "Mataró": "H",
+    "Manresa": "C", "Vic": "I", "Vilanova i la Geltrú": "F", "Granollers": "K",
+    "Igualada": "B", "Vilafranca del Penedès": "A", "Cornellà de Llobregat": "D", "Berga": "E",
+    "Girona": "E", "Figueres": "A", "Palafrugell": "B", "Puigcerdà": "C", "Olot": "D",
+    "Banyoles": "F", "Ripoll": "G", "Blanes": "H", "Lleida": "I", "La Seu d'Urgell": "A",
+    "Balaguer": "D", "Tremp": "E", "Mollerussa": "G", "Cervera": "H", "Solsona": "J",
+    "Tàrrega": "K", "Vielha": "L", "Tarragona": "I", "Reus": "B", "Valls": "A",
+    "El Vendrell": "D", "Montblanc": "E", "Tortosa": "C", "Amposta": "F", "Móra d'Ebre": "H",
+    "Gandesa": "J", "Falset": "G", "El Pont de Suert": "B", "Les Borges Blanques": "C",
+    "Sort": "F",
+}
+CENTRE_WORDS = ["La Vega", "Los Olivos", "El Mirador", "Las Acacias", "Río Verde", "Politécnico",
+                "Tecnológico", "La Costa", "La Sierra", "El Valle", "Puerta Nueva", "Los Pinos",
+                "La Ribera", "El Castillo", "Las Encinas", "Mar Azul", "La Llanura", "El Puerto",
+                "Los Almendros", "La Fuente", "El Roble", "Las Viñas", "La Alameda", "El Parque"]
+CIFP_FIELDS = ["Hostelería", "Sanidad", "Industrial", "Informática", "Agrario", "Marítimo",
+               "Construcción", "Imagen y Sonido", "Automoción", "Servicios"]
+CIFP_FAMILY = {"Hostelería": 11, "Sanidad": 21, "Industrial": 10, "Informática": 16,
+               "Agrario": 3, "Marítimo": 19, "Construcción": 7, "Imagen y Sonido": 13,
+               "Automoción": 25, "Servicios": 23}
+
+family_titles = {}
+all_titles = []
+for n, (kind, family, t, _r) in enumerate(title_rows, start=1):
+    if kind == "title":
+        family_titles.setdefault(family, []).append(n)
+        all_titles.append(n)
+
+# Lines of each list grouped by letter, in the order the program needs: list 2 keeps the
+# Madrid letters (8, then H, 9, A, B, C) together right before Cuenca (D); list 4 has the
+# Valencia letters first and Cataluña (A lines, then 5, 6..9) from the first "A" line on.
+ORDER = {
+    "1": "6IJK14237ADEFGH58 9B".replace(" ", ""),
+    "2": "E1467KLJI25G" + "8H9ABC" + "D3",
+    "3": "789ABCGDEF6J312",
+    "4": "2314" + "A5" + "6789",
+}
+area_by_code = {code: geo.AREAS[i] for i, code in enumerate(geo.PROVINCE_CODES)}
+for code in geo.PROVINCE_CODES:
+    assert code[1] in ORDER[code[0]], code
+for digit, order in ORDER.items():
+    assert len(order) == len(set(order)) == sum(1 for c in geo.PROVINCE_CODES if c[0] == digit)
+
+lists = {}
+places = {}
+for digit in "1234":
+    lines, rows = [], []
+    for letter in ORDER[digit]:
+        code = digit + letter
+        _region, area, towns = area_by_code[code]
+        long_names = code in geo.LONG_TOWN_KEYS
+        keys = MADRID_KEYS if digit == "2" and letter in "8H9ABC" else (
+            CATALUNYA_KEYS if digit == "4" and letter in "5A6789" else None)
+        k = 0
+        words = rng.sample(CENTRE_WORDS, len(CENTRE_WORDS))
+        for ti, town in enumerate(towns):
+            count = 3 if ti == 0 else rng.choice([1, 1, 2])
+            if town in ("Madrid", "Barcelona"):
+                count = max(8, len(keys[town]) * 2)
+            for c in range(count):
+                k += 1
+                r = rng.random()
+                word = words[(k - 1) % len(words)]
+                if c == 0 and ti == 0:
+                    field = CIFP_FIELDS[(len(lines) + k) % len(CIFP_FIELDS)]
+                    kind, name, second = "CIFP", "CIFP " + field, "Público"
+                    own = family_titles.get(CIFP_FAMILY[field], [])
+                    titles = sorted(rng.sample(own, min(3, len(own))))
+                elif r < 0.7:
+                    kind, name, second = "IES", "IES " + word, "Público"
+                    titles = sorted(rng.sample(all_titles, rng.choice([0, 1, 2, 3, 4])))
+                elif r < 0.85:
+                    kind, name, second = "Col.", "Colegio " + word, "Concert."
+                    titles = sorted(rng.sample(all_titles, rng.choice([0, 1, 2])))
+                else:
+                    kind, name, second = "CFP", "Centro FP " + word, "Privado"
+                    titles = sorted(rng.sample(all_titles, rng.choice([1, 2, 3])))
+                if long_names:  # towns 35 wide leave 8 characters for the centre
+                    name = kind if kind == "CIFP" else f"{kind}{k}" if kind == "Col." else f"{kind} {k}"
+                if long_names:
+                    assert len(name) <= 8, name
+                    body = pad(town, 35) + pad(name, 8)
+                else:
+                    body = pad(town, 17) + pad(name, 26)
+                assert len(body) == 43
+                key = " "
+                if keys is not None:
+                    chars = keys[town]
+                    key = chars[c % len(chars)]
+                line = letter + body + key + pad(second, 9)
+                assert len(line) == 54
+                lines.append(line)
+                rows.append(titles)
+    lists[digit] = lines
+    places[digit] = rows
+    write("lu" + digit, lines)
+    assert len(lines) <= 1100
+# Every higher title is taught somewhere.
+taught = {t for digit in "1234" for row in places[digit] for t in row}
+for t in all_titles:
+    if t not in taught:
+        places["1"][all_titles.index(t) % len(places["1"])].append(t)
+datlugg = []
+for digit in "1234":
+    for row in places[digit]:
+        row = sorted(row)[:25]
+        datlugg.append(";".join(str(v) for v in [len(row)] + row))
+write("datluggsphp", datlugg)
+
+# ---------------------------------------------------------------------------------------
+# Questionnaire profiles. "cualidad" and "interes" have 40 lines each; "cuestion" has 110
+# statements, the first 35 of which form the screening questionnaire.
+
+QUALITIES, INTERESTS, STATEMENTS, SCREENING = 40, 40, 110, 35
+cua, inte = [], []
+for it in range(1, 13):
+    q = sorted(rng.sample(range(1, QUALITIES + 1), 8))
+    i = sorted(rng.sample(range(1, INTERESTS + 1), 8))
+    cua.append(";".join(str(v) for v in [len(q)] + q))
+    inte.append(";".join(str(v) for v in [len(i)] + i))
+write("cuestiocua", cua)
+write("cuestioint", inte)
+eso = []
+for c in range(1, 21):
+    if c <= 13:  # itineraries: two screening statements and six of the rest
+        items = [c, 13 + c if c <= 9 else c + 13] + list(range(36 + (c - 1) * 5, 36 + c * 5))
+        items = sorted(set(items))
+    elif c <= 19:  # advice areas: screening statements 23..35 and later ones
+        items = sorted({23 + (c - 14) * 2, 24 + (c - 14) * 2, 101 + (c - 14)})
+    else:
+        items = [108, 109, 110]
+    assert all(1 <= v <= STATEMENTS for v in items) and len(items) <= 50
+    eso.append(";".join(str(v) for v in [len(items)] + items))
+write("cuestioeso", eso)
+
+# ---------------------------------------------------------------------------------------
+# Degree descriptions ("grados.txt" in the data folder; every language falls back to it).
+
+SUB_TEXT = {
+    "art": "la creación artística, sus técnicas y su relación con la sociedad",
+    "his": "las sociedades del pasado, el territorio y el patrimonio cultural",
+    "len": "las lenguas, sus literaturas y la comunicación entre culturas",
+    "hum": "el pensamiento, las culturas y las grandes preguntas del ser humano",
+    "fis": "los modelos matemáticos y físicos que explican la naturaleza",
+    "vid": "los seres vivos y los procesos químicos y biológicos",
+    "tie": "la Tierra, sus recursos y la protección del medio ambiente",
+    "eco": "la empresa, los mercados y la gestión de los recursos",
+    "der": "las normas, las instituciones y la vida política",
+    "edu": "el aprendizaje de niños, jóvenes y adultos",
+    "com": "los medios de comunicación y la información",
+    "soc": "la sociedad, el trabajo y la intervención social",
+    "tur": "el turismo, el deporte, la gastronomía y la seguridad",
+    "arq": "el diseño y la construcción de edificios y ciudades",
+    "ind": "las máquinas, los procesos industriales y la energía",
+    "tic": "los ordenadores, el software y las redes de comunicación",
+    "civ": "las infraestructuras, el territorio y los recursos naturales",
+    "agr": "la producción agraria, forestal y alimentaria",
+    "aer": "las aeronaves, los buques y el transporte",
+    "med": "el cuerpo humano, sus enfermedades y su tratamiento",
+    "enf": "el cuidado de las personas y la recuperación de su salud",
+    "psi": "la mente y el comportamiento humano",
+    "far": "los medicamentos, la nutrición y la salud de los animales",
+}
+grados = []
+for d, deg in enumerate(DEGREES, start=1):
+    cas = deg["names"][0]
+    rec = deg["rec"]
+    branch_name = degrees.BRANCHES[rec[0] - 1][0]
+    profs = [people.PROFESSIONS[p - 1][3].lower() for p in rec[4:8] if p]
+    subjects = [degrees.SUBJECTS[s - 1][0] for s in rec[10:14] if 0 < s <= 30]
+    n_univ = len(teach[d])
+    grados.append(f"<<{degree_code(d):3d} {cas}")
+    grados.append("")
+    grados.append("Grado en " + cas)
+    grados.append("")
+    grados.append("Qué estudiaré")
+    grados += fold(f"Es un grado de la rama de {branch_name}. Estudiarás {SUB_TEXT[deg['sub']]}, "
+                   f"con una base teórica en los primeros cursos y prácticas, laboratorios o "
+                   f"talleres en los últimos.", 90)
+    grados.append("")
+    grados.append("Plan de Estudios")
+    grados += fold("240 créditos ECTS repartidos en cuatro cursos: formación básica de la rama, "
+                   "materias obligatorias, optativas, prácticas externas y trabajo fin de grado."
+                   if deg["sub"] != "med" or cas != "Medicina" else
+                   "360 créditos ECTS repartidos en seis cursos, con un último curso de "
+                   "rotatorio clínico en hospitales y centros de salud.", 90)
+    grados.append("")
+    grados.append("Salidas Profesionales")
+    grados += fold("Entre otras: " + ", ".join(profs) + ". También docencia, investigación y "
+                   "empresas del sector.", 90)
+    grados.append("")
+    grados.append("Perfil del Alumno")
+    advice = ("Conviene haber cursado " + ", ".join(subjects) + ".") if subjects else \
+        "Cualquier modalidad de Bachillerato permite el acceso."
+    grados += fold(f"Interés por {SUB_TEXT[deg['sub']]}, constancia y capacidad de trabajo. "
+                   + advice + f" Se imparte en {n_univ} universidades y centros de esta guía.", 90)
+    grados.append("")
+grados.append("<<FIN")
+for line in grados:
+    assert "<<" not in line or line.startswith("<<")
+write("grados.txt", grados)
+
+# ---------------------------------------------------------------------------------------
+# Masters and artistic education (language folders; the texts are in Castellano).
+
+write_lang("master.txt", {lang: list(texts.MASTERS) for lang in LANGS})
+
+region_names = [name for name, _w in geo.REGIONS]
+PHONE = iter(f"555{n:06d}" for n in range(100, 1000))
+
+plas = ["ARTES PLÁSTICAS Y DISEÑO",
+        "",
+        "Ciclos formativos de grado medio (Técnico de Artes Plásticas y Diseño)",
+        "Ciclos formativos de grado superior (Técnico Superior de Artes Plásticas y Diseño)",
+        "Enseñanzas Artísticas Superiores de Diseño (cuatro cursos, 240 ECTS)",
+        "",
+        "Acceso: título de la etapa anterior y prueba específica de acceso.",
+        "Sin título: prueba de madurez (17 años grado medio, 19 años grado superior).",
+        "f1"]
+plas += [f"{i:02d}" + s for i, s in enumerate(texts.PLASTIC_SPECIALITIES)]
+assert len(texts.PLASTIC_SPECIALITIES) == 17
+plas.append("f2")
+for region, city, specs in texts.ART_SCHOOLS:
+    name = pad("Escuela de Arte " + city, 22)
+    spec = "".join(f"{s:02d}" for s in specs[:5])
+    plas.append(f"{region:02d}" + name + next(PHONE) + " " + pad(spec, 10))
+    plas.append("Dirección: calle de las Artes, s/n - " + city)
+plas.append("fin")
+
+music = ["ENSEÑANZAS DE MÚSICA", "",
+         "Enseñanzas elementales (4 cursos) y profesionales (6 cursos) de música",
+         "Enseñanzas Artísticas Superiores de Música (4 cursos, 240 ECTS)", "",
+         "Acceso al grado superior: Bachiller y prueba específica de acceso.", "f1"]
+music += texts.MUSIC_SPECIALITIES + ["f2"]
+for region, cities in texts.MUSIC_SCHOOLS:
+    music.append(f"{region:02d}" + region_names[region - 1])
+    web = geo.REGIONS[region - 1][1]
+    for city in cities:
+        music.append("  " + pad("Cons. Superior de Música de " + city, 54)
+                     + "http://" + web.split("/")[0])
+
+dance = ["ENSEÑANZAS DE DANZA", "",
+         "Enseñanzas elementales (4 cursos) y profesionales (6 cursos) de danza",
+         "Enseñanzas Artísticas Superiores de Danza (4 cursos, 240 ECTS)", "",
+         "Acceso al grado superior: Bachiller y prueba específica de acceso.", "f1"]
+dance += texts.DANCE_SPECIALITIES + ["f2"] + texts.DANCE_SCHOOLS
+
+drama = ["ARTE DRAMÁTICO", "",
+         "Enseñanzas Artísticas Superiores de Arte Dramático (4 cursos, 240 ECTS)",
+         "Título: Graduado o Graduada en Arte Dramático", "",
+         "Acceso: Bachiller y prueba específica de acceso (mayores de 18 años).", "f1",
+         "Especialidades: Interpretación, Dirección escénica y dramaturgia, Escenografía",
+         "f2", "Especialidades de los centros:"]
+drama += [" " + s for s in texts.DRAMA_SPECIALITIES]
+for region, name, specs in texts.DRAMA_SCHOOLS:
+    digits = "".join(str(s) for s in specs)
+    drama.append(pad("-" + name, 25) + next(PHONE) + "      " + digits + " " + region_names[region - 1])
+    drama.append("http://" + geo.REGIONS[region - 1][1])
+for lines in (plas, music, dance, drama):
+    for line in lines:
+        assert len(line) <= 90, line
+for name, lines in (("artesplas", plas), ("musica", music), ("danza", dance), ("dramatico", drama)):
+    write_lang(name, {lang: list(lines) for lang in LANGS})
+
+# Centres files of the three special university entries.
+special = {
+    "unisanda": ["<Sedes de la Universidad Internacional de Andalucía",
+                 "-Sede de La Rábida (Palos de la Frontera, Huelva)",
+                 "-Sede de Baeza (Jaén)", "-Sede Tecnológica de Málaga",
+                 "-Sede de La Cartuja (Sevilla)", "",
+                 "<Enseñanzas", "-Másteres oficiales y títulos propios",
+                 "-Cursos de verano y de formación continua"],
+    "otras": ["<Centros adscritos a varias universidades",
+              "-Centros universitarios de la Defensa (Zaragoza, Marín, San Javier)",
+              "-Escuelas universitarias de turismo", "-Centros universitarios de enfermería",
+              "-Escuelas universitarias de relaciones laborales", "",
+              "<Cómo se accede", "-Con la misma nota de acceso que en la universidad",
+              "-Los precios pueden ser distintos de los públicos"],
+    "rjcarlos-ads": ["<Centros adscritos a la Universidad Rey Juan Carlos",
+                     "-Centro de Enseñanza Superior de Diseño (Madrid)",
+                     "-Centro de Estudios Superiores de Turismo (Madrid)",
+                     "-Escuela Universitaria de Artes (Madrid)",
+                     "-Centro Universitario de Ciencias de la Salud (Madrid)", "",
+                     "<Títulos", "-Los grados son los de la universidad de adscripción"],
+}
+for name, lines in special.items():
+    write(name, lines)
+
+# ---------------------------------------------------------------------------------------
+# Degree statistics: "insercion", "resins" and the documents of "pdf/est/".
+
+rows = []
+for d in rng.sample(range(1, NDEG + 1), 108):
+    graduates = rng.randint(40, 6500)
+    employed = rng.randint(55, 96)
+    related = rng.randint(45, 95)
+    income = rng.randint(17000, 38000)
+    rows.append((d, graduates, employed, related, income))
+rows.sort(key=lambda r: -(r[2] + r[3] + r[4] / 400) / 3)
+insercion = [pad("Grado", 41) + pad("(0)", 5) + " " + pad("(1)", 4) + " " + pad("(2)", 4)
+             + pad("(3)", 6)]
+for i, (d, g, e, rel, inc) in enumerate(rows, start=1):
+    income = f"{inc // 1000}.{inc % 1000:03d}"
+    insercion.append(f"{i:03d} " + pad(DEGREES[d - 1]["names"][0], 40) + f"{g:6d}" + " "
+                     + f"{e:3d}%" + " " + f"{rel:3d}%" + " " + income.rjust(6))
+write("pdf/est/insercion", insercion)
+resins = ["Explicaciones de la tabla de inserción laboral",
+          "",
+          "La tabla recoge 108 titulaciones de grado ordenadas por la media de las tres",
+          "columnas de resultados. Explicaciones de cada columna:",
+          "(0) Número de egresados de la titulación en el curso analizado.",
+          "(1) Porcentaje de egresados que han encontrado trabajo.",
+          "(2) Porcentaje de los que trabajan en algo relacionado con sus estudios.",
+          "(3) Ingresos anuales brutos medios, en euros.",
+          "",
+          "Explicaciones sobre los datos: las cifras son ilustrativas y sirven para",
+          "comparar titulaciones entre sí; consulta las estadísticas oficiales antes de",
+          "tomar una decisión."]
+write("pdf/est/resins", resins)
+
+pdf_docs = {
+    "pdf/est/Matricula.pdf": ("Matrícula universitaria por rama de conocimiento",
+                              ["Ciencias Sociales y Jurídicas 46%", "Ciencias de la Salud 20%",
+                               "Ingeniería y Arquitectura 19%", "Artes y Humanidades 10%",
+                               "Ciencias 6%", "Datos ilustrativos."]),
+    "pdf/est/PreciosMatricula.pdf": ("Precios públicos de matrícula",
+                                     ["El precio del crédito lo fija cada comunidad autónoma.",
+                                      "Datos ilustrativos."]),
+    "pdf/est/NotaMedia.pdf": ("Nota media de acceso por rama", ["Datos ilustrativos."]),
+    "pdf/est/Movilidad.pdf": ("Movilidad de estudiantes entre comunidades",
+                              ["Datos ilustrativos."]),
+    "pdf/est/Tasa_Rendimiento.pdf": ("Tasa de rendimiento por rama",
+                                     ["Ciencias de la Salud 83,5%", "Ciencias Sociales 79,6%",
+                                      "Artes y Humanidades 75,9%", "Ciencias 73,6%",
+                                      "Ingeniería y Arquitectura 66,9%", "Datos ilustrativos."]),
+    "pdf/est/Becas.pdf": ("Becas y ayudas al estudio",
+                          ["Becas generales del Ministerio y ayudas autonómicas.",
+                           "Consulta los plazos de cada convocatoria."]),
+    "pdf/est/CompletoInsercion.pdf": ("Inserción laboral de los titulados universitarios",
+                                      ["Estudio completo de la tabla de inserción.",
+                                       "Datos ilustrativos."]),
+}
+for path, (title, body) in pdf_docs.items():
+    pdfmini.write_pdf(os.path.join(OUT, path), title, body)
+pdfmini.write_xlsx(os.path.join(OUT, "pdf/est/Grados.xlsx"),
+                   ["Titulación", "Egresados", "Trabajan %", "Relacionado %", "Ingresos"],
+                   [[DEGREES[d - 1]["names"][0], g, e, rel, inc] for d, g, e, rel, inc in rows])
+
+# Weighting documents: one per public university (illustrative weightings).
+for u in range(1, UNIV + 1):
+    region, name, web, public, centres = lugar[u - 1]
+    if univ_kind(u) != "public":
+        continue
+    short = web.split(".")[0].upper()
+    body = ["Ponderación de las materias de la fase de admisión (0,1 o 0,2)", ""]
+    for d in range(1, NDEG + 1, 9):
+        if u in teach[d]:
+            subj = [degrees.SUBJECTS[s - 1][0] for s in records[d - 1][10:14] if 0 < s <= 30]
+            body.append(DEGREES[d - 1]["names"][0] + ": "
+                        + (", ".join(s + " 0,2" for s in subj) if subj else "todas 0,1"))
+    body += ["", "Valores ilustrativos: consulta la tabla oficial de la universidad."]
+    pdfmini.write_pdf(os.path.join(OUT, "pdf", f"Ponderaciones_{short}.pdf"),
+                      "Ponderaciones " + name, body)
+
+print(f"{NDEG} degrees, {UNIV} universities, {NFP} lines of fp, "
+      + ", ".join(f"lu{d} {len(lists[d])}" for d in "1234"))
