@@ -406,7 +406,13 @@ for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
         block += [""] * (25 - len(block))
         reqs = (reqs + [0] * 13)[:13]
         prof_nums = ([prof_index[k] for k in t[4].split(",")] + [0] * 6)[:6]
-        its = (list(t[5]) + [0, 0])[:4]
+        # Itinerary 13 is ranked by the questionnaires only; titles and degrees use 1..12.
+        its = []
+        for it in t[5]:
+            it = 12 if it == 13 else it
+            if it not in its:
+                its.append(it)
+        its = (its + [0, 0, 0, 0])[:4]
         rec = its + reqs + prof_nums + [family]
         head = "*" + t[0]
     assert len(rec) == 24
