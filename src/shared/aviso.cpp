@@ -125,7 +125,9 @@ bool ConfirmQuit()
         return false;
     StartupFailed = 1;
     stopEveryTimer();
-    QCoreApplication::quit();
+    // exit, not quit: quit first closes every visible window, which would run their close
+    // questions again.
+    QCoreApplication::exit(0);
     return true;
 }
 

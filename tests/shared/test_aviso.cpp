@@ -6,6 +6,7 @@
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -294,6 +295,34 @@ private slots:
         QCOMPARE(shown.size(), QSize(40, 40));
         const QColor c = shown.pixelColor(20, 20);
         QVERIFY(c.red() > 180 && c.green() < 50 && c.blue() < 50);
+    }
+
+    void confirmQuitYesEndsTheLoopWithoutClosingWindows()
+    {
+        // A window whose close box asks the quit question: Yes must end the loop once,
+        // without closing the other windows (whose close questions would ask again).
+        struct Asking : QWidget {
+            int closes = 0;
+            void closeEvent(QCloseEvent* e) override
+            {
+                ++closes;
+                ConfirmQuit() ? e->accept() : e->ignore();
+            }
+        };
+        test::RecordingDesktop rec;
+        rec.answerDialog(6);
+        Asking first, second;
+        first.show();
+        second.show();
+        QTimer::singleShot(0, &first, [&] { first.close(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(rec.dialogs, 1);
+        QCOMPARE(first.closes, 1);
+        QCOMPARE(second.closes, 0);
     }
 };
 
