@@ -5,9 +5,11 @@
 #include "shared/bienvenidaU.h"
 #include "shared/data/comunes.h"
 #include "shared/pictures.h"
+#include "shared/startup.h"
 #include "shell/mainroutine.h"
 #include "shell/principal.h"
 #include "shell/windowset.h"
+#include "widgets/imagebox.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -102,6 +104,51 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(desk.messages.size(), 1);
         QVERIFY(desk.messages[0].contains("rotulon.bmp"));
+        StartupFailed = 0;
+    }
+
+    void missingTextsEndsBeforeTheSplash()
+    {
+        RecordingDesktop desk;
+        DataFixture empty;
+        int pauses = 0;
+        MainRoutineHooks hooks;
+        hooks.initSharedData = [&] { InitSharedData(empty.dir()); };
+        hooks.pause = [&] { ++pauses; };
+        QCOMPARE(MainRoutine(hooks), 1);
+        QCOMPARE(desk.messages.size(), 1);
+        QVERIFY(desk.messages[0].startsWith("Faltan ficheros ("));
+        QVERIFY(desk.messages[0].contains("textos"));
+        QCOMPARE(pauses, 0);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        StartupFailed = 0;
+    }
+
+    // Uses the sample data folder copied beside the built program.
+    void startsOnTheShippedData()
+    {
+        RecordingDesktop desk;
+        MainRoutineHooks hooks;
+        hooks.initSharedData = [] { InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString()); };
+        bool walked = false;
+        int pauses = 0;
+        hooks.pause = [&] {
+            if (++pauses < 3) return;
+            QTimer::singleShot(0, [&] {
+                for (int i = 0; i < 14; ++i) form0->pilotoTimer();
+                walked = !form0->Bocadillo1->isHidden() && !form0->ImageDejar->picture().isNull();
+                desk.answerDialog(kModalYes);
+                form0->BotRetroceClick();
+            });
+        };
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(10000);
+        QCOMPARE(MainRoutine(hooks), 0);
+        QVERIFY(walked);
+        QCOMPARE(desk.messages, QStringList());
+        QCOMPARE(desk.dialogs, 1);
         StartupFailed = 0;
     }
 };
