@@ -224,6 +224,31 @@ private slots:
     }
 
     // Each description code has its block in "grados.txt", ended by a later "<<" line.
+    // The interface texts name branch b on line 514 + b of "textos".
+    void branchNamesFollowBranchNumbers_data()
+    {
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<QString>("branch");
+        QTest::newRow("1") << "Historia" << "Artes y Humanidades";
+        QTest::newRow("2") << "Física" << "Ciencias";
+        QTest::newRow("3") << "Derecho" << "Ciencias Sociales y Jurídicas";
+        QTest::newRow("4") << "Ingeniería Informática" << "Ingeniería y Arquitectura";
+        QTest::newRow("5") << "Medicina" << "Ciencias de la Salud";
+    }
+    void branchNamesFollowBranchNumbers()
+    {
+        QFETCH(QString, degree);
+        QFETCH(QString, branch);
+        const std::vector<std::string> texts = rawLines("cas/textos");
+        int found = 0;
+        for (int d = 1; d <= DegreeCount; ++d)
+            if (text(TrimTrailingBlanks(DegreeNames[d].view())) == degree)
+                found = d;
+        QVERIFY(found);
+        const int b = DegreeRecords[found][1];
+        QCOMPARE(text(Latin1ToUtf8(texts.at(513 + b))), branch);  // line 514 + b
+    }
+
     void everyDegreeHasADescription()
     {
         const std::vector<std::string> lines = rawLines("grados.txt");
