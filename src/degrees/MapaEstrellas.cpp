@@ -1,0 +1,116 @@
+#include "degrees/MapaEstrellas.h"
+
+#include "ui_MapaEstrellas.h"
+
+#include "shared/colours.h"
+#include "shared/data/comunes.h"
+#include "shared/frame.h"
+#include "shared/pictures.h"
+#include "widgets/regionmap.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace tavrino {
+
+TForm7* Form7 = nullptr;
+
+namespace {
+
+constexpr int kStarInterval = 200;
+// The map sits this far left of and above the window's client origin.
+constexpr QPoint kMapOrigin(-15, -8);
+
+}  // namespace
+
+TForm7::TForm7(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm7>())
+{
+    ui_->setupUi(this);
+    MapaEstrellas = ui_->MapaEstrellas;
+    PanelMapa = ui_->PanelMapa;
+    TimerEstrellas = new QTimer(this);
+    TimerEstrellas->setObjectName("TimerEstrellas");
+    TimerEstrellas->setInterval(kStarInterval);
+    connect(TimerEstrellas, &QTimer::timeout, this, &TForm7::TimerEstrellasTimer);
+    connect(MapaEstrellas, &RegionMap::clicked, this, &TForm7::MapaEstrellasClick);
+    ApplyWindowBorder(this, WindowKind::TForm7);
+    FormCreate();
+}
+
+TForm7::~TForm7() = default;
+
+void TForm7::FormCreate()
+{
+    MapaEstrellas->useRegionMap();
+    MapaEstrellas->setHoverLabel(PanelMapa);
+    MapaEstrellas->move(kMapOrigin);
+    QPalette pal = PanelMapa->palette();
+    pal.setColor(QPalette::Window, toQColor(0x00FFFF));
+    pal.setColor(QPalette::WindowText, toQColor(kBlack));
+    PanelMapa->setPalette(pal);
+    QFont f = PanelMapa->font();
+    f.setFamilies({QString::fromStdString(FontMain)});
+    f.setPointSize(8);
+    PanelMapa->setFont(f);
+    resize(MapaEstrellas->width() - 10, MapaEstrellas->height() - 20);
+    move(WindowWidth / 2 - MapaEstrellas->width() + 90, 0);
+}
+
+void TForm7::TimerEstrellasTimer()
+{
+    MapaEstrellas->starTick();
+}
+
+void TForm7::MapaEstrellasClick()
+{
+    if (RegionUnderMouse < 1 || RegionUnderMouse > kRegionCount)
+        return;
+    SelectedRegion = RegionUnderMouse;
+    if (DoubleDegreesMode) {
+        if (showDoubleDegreesOfRegion)
+            showDoubleDegreesOfRegion(SelectedRegion);
+        return;
+    }
+    const int row = RegionFirstRow[std::size_t(SelectedRegion)];
+    if (row > 0 && scrollGridTo)
+        scrollGridTo(row);
+}
+
+void TForm7::ShowMap(QWidget* owner)
+{
+    if (owner != owner_) {
+        if (owner_)
+            owner_->removeEventFilter(this);
+        owner_ = owner;
+        if (owner_)
+            owner_->installEventFilter(this);
+    }
+    MapaEstrellas->resetPicture();
+    const QPoint origin = owner_ ? owner_->geometry().topLeft() : QPoint();
+    move(origin + QPoint(WindowWidth / 2 - MapaEstrellas->width() + 90, 0));
+    show();
+    raise();
+    TimerEstrellas->start();
+}
+
+void TForm7::HideMap()
+{
+    TimerEstrellas->stop();
+    hide();
+}
+
+void TForm7::closeEvent(QCloseEvent* e)
+{
+    TimerEstrellas->stop();
+    QWidget::closeEvent(e);
+}
+
+bool TForm7::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == owner_ && event->type() == QEvent::Hide && !owner_->isVisible())
+        HideMap();
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tavrino

@@ -1,0 +1,253 @@
+#include "degrees/pasarelaFP.h"
+#include "fixture.h"
+#include "recordingdesktop.h"
+#include "shared/data/comunes.h"
+#include "shared/desktop.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+// Degree d taught at universities 1.. with these marks in tenths.
+void setDegree(int d, const std::string& name, std::initializer_list<int> marks)
+{
+    DegreeNames[d] = name;
+    DegreeCutoffMarks[d][0] = std::uint8_t(marks.size());
+    DegreeUniversities[d][0] = std::uint8_t(marks.size());
+    int k = 0;
+    for (int m : marks) {
+        ++k;
+        DegreeCutoffMarks[d][k] = std::uint8_t(m);
+        DegreeUniversities[d][k] = std::uint8_t(k);
+    }
+}
+
+QString cell(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QStringList items(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+}  // namespace
+
+class TestPasarelaFP : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm6> form;
+
+private slots:
+    void init()
+    {
+        UniversityCount = 4;
+        UniversityNames[1] = "Universidad de Almería";
+        UniversityNames[2] = "Universidad de Cádiz";
+        UniversityNames[3] = "Universidad de Córdoba";
+        UniversityNames[4] = "Universidad de Granada";
+        DegreeCount = 0;
+        form = std::make_unique<TForm6>();
+    }
+    void cleanup() { form.reset(); }
+
+    void countLine_data()
+    {
+        QTest::addColumn<QList<int>>("marks");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QString>("count");  // empty: the degree is absent
+        QTest::newRow("hits among marks, no-mark skipped")
+            << QList<int>{10, 85, 79, 80} << 80 << " 2  ( 3)";
+        QTest::newRow("every mark is no mark") << QList<int>{10, 10} << 60 << "";
+        QTest::newRow("nothing reaches the threshold") << QList<int>{95, 99} << 100 << "";
+        QTest::newRow("two-digit counts")
+            << QList<int>{120, 110, 101, 100, 100, 100, 100, 100, 100, 100, 99, 50} << 100
+            << "10  (12)";
+    }
+    void countLine()
+    {
+        QFETCH(QList<int>, marks);
+        QFETCH(int, threshold);
+        QFETCH(QString, count);
+        DegreeCount = 2;
+        setDegree(1, "Medicina", {});
+        DegreeCutoffMarks[1][0] = DegreeUniversities[1][0] = std::uint8_t(marks.size());
+        for (int k = 0; k < marks.size(); ++k) {
+            DegreeCutoffMarks[1][k + 1] = std::uint8_t(marks[k]);
+            DegreeUniversities[1][k + 1] = std::uint8_t(1 + k % 4);
+        }
+        setDegree(2, "Enfermería", {120});
+        form->CutoffList(threshold);
+        QVERIFY(!form->L->isHidden());
+        if (count.isEmpty()) {
+            QCOMPARE(form->L->rowCount(), 1);
+            QCOMPARE(cell(form->L, 0, 0), QString("Enfermería"));
+        } else {
+            QCOMPARE(form->L->rowCount(), 2);
+            QCOMPARE(cell(form->L, 0, 0), QString("Medicina"));
+            QCOMPARE(cell(form->L, 0, 1), count);
+        }
+    }
+
+    void degreeClickListsItsUniversities()
+    {
+        DegreeCount = 2;
+        setDegree(1, "Medicina", {10, 85, 79, 105});
+        setDegree(2, "Derecho", {50});
+        form->Buttoncorte7->click();
+        QCOMPARE(form->LabelMasde->text(), form->Buttoncorte7->text());
+        QCOMPARE(form->L->rowCount(), 1);
+        form->L->setCurrentCell(0, 0);
+        form->LClick();
+        QCOMPARE(form->LabelCorte3->text(), QString("Medicina"));
+        QVERIFY(!form->listCalc->isHidden());
+        QCOMPARE(form->listCalc->rowCount(), 2);
+        QCOMPARE(cell(form->listCalc, 0, 0), QString("Universidad de Cádiz"));
+        QCOMPARE(cell(form->listCalc, 0, 1), QString(" 8,5"));
+        QCOMPARE(cell(form->listCalc, 1, 0), QString("Universidad de Granada"));
+        QCOMPARE(cell(form->listCalc, 1, 1), QString("10,5"));
+        // A click on the universities rebuilds the same list.
+        form->listCalc->setCurrentCell(1, 0);
+        form->LClick();
+        QCOMPARE(form->listCalc->rowCount(), 2);
+        QCOMPARE(cell(form->listCalc, 1, 0), QString("Universidad de Granada"));
+        // A threshold clears the universities and the degree.
+        form->ButtonCorte8->click();
+        QCOMPARE(form->listCalc->rowCount(), 0);
+        QCOMPARE(form->LabelCorte3->text(), QString());
+        QCOMPARE(form->L->rowCount(), 1);
+    }
+
+    void clickOnAnEmptyGridDoesNothing()
+    {
+        DegreeCount = 1;
+        setDegree(1, "Medicina", {50});
+        form->ButtonCorte8->click();
+        QCOMPARE(form->L->rowCount(), 0);
+        form->LClick();
+        QCOMPARE(form->LabelCorte3->text(), QString());
+        QCOMPARE(form->listCalc->rowCount(), 0);
+    }
+
+    void universityOutsideTheListIsShownEmpty()
+    {
+        DegreeCount = 1;
+        setDegree(1, "Medicina", {120});
+        DegreeUniversities[1][1] = 200;
+        form->CutoffList(60);
+        form->L->setCurrentCell(0, 0);
+        form->LClick();
+        QCOMPARE(form->listCalc->rowCount(), 1);
+        QCOMPARE(cell(form->listCalc, 0, 0), QString());
+        QCOMPARE(cell(form->listCalc, 0, 1), QString("12,0"));
+    }
+
+    void markText_data()
+    {
+        QTest::addColumn<int>("tenths");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("105") << 105 << "10,5";
+        QTest::newRow("85") << 85 << " 8,5";
+        QTest::newRow("0") << 0 << "  ,0";
+    }
+    void markText()
+    {
+        QFETCH(int, tenths);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(CutoffMarkText(tenths)), text);
+    }
+
+    void weightingListHoldsOnlyPdfFiles()
+    {
+        test::DataFixture data;
+        data.write("pdf/b.Pdf", "%PDF");
+        data.write("pdf/a.PDF", "%PDF");
+        data.write("pdf/C.pdf", "%PDF");
+        data.write("pdf/notas.txt", "x");
+        data.write("pdf/pdf", "x");
+        QVERIFY(QDir().mkpath(QString::fromStdString(data.path("pdf/x.pdf").string())));
+        DataDir = data.dir();
+        form->ListUnis->addItem("stale");
+        form->ShowWeightingPanel();
+        QVERIFY(!form->PanelPonderacion->isHidden());
+        QVERIFY(form->PanelCorte->isHidden());
+        QCOMPARE(items(form->ListUnis), (QStringList{"a.PDF", "b.Pdf", "C.pdf"}));
+        form->ShowCutoffPanel();
+        QVERIFY(form->PanelPonderacion->isHidden());
+        QVERIFY(!form->PanelCorte->isHidden());
+    }
+
+    void weightingDocumentOpensLocallyOrFromTheWeb()
+    {
+        test::RecordingDesktop desk;
+        test::DataFixture data;
+        data.write("pdf/ugr.pdf", "%PDF");
+        DataDir = data.dir();
+        form->ShowWeightingPanel();
+        form->ListUnis->addItem("zaragoza.pdf");  // listed, then removed from the folder
+
+        form->ListUnis->setCurrentRow(0);
+        form->ListUnisDblClick();
+        QCOMPARE(desk.documents.size(), 1);
+        QVERIFY(desk.documents[0].endsWith("pdf/ugr.pdf"));
+        QVERIFY(desk.urls.isEmpty());
+
+        form->ListUnis->setCurrentRow(1);
+        form->ListUnisDblClick();
+        QCOMPARE(desk.documents.size(), 1);
+        QCOMPARE(desk.urls, QList<QUrl>{publisherUrl("/materiales/Ponderacion/zaragoza.pdf")});
+        QVERIFY(desk.urls[0].toString().startsWith("https://"));
+    }
+
+    void doubleClickWithNothingChosenDoesNothing()
+    {
+        test::RecordingDesktop desk;
+        form->ListUnis->addItem("a.pdf");
+        form->ListUnis->setCurrentItem(nullptr);
+        form->ListUnisDblClick();
+        QVERIFY(desk.documents.isEmpty());
+        QVERIFY(desk.urls.isEmpty());
+    }
+
+    void closeButtonsHideTheirPanelAndTheWindow()
+    {
+        form->show();
+        form->ShowCutoffPanel();
+        form->BotCerrar3->click();
+        QVERIFY(form->PanelCorte->isHidden());
+        QVERIFY(!form->isVisible());
+        form->show();
+        form->ShowWeightingPanel();
+        form->Botcerrar4->click();
+        QVERIFY(form->PanelPonderacion->isHidden());
+        QVERIFY(!form->isVisible());
+    }
+
+    void backgroundIsTheGradient()
+    {
+        const QImage picture = form->Imagecorte->picture().toImage();
+        QCOMPARE(picture.size(), QSize(1330, 750));
+        QCOMPARE(QColor(picture.pixel(10, 0)), QColor(Qt::white));
+        // Towards $008000 (green 128) at the bottom.
+        QCOMPARE(QColor(picture.pixel(10, 749)).red(), 1);
+        QCOMPARE(QColor(picture.pixel(10, 749)).green(), 129);
+        QCOMPARE(form->ImagePonderacion->picture().toImage(), picture);
+    }
+};
+
+QTEST_MAIN(TestPasarelaFP)
+#include "test_pasarelafp.moc"
