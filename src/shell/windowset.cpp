@@ -1,5 +1,7 @@
 #include "shell/windowset.h"
 
+#include "degrees/MapaEstrellas.h"
+#include "degrees/pasarelaFP.h"
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/desktop.h"
@@ -56,8 +58,8 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     notBuilt("Form3"),
     entry<TForm4, &Form4>("Form4"),
     notBuilt("Form5"),
-    notBuilt("Form6"),
-    notBuilt("Form7"),
+    entry<TForm6, &Form6>("Form6"),
+    entry<TForm7, &Form7>("Form7"),
     notBuilt("Form8"),
     notBuilt("FIniPro"),
     notBuilt("Certifica"),
