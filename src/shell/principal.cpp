@@ -88,13 +88,6 @@ QString plainToolTip(const QString& text)
     return QLatin1String("<p style='white-space:pre'>") + html + QLatin1String("</p>");
 }
 
-void setColour(QWidget* w, QPalette::ColorRole role, std::uint32_t bbggrr)
-{
-    QPalette p = w->palette();
-    p.setColor(role, toQColor(bbggrr));
-    w->setPalette(p);
-}
-
 void setFontSize(QWidget* w, int size)
 {
     QFont f = w->font();
@@ -168,8 +161,7 @@ void Tform0::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::Tform0);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setColour(this, QPalette::Window, kBlack);
-    setAutoFillBackground(true);
+    SetBackgroundColour(this, kBlack);
     zoom_ = new ZoomLayer(FrameClient(this));
 
     // The sign of the exit door: without it the start fails (the main routine ends the program).
@@ -207,11 +199,10 @@ void Tform0::FormCreate()
 
     setCaptions();
     for (QLabel* l : MenuLabels()) {
-        l->setAutoFillBackground(true);
-        setColour(l, QPalette::Window, kWhite);
-        setColour(l, QPalette::WindowText, ColourMenuText);
+        SetBackgroundColour(l, kWhite);
+        SetTextColour(l, ColourMenuText);
     }
-    setColour(LabelDejar, QPalette::WindowText, 0xFF0000);
+    SetTextColour(LabelDejar, 0xFF0000);
 
     setFontSize(LabelProfe, 9);
     QFont bold = BotRetroce->font();
@@ -425,7 +416,7 @@ void Tform0::OpenMenuChoice(QLabel* label)
     Bocadillo1->hide();
     LabelBocadillo1->hide();
     labelBocadillo2->hide();
-    setColour(label, QPalette::Window, ColourBackground);
+    SetBackgroundColour(label, ColourBackground);
     setHint(label, false);
     DoorX = label->x() + 14;
     DoorY = MenuChoice < 7 ? 170 : 510;
@@ -546,12 +537,12 @@ void Tform0::openSection()
 
 // ---- Pointer ------------------------------------------------------------------------------------
 
-void Tform0::LabelMouseMove(QLabel* label) { setColour(label, QPalette::WindowText, ColourHover); }
+void Tform0::LabelMouseMove(QLabel* label) { SetTextColour(label, ColourHover); }
 
 void Tform0::mosaicoMouseMove()
 {
-    for (QLabel* l : MenuLabels()) setColour(l, QPalette::WindowText, ColourMenuText);
-    setColour(LabelDejar, QPalette::WindowText, ColourExitLabel);
+    for (QLabel* l : MenuLabels()) SetTextColour(l, ColourMenuText);
+    SetTextColour(LabelDejar, ColourExitLabel);
 }
 
 bool Tform0::eventFilter(QObject* watched, QEvent* event)
