@@ -160,7 +160,6 @@ std::array<QLabel*, 12> Tform0::MenuLabels() const
 void Tform0::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::Tform0);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     SetBackgroundColour(this, kBlack);
     zoom_ = new ZoomLayer(FrameClient(this));
 
