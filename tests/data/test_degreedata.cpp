@@ -385,8 +385,8 @@ private slots:
         QCOMPARE(HigherHeadings[HigherHeadingCount].view()[0], '!');
         for (int t = 1; t <= HigherTitleCount; ++t) {
             const HigherTitleRecord &r = HigherTitleRecords[t];
-            for (int f = 1; f <= 4; ++f)
-                QVERIFY(r[f] >= 0 && r[f] <= 12);
+            for (int f = 1; f <= 4; ++f)  // 13 is ranked by the questionnaires only
+                QVERIFY(r[f] >= 0 && r[f] <= 13);
             for (int f = 5; f <= 17; ++f)
                 QVERIFY(r[f] >= 0 && r[f] <= HigherTitleInfoCount);
             for (int f = 18; f <= 23; ++f)

@@ -47,7 +47,7 @@ SUBJECTS = [
 # Sub-areas (lines of "carreranb"): key, branch, itineraries (field 3, 4), required
 # subjects (fields 11..14; 50 = none required), FP family (field 9), names.
 SUBAREAS = [
-    ("art", 1, (2, 0), (50, 0, 0, 0), 5, "Bellas Artes y Diseño", "Belles Arts i Disseny", "Belas Artes e Deseño", "Arte Ederrak eta Diseinua"),
+    ("art", 1, (11, 0), (50, 0, 0, 0), 5, "Bellas Artes y Diseño", "Belles Arts i Disseny", "Belas Artes e Deseño", "Arte Ederrak eta Diseinua"),
     ("his", 1, (8, 10), (50, 0, 0, 0), 0, "Historia, Arte y Geografía", "Història, Art i Geografia", "Historia, Arte e Xeografía", "Historia, Artea eta Geografia"),
     ("len", 1, (9, 8), (50, 0, 0, 0), 0, "Lenguas y Literaturas", "Llengües i Literatures", "Linguas e Literaturas", "Hizkuntzak eta Literaturak"),
     ("hum", 1, (8, 10), (50, 0, 0, 0), 0, "Filosofía y Humanidades", "Filosofia i Humanitats", "Filosofía e Humanidades", "Filosofia eta Giza Zientziak"),
@@ -59,13 +59,13 @@ SUBAREAS = [
     ("edu", 3, (7, 0), (50, 0, 0, 0), 23, "Educación", "Educació", "Educación", "Hezkuntza"),
     ("com", 3, (9, 6), (50, 0, 0, 0), 13, "Comunicación e Información", "Comunicació i Informació", "Comunicación e Información", "Komunikazioa eta Informazioa"),
     ("soc", 3, (7, 10), (50, 0, 0, 0), 23, "Ciencias Sociales y Trabajo Social", "Ciències Socials i Treball Social", "Ciencias Sociais e Traballo Social", "Gizarte Zientziak eta Gizarte Lana"),
-    ("tur", 3, (11, 5), (50, 0, 0, 0), 11, "Turismo, Deporte y Seguridad", "Turisme, Esport i Seguretat", "Turismo, Deporte e Seguridade", "Turismoa, Kirola eta Segurtasuna"),
+    ("tur", 3, (2, 5), (50, 0, 0, 0), 11, "Turismo, Deporte y Seguridad", "Turisme, Esport i Seguretat", "Turismo, Deporte e Seguridade", "Turismoa, Kirola eta Segurtasuna"),
     ("arq", 4, (4, 2), (19, 7, 0, 0), 7, "Arquitectura y Edificación", "Arquitectura i Edificació", "Arquitectura e Edificación", "Arkitektura eta Eraikuntza"),
     ("ind", 4, (4, 1), (19, 21, 0, 0), 10, "Ingeniería Industrial y Energía", "Enginyeria Industrial i Energia", "Enxeñaría Industrial e Enerxía", "Industria Ingeniaritza eta Energia"),
     ("tic", 4, (4, 1), (19, 0, 0, 0), 16, "Informática y Telecomunicación", "Informàtica i Telecomunicació", "Informática e Telecomunicación", "Informatika eta Telekomunikazioa"),
-    ("civ", 4, (4, 12), (19, 21, 0, 0), 7, "Ingeniería Civil y Minas", "Enginyeria Civil i Mines", "Enxeñaría Civil e Minas", "Ingeniaritza Zibila eta Meatzeak"),
+    ("civ", 4, (4, 1), (19, 21, 0, 0), 7, "Ingeniería Civil y Minas", "Enginyeria Civil i Mines", "Enxeñaría Civil e Minas", "Ingeniaritza Zibila eta Meatzeak"),
     ("agr", 4, (4, 1), (19, 3, 0, 0), 3, "Ingeniería Agroforestal y Alimentaria", "Enginyeria Agroforestal i Alimentària", "Enxeñaría Agroforestal e Alimentaria", "Nekazaritza, Basogintza eta Elikagaien Ingeniaritza"),
-    ("aer", 4, (4, 12), (19, 21, 0, 0), 25, "Ingeniería Aeroespacial y Naval", "Enginyeria Aeroespacial i Naval", "Enxeñaría Aeroespacial e Naval", "Aeroespazio eta Itsas Ingeniaritza"),
+    ("aer", 4, (4, 1), (19, 21, 0, 0), 25, "Ingeniería Aeroespacial y Naval", "Enginyeria Aeroespacial i Naval", "Enxeñaría Aeroespacial e Naval", "Aeroespazio eta Itsas Ingeniaritza"),
     ("med", 5, (3, 1), (3, 11, 0, 0), 21, "Medicina y Odontología", "Medicina i Odontologia", "Medicina e Odontoloxía", "Medikuntza eta Odontologia"),
     ("enf", 5, (3, 7), (3, 0, 0, 0), 21, "Enfermería y Terapias", "Infermeria i Teràpies", "Enfermaría e Terapias", "Erizaintza eta Terapiak"),
     ("psi", 5, (3, 7), (50, 0, 0, 0), 23, "Psicología", "Psicologia", "Psicoloxía", "Psikologia"),

@@ -172,6 +172,20 @@ FAMILY_BY_NAME = {
     "Veterinaria": 3, "Ciencia y Salud Animal": 3, "Psicología": 23,
 }
 
+# Itineraries: 1 científico-tecnológico, 2 deportivo, 3 salud, 4 ingenierías, 5 económico,
+# 6 jurídico, 7 educativo y social, 8 humanístico, 9 lenguas y comunicación, 10 ciencias
+# sociales y humanidades, 11 artes plásticas y diseño, 12 música y artes escénicas,
+# 13 imagen y artes aplicadas (titles only).
+ITINERARY_BY_NAME = {
+    "Artes Escénicas": (12, 0), "Música": (12, 0), "Historia y Ciencias de la Música": (12, 8),
+    "Cine": (11, 12), "Fotografía y Creación Audiovisual": (11, 9), "Diseño de Moda": (11, 5),
+    "Conservación y Restauración de Bienes Culturales": (11, 8), "Historia del Arte": (8, 11),
+    "Fundamentos de la Arquitectura": (4, 11), "Diseño de Interiores": (11, 4),
+    "Ciencias de la Actividad Física y del Deporte": (2, 3), "Gestión Deportiva": (2, 5),
+    "Fisioterapia": (3, 2), "Ciencias Policiales": (6, 2),
+    "Gestión de la Seguridad Pública": (6, 2),
+}
+
 DEGREES = []
 for line in degrees.DEGREES.strip().splitlines():
     sub, cas, val, gal, eus, profs = line.split("|")
@@ -193,6 +207,7 @@ for d, deg in enumerate(DEGREES, start=1):
     s = degrees.SUBAREAS[sub_index[deg["sub"]] - 1]
     branch, (it1, it2), subj, family = s[1], s[2], s[3], s[4]
     family = FAMILY_BY_NAME.get(deg["names"][0], family)
+    it1, it2 = ITINERARY_BY_NAME.get(deg["names"][0], (it1, it2))
     prof = [prof_index[k] for k in deg["profs"]][:4]
     prof += [0] * (4 - len(prof))
     rec = [branch, sub_index[deg["sub"]], it1, it2] + prof + [family, degree_code(d)] + list(subj)
@@ -382,6 +397,23 @@ write_lang("fp", fp_lines)
 NFP = len(title_rows)
 assert NFP <= 200
 
+
+
+def title_itinerary(it, family):
+    """Itineraries of a title: the table in fp.py names 2 for artistic, 11 for sports, 12 for
+    trades and 13 for services; artistic titles of image families go to 13 (image and
+    applied arts), the others to 11; sports to 2; trades to 4; services to 7 or 5."""
+    if it == 2:
+        return 13 if family in (4, 12, 13, 18, 24) else 11
+    if it == 11:
+        return 2
+    if it == 12:
+        return 4
+    if it == 13:
+        return 13 if family == 12 else 7 if family in (21, 23) else 5
+    return it
+
+
 # One subject block per line of "fp" (headings included): a heading line and 25 lines.
 asigna = {lang: [] for lang in LANGS}
 datfps = []
@@ -406,10 +438,9 @@ for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
         block += [""] * (25 - len(block))
         reqs = (reqs + [0] * 13)[:13]
         prof_nums = ([prof_index[k] for k in t[4].split(",")] + [0] * 6)[:6]
-        # Itinerary 13 is ranked by the questionnaires only; titles and degrees use 1..12.
         its = []
         for it in t[5]:
-            it = 12 if it == 13 else it
+            it = title_itinerary(it, family)
             if it not in its:
                 its.append(it)
         its = (its + [0, 0, 0, 0])[:4]

@@ -1,18 +1,20 @@
 # Longer texts of the degree data: itineraries, other studies, masters, artistic education.
 
 # "itinerar": 59 lines per language. Lines 1-13 ranked itineraries (1-12 are the itineraries
-# of degrees, titles and the counselling questionnaires), 14-19 advice areas, 20 unused
-# category, 21 results title, 22-27 short study advice, 28-29 unused, 30-59 result texts.
+# of degrees, titles and the counselling questionnaires; 11 and 12 are artistic and list no
+# higher titles, 13 lists no degrees), 14-19 advice areas, 20 unused category, 21 results
+# title, 22-27 the study advised for itineraries 2, 8-9, 5-7, 11-13, 3 and 4 (1: 27 or 26;
+# 10: 24 or 23), 28-29 unused, 30-59 result texts.
 ITINERARIES = {
     "cas": [
-        "Científico y tecnológico", "Artístico", "Ciencias de la salud", "Tecnológico e ingenierías",
+        "Científico y tecnológico", "Deportivo y actividad física", "Ciencias de la salud", "Tecnológico e ingenierías",
         "Económico y empresarial", "Jurídico y político", "Educativo y social", "Humanístico",
-        "Lenguas y comunicación", "Ciencias sociales y humanidades", "Deportivo y actividad física",
-        "Técnico-profesional y oficios", "Servicios y atención al público",
+        "Lenguas y comunicación", "Ciencias sociales y humanidades", "Artes plásticas y diseño",
+        "Música y artes escénicas", "Imagen y artes aplicadas",
         "Hábitos y técnicas de estudio", "Comprensión y expresión", "Razonamiento matemático",
         "Idiomas", "Organización del tiempo", "Motivación y constancia", "Otros intereses",
-        "RESULTADOS DEL CUESTIONARIO", "el Bachillerato de Artes", "el Bachillerato de Humanidades",
-        "el Bachillerato de CC. Sociales", "un ciclo de Formación Profesional",
+        "RESULTADOS DEL CUESTIONARIO", "el Bachillerato General", "el Bachillerato de Humanidades",
+        "el Bachillerato de CC. Sociales", "el Bachillerato de Artes",
         "el Bachillerato de Ciencias (Salud)", "el Bachillerato de Ciencias y Tecn.",
         "", "",
         "ITINERARIOS QUE MEJOR SE AJUSTAN A TUS RESPUESTAS", "",
@@ -39,14 +41,14 @@ ITINERARIES = {
         "", "", "", "", "", "", "",
     ],
     "val": [
-        "Científic i tecnològic", "Artístic", "Ciències de la salut", "Tecnològic i enginyeries",
+        "Científic i tecnològic", "Esportiu i activitat física", "Ciències de la salut", "Tecnològic i enginyeries",
         "Econòmic i empresarial", "Jurídic i polític", "Educatiu i social", "Humanístic",
-        "Llengües i comunicació", "Ciències socials i humanitats", "Esportiu i activitat física",
-        "Tècnic-professional i oficis", "Serveis i atenció al públic",
+        "Llengües i comunicació", "Ciències socials i humanitats", "Arts plàstiques i disseny",
+        "Música i arts escèniques", "Imatge i arts aplicades",
         "Hàbits i tècniques d'estudi", "Comprensió i expressió", "Raonament matemàtic",
         "Idiomes", "Organització del temps", "Motivació i constància", "Altres interessos",
-        "RESULTATS DEL QÜESTIONARI", "el Batxillerat d'Arts", "el Batxillerat d'Humanitats",
-        "el Batxillerat de CC. Socials", "un cicle de Formació Professional",
+        "RESULTATS DEL QÜESTIONARI", "el Batxillerat General", "el Batxillerat d'Humanitats",
+        "el Batxillerat de CC. Socials", "el Batxillerat d'Arts",
         "el Batxillerat de Ciències (Salut)", "el Batxillerat de Ciències i Tecn.",
         "", "",
         "ITINERARIS QUE S'AJUSTEN MILLOR A LES TEUES RESPOSTES", "",
@@ -73,14 +75,14 @@ ITINERARIES = {
         "", "", "", "", "", "", "",
     ],
     "gal": [
-        "Científico e tecnolóxico", "Artístico", "Ciencias da saúde", "Tecnolóxico e enxeñarías",
+        "Científico e tecnolóxico", "Deportivo e actividade física", "Ciencias da saúde", "Tecnolóxico e enxeñarías",
         "Económico e empresarial", "Xurídico e político", "Educativo e social", "Humanístico",
-        "Linguas e comunicación", "Ciencias sociais e humanidades", "Deportivo e actividade física",
-        "Técnico-profesional e oficios", "Servizos e atención ao público",
+        "Linguas e comunicación", "Ciencias sociais e humanidades", "Artes plásticas e deseño",
+        "Música e artes escénicas", "Imaxe e artes aplicadas",
         "Hábitos e técnicas de estudo", "Comprensión e expresión", "Razoamento matemático",
         "Idiomas", "Organización do tempo", "Motivación e constancia", "Outros intereses",
-        "RESULTADOS DO CUESTIONARIO", "o Bacharelato de Artes", "o Bacharelato de Humanidades",
-        "o Bacharelato de CC. Sociais", "un ciclo de Formación Profesional",
+        "RESULTADOS DO CUESTIONARIO", "o Bacharelato Xeral", "o Bacharelato de Humanidades",
+        "o Bacharelato de CC. Sociais", "o Bacharelato de Artes",
         "o Bacharelato de Ciencias (Saúde)", "o Bacharelato de Ciencias e Tecn.",
         "", "",
         "ITINERARIOS QUE MELLOR SE AXUSTAN ÁS TÚAS RESPOSTAS", "",
@@ -107,14 +109,14 @@ ITINERARIES = {
         "", "", "", "", "", "", "",
     ],
     "eus": [
-        "Zientifikoa eta teknologikoa", "Artistikoa", "Osasun zientziak", "Teknologikoa eta ingeniaritzak",
+        "Zientifikoa eta teknologikoa", "Kirola eta jarduera fisikoa", "Osasun zientziak", "Teknologikoa eta ingeniaritzak",
         "Ekonomikoa eta enpresakoa", "Juridikoa eta politikoa", "Hezkuntzakoa eta soziala", "Humanistikoa",
-        "Hizkuntzak eta komunikazioa", "Gizarte zientziak eta humanitateak", "Kirola eta jarduera fisikoa",
-        "Teknikoa, profesionala eta ofizioak", "Zerbitzuak eta jendearen arreta",
+        "Hizkuntzak eta komunikazioa", "Gizarte zientziak eta humanitateak", "Arte plastikoak eta diseinua",
+        "Musika eta arte eszenikoak", "Irudia eta arte aplikatuak",
         "Ikasteko ohiturak eta teknikak", "Ulermena eta adierazpena", "Arrazoiketa matematikoa",
         "Hizkuntzak", "Denboraren antolaketa", "Motibazioa eta iraunkortasuna", "Beste interes batzuk",
-        "GALDETEGIAREN EMAITZAK", "Arteetako Batxilergoa", "Humanitateetako Batxilergoa",
-        "Gizarte Zientzietako Batxilergoa", "Lanbide Heziketako ziklo bat",
+        "GALDETEGIAREN EMAITZAK", "Batxilergo Orokorra", "Humanitateetako Batxilergoa",
+        "Gizarte Zientzietako Batxilergoa", "Arteetako Batxilergoa",
         "Zientzietako Batxilergoa (Osasuna)", "Zientzia eta Teknologia Batxilergoa",
         "", "",
         "ZURE ERANTZUNEI HOBEKIEN EGOKITZEN ZAIZKIEN IBILBIDEAK", "",
