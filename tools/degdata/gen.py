@@ -360,7 +360,9 @@ assert UNIV <= 200
 # ---------------------------------------------------------------------------------------
 # Higher vocational titles: "fp", "reqfp", "asignafp", "datfpsphp".
 
-write_lang("reqfp", {lang: list(fp.REQUIREMENTS) for lang in LANGS})
+for r in fp.REQUIREMENTS:
+    assert all(len(x) <= 55 for x in r), r
+write_lang("reqfp", {lang: [r[i] for r in fp.REQUIREMENTS] for i, lang in enumerate(LANGS)})
 STANDARD_REQ = [1, 2, 3, 6, 7, 9, 10, 11, 12, 14, 15, 16]
 COURSE_REQ = [1, 26, 25, 11, 12, 27]
 SPORT_REQ = [1, 24, 30, 23, 28, 14, 15]
@@ -692,9 +694,10 @@ for line in grados:
 write("grados.txt", grados)
 
 # ---------------------------------------------------------------------------------------
-# Masters and artistic education (language folders; the texts are in Castellano).
+# Masters (translated) and artistic education (language folders; the arts lists are in
+# Castellano in every folder).
 
-write_lang("master.txt", {lang: list(texts.MASTERS) for lang in LANGS})
+write_lang("master.txt", texts.MASTERS)
 
 region_names = [name for name, _w in geo.REGIONS]
 PHONE = iter(f"555{n:06d}" for n in range(100, 1000))
