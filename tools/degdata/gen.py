@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import degrees  # noqa: E402
+import focus  # noqa: E402
 import fp  # noqa: E402
 import geo  # noqa: E402
 import pdfmini  # noqa: E402
@@ -654,6 +655,8 @@ SUB_TEXT = {
     "psi": "la mente y el comportamiento humano",
     "far": "los medicamentos, la nutrición y la salud de los animales",
 }
+FOCUS = dict(line.split("|") for line in focus.FOCUS.strip().splitlines())
+assert set(FOCUS) == {deg["names"][0] for deg in DEGREES}, set(FOCUS) ^ {deg["names"][0] for deg in DEGREES}
 grados = []
 for d, deg in enumerate(DEGREES, start=1):
     cas = deg["names"][0]
@@ -667,9 +670,10 @@ for d, deg in enumerate(DEGREES, start=1):
     grados.append("Grado en " + cas)
     grados.append("")
     grados.append("Qué estudiaré")
-    grados += fold(f"Es un grado de la rama de {branch_name}. Estudiarás {SUB_TEXT[deg['sub']]}, "
-                   f"con una base teórica en los primeros cursos y prácticas, laboratorios o "
-                   f"talleres en los últimos.", 90)
+    grados += fold(f"Es un grado de la rama de {branch_name} que se ocupa de "
+                   f"{SUB_TEXT[deg['sub']]}. Estudiarás {FOCUS[cas]}, con una base teórica en "
+                   f"los primeros cursos y prácticas, laboratorios o talleres en los últimos."
+                   .replace(" de el ", " del "), 90)
     grados.append("")
     grados.append("Plan de Estudios")
     grados += fold("240 créditos ECTS repartidos en cuatro cursos: formación básica de la rama, "

@@ -1,0 +1,160 @@
+# What each degree is about, for its description in "grados.txt": "degree | materias".
+FOCUS = """
+Bellas Artes|dibujo, pintura, escultura, grabado, fotografía y arte contemporáneo
+Diseño|proyectos de diseño gráfico, de producto y de espacios, color, tipografía y maquetación
+Diseño de Moda|patronaje, confección, historia de la indumentaria, tendencias y colecciones
+Diseño Multimedia y Gráfico|identidad visual, diseño web, animación, ilustración digital y edición
+Conservación y Restauración de Bienes Culturales|química de materiales, técnicas artísticas, diagnóstico y tratamiento de obras
+Artes Escénicas|interpretación, voz, movimiento, dramaturgia y dirección escénica
+Música|armonía, análisis, historia de la música, instrumento y práctica de conjunto
+Cine|guion, dirección, fotografía cinematográfica, montaje y producción
+Animación|dibujo, guion gráfico, modelado y animación 2D y 3D
+Fotografía y Creación Audiovisual|técnica fotográfica, iluminación, vídeo, edición y proyectos artísticos
+Historia|Prehistoria, Historia Antigua, Medieval, Moderna y Contemporánea y sus fuentes
+Historia del Arte|arte de todas las épocas, iconografía, museos y patrimonio
+Geografía y Ordenación del Territorio|geografía física y humana, cartografía, sistemas de información geográfica y planificación
+Arqueología|métodos de excavación, prehistoria, arqueología clásica y gestión del patrimonio
+Gestión Cultural|políticas culturales, producción de eventos, marketing cultural y patrimonio
+Historia y Ciencias de la Música|historia de la música, musicología, etnomusicología y documentación musical
+Estudios Ingleses|lengua inglesa, lingüística, literaturas en inglés y traducción
+Filología Hispánica|lengua española, gramática, literatura española e hispanoamericana
+Filología Catalana|lengua catalana, gramática, literatura catalana y sociolingüística
+Filología Gallega|lengua gallega, gramática, literatura gallega y sociolingüística
+Estudios Vascos|lengua vasca, gramática, literatura en euskera y cultura vasca
+Filología Clásica|latín, griego, literatura y cultura de Grecia y Roma
+Lenguas Modernas y sus Literaturas|dos lenguas modernas, sus literaturas y la comunicación intercultural
+Traducción e Interpretación|dos lenguas extranjeras, traducción especializada e interpretación
+Estudios Árabes e Islámicos|lengua árabe, historia y cultura del mundo árabe e islámico
+Estudios de Asia Oriental|lengua china o japonesa, historia, economía y sociedad de Asia Oriental
+Lingüística|fonética, gramática, semántica, lingüística computacional y adquisición del lenguaje
+Filosofía|lógica, ética, metafísica, historia de la filosofía y filosofía de la ciencia
+Humanidades|historia, arte, literatura, pensamiento y gestión cultural
+Antropología Social y Cultural|parentesco, religión, etnografía, migraciones y trabajo de campo
+Ciencias de las Religiones|historia de las religiones, textos sagrados y diálogo intercultural
+Información y Documentación|archivos, bibliotecas, gestión documental y bases de datos
+Matemáticas|álgebra, análisis, geometría, estadística, cálculo numérico y programación
+Física|mecánica, electromagnetismo, óptica, física cuántica y astrofísica
+Estadística|probabilidad, inferencia, muestreo, análisis de datos y programación estadística
+Ciencia de Datos|estadística, programación, bases de datos y aprendizaje automático
+Matemáticas y Física|los contenidos de los dos grados de forma coordinada
+Matemática Computacional|matemáticas, algoritmos, programación y simulación numérica
+Óptica y Optometría|óptica física y geométrica, visión, lentes de contacto y optometría
+Biología|botánica, zoología, genética, ecología, fisiología y biología celular
+Bioquímica|química biológica, metabolismo, biología molecular y técnicas de laboratorio
+Biotecnología|biología molecular, ingeniería genética, microbiología y bioprocesos
+Genética|genética molecular, genómica, genética humana y bioinformática
+Microbiología|bacterias, virus y hongos, inmunología y microbiología industrial
+Biología Sanitaria|fisiología humana, microbiología clínica, inmunología y análisis clínicos
+Química|química general, orgánica, inorgánica, analítica y física, y experimentación
+Bioinformática|biología molecular, programación, estadística y análisis de datos genómicos
+Ciencia y Tecnología de los Alimentos|química y microbiología de alimentos, procesos de conservación y calidad
+Geología|mineralogía, petrología, paleontología, geología estructural y recursos naturales
+Ciencias Ambientales|ecología, contaminación, gestión de residuos, energía y evaluación ambiental
+Ciencias del Mar|oceanografía, biología marina, geología marina y gestión del litoral
+Biología Ambiental|ecología, biodiversidad, conservación de especies y gestión de espacios naturales
+Administración y Dirección de Empresas|contabilidad, finanzas, marketing, dirección estratégica y recursos humanos
+Economía|microeconomía, macroeconomía, econometría, economía pública e internacional
+Finanzas y Contabilidad|contabilidad financiera, auditoría, mercados financieros y fiscalidad
+Marketing e Investigación de Mercados|comportamiento del consumidor, investigación comercial, publicidad y venta digital
+Comercio|distribución comercial, logística, comercio exterior y comercio electrónico
+Negocios Internacionales|comercio internacional, finanzas internacionales, idiomas y estrategia global
+Relaciones Laborales y Recursos Humanos|derecho del trabajo, seguridad social, selección y gestión de personas
+Gestión y Administración Pública|derecho administrativo, gestión pública, presupuestos y políticas públicas
+Economía y Negocios Digitales|economía, analítica de datos, comercio electrónico y modelos de negocio digitales
+Ciencias Actuariales y Financieras|matemática actuarial, seguros, riesgos financieros y estadística
+Emprendimiento e Innovación|creación de empresas, innovación, financiación y gestión de proyectos
+Derecho|derecho civil, penal, constitucional, administrativo, mercantil y laboral
+Ciencias Políticas y de la Administración|teoría política, sistemas políticos, administración pública y análisis electoral
+Criminología|criminología, derecho penal, psicología criminal y política criminal
+Relaciones Internacionales|derecho internacional, política exterior, economía mundial e idiomas
+Filosofía, Política y Economía|filosofía, ciencia política y economía con un enfoque común
+Seguridad y Control de Riesgos|prevención de riesgos, seguridad privada, protección de datos y gestión de crisis
+Gestión de la Seguridad Pública|seguridad ciudadana, emergencias, derecho y gestión de cuerpos de seguridad
+Maestro en Educación Infantil|desarrollo infantil, didáctica de 0 a 6 años, expresión y juego
+Maestro en Educación Primaria|didáctica de las áreas de Primaria, psicología del aprendizaje y menciones
+Pedagogía|teoría de la educación, orientación, diseño de programas y evaluación
+Educación Social|intervención socioeducativa, animación, exclusión social y mediación
+Educación Primaria (bilingüe)|didáctica de Primaria con gran parte de las materias en inglés
+Periodismo|redacción periodística, información en radio, televisión e Internet y ética
+Comunicación Audiovisual|guion, realización, producción y montaje de cine, radio y televisión
+Publicidad y Relaciones Públicas|creatividad publicitaria, planificación de medios y comunicación corporativa
+Comunicación|teoría de la comunicación, medios, redes sociales y comunicación de organizaciones
+Comunicación Digital|redes sociales, contenidos digitales, analítica web y marketing en línea
+Protocolo y Organización de Eventos|protocolo oficial y empresarial, organización de eventos y comunicación
+Sociología|teoría sociológica, métodos de investigación social, estadística y demografía
+Trabajo Social|servicios sociales, intervención con personas y familias, derecho y políticas sociales
+Ciencias del Trabajo|mercado de trabajo, políticas de empleo, organización del trabajo y recursos humanos
+Igualdad de Género|teoría feminista, políticas de igualdad, prevención de la violencia y derecho
+Desarrollo Local y Cooperación|desarrollo territorial, cooperación internacional y gestión de proyectos
+Turismo|gestión de empresas turísticas, destinos, marketing turístico e idiomas
+Ciencias de la Actividad Física y del Deporte|fisiología del ejercicio, entrenamiento, didáctica de la educación física y gestión deportiva
+Gastronomía y Artes Culinarias|técnicas culinarias, ciencia de los alimentos, gestión de restaurantes e innovación
+Dirección Hotelera|gestión hotelera, alojamiento, restauración, marketing e idiomas
+Gestión Deportiva|gestión de instalaciones y eventos deportivos, marketing y derecho del deporte
+Ciencias Policiales|derecho, técnicas policiales, investigación criminal y seguridad ciudadana
+Gestión Aeronáutica|gestión de aeropuertos y compañías aéreas, tráfico aéreo y logística
+Fundamentos de la Arquitectura|proyectos arquitectónicos, dibujo, estructuras, construcción y urbanismo
+Arquitectura Técnica y Edificación|construcción, materiales, estructuras, instalaciones y dirección de obra
+Paisajismo|diseño del paisaje, botánica, jardinería y ordenación del territorio
+Diseño de Interiores|proyectos de interiores, materiales, iluminación y mobiliario
+Urbanismo y Ordenación Territorial|planeamiento urbano, geografía, derecho urbanístico y movilidad
+Ingeniería en Tecnologías Industriales|matemáticas, física, mecánica, electricidad, electrónica, termodinámica y materiales
+Ingeniería Mecánica|mecánica, diseño de máquinas, fabricación, termotecnia y fluidos
+Ingeniería Eléctrica|circuitos, máquinas eléctricas, redes de energía e instalaciones
+Ingeniería Electrónica Industrial y Automática|electrónica, control automático, robótica e informática industrial
+Ingeniería Química|operaciones de separación, reactores químicos, control de procesos y medio ambiente
+Ingeniería de la Energía|energías renovables, centrales, redes eléctricas y eficiencia energética
+Ingeniería de Organización Industrial|organización de la producción, logística, calidad y dirección de operaciones
+Ingeniería en Diseño Industrial y Desarrollo de Producto|diseño de producto, ergonomía, materiales, prototipos y fabricación
+Ingeniería Biomédica|electrónica médica, biomecánica, imagen médica y biomateriales
+Ingeniería de Materiales|estructura y propiedades de los materiales, metales, polímeros y cerámicos
+Ingeniería en Automoción|vehículos, motores, dinámica del automóvil y vehículos eléctricos
+Ingeniería Robótica|robótica, visión artificial, control, electrónica y programación
+Ingeniería Textil|fibras, tejidos, procesos textiles y diseño de producto textil
+Ingeniería Informática|programación, estructuras de datos, sistemas operativos, redes y bases de datos
+Ingeniería del Software|programación, diseño y pruebas de software, gestión de proyectos y calidad
+Ingeniería de Computadores|arquitectura de computadores, sistemas empotrados, redes y sistemas operativos
+Ingeniería de Tecnologías de Telecomunicación|señales, electrónica, redes, comunicaciones móviles y antenas
+Ingeniería de Sistemas de Telecomunicación|sistemas de comunicación, radiofrecuencia, satélites y redes
+Ingeniería de Sistemas Audiovisuales|tratamiento de audio y vídeo, acústica, televisión digital y redes
+Ingeniería de Datos e Inteligencia Artificial|aprendizaje automático, estadística, bases de datos y sistemas inteligentes
+Ingeniería de la Ciberseguridad|criptografía, seguridad de redes y sistemas, análisis forense y normativa
+Diseño y Desarrollo de Videojuegos|programación de juegos, motores gráficos, diseño de niveles y arte digital
+Ingeniería Multimedia|programación, gráficos por ordenador, desarrollo web y aplicaciones interactivas
+Sistemas de Información|bases de datos, análisis de sistemas, gestión de las tecnologías de la información
+Ingeniería Civil|estructuras, geotecnia, hidráulica, carreteras y construcción
+Ingeniería de Caminos, Canales y Puertos|estructuras, hidráulica, transportes, obras marítimas y urbanismo
+Ingeniería Geomática y Topografía|topografía, geodesia, fotogrametría, cartografía y teledetección
+Ingeniería de Minas y Energía|geología aplicada, laboreo de minas, explosivos, combustibles y energía
+Ingeniería Ambiental|tratamiento de aguas y residuos, contaminación atmosférica y evaluación ambiental
+Ingeniería Agrícola|producción vegetal y animal, maquinaria, riegos y construcciones rurales
+Ingeniería Agroalimentaria|producción agraria, tecnología de los alimentos y gestión de empresas agroalimentarias
+Ingeniería Forestal y del Medio Natural|gestión de montes, incendios forestales, hidrología y conservación
+Enología|viticultura, química del vino, elaboración, análisis sensorial y comercialización
+Ingeniería Agronómica|agronomía, fitotecnia, zootecnia, economía agraria y medio ambiente
+Ingeniería de las Industrias Agrarias y Alimentarias|procesos de la industria alimentaria, calidad y seguridad alimentaria
+Ingeniería Aeroespacial|aerodinámica, estructuras aeronáuticas, propulsión y navegación aérea
+Ingeniería Naval y Oceánica|arquitectura naval, construcción de buques, propulsión y estructuras marinas
+Náutica y Transporte Marítimo|navegación, maniobra, seguridad marítima y gestión del transporte por mar
+Ingeniería Marina|máquinas del buque, propulsión, electricidad naval y mantenimiento
+Piloto de Aviación Comercial y Operaciones Aéreas|vuelo, meteorología, navegación, normativa aérea y prácticas en simulador
+Ingeniería de Sistemas de Defensa|electrónica, telecomunicaciones, sistemas de armas y seguridad
+Medicina|anatomía, fisiología, farmacología, patología, cirugía y prácticas clínicas
+Odontología|anatomía oral, prótesis, ortodoncia, cirugía bucal y prácticas clínicas
+Podología|anatomía del pie, biomecánica, ortopodología y cirugía podológica
+Ciencias Biomédicas|biología molecular, fisiología, inmunología e investigación biomédica
+Enfermería|cuidados de enfermería, anatomía, farmacología, salud pública y prácticas clínicas
+Fisioterapia|anatomía, biomecánica, terapia manual, ejercicio terapéutico y rehabilitación
+Terapia Ocupacional|actividades terapéuticas, rehabilitación, autonomía personal y ayudas técnicas
+Logopedia|lenguaje, voz, audición, deglución y su evaluación y tratamiento
+Óptica y Optometría Clínica|optometría clínica, contactología, visión binocular y salud ocular
+Paramedicina|atención sanitaria urgente, emergencias, soporte vital y transporte sanitario
+Psicología|procesos psicológicos, desarrollo, personalidad, psicopatología y evaluación
+Neurociencia|neuroanatomía, neurofisiología, cognición, psicobiología e investigación
+Farmacia|química, farmacología, tecnología farmacéutica, análisis clínicos y atención farmacéutica
+Nutrición Humana y Dietética|nutrición, dietética, bromatología, dietoterapia y salud pública
+Veterinaria|anatomía animal, patología, cirugía, producción animal y seguridad alimentaria
+Ciencias Gastronómicas y Nutrición|nutrición, ciencia culinaria, seguridad alimentaria y gastronomía
+Tecnología Farmacéutica|formulación, fabricación de medicamentos, control de calidad y normativa
+Ciencia y Salud Animal|biología animal, sanidad animal, bienestar animal y producción
+"""
