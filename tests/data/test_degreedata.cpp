@@ -391,7 +391,8 @@ private slots:
                 QVERIFY(r[f] >= 0 && r[f] <= HigherTitleInfoCount);
             for (int f = 18; f <= 23; ++f)
                 QVERIFY(r[f] >= 0 && r[f] <= professionCount);
-            QVERIFY(r[24] >= 1 && r[24] <= 26);
+            const bool heading = HigherTitles[t].view()[0] == '-';
+            QVERIFY(heading ? r[24] == 0 : r[24] >= 1 && r[24] <= 26);
         }
         // Each family heading's titles carry that family.
         for (int h = 1; h <= 26; ++h)

@@ -423,7 +423,7 @@ datfps = []
 for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
     if kind == "heading":
         block = [""] * 25
-        rec = [0] * 23 + [family]
+        rec = [0] * 24  # a heading belongs to no family, so the catalogue does not list it
         head = "*" + fp_lines["cas"][n - 1]
     else:
         profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
