@@ -438,6 +438,47 @@ private slots:
         }
     }
 
+    // Lists are padded and cut to the width they are loaded with: no line may be longer.
+    void listLinesFitTheirWidth_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("width");
+        const std::pair<const char *, int> files[] = {
+            {"carreran", 60}, {"carreranb", 60}, {"carrenue", 60}, {"otros", 55}, {"fp", 60},
+            {"reqfp", 55}, {"asignafp", 60}, {"asignaot", 60}, {"activida", 60},
+            {"familias", 60}, {"materiasp", 70}, {"artesplas", 90}, {"musica", 90},
+            {"danza", 90}, {"dramatico", 90}};
+        for (const char *lang : kLanguages)
+            for (const auto &[file, width] : files)
+                QTest::newRow((std::string(lang) + file).c_str()) << QString(lang) + file << width;
+        QTest::newRow("comunida") << "comunida" << 55;
+        for (int list = 1; list <= 4; ++list)
+            QTest::newRow(("lu" + std::to_string(list)).c_str()) << "lu" + QString::number(list) << 60;
+    }
+    void listLinesFitTheirWidth()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, width);
+        for (const std::string &line : rawLines(file.toStdString()))
+            QVERIFY2(utf8Length(Latin1ToUtf8(line)) <= std::size_t(width), line.c_str());
+    }
+
+    // The itineraries window loads "itinerar" 54 characters wide and keeps the advice texts
+    // (lines 21-27) to 35 bytes: nothing may be lost to either cut.
+    void itinerariesFitTheirWidths()
+    {
+        for (const char *lang : kLanguages) {
+            const std::vector<std::string> lines = rawLines(std::string(lang) + "itinerar");
+            QCOMPARE(lines.size(), std::size_t(59));
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const std::string utf8 = Latin1ToUtf8(lines[i]);
+                QVERIFY2(utf8Length(utf8) <= 54, lines[i].c_str());
+                if (i >= 20 && i < 27)
+                    QVERIFY2(utf8.size() <= 35, lines[i].c_str());
+            }
+        }
+    }
+
     void questionTablesAreSized()
     {
         for (int r = 1; r <= 12; ++r) {

@@ -140,6 +140,10 @@ for k, (key, a1, a2, *names) in enumerate(people.PROFESSIONS):
                               + f"{st1:3d}" + st2_text)
 write_lang("profesio", profesio)
 
+for lang in LANGS:  # the itineraries window pads and cuts them to 54 characters
+    lines = texts.ITINERARIES[lang]
+    assert len(lines) == 59 and all(len(line) <= 54 for line in lines), lang
+    assert all(len(line.encode("utf-8")) <= 35 for line in lines[20:27]), lang
 write_lang("itinerar", texts.ITINERARIES)
 
 familias = {lang: [] for lang in LANGS}
