@@ -438,13 +438,14 @@ private slots:
         }
     }
 
-    // Lists are padded and cut to the width they are loaded with: no line may be longer.
+    // Lists are padded and cut to the width they are loaded with, and the universities view
+    // keeps 52 characters of a degree name or note: no line may be longer.
     void listLinesFitTheirWidth_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("width");
         const std::pair<const char *, int> files[] = {
-            {"carreran", 60}, {"carreranb", 60}, {"carrenue", 60}, {"otros", 55}, {"fp", 60},
+            {"carreran", 52}, {"carreranb", 60}, {"carrenue", 52}, {"otros", 55}, {"fp", 60},
             {"reqfp", 55}, {"asignafp", 60}, {"asignaot", 60}, {"activida", 60},
             {"familias", 60}, {"materiasp", 70}, {"artesplas", 90}, {"musica", 90},
             {"danza", 90}, {"dramatico", 90}};

@@ -175,11 +175,11 @@ arq|Urbanismo y Ordenación Territorial|Urbanisme i Ordenació Territorial|Urban
 ind|Ingeniería en Tecnologías Industriales|Enginyeria en Tecnologies Industrials|Enxeñaría en Tecnoloxías Industriais|Industria Teknologien Ingeniaritza|ingind,ingmec
 ind|Ingeniería Mecánica|Enginyeria Mecànica|Enxeñaría Mecánica|Ingeniaritza Mekanikoa|ingmec,mantind
 ind|Ingeniería Eléctrica|Enginyeria Elèctrica|Enxeñaría Eléctrica|Ingeniaritza Elektrikoa|ingelec,electric
-ind|Ingeniería Electrónica Industrial y Automática|Enginyeria Electrònica Industrial i Automàtica|Enxeñaría Electrónica Industrial e Automática|Industria Elektronikaren eta Automatikaren Ingeniaritza|ingelec,automat
+ind|Ingeniería Electrónica Industrial y Automática|Enginyeria Electrònica Industrial i Automàtica|Enxeñaría Electrónica Industrial e Automática|Elektronika Industrial eta Automatikako Ingeniaritza|ingelec,automat
 ind|Ingeniería Química|Enginyeria Química|Enxeñaría Química|Ingeniaritza Kimikoa|ingquim,quimico
 ind|Ingeniería de la Energía|Enginyeria de l'Energia|Enxeñaría da Enerxía|Energia Ingeniaritza|energia,ingind
 ind|Ingeniería de Organización Industrial|Enginyeria d'Organització Industrial|Enxeñaría de Organización Industrial|Antolakuntza Industrialeko Ingeniaritza|ingind,gerente
-ind|Ingeniería en Diseño Industrial y Desarrollo de Producto|Enginyeria en Disseny Industrial i Desenv. de Producte|Enxeñaría en Deseño Industrial e Desenvolvemento de Produto|Diseinu Industrialeko eta Produktu Garapeneko Ingeniaritza|disint,ingmec
+ind|Ingeniería en Diseño Industrial|Enginyeria en Disseny Industrial|Enxeñaría en Deseño Industrial|Diseinu Industrialeko Ingeniaritza|disint,ingmec
 ind|Ingeniería Biomédica|Enginyeria Biomèdica|Enxeñaría Biomédica|Ingeniaritza Biomedikoa|ingelec,inv
 ind|Ingeniería de Materiales|Enginyeria de Materials|Enxeñaría de Materiais|Materialen Ingeniaritza|ingind,quimico
 ind|Ingeniería en Automoción|Enginyeria en Automoció|Enxeñaría en Automoción|Automobilgintzako Ingeniaritza|automoc,ingmec

@@ -105,7 +105,7 @@ Ingeniería Electrónica Industrial y Automática|electrónica, control automát
 Ingeniería Química|operaciones de separación, reactores químicos, control de procesos y medio ambiente
 Ingeniería de la Energía|energías renovables, centrales, redes eléctricas y eficiencia energética
 Ingeniería de Organización Industrial|organización de la producción, logística, calidad y dirección de operaciones
-Ingeniería en Diseño Industrial y Desarrollo de Producto|diseño de producto, ergonomía, materiales, prototipos y fabricación
+Ingeniería en Diseño Industrial|diseño de producto, ergonomía, materiales, prototipos y fabricación
 Ingeniería Biomédica|electrónica médica, biomecánica, imagen médica y biomateriales
 Ingeniería de Materiales|estructura y propiedades de los materiales, metales, polímeros y cerámicos
 Ingeniería en Automoción|vehículos, motores, dinámica del automóvil y vehículos eléctricos

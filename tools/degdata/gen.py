@@ -197,9 +197,9 @@ for line in degrees.DEGREES.strip().splitlines():
     DEGREES.append({"sub": sub, "names": [cas, val, gal, eus], "profs": profs.split(",")})
 NDEG = len(DEGREES)
 assert 150 <= NDEG <= 350
-for lang_i, lang in enumerate(LANGS):
+for lang_i, lang in enumerate(LANGS):  # the universities view keeps 52 characters
     for d in DEGREES:
-        assert len(d["names"][lang_i]) <= 60, d["names"][lang_i]
+        assert len(d["names"][lang_i]) <= 52, d["names"][lang_i]
 write_lang("carreran", {lang: [d["names"][i] for d in DEGREES] for i, lang in enumerate(LANGS)})
 
 
@@ -302,7 +302,8 @@ for d, deg in enumerate(DEGREES, start=1):
     for kind in kinds:
         for i, lang in enumerate(LANGS):
             suffix = NOTE_KINDS[kind][i]
-            notes[lang].append(deg["names"][i][:59 - len(suffix)] + " " + suffix)
+            # the universities view keeps 52 characters of a name or note
+            notes[lang].append(deg["names"][i][:51 - len(suffix)].rstrip() + " " + suffix)
         n = len(notes["cas"])
         for j in rng.sample(range(len(teach[d])), max(1, len(teach[d]) // 4)):
             note_of[d][j] = n
