@@ -792,6 +792,15 @@ for name, lines in special.items():
 # ---------------------------------------------------------------------------------------
 # Degree statistics: "insercion", "resins" and the documents of "pdf/est/".
 
+def short_name(name, width):
+    for long, short in (("Ingeniería", "Ing."), ("Ciencias", "CC."), ("Administración", "Admón."),
+                        (" de la ", " "), (" de los ", " "), (" y del ", " y ")):
+        if len(name) <= width:
+            break
+        name = name.replace(long, short)
+    return name[:width]
+
+
 rows = []
 for d in rng.sample(range(1, NDEG + 1), 108):
     graduates = rng.randint(40, 6500)
@@ -804,7 +813,8 @@ insercion = [pad("Grado", 41) + pad("(0)", 5) + " " + pad("(1)", 4) + " " + pad(
              + pad("(3)", 6)]
 for i, (d, g, e, rel, inc) in enumerate(rows, start=1):
     income = f"{inc // 1000}.{inc % 1000:03d}"
-    insercion.append(f"{i:03d} " + pad(DEGREES[d - 1]["names"][0], 40) + f"{g:6d}" + " "
+    insercion.append(f"{i:03d} " + pad(short_name(DEGREES[d - 1]["names"][0], 40), 40)
+                     + f"{g:6d}" + " "
                      + f"{e:3d}%" + " " + f"{rel:3d}%" + " " + income.rjust(6))
 write("pdf/est/insercion", insercion)
 resins = ["Explicaciones de la tabla de inserción laboral",
