@@ -1,0 +1,152 @@
+#pragma once
+// The degrees window: the menu panel, the branches of knowledge and their degrees (grid and
+// trees), and the detail of a degree (universities and cut-off marks by region, double
+// degrees, description, requirements). Its creation loads most of the common degree and
+// vocational tables that later windows read.
+#include "degrees/gradosviews.h"
+#include "shared/slidepanel.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ui {
+class TForm1;
+}
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tavrino {
+
+class GradientButton;
+class ImageBox;
+class Panel;
+class RichMemo;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- Components ----
+    Panel* Panelinicio;
+    ImageBox* degradeini;
+    Panel* PanelMenu;
+    GradientButton *BotMenuGrados, *BotMenuUni, *BotMenuDobles, *BotMenuInfo, *BotMenuArtes,
+        *BotMenuDepor, *BotMenuRetro;
+    Panel* PanelMenu2;
+    GradientButton *BotMaster, *botinfo1, *ButEstadisticas, *botinfo2, *botinfo3;
+    Panel* PanelMenu4;
+    GradientButton *BotArtesPlas, *BotMusica, *BotDanza, *BotDramatico;
+    Panel* PanelTree;
+    GradientButton* ButtonRetroN;
+    QComboBox* ComboAgru;
+    QListWidget* Listramas;
+    QTableWidget* listgrados;
+    QTreeWidget* Tree;
+    Panel* PanelCarSel;
+    Panel* PanelSelTit;
+    Panel* PanelSel;
+    GradientButton *BotUni, *BotReq, *BotSal, *BotDoblesCar, *BotCorte, *BotPonde;
+    QLabel* LabelMaster;
+    QTableWidget* GridNotas;
+    QListWidget* ListSel;
+    RichMemo* RichSalidas;
+    QTimer* TimerSlide;
+
+    // ---- State of the window ----
+    // Degree of each grid row (row + 1) or tree node (1..), 0 for headings.
+    std::vector<std::int32_t> RowDegree;
+    // Grid row r is a sub-area heading.
+    std::vector<std::uint8_t> HeadingRow;
+    std::uint8_t BranchListShown = 1;
+    std::uint8_t TreeBySubArea = 0;
+    std::int32_t LastHintRow = -1;
+    SlideState Slide;
+    std::int32_t PanelSelTop = 0, PanelSelTitTop = 0, PanelCarSelTop = 0;
+    std::uint8_t ArtsListShown = 0, PlasticArtsMode = 0, MusicMode = 0, DanceMode = 0,
+                 DramaMode = 0;
+    std::int32_t PlasticArtsCount = 0, MusicCount = 0, DanceCount = 0, DramaCount = 0;
+    // The university whose degrees GridNotas lists, and the degree of each of its rows
+    // (row + 1); filled by the universities section.
+    std::int32_t ChosenUniversity = 0;
+    std::vector<std::int32_t> UniversityRowDegree;
+    // The lines GridNotas or ListSel shows, in whole characters.
+    std::vector<std::string> DetailLines;
+
+    // ---- Creation ----
+    void FormCreate();
+    void LoadDegreesData();
+
+    // ---- Menu panel and browser ----
+    Q_INVOKABLE void botinformacionClick();
+    void BotMenuInfoButtonClick();
+    void BotMenuArtesButtonClick();
+    void BotMenuGradosClick();
+    void ListramasClick();
+    void listgradosMouseUp(int row);
+    void listgradosMouseMove(int row, const QPoint& globalPos);
+    void ComboAgruChange();
+    void BuildSubAreaTree();
+    void BuildActivityTree();
+    void BuildItineraryTree();
+    void BuildAllDegreesTree();
+    void TreeClick();
+    void ButtonRetroNClick();
+    void SlidePanel(QWidget* panel, int mode);
+    void TimerSlideTimer();
+    void ResetSelection();
+    // Back one view inside the window; leaving the window.
+    void BotRetrocederClick();
+    void BotMenuRetroClick();
+
+    // ---- Degree detail ----
+    void BotUniClick();
+    void BotDoblesCarMouseUp();
+    void BotSalClick();
+    void BotReqClick();
+    void BotCorteMouseUp();
+    void BotPondeMouseUp();
+    void HighlightHeading(RichMemo* memo, const QString& text);
+
+    // ---- Selection list and marks grid ----
+    void ListSelMouseMove();
+    void ListSelDblClick();
+    void GridNotasDblClick();
+
+    // ---- Called by the pop-up map ----
+    // Scrolls GridNotas so that row is its top row.
+    void ScrollGridNotasTo(int row);
+    // Rebuilds GridNotas with the double degrees of SelectedDegree at the universities of region.
+    void ShowDoubleDegreesOfRegion(int region);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showDetailButtons();
+    void setTitle(const QString& text);
+    void fillGridNotas(const std::vector<std::array<std::string, 2>>& rows);
+    void fillTree(const std::vector<TreeEntry>& nodes);
+    void showStarMap();
+    void hideStarMap();
+    void sectionNotAvailable();
+
+    std::unique_ptr<Ui::TForm1> ui_;
+};
+
+// The window's one instance.
+extern TForm1* Form1;
+
+}  // namespace tavrino

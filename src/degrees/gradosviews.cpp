@@ -1,0 +1,422 @@
+#include "degrees/gradosviews.h"
+
+#include "shared/data/comunes.h"
+#include "shared/data/degreedata.h"
+#include "shared/data/uitexts.h"
+
+#include <cstdio>
+#include <set>
+
+namespace tavrino {
+
+namespace {
+
+bool validDegree(int d) { return d >= 1 && d <= DegreeCount && d <= kDegreeCapacity; }
+
+int field(int d, int f) { return DegreeRecords[std::size_t(d)][std::size_t(f)]; }
+
+// The first n characters of s, padded with blanks to n.
+std::string leftPadded(std::string_view s, std::size_t n)
+{
+    std::string r(utf8Left(s, n));
+    const std::size_t len = utf8Length(r);
+    if (len < n)
+        r.append(n - len, ' ');
+    return r;
+}
+
+std::string cutChars(std::string_view s, std::size_t n) { return std::string(utf8Left(s, n)); }
+
+}  // namespace
+
+std::string MarkText(int mark)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%3d", mark);
+    const std::string s(buf);
+    const std::string r = s.substr(0, s.size() - 1) + "," + s.substr(s.size() - 1);
+    return r == " 1,0" ? "  - " : r;
+}
+
+std::string DegreeName(int d) { return validDegree(d) ? DegreeNames[std::size_t(d)].str() : ""; }
+
+std::string RegionName(int region)
+{
+    if (region < 1 || region > kRegionCount || region > RegionCount)
+        return {};
+    return std::string(utf8Mid(RegionNames[std::size_t(region)].view(), 3, std::size_t(ListWidth)));
+}
+
+std::string Trimmed(std::string_view s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && s[a] == ' ')
+        ++a;
+    while (b > a && s[b - 1] == ' ')
+        --b;
+    return std::string(s.substr(a, b - a));
+}
+
+// ---- Degree grid and trees ----------------------------------------------------------------
+
+std::vector<DegreeRow> BranchRows(int branch)
+{
+    std::vector<DegreeRow> rows;
+    auto degreeRow = [](int d) {
+        return DegreeRow{DegreeName(d), DegreeNewNoteSet[std::size_t(d)][0] > 0 ? "+" : "", d,
+                         false};
+    };
+    const bool grouped = branch == 1 || branch == 3 || branch == 4 || branch == 6;
+    if (grouped) {
+        for (int s = 1; s <= DegreeSubAreaCount && s <= kListCapacity; ++s) {
+            std::vector<DegreeRow> under;
+            for (int d = 1; validDegree(d); ++d)
+                if (field(d, 2) == s && (branch == 6 || field(d, 1) == branch))
+                    under.push_back(degreeRow(d));
+            if (under.empty())
+                continue;
+            rows.push_back({Trimmed(DegreeSubAreas[std::size_t(s)].view()), "", 0, true});
+            rows.insert(rows.end(), under.begin(), under.end());
+        }
+    } else {
+        for (int d = 1; validDegree(d); ++d)
+            if (field(d, 1) == branch)
+                rows.push_back(degreeRow(d));
+    }
+    return rows;
+}
+
+std::string NoteHint(int degree)
+{
+    if (!validDegree(degree))
+        return {};
+    const auto& set = DegreeNewNoteSet[std::size_t(degree)];
+    if (set[0] <= 0)
+        return {};
+    std::string hint = "    " + std::string(UIText(538)) + "\n";
+    for (int k = 1; k <= set[0] && k <= kNoteSetCapacity; ++k) {
+        const int n = set[std::size_t(k)];
+        if (n >= 1 && n <= NewDegreeNoteCount && n <= kDegreeCapacity)
+            hint += "-" + NewDegreeNotes[std::size_t(n)].str() + "\n";
+    }
+    return hint;
+}
+
+std::vector<TreeEntry> SubAreaTree()
+{
+    std::vector<TreeEntry> nodes;
+    std::set<int> met;
+    for (int d = 1; validDegree(d); ++d) {
+        const int s = field(d, 2);
+        if (s == 0) {
+            nodes.push_back({Trimmed(DegreeName(d)), d, 0});
+            continue;
+        }
+        if (!met.insert(s).second)
+            continue;
+        const std::string name = s >= 1 && s <= DegreeSubAreaCount && s <= kListCapacity
+                                     ? Trimmed(DegreeSubAreas[std::size_t(s)].view())
+                                     : std::string();
+        const std::size_t head = nodes.size();
+        nodes.push_back({name, 0, 0});
+        int children = 0;
+        for (int e = d; validDegree(e); ++e)
+            if (field(e, 2) == s) {
+                nodes.push_back({Trimmed(DegreeName(e)), e, 1});
+                ++children;
+            }
+        nodes[head].text = name + " (" + std::to_string(children) + ")";
+    }
+    return nodes;
+}
+
+std::vector<TreeEntry> ActivityTree()
+{
+    std::vector<TreeEntry> nodes;
+    for (int a = 1; a <= ActivityCount && a <= kListCapacity; ++a) {
+        if (a == 23 || a == 24)
+            continue;
+        nodes.push_back({Trimmed(Activities[std::size_t(a)].view()), 0, 0});
+        std::vector<int> professions;
+        const std::string_view code = ActivityCodes[std::size_t(a)].view();
+        for (int p = 1; p <= ProfessionCount && p <= kProfessionCapacity; ++p)
+            if (Professions[std::size_t(p)].code1.view() == code ||
+                Professions[std::size_t(p)].code2.view() == code)
+                professions.push_back(p);
+        if (professions.empty())
+            continue;
+        for (int d = 1; validDegree(d); ++d) {
+            bool match = false;
+            for (int f = 5; f <= 8 && !match; ++f)
+                for (int p : professions)
+                    if (field(d, f) == p) {
+                        match = true;
+                        break;
+                    }
+            if (match)
+                nodes.push_back({DegreeName(d), d, 1});
+        }
+    }
+    return nodes;
+}
+
+std::vector<TreeEntry> ItineraryTree()
+{
+    std::vector<TreeEntry> nodes;
+    for (int i = 1; i <= ItineraryCount && i <= kListCapacity; ++i) {
+        if (i != 12)
+            nodes.push_back({Trimmed(Itineraries[std::size_t(i)].view()), 0, 0});
+        const int level = nodes.empty() ? 0 : 1;
+        for (int f = 3; f <= 4; ++f)
+            for (int d = 1; validDegree(d); ++d)
+                if (field(d, f) == i)
+                    nodes.push_back({Trimmed(DegreeName(d)), d, level});
+    }
+    return nodes;
+}
+
+std::vector<TreeEntry> AllDegreesTree()
+{
+    std::vector<TreeEntry> nodes;
+    for (int d = 1; validDegree(d); ++d)
+        nodes.push_back({Trimmed(DegreeName(d)), d, 0});
+    return nodes;
+}
+
+// ---- Universities and marks ------------------------------------------------------------------
+
+std::vector<std::string> UniversityLines(int degree)
+{
+    std::vector<std::string> lines{"-" + std::string(17, ' ') + UIText(593), "Not."};
+    std::vector<std::string> entries;
+    std::vector<int> regions;
+    if (validDegree(degree)) {
+        const auto& unis = DegreeUniversities[std::size_t(degree)];
+        const auto& marks = DegreeCutoffMarks[std::size_t(degree)];
+        const int n = std::min<int>(unis[0], kDegreeEntryCapacity);
+        for (int k = 1; k <= n; ++k) {
+            const int u = unis[std::size_t(k)];
+            const bool known = u >= 1 && u <= UniversityCount && u <= kListCapacity;
+            entries.push_back((known ? UniversityNames[std::size_t(u)].str() : std::string()) +
+                              MarkText(marks[std::size_t(k)]));
+            regions.push_back(known ? UniversityRegion[std::size_t(u)] : 0);
+            WorkList2[std::size_t(k)] = entries.back();
+            WorkList1[std::size_t(k)] = entries.back();
+        }
+    }
+    std::vector<std::string> grouped;
+    for (int g = 1; g <= kRegionCount; ++g) {
+        RegionStars[std::size_t(g)] = 0;
+        RegionFirstRow[std::size_t(g)] = 0;
+        const std::size_t head = grouped.size();
+        grouped.push_back("- " + RegionName(g));
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            if (regions[k] == g)
+                grouped.push_back("<" + entries[k]);
+        if (grouped.size() == head + 1) {
+            grouped.pop_back();
+            continue;
+        }
+        RegionStars[std::size_t(g)] = 1;
+        RegionFirstRow[std::size_t(g)] = std::int32_t(head + 1) + 1;
+    }
+    lines.insert(lines.end(), grouped.begin(), grouped.end());
+    for (std::size_t i = 0; i < lines.size() && i < std::size_t(kListCapacity); ++i)
+        WorkList2[i + 1] = lines[i];
+    return lines;
+}
+
+std::vector<std::array<std::string, 2>> UniversityRows(const std::vector<std::string>& lines)
+{
+    std::vector<std::array<std::string, 2>> rows;
+    if (lines.size() < 2)
+        return rows;
+    rows.push_back({lines[0], ""});
+    rows.push_back({"", lines[1]});
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        const std::size_t len = utf8Length(l);
+        const std::size_t keep = len >= 4 ? len - 4 : 0;
+        rows.push_back({std::string(utf8Left(l, keep)), " " + std::string(utf8Mid(l, keep + 1, 4))});
+    }
+    return rows;
+}
+
+// ---- Double degrees ---------------------------------------------------------------------------
+
+std::vector<std::string> DoubleDegreeLines(int degree, int region,
+                                           std::array<std::uint8_t, 20>* regions)
+{
+    std::vector<std::string> lines;
+    if (regions)
+        regions->fill(0);
+    if (!validDegree(degree))
+        return lines;
+    for (int u = 1; u <= DoubleUniversityCount && u <= kDoubleUniversityCapacity; ++u) {
+        const int uRegion = DoubleUniversityRegion[std::size_t(u)];
+        const int n = std::min(DoubleDegreeCount[std::size_t(u)][0], kDoubleDegreeCapacity);
+        bool any = false;
+        for (int k = 1; k <= n; ++k) {
+            const int first = DoubleFirstDegree[std::size_t(u)][std::size_t(k)];
+            const int second = DoubleSecondDegree[std::size_t(u)][std::size_t(k)];
+            int partner = -1;
+            if (first == degree)
+                partner = second;
+            else if (second == degree)
+                partner = first;
+            if (partner < 0)
+                continue;
+            if (regions && uRegion >= 1 && uRegion <= kRegionCount)
+                (*regions)[std::size_t(uRegion)] = 1;
+            if (region != 0 && uRegion != region)
+                continue;
+            if (!any)
+                lines.push_back("- " + DoubleUniversityNames[std::size_t(u)].str());
+            any = true;
+            lines.push_back("+ " + leftPadded(DegreeName(partner) + std::string(31, ' '), 45) +
+                            DoubleDegreeMark[std::size_t(u)][std::size_t(k)].str());
+        }
+    }
+    return lines;
+}
+
+std::array<std::string, 2> DoubleDegreeCells(const std::string& line)
+{
+    return {std::string(utf8Left(line, 47)), " " + std::string(utf8Mid(line, 48, 4))};
+}
+
+// ---- Requirements -----------------------------------------------------------------------------
+
+CutoffFlags CutoffStats(int degree)
+{
+    CutoffFlags f;
+    if (!validDegree(degree))
+        return f;
+    const auto& marks = DegreeCutoffMarks[std::size_t(degree)];
+    const int entries = std::min<int>(marks[0], kDegreeEntryCapacity);
+    int n = 0, c50 = 0, c60 = 0;
+    double sum = 0;
+    for (int k = 1; k <= entries && n < 100; ++k) {
+        const int m = marks[std::size_t(k)];
+        if (m < 12)
+            continue;
+        ++n;
+        sum += m;
+        if (m > 50)
+            ++c50;
+        if (m > 60)
+            ++c60;
+    }
+    if (n == 0)
+        return f;
+    f.mean = sum / n;
+    if (f.mean >= 60.0) {
+        f.a = true;
+    } else {
+        f.b = true;
+        f.c = c60 >= 1 && double(c50) / n > 0.2;
+    }
+    return f;
+}
+
+std::vector<std::string> RequirementLines(int degree, bool toList)
+{
+    std::vector<std::string> lines;
+    if (!validDegree(degree))
+        return lines;
+    auto add = [&lines](const std::string& s) { lines.push_back(cutChars(s, 60)); };
+    add("-     " + std::string(UIText(277)));
+    add("");
+    add(UIText(674));
+    const CutoffFlags f = CutoffStats(degree);
+    if (f.b)
+        add(UIText(720));
+    if (f.a) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%3.1f", f.mean / 10);
+        add(std::string(UIText(721)) + " " + buf);
+    }
+    if (f.c)
+        add(UIText(722));
+    add("");
+    add(UIText(723));
+    add(UIText(724));
+    const int branch = DegreeBranch[std::size_t(degree)];
+    add(branch >= 1 && branch <= 5 ? BranchNames[std::size_t(branch)].str() : std::string());
+    add("");
+    add("-  " + std::string(UIText(725)));
+    add(UIText(726));
+    std::array<bool, 31> named{};
+    auto subject = [](int s) {
+        return s >= 1 && s <= 30 && s <= SubjectLineCount ? SubjectLines[std::size_t(s)].str()
+                                                          : std::string();
+    };
+    for (int fld = 11; fld <= 14; ++fld) {
+        const int v = field(degree, fld);
+        if (v == 50) {
+            add("    " + std::string(UIText(55)));
+            break;
+        }
+        if (v >= 1 && v <= 30 && v <= SubjectLineCount) {
+            add("<  " + subject(v));
+            named[std::size_t(v)] = true;
+        }
+    }
+    add("");
+    static const std::array<std::vector<int>, 6> advised{{
+        {}, {}, {3, 21, 11, 19}, {9, 20, 12, 18}, {19, 21, 11, 7, 9}, {3, 21, 19, 11}}};
+    if (branch == 1) {
+        add(UIText(727));
+        add("<  " + std::string(UIText(728)));
+    } else if (branch >= 2 && branch <= 5) {
+        add(UIText(727));
+        for (int s : advised[std::size_t(branch)])
+            if (!named[std::size_t(s)] && s <= SubjectLineCount)
+                add("<  " + subject(s));
+    }
+    add("");
+    add(UIText(730));
+    if (!toList) {
+        add(UIText(731));
+        add(UIText(732));
+        add("");
+        add("- " + std::string(UIText(717)));
+        for (int t = 711; t <= 715; ++t)
+            add(UIText(t));
+    }
+    return lines;
+}
+
+// ---- Description --------------------------------------------------------------------------------
+
+const std::array<const char*, 10>& DescriptionHeadings()
+{
+    static const std::array<const char*, 10> headings{
+        "Salidas Profesionales", "Qué estudiaré",   "Plan de Estudios",    "Perfil del Alumno",
+        "Perfil",                "Sortides professionals", "Asignaturas", "Saídas profesionais",
+        "Pla d'estudis",         "Salidas"};
+    return headings;
+}
+
+std::vector<std::string> DescriptionLines(const std::vector<std::string>& fileLines, int code)
+{
+    char key[16];
+    std::snprintf(key, sizeof key, "<<%3d", code);
+    const std::size_t count = fileLines.size();
+    std::size_t i = 0;
+    while (i < count && fileLines[i].find(key) == std::string::npos)
+        ++i;
+    if (i == count)
+        return std::vector<std::string>(101, "  ");
+    std::size_t e = i + 3;
+    while (e < count && fileLines[e].find("<<") == std::string::npos)
+        ++e;
+    e = std::min(e, count);
+    std::vector<std::string> lines;
+    for (std::size_t k = i + 2; k < e; ++k)
+        if (fileLines[k].rfind("<<", 0) != 0)
+            lines.push_back(fileLines[k]);
+    return lines;
+}
+
+}  // namespace tavrino

@@ -1,0 +1,88 @@
+#pragma once
+// The lines the degrees window shows, built from the shared degree tables: the degree grid of
+// a branch, the trees, the universities and marks of a degree, its double degrees, its
+// requirements and its description. Lines are built in whole characters; the windows cut
+// them where a table has a byte capacity.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrino {
+
+// A mark in tenths in 4 characters with a comma before the last digit ("10,5", " 9,5",
+// "  ,0"); the stored 10 (no mark) gives "  - ".
+std::string MarkText(int mark);
+
+// The name of degree d as loaded, or "" outside 1..DegreeCount.
+std::string DegreeName(int d);
+// A region's name: its RegionNames line from character 3, at most ListWidth characters.
+std::string RegionName(int region);
+// s without blanks at either end.
+std::string Trimmed(std::string_view s);
+
+// ---- Degree grid and trees ----------------------------------------------------------------
+
+struct DegreeRow {
+    std::string text;  // column 1
+    std::string mark;  // column 2: "+" for a degree with notes
+    int degree = 0;    // 0 on a heading
+    bool heading = false;
+};
+// Rows of the degree grid for branch 1..5, or 6 for all degrees by sub-area: grouped under
+// sub-area headings for 1, 3, 4 and 6 (empty headings dropped), flat for 2 and 5.
+std::vector<DegreeRow> BranchRows(int branch);
+// The hint of a degree with notes: its heading line and each distinct note once; "" for a
+// degree without notes.
+std::string NoteHint(int degree);
+
+struct TreeEntry {
+    std::string text;
+    int degree = 0;  // 0 on a heading node
+    int level = 0;   // 0 top level, 1 child of the last top-level node
+};
+// Nodes in creation (depth-first) order.
+std::vector<TreeEntry> SubAreaTree();
+std::vector<TreeEntry> ActivityTree();
+std::vector<TreeEntry> ItineraryTree();
+std::vector<TreeEntry> AllDegreesTree();
+
+// ---- Degree detail -----------------------------------------------------------------------
+
+// Universities of degree d by region, with the two title lines first. Sets RegionStars and
+// RegionFirstRow; leaves the ungrouped lines in WorkList1 and the result in WorkList2.
+std::vector<std::string> UniversityLines(int degree);
+// The grid rows of those lines: row 0 the title, row 1 "Not.", then each line split into
+// the text and " " + its mark.
+std::vector<std::array<std::string, 2>> UniversityRows(const std::vector<std::string>& lines);
+
+// Double-degree lines of degree d: "- " + university, then "+ " + partner + mark, for the
+// universities of region (0 = every region). regions[g] is set for every region that has one.
+std::vector<std::string> DoubleDegreeLines(int degree, int region,
+                                           std::array<std::uint8_t, 20>* regions = nullptr);
+// A double-degree line as its two grid cells: characters 1-47 and " " + characters 48-51.
+std::array<std::string, 2> DoubleDegreeCells(const std::string& line);
+
+struct CutoffFlags {
+    bool a = false;  // mean of 6.0 and above
+    bool b = false;  // below
+    bool c = false;  // below, but some above 6.0 and more than a fifth above 5.0
+    double mean = 0;
+};
+// Statistics over the marks of 1.2 and above of degree d.
+CutoffFlags CutoffStats(int degree);
+
+// Requirement lines of degree d (each at most 60 characters); the general advice at the end
+// unless toList.
+std::vector<std::string> RequirementLines(int degree, bool toList);
+
+// The ten heading texts highlighted in a description.
+const std::array<const char*, 10>& DescriptionHeadings();
+// The description of code in the lines of "grados.txt": from the second line after the key
+// "<<" + code in 3 characters to the line before the next "<<" (the end of the file for the
+// last block), without lines that begin with "<<". A code that is not there gives 101 lines
+// of two blanks.
+std::vector<std::string> DescriptionLines(const std::vector<std::string>& fileLines, int code);
+
+}  // namespace tavrino

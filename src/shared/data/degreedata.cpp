@@ -1,0 +1,172 @@
+#include "shared/data/degreedata.h"
+
+#include "shared/data/lists.h"
+#include "shared/data/report.h"
+#include "shared/data/uitexts.h"
+
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace tavrino {
+
+std::array<FixedText<70>, 101> SubjectLines;
+std::int32_t SubjectLineCount = 0;
+std::array<ListText, 6> BranchNames;
+std::array<FamilyGroup, 10> FamilyGroups;
+std::int32_t FamilyGroupCount = 0;
+std::array<FixedText<4>, 1101> ActivityCodes;
+std::array<Profession, 251> Professions;
+std::int32_t ProfessionCount = 0;
+std::array<std::int32_t, 351> DegreeBranch{};
+std::array<std::int32_t, 4> TitleMarkers{};
+std::uint8_t PrintMode = 0;
+std::int32_t ReturnDegree = 0;
+std::uint8_t ReturnDegreePending = 0;
+std::uint8_t DegreesSection = 0;
+std::uint8_t DegreeOrUniversitySection = 0;
+
+namespace {
+
+bool readRequired(const fs::path& path, std::vector<std::string>& lines)
+{
+    if (readDataLines(path, lines))
+        return true;
+    ShowDataMessage(MissingFileMessage(path.string()));
+    StartupFailed = 1;
+    return false;
+}
+
+// Keeps the first capacity lines; more is reported.
+void limitLines(const fs::path& path, std::vector<std::string>& lines, int capacity)
+{
+    if (int(lines.size()) <= capacity)
+        return;
+    DataErrorReport(path.string())
+        .error(capacity + 1, "demasiadas líneas (como máximo " + std::to_string(capacity) + ")");
+    lines.resize(std::size_t(capacity));
+}
+
+std::string trimBlanks(std::string_view s)
+{
+    std::size_t a = 0;
+    while (a < s.size() && s[a] == ' ')
+        ++a;
+    return TrimTrailingBlanks(s.substr(a));
+}
+
+}  // namespace
+
+bool ReadShortLines70(const fs::path& path, std::array<FixedText<70>, 101>& lines,
+                      std::int32_t& count)
+{
+    std::vector<std::string> raw;
+    if (!readRequired(path, raw))
+        return false;
+    limitLines(path, raw, kSubjectLineCapacity);
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        lines[i + 1] = Latin1ToUtf8(raw[i]);
+    count = std::int32_t(raw.size());
+    return true;
+}
+
+bool ReadProfessions(const fs::path& path, std::int32_t& count)
+{
+    std::vector<std::string> raw;
+    if (!readRequired(path, raw))
+        return false;
+    limitLines(path, raw, kProfessionCapacity);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const std::string line = Latin1ToUtf8(raw[i] + std::string(22, ' '));
+        Profession& p = Professions[i + 1];
+        p.code1 = std::string(utf8Mid(line, 1, 4));
+        p.code2 = std::string(utf8Mid(line, 6, 4));
+        p.name = std::string(utf8Mid(line, 11, 40));
+    }
+    count = std::int32_t(raw.size());
+    return true;
+}
+
+int ReadLinesSwapMarks(const fs::path& path, std::array<std::string, 151>& lines)
+{
+    std::vector<std::string> raw;
+    if (!readDataLines(path, raw)) {
+        ShowDataMessage(MissingFileMessage(path.string()));
+        return 0;
+    }
+    if (int(raw.size()) > kSwapMarkLineCapacity) {
+        ShowDataMessage(dataErrorMessage(path.string(), kSwapMarkLineCapacity + 1,
+                                         "demasiadas líneas (como máximo 150)"));
+        raw.resize(kSwapMarkLineCapacity);
+    }
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        std::string s = raw[i];
+        if (!s.empty() && s[0] == '<')
+            s[0] = '-';
+        else if (!s.empty() && s[0] == '-')
+            s[0] = '<';
+        lines[i + 1] = Latin1ToUtf8(trimBlanks(s));
+    }
+    return int(raw.size());
+}
+
+void FillBranchNames()
+{
+    for (int b = 1; b <= 5; ++b)
+        BranchNames[std::size_t(b)] = UIText(514 + b);
+}
+
+void BuildFamilyGroups()
+{
+    FamilyGroupCount = kFamilyGroupCount;
+    for (int g = 1; g <= kFamilyGroupCount; ++g) {
+        const ListText& line = Families[std::size_t(29 + g)];
+        FamilyGroup& group = FamilyGroups[std::size_t(g)];
+        group.name = trimBlanks(utf8Mid(line.view(), 7, std::size_t(ListWidth)));
+        for (int k = 0; k < 3; ++k) {
+            std::int32_t v = 0;
+            if (!parseInteger(columns(line.view(), std::size_t(1 + 2 * k), std::size_t(2 + 2 * k)), v))
+                v = 0;
+            group.families[std::size_t(k)] = v;
+        }
+    }
+}
+
+void SplitActivityCodes()
+{
+    for (int i = 1; i <= ActivityCount && i <= kListCapacity; ++i) {
+        ListText& line = Activities[std::size_t(i)];
+        ActivityCodes[std::size_t(i)] = std::string(utf8Left(line.view(), 4));
+        line = std::string(utf8Mid(line.view(), 6, std::size_t(ListWidth)));
+    }
+}
+
+void FillDegreeBranch()
+{
+    for (int d = 1; d <= DegreeCount && d <= kDegreeCapacity; ++d)
+        DegreeBranch[std::size_t(d)] = DegreeRecords[std::size_t(d)][1];
+}
+
+void ComputeTitleMarkers()
+{
+    for (int h = 1; h <= HigherHeadingCount && h <= kListCapacity; ++h) {
+        if (HigherHeadings[std::size_t(h)].at(1) == '|') {
+            TitleMarkers[1] = h - 1;
+            break;
+        }
+    }
+    for (int i = 1; i <= HigherTitleCount && i <= kListCapacity; ++i) {
+        if (HigherTitles[std::size_t(i)].at(2) == '|') {
+            TitleMarkers[2] = i;
+            break;
+        }
+    }
+    for (int i = 1; i <= HigherTitleCount && i <= kListCapacity; ++i) {
+        if (HigherTitles[std::size_t(i)].at(2) == '!') {
+            TitleMarkers[3] = i;
+            break;
+        }
+    }
+}
+
+}  // namespace tavrino

@@ -1,0 +1,605 @@
+#include "degreefixture.h"
+#include "recordingdesktop.h"
+
+#include "degrees/degreehooks.h"
+#include "degrees/grados.h"
+#include "degrees/gradosviews.h"
+#include "shared/aviso.h"
+#include "shared/data/degreedata.h"
+#include "shared/data/lists.h"
+#include "shared/markedlines.h"
+#include "widgets/panel.h"
+#include "widgets/richmemo.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+QStringList gridColumn(QTableWidget* g, int c)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        out << (g->item(r, c) ? g->item(r, c)->text() : QString());
+    return out;
+}
+
+QStringList trimmed(const QStringList& l)
+{
+    QStringList out;
+    for (const QString& s : l)
+        out << s.trimmed();
+    return out;
+}
+
+QStringList treeTexts(const std::vector<TreeEntry>& nodes)
+{
+    QStringList out;
+    for (const auto& n : nodes)
+        out << QString(n.level ? "  " : "") + QString::fromStdString(n.text).trimmed();
+    return out;
+}
+
+QStringList qlines(const std::vector<std::string>& v)
+{
+    QStringList out;
+    for (const auto& s : v)
+        out << QString::fromStdString(s);
+    return out;
+}
+
+}  // namespace
+
+class TestGrados : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DegreeFixture> data;
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TForm1> w;
+
+    void create(const std::vector<std::string>& without = {})
+    {
+        w.reset();
+        data = std::make_unique<test::DegreeFixture>();
+        data->install(without);
+        w = std::make_unique<TForm1>();
+    }
+
+private slots:
+    void init()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        degreeWindowHooks() = {};
+        AssistantActive = 0;
+        ReturnDegreePending = 0;
+        RequirementsToList = 0;
+        PrintMode = 0;
+        create();
+    }
+    void cleanup()
+    {
+        w.reset();
+        desk.reset();
+    }
+
+    // ---- Creation ----
+
+    void createsOverTheFixture()
+    {
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        QCOMPARE(DegreeCount, 6);
+        QCOMPARE(ItineraryCount, 12);
+        QCOMPARE(FamilyCount, 26);
+        QCOMPARE(DegreeNames[0].str(), std::string("Grados"));
+        QCOMPARE(DegreeBranch[3], 4);
+        QCOMPARE(BranchNames[3].str(), std::string("Ciencias de la Salud"));
+        QCOMPARE(ProfessionCount, 3);
+        QCOMPARE(UniversityCount, 5);
+        QCOMPARE(DoubleUniversityCount, 2);
+        QCOMPARE(w->ComboAgru->count(), 5);
+        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
+        QCOMPARE(w->PanelMenu2->x(), w->PanelMenu->x() + w->PanelMenu->width());
+    }
+
+    void shortFilesStillForceTheCounts_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("itinerar") << "cas/itinerar";
+        QTest::newRow("familias") << "cas/familias";
+    }
+    void shortFilesStillForceTheCounts()
+    {
+        QFETCH(QString, file);
+        w.reset();
+        data = std::make_unique<test::DegreeFixture>();
+        data->files[file.toStdString()] = test::joinLines({"Uno", "Dos"});
+        data->install();
+        desk->messages.clear();
+        w = std::make_unique<TForm1>();
+        QCOMPARE(ItineraryCount, 12);
+        QCOMPARE(FamilyCount, 26);
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages[0].contains(file.mid(4)));
+        QCOMPARE(StartupFailed, std::uint8_t(1));
+    }
+
+    void missingFileIsReported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("materiasp") << "cas/materiasp";
+        QTest::newRow("profesio") << "cas/profesio";
+        QTest::newRow("carreran") << "cas/carreran";
+        QTest::newRow("datcarnphp") << "datcarnphp";
+        QTest::newRow("dobles") << "dobles";
+    }
+    void missingFileIsReported()
+    {
+        QFETCH(QString, file);
+        desk->messages.clear();
+        create({file.toStdString()});
+        QVERIFY(!desk->messages.isEmpty());
+        QVERIFY(desk->messages[0].startsWith("Faltan ficheros ("));
+        QVERIFY(desk->messages[0].contains(file));
+        QCOMPARE(StartupFailed, std::uint8_t(1));
+        QVERIFY(w->findChild<QTableWidget*>("GridNotas"));
+    }
+
+    // ---- Marks ----
+
+    void markText_data()
+    {
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("105") << 105 << "10,5";
+        QTest::newRow("95") << 95 << " 9,5";
+        QTest::newRow("50") << 50 << " 5,0";
+        QTest::newRow("10 no mark") << 10 << "  - ";
+        QTest::newRow("0") << 0 << "  ,0";
+    }
+    void markText()
+    {
+        QFETCH(int, mark);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(MarkText(mark)), text);
+    }
+
+    // ---- Universities by region ----
+
+    void universitiesByRegionFromTheBranchGrid()
+    {
+        w->botinformacionClick();
+        w->BotMenuGradosClick();
+        QCOMPARE(w->Listramas->count(), 6);
+        w->Listramas->setCurrentRow(2);  // branch 3
+        w->ListramasClick();
+        QVERIFY(w->listgrados->isVisibleTo(w.get()));
+        QCOMPARE(gridColumn(w->listgrados, 0).at(1).trimmed(), QString("Medicina"));
+        w->show();
+        const QRect cell = w->listgrados->visualItemRect(w->listgrados->item(1, 0));
+        QTest::mouseClick(w->listgrados->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(SelectedDegree, 1);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Medicina"));
+
+        const QStringList text = gridColumn(w->GridNotas, 0);
+        const QStringList marks = gridColumn(w->GridNotas, 1);
+        QCOMPARE(text.size(), 9);
+        QCOMPARE(text[0], "-" + QString(17, ' ') + "Universidades");
+        QCOMPARE(marks[1], QString("Not."));
+        QCOMPARE(trimmed(text.mid(2)),
+                 QStringList({"- Andalucía", "<Universidad de Sevilla", "- Cataluña",
+                              "<Universitat de Barcelona", "- Madrid",
+                              "<Universidad Complutense", "<Universidad Autónoma de Madrid"}));
+        QCOMPARE(marks.mid(3), QStringList({"  9,5", "     ", "   - ", "     ", " 10,5", "  5,0"}));
+        for (int g = 1; g <= 19; ++g) {
+            const bool star = g == 1 || g == 9 || g == 13;
+            QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(star));
+        }
+        QCOMPARE(RegionFirstRow[1], 2);
+        QCOMPARE(RegionFirstRow[9], 4);
+        QCOMPARE(RegionFirstRow[13], 6);
+        QCOMPARE(RegionFirstRow[12], 0);
+        QVERIFY(text[RegionFirstRow[13]].startsWith("- Madrid"));
+    }
+
+    void degreeTaughtNowhere()
+    {
+        RegionStars.fill(1);
+        SelectedDegree = 5;
+        w->BotUniClick();
+        QCOMPARE(w->GridNotas->rowCount(), 2);
+        for (int g = 1; g <= 19; ++g)
+            QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(0));
+    }
+
+    void mapHookFollowsTheViews()
+    {
+        int shown = 0, hidden = 0;
+        degreeWindowHooks().showStarMap = [&] { ++shown; };
+        degreeWindowHooks().hideStarMap = [&] { ++hidden; };
+        SelectedDegree = 1;
+        w->BotUniClick();
+        QCOMPARE(shown, 1);
+        w->BotSalClick();
+        QCOMPARE(hidden, 1);
+        w->BotReqClick();
+        QCOMPARE(hidden, 2);
+        w->BotDoblesCarMouseUp();
+        QCOMPARE(shown, 2);
+    }
+
+    void cutoffButtonsWithoutTheirWindowChangeNothing()
+    {
+        SelectedDegree = 1;
+        w->BotUniClick();
+        const int rows = w->GridNotas->rowCount();
+        w->BotCorteMouseUp();
+        w->BotPondeMouseUp();
+        QVERIFY(w->GridNotas->isVisibleTo(w.get()));
+        QCOMPARE(w->GridNotas->rowCount(), rows);
+        int cut = 0;
+        degreeWindowHooks().showCutoffPanel = [&] { ++cut; };
+        w->BotCorteMouseUp();
+        QCOMPARE(cut, 1);
+        QVERIFY(!w->GridNotas->isVisibleTo(w.get()));
+    }
+
+    // ---- Branch grids ----
+
+    void branchRows_data()
+    {
+        QTest::addColumn<int>("branch");
+        QTest::addColumn<QStringList>("rows");  // headings start "# "
+        QTest::newRow("1 grouped") << 1 << QStringList{"# Humanidades", "Bellas Artes"};
+        QTest::newRow("2 flat") << 2 << QStringList{"Historia"};
+        QTest::newRow("3 grouped") << 3 << QStringList{"# Salud", "Medicina", "Enfermería"};
+        QTest::newRow("4 empty headings dropped") << 4 << QStringList{"# Jurídicas", "Derecho"};
+        QTest::newRow("5 flat") << 5 << QStringList{"Física"};
+        QTest::newRow("6 all by sub-area")
+            << 6
+            << QStringList{"# Salud",   "Medicina", "Enfermería",   "# Humanidades",
+                           "Historia", "Bellas Artes", "# Jurídicas", "Derecho"};
+    }
+    void branchRows()
+    {
+        QFETCH(int, branch);
+        QFETCH(QStringList, rows);
+        w->BotMenuGradosClick();
+        w->Listramas->setCurrentRow(branch - 1);
+        w->ListramasClick();
+        QStringList got;
+        for (int r = 0; r < w->listgrados->rowCount(); ++r) {
+            const QString t = w->listgrados->item(r, 0)->text().trimmed();
+            const bool heading = w->HeadingRow[std::size_t(r)];
+            QCOMPARE(w->RowDegree[std::size_t(r) + 1] == 0, heading);
+            got << (heading ? "# " + t : t);
+        }
+        QCOMPARE(got, rows);
+        QCOMPARE(w->BranchListShown, std::uint8_t(0));
+    }
+
+    void noteMarkAndHint()
+    {
+        const auto rows = BranchRows(3);
+        QCOMPARE(QString::fromStdString(rows[1].mark), QString("+"));  // Medicina has notes
+        QCOMPARE(QString::fromStdString(rows[2].mark), QString());
+        const QStringList hint = QString::fromStdString(NoteHint(1)).split('\n');
+        QCOMPARE(trimmed(hint), QStringList({"Notas:", "-Nuevo grado", "-Doble titulación", ""}));
+        QVERIFY(NoteHint(2).empty());
+    }
+
+    // ---- Trees ----
+
+    void trees()
+    {
+        QCOMPARE(treeTexts(SubAreaTree()),
+                 QStringList({"Salud (2)", "  Medicina", "  Enfermería", "Jurídicas (1)",
+                              "  Derecho", "Humanidades (2)", "  Historia", "  Bellas Artes",
+                              "Física"}));
+        const QStringList it = treeTexts(ItineraryTree());
+        QCOMPARE(int(it.filter(QRegularExpression("^Itinerario")).size()), 11);
+        QCOMPARE(it.mid(0, 4),
+                 QStringList({"Itinerario 1", "  Medicina", "  Enfermería", "  Bellas Artes"}));
+        const int five = int(it.indexOf("Itinerario 5"));
+        QCOMPARE(it.mid(five, 4),
+                 QStringList({"Itinerario 5", "  Derecho", "  Derecho", "Itinerario 6"}));
+        QCOMPARE(it.mid(it.size() - 2), QStringList({"Itinerario 11", "  Física"}));
+        const QStringList act = treeTexts(ActivityTree());
+        QCOMPARE(int(act.filter(QRegularExpression("^Actividad")).size()), 22);
+        QVERIFY(!act.contains("Actividad 23") && !act.contains("Actividad 24"));
+        QCOMPARE(act.mid(0, 6), QStringList({"Actividad 1", "  Medicina", "Actividad 2",
+                                             "  Enfermería", "Actividad 3", "  Medicina"}));
+        QCOMPARE(AllDegreesTree().size(), std::size_t(6));
+    }
+
+    void treeInTheWindow()
+    {
+        w->BotMenuGradosClick();
+        w->ComboAgru->setCurrentIndex(3);  // by itinerary
+        w->ComboAgruChange();
+        QVERIFY(w->Tree->isVisibleTo(w.get()));
+        QCOMPARE(w->Tree->topLevelItemCount(), 11);
+        QTreeWidgetItem* five = w->Tree->topLevelItem(4);
+        QCOMPARE(five->childCount(), 2);
+        w->Tree->setCurrentItem(five->child(1));
+        w->TreeClick();
+        QCOMPARE(SelectedDegree, 3);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Derecho"));
+        w->Tree->setCurrentItem(five);
+        w->TreeClick();
+        QCOMPARE(w->PanelSelTit->caption(), QString());
+        QCOMPARE(w->GridNotas->rowCount(), 1);
+    }
+
+    // ---- Requirements ----
+
+    void requirements_data()
+    {
+        QTest::addColumn<int>("degree");
+        QTest::addColumn<QStringList>("subjects");  // lines after "exigidas:" up to "Fin"
+        QTest::newRow("required 3 and 4, branch 3")
+            << 1
+            << QStringList{"<  Biología", "<  Química", "", "Aconsejadas:", "<  Materia 9",
+                           "<  Materia 20", "<  Materia 12", "<  Materia 18", ""};
+        QTest::newRow("50 ends the fields")
+            << 2
+            << QStringList{"    No se exige materia", "", "Aconsejadas:", "<  Materia 9",
+                           "<  Materia 20", "<  Materia 12", "<  Materia 18", ""};
+        QTest::newRow("a named subject is not advised again")
+            << 3
+            << QStringList{"<  Materia 19", "", "Aconsejadas:", "<  Materia 21", "<  Materia 11",
+                           "<  Materia 7", "<  Materia 9", ""};
+        QTest::newRow("branch 1") << 6
+                                  << QStringList{"", "Aconsejadas:", "<  Dibujo artístico", ""};
+    }
+    void requirements()
+    {
+        QFETCH(int, degree);
+        QFETCH(QStringList, subjects);
+        const QStringList lines = qlines(RequirementLines(degree, true));
+        const int from = int(lines.indexOf("exigidas:")) + 1;
+        QVERIFY(from > 0);
+        QCOMPARE(lines.mid(from, lines.indexOf("Fin") - from), subjects);
+        QCOMPARE(lines.first(), QString("-     Requisitos"));
+        QCOMPARE(lines.last(), QString("Fin"));
+    }
+
+    void requirementsOnScreen()
+    {
+        SelectedDegree = 2;
+        w->BotReqClick();
+        QVERIFY(w->ListSel->isVisibleTo(w.get()));
+        QVERIFY(!w->GridNotas->isVisibleTo(w.get()));
+        const QStringList expected = qlines(RequirementLines(2, false));
+        QCOMPARE(w->ListSel->count(), int(expected.size()));
+        QCOMPARE(w->ListSel->item(2)->text(), QString("Notas de corte"));
+        QCOMPARE(w->ListSel->item(3)->text(), QString("Nota media alta: 6.2"));
+        QCOMPARE(w->ListSel->item(w->ListSel->count() - 1)->text(), QString("c715"));
+    }
+
+    void requirementsForTheCatalogue()
+    {
+        SelectedDegree = 1;
+        w->BotUniClick();
+        const int rows = w->GridNotas->rowCount();
+        const QString title = w->PanelSelTit->caption();
+        ReturnDegree = 3;
+        ReturnDegreePending = 1;
+        SelectedDegree = 2;
+        RequirementsToList = 1;
+        w->BotReqClick();
+        const auto expected = RequirementLines(2, true);
+        QCOMPARE(RequirementLineCount, int(expected.size()));
+        for (int i = 1; i <= RequirementLineCount; ++i)
+            QCOMPARE(WorkList2[std::size_t(i)].str(), expected[std::size_t(i) - 1]);
+        QCOMPARE(RequirementsToList, std::uint8_t(0));
+        QCOMPARE(SelectedDegree, 2);
+        // The screen is as it was.
+        QVERIFY(w->GridNotas->isVisibleTo(w.get()));
+        QCOMPARE(w->GridNotas->rowCount(), rows);
+        QCOMPARE(w->PanelSelTit->caption(), title);
+        QCOMPARE(w->ListSel->count(), 0);
+        QVERIFY(!w->ListSel->isVisibleTo(w.get()));
+    }
+
+    void cutoffStats_data()
+    {
+        QTest::addColumn<QList<int>>("marks");
+        QTest::addColumn<QString>("flags");
+        QTest::newRow("mean 6 and above") << QList<int>{60, 70, 10} << "A";
+        QTest::newRow("low") << QList<int>{50, 55, 58} << "B";
+        QTest::newRow("low with some high") << QList<int>{40, 40, 65, 55} << "BC";
+        QTest::newRow("high ones but too few above 5") << QList<int>{30, 30, 30, 30, 30, 65} << "B";
+        QTest::newRow("below 1.2 only") << QList<int>{10, 11, 0} << "";
+    }
+    void cutoffStats()
+    {
+        QFETCH(QList<int>, marks);
+        QFETCH(QString, flags);
+        DegreeCutoffMarks[1][0] = std::uint8_t(marks.size());
+        for (int k = 0; k < marks.size(); ++k)
+            DegreeCutoffMarks[1][std::size_t(k) + 1] = std::uint8_t(marks[k]);
+        const CutoffFlags f = CutoffStats(1);
+        QCOMPARE(QString(f.a ? "A" : "") + (f.b ? "B" : "") + (f.c ? "C" : ""), flags);
+    }
+
+    // ---- Description ----
+
+    void descriptionOfADegree()
+    {
+        SelectedDegree = 1;
+        w->BotSalClick();
+        RichMemo* m = w->RichSalidas;
+        QVERIFY(m->isVisibleTo(w.get()));
+        QCOMPARE(m->lines().mid(0, 3), QStringList({"Medicina: primera línea",
+                                                    "Salidas Profesionales", "en hospitales"}));
+        QVERIFY(!m->lines().contains("oculta"));
+        const TextAttributes first = m->textAttributes(0);
+        QCOMPARE(first.colour, QColor(255, 0, 0));
+        QVERIFY(first.bold);
+        const int h = int(m->toPlainText().indexOf("Salidas"));
+        QCOMPARE(m->textAttributes(h).colour, QColor(0, 128, 0));
+        QVERIFY(m->textAttributes(h).bold);
+        QVERIFY(!m->textAttributes(int(m->toPlainText().indexOf("hospitales"))).bold);
+    }
+
+    void descriptionHighlightsEveryOccurrence()
+    {
+        SelectedDegree = 2;
+        w->BotSalClick();
+        const QString text = w->RichSalidas->toPlainText();
+        const int second = int(text.lastIndexOf("Perfil"));
+        QVERIFY(second > int(text.indexOf("Perfil")));
+        QCOMPARE(w->RichSalidas->textAttributes(second).colour, QColor(0, 128, 0));
+        QCOMPARE(w->RichSalidas->textAttributes(int(text.indexOf(" y "))).colour,
+                 QColor(0, 0, 0));
+    }
+
+    void lastBlockIsShown()
+    {
+        SelectedDegree = 6;
+        w->BotSalClick();
+        QCOMPARE(w->RichSalidas->lines().mid(0, 3),
+                 QStringList({"Bellas Artes", "Plan de Estudios", "ultima linea"}));
+    }
+
+    void descriptionBlocks()
+    {
+        const std::vector<std::string> file{"x <<  7 y", "oculta", "<< skipped", "uno",
+                                            "dos",       "<< 17",  "hidden"};
+        QCOMPARE(qlines(DescriptionLines(file, 7)), QStringList({"uno", "dos"}));
+        QCOMPARE(qlines(DescriptionLines(file, 17)), QStringList());
+        QCOMPARE(DescriptionLines(file, 99), std::vector<std::string>(101, "  "));
+    }
+
+    void missingDescriptionFile()
+    {
+        w.reset();
+        data = std::make_unique<test::DegreeFixture>();
+        data->install({"grados.txt"});
+        w = std::make_unique<TForm1>();
+        SelectedDegree = 1;
+        w->BotSalClick();
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages[0].contains("grados.txt"));
+        QCOMPARE(w->RichSalidas->toPlainText(), QString());
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+    }
+
+    // ---- Double degrees ----
+
+    void doubleDegrees()
+    {
+        SelectedDegree = 1;
+        w->BotDoblesCarMouseUp();
+        QCOMPARE(DoubleDegreesMode, std::uint8_t(1));
+        const QStringList text = gridColumn(w->GridNotas, 0);
+        QCOMPARE(trimmed(text.mid(3)),
+                 QStringList({"- Universidad Complutense", "+ Derecho", "+ Historia",
+                              "- Universitat de Barcelona", "+ Historia"}));
+        QCOMPARE(gridColumn(w->GridNotas, 1).mid(3),
+                 QStringList({" ", "  9,8", "  -  ", " ", "  8,1"}));
+        QCOMPARE(text[4].size(), 47);
+        for (int g = 1; g <= 19; ++g)
+            QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(g == 9 || g == 13));
+
+        w->ShowDoubleDegreesOfRegion(9);
+        QCOMPARE(trimmed(gridColumn(w->GridNotas, 0).mid(3)),
+                 QStringList({"- Universitat de Barcelona", "+ Historia"}));
+        w->ShowDoubleDegreesOfRegion(1);
+        QCOMPARE(w->GridNotas->rowCount(), 3);
+
+        SelectedDegree = 5;
+        w->BotDoblesCarMouseUp();
+        QCOMPARE(trimmed(gridColumn(w->GridNotas, 0)),
+                 QStringList({"Dobles grados de...", "- Física", "", "No hay dobles"}));
+    }
+
+    // ---- Drawing and clicks ----
+
+    void gridHeadingsAreDrawnInMaroon()
+    {
+        SelectedDegree = 1;
+        w->BotUniClick();
+        w->PanelSel->resize(w->PanelSel->width(), 580);
+        w->show();
+        const QRect r = w->GridNotas->visualItemRect(w->GridNotas->item(2, 0));
+        const QImage img = w->GridNotas->viewport()->grab(r).toImage();
+        bool maroon = false;
+        for (int y = 0; y < img.height() && !maroon; ++y)
+            for (int x = 0; x < img.width() && !maroon; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                maroon = c.red() > 90 && c.green() < 40 && c.blue() < 40;
+            }
+        QVERIFY(maroon);
+        QCOMPARE(lineMarkOf("<x"), LineMark::Bullet);
+        QCOMPARE(lineMarkOf("+ x"), LineMark::Plain);
+    }
+
+    void doubleClickOnAUniversityDegreeOpensIt()
+    {
+        w->show();
+        DegreeOrUniversitySection = 1;
+        DegreesSection = 0;
+        w->ChosenUniversity = 1;
+        w->UniversityRowDegree = {0, 0, 3};  // row 0 a heading, row 1 Derecho
+        w->GridNotas->setRowCount(2);
+        w->GridNotas->show();
+        SelectedDegree = 0;
+        w->GridNotas->setCurrentCell(0, 0);
+        w->GridNotasDblClick();
+        QCOMPARE(SelectedDegree, 0);
+        w->GridNotas->setCurrentCell(1, 0);
+        w->GridNotasDblClick();
+        QCOMPARE(SelectedDegree, 3);
+        QCOMPARE(ReturnDegreePending, std::uint8_t(1));
+        QCOMPARE(w->PanelSelTit->caption(), QString("Derecho"));
+        QCOMPARE(trimmed(gridColumn(w->GridNotas, 0)).at(2), QString("- Madrid"));
+    }
+
+    void slideOpensInStepsOfTen()
+    {
+        w->PanelSel->resize(w->PanelSel->width(), 505);
+        w->SlidePanel(w->PanelSel, 1);
+        QVERIFY(w->TimerSlide->isActive());
+        int ticks = 0;
+        while (w->TimerSlide->isActive() && ticks < 100) {
+            w->TimerSlideTimer();
+            ++ticks;
+        }
+        QCOMPARE(w->PanelSel->height(), 510);
+        QCOMPARE(ticks, 52);
+    }
+
+    void backFromTheBranchListShowsTheMenu()
+    {
+        w->BotMenuGradosClick();
+        QVERIFY(!w->PanelMenu->isVisibleTo(w.get()));
+        w->Listramas->setCurrentRow(1);
+        w->ListramasClick();
+        w->ButtonRetroNClick();  // grid -> branch list
+        QVERIFY(w->Listramas->isVisibleTo(w.get()));
+        w->ButtonRetroNClick();  // branch list -> menu
+        QVERIFY(!w->PanelTree->isVisibleTo(w.get()));
+        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
+        QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
+    }
+
+    void closeBoxAsksAndNoKeepsTheWindow()
+    {
+        w->show();
+        desk->answerDialog(kModalNo);
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+    }
+};
+
+QTEST_MAIN(TestGrados)
+#include "test_grados.moc"
