@@ -2,7 +2,8 @@
 
 #include "ui_grados.h"
 
-#include "degrees/degreehooks.h"
+#include "degrees/MapaEstrellas.h"
+#include "degrees/pasarelaFP.h"
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
@@ -12,17 +13,14 @@
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/frame.h"
+#include "shared/imagelists.h"
 #include "shared/markedlines.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
-
-#if __has_include("shared/imagelists.h")
-#include "shared/imagelists.h"
 #include "shell/windowset.h"
-#define TAVRINO_HAVE_SHELL 1
-#endif
+
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -46,12 +44,6 @@ namespace tavrino {
 
 TForm1* Form1 = nullptr;
 
-DegreeWindowHooks& degreeWindowHooks()
-{
-    static DegreeWindowHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -63,23 +55,13 @@ fs::path dataFile(const char* name) { return fs::path(DataDir + name); }
 // TForm1.ImageList1: 1 degree node, 4 heading node, 0 and 2 selected nodes, 3 the bullet.
 QPixmap degreeIcon(int index)
 {
-#ifdef TAVRINO_HAVE_SHELL
     return DegreeIcons().pixmap(index);
-#else
-    Q_UNUSED(index);
-    return {};
-#endif
 }
 
 // TForm1.ImageListRamas (40 x 40).
 QPixmap branchIcon(int index)
 {
-#ifdef TAVRINO_HAVE_SHELL
     return BranchIcons().pixmap(index);
-#else
-    Q_UNUSED(index);
-    return {};
-#endif
 }
 
 constexpr int kRoleDegree = Qt::UserRole;
@@ -291,11 +273,21 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
         PanelMenu4->hide();
     });
 
+    // A region clicked on the pop-up map brings this window's grid to it.
+    if (Form7) {
+        Form7->scrollGridTo = [this](int row) { ScrollGridNotasTo(row); };
+        Form7->showDoubleDegreesOfRegion = [this](int region) { ShowDoubleDegreesOfRegion(region); };
+    }
+
     FormCreate();
 }
 
 TForm1::~TForm1()
 {
+    if (Form7) {
+        Form7->scrollGridTo = nullptr;
+        Form7->showDoubleDegreesOfRegion = nullptr;
+    }
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -328,7 +320,7 @@ void TForm1::FormCreate()
     LoadRegionWebAddresses(dataFile("comuint"));
     const char* centreFiles[] = {"lu1", "lu2", "lu3", "lu4"};
     for (int i = 1; i <= 4; ++i)
-        LoadListFile(dataFile(centreFiles[i - 1]), CentreLists[std::size_t(i)], CentreCount(i),
+        LoadListFile(dataFile(centreFiles[i - 1]), CentreLists[std::size_t(i)], centreCount(i),
                      ListWidth);
     LoadQuestionTable(dataFile("cuestiocua"), QualityProfiles);
     LoadQuestionTable(dataFile("cuestioint"), InterestProfiles);
@@ -387,6 +379,18 @@ void TForm1::LoadDegreesData()
     for (Panel* p : {PanelSelTit, PanelCarSel, PanelSel})
         p->setTextColour(toQColor(ColourEmphasis));
 
+    ComboAgru->clear();
+    for (int t : {375, 374, 377, 376, 372})
+        ComboAgru->addItem(UIText(t));
+    ComboAgru->setEditable(false);
+    ComboAgru->setPlaceholderText(UIText(373));
+    ComboAgru->setCurrentIndex(-1);
+
+    // A start that failed before this window was created ends the program: nothing more
+    // is read (and reported again).
+    if (StartupFailed)
+        return;
+
     // The language files, in their order.
     ReadShortLines70(languageFile("materiasp"), SubjectLines, SubjectLineCount);
     LoadListFile(languageFile("carreran"), DegreeNames, DegreeCount, ListWidth);
@@ -422,13 +426,6 @@ void TForm1::LoadDegreesData()
     ReadProfessions(languageFile("profesio"), ProfessionCount);
     FillBranchNames();
 
-    ComboAgru->clear();
-    for (int t : {375, 374, 377, 376, 372})
-        ComboAgru->addItem(UIText(t));
-    ComboAgru->setEditable(false);
-    ComboAgru->setPlaceholderText(UIText(373));
-    ComboAgru->setCurrentIndex(-1);
-
     if (StartupFailed)
         return;
     ComputeTitleMarkers();
@@ -459,9 +456,7 @@ void TForm1::BotMenuArtesButtonClick()
 
 void TForm1::sectionNotAvailable()
 {
-#ifdef TAVRINO_HAVE_SHELL
     ShowSectionNotAvailable();
-#endif
 }
 
 void TForm1::BotMenuGradosClick()
@@ -743,11 +738,7 @@ void TForm1::BotRetrocederClick()
 void TForm1::BotMenuRetroClick()
 {
     PanelMenu->hide();
-#ifdef TAVRINO_HAVE_SHELL
     ReturnFromSection(this);
-#else
-    hide();
-#endif
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -786,14 +777,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::showStarMap()
 {
-    if (degreeWindowHooks().showStarMap)
-        degreeWindowHooks().showStarMap();
+    if (Form7)
+        Form7->ShowMap(this);
 }
 
 void TForm1::hideStarMap()
 {
-    if (degreeWindowHooks().hideStarMap)
-        degreeWindowHooks().hideStarMap();
+    if (Form7)
+        Form7->HideMap();
 }
 
 // ---- Degree detail --------------------------------------------------------------------------------
@@ -1024,26 +1015,30 @@ void TForm1::BotReqClick()
 
 void TForm1::BotCorteMouseUp()
 {
-    if (!degreeWindowHooks().showCutoffPanel) {
+    if (!Form6) {
         sectionNotAvailable();
         return;
     }
     GridNotas->hide();
     DoubleDegreesMode = 0;
     hideStarMap();
-    degreeWindowHooks().showCutoffPanel();
+    Form6->show();
+    Form6->raise();
+    Form6->ShowCutoffPanel();
 }
 
 void TForm1::BotPondeMouseUp()
 {
-    if (!degreeWindowHooks().showWeightingPanel) {
+    if (!Form6) {
         sectionNotAvailable();
         return;
     }
     GridNotas->hide();
     DoubleDegreesMode = 0;
     hideStarMap();
-    degreeWindowHooks().showWeightingPanel();
+    Form6->show();
+    Form6->raise();
+    Form6->ShowWeightingPanel();
 }
 
 // ---- Selection list and marks grid -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "shell/windowset.h"
 
 #include "degrees/MapaEstrellas.h"
+#include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
@@ -53,7 +54,7 @@ constexpr WindowEntry notBuilt(const char* name) { return {name, nullptr, nullpt
 // notBuilt; its issue replaces that with entry<TClass, &Instance>("Instance").
 const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<Tform0, &form0>("form0"),
-    notBuilt("Form1"),
+    entry<TForm1, &Form1>("Form1"),
     notBuilt("Form2"),
     notBuilt("Form3"),
     entry<TForm4, &Form4>("Form4"),

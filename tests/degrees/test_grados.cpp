@@ -1,13 +1,15 @@
 #include "degreefixture.h"
 #include "recordingdesktop.h"
 
-#include "degrees/degreehooks.h"
+#include "degrees/MapaEstrellas.h"
+#include "degrees/pasarelaFP.h"
 #include "degrees/grados.h"
 #include "degrees/gradosviews.h"
 #include "shared/aviso.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/markedlines.h"
+#include "shell/windowset.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
 
@@ -75,7 +77,6 @@ private slots:
     void init()
     {
         desk = std::make_unique<test::RecordingDesktop>();
-        degreeWindowHooks() = {};
         AssistantActive = 0;
         ReturnDegreePending = 0;
         RequirementsToList = 0;
@@ -85,6 +86,8 @@ private slots:
     void cleanup()
     {
         w.reset();
+        Form6 = nullptr;
+        Form7 = nullptr;
         desk.reset();
     }
 
@@ -218,36 +221,52 @@ private slots:
             QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(0));
     }
 
-    void mapHookFollowsTheViews()
+    void mapFollowsTheViews()
     {
-        int shown = 0, hidden = 0;
-        degreeWindowHooks().showStarMap = [&] { ++shown; };
-        degreeWindowHooks().hideStarMap = [&] { ++hidden; };
+        TForm7 map;
+        Form7 = &map;
+        create();  // the degrees window connects itself to the map
+        w->show();
         SelectedDegree = 1;
         w->BotUniClick();
-        QCOMPARE(shown, 1);
+        QVERIFY(map.isVisible());
+        QVERIFY(map.TimerEstrellas->isActive());
+        // a click on Madrid brings its heading to the top of the grid
+        w->GridNotas->resize(w->GridNotas->width(), 3 * 19);
+        QVERIFY(map.scrollGridTo);
+        map.scrollGridTo(RegionFirstRow[13]);
+        QCOMPARE(w->GridNotas->rowAt(0), RegionFirstRow[13]);
         w->BotSalClick();
-        QCOMPARE(hidden, 1);
-        w->BotReqClick();
-        QCOMPARE(hidden, 2);
+        QVERIFY(!map.isVisible());
         w->BotDoblesCarMouseUp();
-        QCOMPARE(shown, 2);
+        QVERIFY(map.isVisible());
+        map.showDoubleDegreesOfRegion(9);
+        QCOMPARE(w->GridNotas->rowCount(), 5);
+        w->BotReqClick();
+        QVERIFY(!map.isVisible());
+        w.reset();
+        QVERIFY(!map.scrollGridTo);
+        Form7 = nullptr;
     }
 
-    void cutoffButtonsWithoutTheirWindowChangeNothing()
+    void cutoffButtons()
     {
         SelectedDegree = 1;
         w->BotUniClick();
         const int rows = w->GridNotas->rowCount();
         w->BotCorteMouseUp();
         w->BotPondeMouseUp();
+        QCOMPARE(desk->messages,
+                 QStringList({SectionNotAvailableText(), SectionNotAvailableText()}));
         QVERIFY(w->GridNotas->isVisibleTo(w.get()));
         QCOMPARE(w->GridNotas->rowCount(), rows);
-        int cut = 0;
-        degreeWindowHooks().showCutoffPanel = [&] { ++cut; };
+        TForm6 cutoff;
+        Form6 = &cutoff;
         w->BotCorteMouseUp();
-        QCOMPARE(cut, 1);
+        QVERIFY(cutoff.isVisible());
+        QVERIFY(cutoff.findChild<QWidget*>("PanelCorte")->isVisibleTo(&cutoff));
         QVERIFY(!w->GridNotas->isVisibleTo(w.get()));
+        Form6 = nullptr;
     }
 
     // ---- Branch grids ----

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 
 using namespace tavrino;
@@ -50,6 +51,11 @@ private slots:
         MainRoutineHooks hooks;
         hooks.initSharedData = [&] {
             fx = std::make_unique<ShellFixture>();
+            // The windows of this build read the sample data folder at their creation.
+            std::filesystem::copy(sampleDataDir(), fx->data.dir(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::skip_existing);
+            LanguageFolder = "cas/";
             const QImage tile = MenuTileBitmap;
             CreateSharedPictures();
             MenuTileBitmap = tile;
@@ -96,7 +102,11 @@ private slots:
         RecordingDesktop desk;
         std::unique_ptr<ShellFixture> fx;
         MainRoutineHooks hooks;
-        hooks.initSharedData = [&] { fx = std::make_unique<ShellFixture>(false); };
+        hooks.initSharedData = [&] {
+            fx = std::make_unique<ShellFixture>(false);
+            // the section windows' background is there: only the sign is missing
+            std::filesystem::copy(sampleDataDir() / "fondo.jpg", fx->data.path("fondo.jpg"));
+        };
         bool loopRan = false;
         hooks.pause = [&] { QTimer::singleShot(0, [&] { loopRan = true; }); };
         QCOMPARE(MainRoutine(hooks), 1);

@@ -9,7 +9,7 @@
 
 using namespace tavrino;
 
-class TestDegreeData : public QObject {
+class TestGradosData : public QObject {
     Q_OBJECT
 private slots:
     void init() { StartupFailed = 0; }
@@ -112,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDegreeData)
-#include "test_degreedata.moc"
+QTEST_GUILESS_MAIN(TestGradosData)
+#include "test_gradosdata.moc"
