@@ -302,8 +302,13 @@ private slots:
                 const std::string_view code = ProvinceCodes[p].view();
                 const int list = code[0] - '0';
                 QVERIFY(list >= 1 && list <= 4);
+                int here = 0;
                 for (int i = 1; i <= centreCount(list); ++i)
-                    centres += CentreLists[list][i].view()[0] == code[1];
+                    here += CentreLists[list][i].view()[0] == code[1];
+                // Terres de l'Ebre (entry 39) has its centres under Tarragona, as the
+                // Catalan sub-map reads them.
+                QVERIFY2(here > 0 || p == 39, qPrintable(QString("entry %1 has no centre").arg(p)));
+                centres += here;
             }
             QVERIFY2(centres > 0, qPrintable(QString("region %1 has no centre").arg(r)));
             centresInRegions += centres;
@@ -346,17 +351,28 @@ private slots:
             if (l[0] == 'H') l[0] = '8';
         for (auto &l : lu4)
             if (l[0] == 'A') l[0] = '5';
+        std::set<std::string> keyed;
         std::size_t i = 0;
         while (i < lu2.size() && lu2[i][0] != '8') ++i;
         QVERIFY(i < lu2.size());
-        for (; i < lu2.size() && lu2[i][0] != 'D'; ++i)
+        for (; i < lu2.size() && lu2[i][0] != 'D'; ++i) {
             QVERIFY2(madrid.count(lu2[i].substr(0, 1) + lu2[i][44]), lu2[i].c_str());
+            keyed.insert(lu2[i].substr(0, 1) + lu2[i][44]);
+        }
         QVERIFY(i < lu2.size());
         i = 0;
         while (i < lu4.size() && lu4[i][0] != '5') ++i;
         QVERIFY(i < lu4.size());
-        for (; i < lu4.size(); ++i)
+        for (; i < lu4.size(); ++i) {
             QVERIFY2(catalunya.count(lu4[i].substr(0, 1) + lu4[i][44]), lu4[i].c_str());
+            keyed.insert(lu4[i].substr(0, 1) + lu4[i][44]);
+        }
+        // Every area that lists centres when clicked has some (37 opens a list of areas).
+        for (const std::string &code : madrid)
+            QVERIFY2(keyed.count(code), code.c_str());
+        for (int a = 1; a <= SubMapCAreaCount; ++a)
+            QVERIFY2(a == 37 || keyed.count(std::string(SubMapCAreaCodes[a].view())),
+                     qPrintable(QString("area %1").arg(a)));
     }
 
     void doubleDegreesPointAtDegrees()

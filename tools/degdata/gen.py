@@ -482,18 +482,19 @@ assert len(texts.OTHER_STUDIES) <= 50
 
 # Sub-map keys (character 45 of a centre line): Madrid (list 2) and Cataluña (list 4).
 # Character 45 of a centre line, the second character of its area code in "comarcasm"
-# (Madrid, list 2: capital districts A-G, other towns by area) and "comarcas" (Cataluña,
-# list 4: comarcas, and L-O for the areas of the Barcelonès).
+# (Madrid, list 2: capital districts A-G, other towns by area; the first character of the
+# code is the line's letter) and "comarcas" (Cataluña, list 4: comarcas, and L-O for the
+# areas of the Barcelonès).
 MADRID_KEYS = {
     "Madrid": "ABCDEFG", "Alcobendas": "H", "San Sebastián de los Reyes": "H",
-    "Tres Cantos": "H", "Alcalá de Henares": "I", "Torrejón de Ardoz": "J", "Coslada": "J",
-    "Getafe": "K", "Leganés": "L", "Fuenlabrada": "L", "Alcorcón": "M", "Móstoles": "M",
-    "Parla": "N", "Valdemoro": "N", "Aranjuez": "O", "Pozuelo de Alarcón": "P",
-    "Majadahonda": "P", "Las Rozas de Madrid": "P", "Boadilla del Monte": "Q",
-    "Collado Villalba": "R", "San Lorenzo de El Escorial": "S", "Colmenar Viejo": "T",
-    "Buitrago del Lozoya": "V", "Algete": "X", "Arganda del Rey": "Y",
-    "Rivas-Vaciamadrid": "Y", "Navalcarnero": "a", "Cercedilla": "U", "Torrelaguna": "W",
-    "Chinchón": "Z", "San Martín de Valdeiglesias": "b",
+    "Tres Cantos": "H", "Colmenar Viejo": "T", "Buitrago del Lozoya": "V", "Torrelaguna": "W",
+    "Algete": "X", "Getafe": "K", "Leganés": "L", "Fuenlabrada": "L", "Alcorcón": "M",
+    "Móstoles": "M", "Parla": "N", "Valdemoro": "N", "Aranjuez": "O", "Chinchón": "Z",
+    "Alcalá de Henares": "I", "Torrejón de Ardoz": "J", "Coslada": "J", "Arganda del Rey": "Y",
+    "Rivas-Vaciamadrid": "Y", "Pozuelo de Alarcón": "P", "Majadahonda": "P",
+    "Las Rozas de Madrid": "P", "Boadilla del Monte": "Q", "Navalcarnero": "a",
+    "Villa del Prado": "b", "Collado Villalba": "R", "El Escorial": "S", "Guadarrama": "S",
+    "Cercedilla": "U",
 }
 CATALUNYA_KEYS = {
     "Barcelona": "L", "L'Hospitalet de Llobregat": "M", "Badalona": "N",
@@ -577,10 +578,12 @@ for digit in "1234":
                 if long_names:  # towns 35 wide leave 8 characters for the centre
                     name = kind if kind == "CIFP" else f"{kind}{k}" if kind == "Col." else f"{kind} {k}"
                 if long_names:
-                    assert len(name) <= 8, name
+                    assert len(name) <= 8 and len(town) <= 35, (name, town)
                     body = pad(town, 35) + pad(name, 8)
                 else:
-                    body = pad(town, 17) + pad(name, 26)
+                    shown = geo.SHORT_TOWNS.get(town, town)
+                    assert len(shown) <= 17, town
+                    body = pad(shown, 17) + pad(name, 26)
                 assert len(body) == 43
                 key = " "
                 if keys is not None:

@@ -36,8 +36,8 @@ PROVINCE_CODES = [
 # One entry per province code, same order: (region, area name, towns).
 # Provinces are real; Asturias, Barcelona, Madrid, Valencia and Bizkaia are split into
 # areas, and Huesca and Teruel share one entry, so that every region's entries follow the
-# code table above. Terres de l'Ebre and four Madrid areas have no centre lines: the
-# regional sub-maps read Cataluña by province letters 5-8 and Madrid by 8 and H.
+# code table above. Terres de l'Ebre has no centre lines: the Catalan sub-map reads
+# Cataluña by the province letters 5 (with A), 6, 7 and 8.
 AREAS = [
     (1, "Almería", ["Almería", "El Ejido", "Roquetas de Mar", "Huércal-Overa"]),
     (1, "Cádiz", ["Cádiz", "Jerez de la Frontera", "Algeciras", "San Fernando", "La Línea"]),
@@ -100,20 +100,15 @@ AREAS = [
     (11, "Pontevedra", ["Vigo", "Pontevedra", "Vilagarcía de Arousa", "Redondela", "Lalín"]),
     (12, "La Rioja", ["Logroño", "Calahorra", "Haro", "Arnedo", "Santo Domingo de la Calzada"]),
     (13, "Madrid (capital)", ["Madrid"]),
-    (13, "Madrid (resto de la Comunidad)", [
-        "Alcobendas", "San Sebastián de los Reyes", "Tres Cantos", "Alcalá de Henares",
-        "Torrejón de Ardoz", "Coslada", "Getafe", "Leganés", "Fuenlabrada", "Alcorcón",
-        "Móstoles", "Parla", "Valdemoro", "Aranjuez", "Pozuelo de Alarcón", "Majadahonda",
-        "Las Rozas de Madrid", "Boadilla del Monte", "Collado Villalba",
-        "San Lorenzo de El Escorial", "Colmenar Viejo", "Arganda del Rey", "Rivas-Vaciamadrid",
-        "Navalcarnero", "Algete", "Buitrago del Lozoya", "Cercedilla", "Torrelaguna",
-        "Chinchón", "San Martín de Valdeiglesias"]),
-    # Madrid's centres all carry the letters of the two entries above, whose lines the
-    # regional sub-map reads; these four areas have no centre lines of their own.
-    (13, "Madrid Sur", []),
-    (13, "Madrid Este", []),
-    (13, "Madrid Oeste", []),
-    (13, "Sierra de Madrid", []),
+    (13, "Madrid Norte", ["Alcobendas", "San Sebastián de los Reyes", "Tres Cantos",
+                          "Colmenar Viejo", "Algete", "Torrelaguna", "Buitrago del Lozoya"]),
+    (13, "Madrid Sur", ["Getafe", "Leganés", "Fuenlabrada", "Alcorcón", "Móstoles", "Parla",
+                        "Valdemoro", "Aranjuez", "Chinchón"]),
+    (13, "Madrid Este", ["Alcalá de Henares", "Torrejón de Ardoz", "Coslada", "Arganda del Rey",
+                         "Rivas-Vaciamadrid"]),
+    (13, "Madrid Oeste", ["Pozuelo de Alarcón", "Majadahonda", "Las Rozas de Madrid",
+                          "Boadilla del Monte", "Navalcarnero", "Villa del Prado"]),
+    (13, "Sierra de Madrid", ["Collado Villalba", "El Escorial", "Guadarrama", "Cercedilla"]),
     (14, "Región de Murcia", ["Murcia", "Cartagena", "Lorca", "Molina de Segura", "Yecla",
                               "Caravaca de la Cruz"]),
     (15, "Navarra", ["Pamplona", "Tudela", "Estella", "Tafalla", "Burlada"]),
@@ -266,4 +261,23 @@ SPECIAL_UNIVERSITIES = {
     76: (13, "U. Rey Juan Carlos (c. adscritos)", "urjc.es", "rjcarlos-ads"),
     82: (13, "Otros centros adscritos", "educacion.gob.es", "otras"),
     118: (1, "U. Internacional de Andalucía", "unia.es", "unisanda"),
+}
+
+# Town names as the centre lists show them where towns are 17 characters wide.
+SHORT_TOWNS = {
+    "Jerez de la Frontera": "Jerez de la Fra.", "Alcalá de Guadaíra": "Alcalá Guadaíra",
+    "Las Palmas de Gran Canaria": "Las Palmas G.C.", "Puerto del Rosario": "Pto. del Rosario",
+    "Santa Lucía de Tirajana": "Vecindario", "Santa Cruz de Tenerife": "S/C de Tenerife",
+    "San Cristóbal de La Laguna": "La Laguna", "Los Llanos de Aridane": "Los Llanos",
+    "San Sebastián de La Gomera": "San Sebastián LG", "Alcázar de San Juan": "Alcázar S. Juan",
+    "Motilla del Palancar": "Motilla Palancar", "Azuqueca de Henares": "Azuqueca Henares",
+    "Talavera de la Reina": "Talavera Reina", "Arenas de San Pedro": "Arenas S. Pedro",
+    "San Andrés del Rabanedo": "San Andrés Rab.", "Santa Marta de Tormes": "Sta. Marta Tormes",
+    "Les Borges Blanques": "Borges Blanques", "Navalmoral de la Mata": "Navalmoral Mata",
+    "Santiago de Compostela": "Santiago", "O Barco de Valdeorras": "O Barco",
+    "Vilagarcía de Arousa": "Vilagarcía", "Santo Domingo de la Calzada": "Sto. Domingo Cal.",
+    "Caravaca de la Cruz": "Caravaca", "Castellón de la Plana": "Castellón",
+    "Donostia-San Sebastián": "Donostia", "Arrasate-Mondragón": "Arrasate",
+    "Pozuelo de Alarcón": "Pozuelo Alarcón", "Las Rozas de Madrid": "Las Rozas",
+    "Boadilla del Monte": "Boadilla Monte",
 }

@@ -395,6 +395,9 @@ GeoPolygon madrid()
 
 std::vector<AreaEntry> madridAreas()
 {
+    // The first letter of a code is the province letter of the centre lines of the area in
+    // "lu2": 8 the capital and H (rewritten to 8) the north, 9 south, A east, B west,
+    // C the sierra.
     return {
         {1, "8A", {"Madrid-Centro", "Madrid-Arganzuela", "Madrid-Retiro"}},
         {2, "8B", {"Madrid-Salamanca", "Madrid-Chamberí", "Madrid-Chamartín"}},
@@ -404,26 +407,26 @@ std::vector<AreaEntry> madridAreas()
         {6, "8F", {"Madrid-Ciudad Lineal", "Madrid-San Blas", "Madrid-Barajas"}},
         {7, "8G", {"Madrid-Moratalaz", "Madrid-Villa de Vallecas", "Madrid-Vicálvaro"}},
         {8, "8H", {"Alcobendas", "S. Sebastián de los Reyes", "Tres Cantos"}},
-        {9, "8I", {"Alcalá de Henares"}},
-        {10, "8J", {"Torrejón de Ardoz", "Coslada", "San Fernando de Henares"}},
-        {11, "8K", {"Getafe", "Pinto"}},
-        {12, "8L", {"Leganés", "Fuenlabrada"}},
-        {13, "8M", {"Alcorcón", "Móstoles"}},
-        {14, "8N", {"Parla", "Valdemoro", "Ciempozuelos"}},
-        {15, "8O", {"Aranjuez"}},
-        {16, "8P", {"Pozuelo de Alarcón", "Majadahonda", "Las Rozas de Madrid"}},
-        {17, "8Q", {"Boadilla del Monte", "Villaviciosa de Odón", "Villanueva de la Cañada"}},
-        {18, "8R", {"Collado Villalba", "Torrelodones", "Galapagar"}},
-        {19, "8S", {"S. Lorenzo de El Escorial", "El Escorial", "Guadarrama"}},
+        {9, "AI", {"Alcalá de Henares"}},
+        {10, "AJ", {"Torrejón de Ardoz", "Coslada", "San Fernando de Henares"}},
+        {11, "9K", {"Getafe", "Pinto"}},
+        {12, "9L", {"Leganés", "Fuenlabrada"}},
+        {13, "9M", {"Alcorcón", "Móstoles"}},
+        {14, "9N", {"Parla", "Valdemoro", "Ciempozuelos"}},
+        {15, "9O", {"Aranjuez"}},
+        {16, "BP", {"Pozuelo de Alarcón", "Majadahonda", "Las Rozas de Madrid"}},
+        {17, "BQ", {"Boadilla del Monte", "Villaviciosa de Odón", "Villanueva de la Cañada"}},
+        {18, "CR", {"Collado Villalba", "Torrelodones", "Galapagar"}},
+        {19, "CS", {"S. Lorenzo de El Escorial", "El Escorial", "Guadarrama"}},
         {20, "8T", {"Colmenar Viejo", "Soto del Real", "Manzanares el Real"}},
-        {21, "8U", {"Cercedilla", "Navacerrada", "Los Molinos"}},
+        {21, "CU", {"Cercedilla", "Navacerrada", "Los Molinos"}},
         {22, "8V", {"Rascafría", "Lozoya", "Buitrago del Lozoya"}},
         {23, "8W", {"Torrelaguna", "El Molar", "Talamanca de Jarama"}},
         {24, "8X", {"Algete", "Paracuellos de Jarama", "Cobeña"}},
-        {25, "8Y", {"Arganda del Rey", "Rivas-Vaciamadrid", "Mejorada del Campo"}},
-        {26, "8Z", {"Villarejo de Salvanés", "Chinchón", "Colmenar de Oreja"}},
-        {27, "8a", {"Navalcarnero", "Arroyomolinos", "Sevilla la Nueva"}},
-        {28, "8b", {"San Martín Valdeiglesias", "Villa del Prado", "Robledo de Chavela"}},
+        {25, "AY", {"Arganda del Rey", "Rivas-Vaciamadrid", "Mejorada del Campo"}},
+        {26, "9Z", {"Villarejo de Salvanés", "Chinchón", "Colmenar de Oreja"}},
+        {27, "Ba", {"Navalcarnero", "Arroyomolinos", "Sevilla la Nueva"}},
+        {28, "Bb", {"San Martín Valdeiglesias", "Villa del Prado", "Robledo de Chavela"}},
     };
 }
 
