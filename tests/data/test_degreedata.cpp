@@ -305,9 +305,7 @@ private slots:
                 int here = 0;
                 for (int i = 1; i <= centreCount(list); ++i)
                     here += CentreLists[list][i].view()[0] == code[1];
-                // Terres de l'Ebre (entry 39) has its centres under Tarragona, as the
-                // Catalan sub-map reads them.
-                QVERIFY2(here > 0 || p == 39, qPrintable(QString("entry %1 has no centre").arg(p)));
+                QVERIFY2(here > 0, qPrintable(QString("entry %1 has no centre").arg(p)));
                 centres += here;
             }
             QVERIFY2(centres > 0, qPrintable(QString("region %1 has no centre").arg(r)));

@@ -506,7 +506,7 @@ CATALUNYA_KEYS = {
     "Balaguer": "D", "Tremp": "E", "Mollerussa": "G", "Cervera": "H", "Solsona": "J",
     "Tàrrega": "K", "Vielha": "L", "Tarragona": "I", "Reus": "B", "Valls": "A",
     "El Vendrell": "D", "Montblanc": "E", "Tortosa": "C", "Amposta": "F", "Móra d'Ebre": "H",
-    "Gandesa": "J", "Falset": "G", "El Pont de Suert": "B", "Les Borges Blanques": "C",
+    "Gandesa": "J", "Deltebre": "C", "Falset": "G", "El Pont de Suert": "B", "Les Borges Blanques": "C",
     "Sort": "F",
 }
 CENTRE_WORDS = ["La Vega", "Los Olivos", "El Mirador", "Las Acacias", "Río Verde", "Politécnico",

@@ -36,8 +36,7 @@ PROVINCE_CODES = [
 # One entry per province code, same order: (region, area name, towns).
 # Provinces are real; Asturias, Barcelona, Madrid, Valencia and Bizkaia are split into
 # areas, and Huesca and Teruel share one entry, so that every region's entries follow the
-# code table above. Terres de l'Ebre has no centre lines: the Catalan sub-map reads
-# Cataluña by the province letters 5 (with A), 6, 7 and 8.
+# code table above.
 AREAS = [
     (1, "Almería", ["Almería", "El Ejido", "Roquetas de Mar", "Huércal-Overa"]),
     (1, "Cádiz", ["Cádiz", "Jerez de la Frontera", "Algeciras", "San Fernando", "La Línea"]),
@@ -89,9 +88,8 @@ AREAS = [
     (9, "Lleida", ["Lleida", "La Seu d'Urgell", "Balaguer", "Tremp", "Mollerussa", "Cervera",
                    "Solsona", "Tàrrega", "Vielha", "El Pont de Suert",
                    "Les Borges Blanques", "Sort"]),
-    (9, "Tarragona", ["Tarragona", "Reus", "Valls", "El Vendrell", "Montblanc", "Tortosa",
-                      "Amposta", "Móra d'Ebre", "Gandesa", "Falset"]),
-    (9, "Terres de l'Ebre", []),
+    (9, "Tarragona", ["Tarragona", "Reus", "Valls", "El Vendrell", "Montblanc", "Falset"]),
+    (9, "Terres de l'Ebre", ["Tortosa", "Amposta", "Móra d'Ebre", "Gandesa", "Deltebre"]),
     (10, "Badajoz", ["Badajoz", "Mérida", "Don Benito", "Almendralejo", "Zafra"]),
     (10, "Cáceres", ["Cáceres", "Plasencia", "Navalmoral de la Mata", "Coria", "Trujillo"]),
     (11, "A Coruña", ["A Coruña", "Santiago de Compostela", "Ferrol", "Carballo", "Ribeira"]),

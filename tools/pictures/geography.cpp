@@ -292,12 +292,15 @@ int cataloniaCoastLast() { return int(kCatalonia.size()) - 1; }
 
 std::vector<AreaEntry> comarcaAreas()
 {
+    // The first letter of a code is the province letter of the centre lines of the area in
+    // "lu4": 5 Barcelona (A is rewritten to 5), 6 Girona, 7 Lleida, 8 Tarragona,
+    // 9 Terres de l'Ebre.
     return {
         {1, "8A", {"Alt Camp"}},          {2, "8B", {"Baix Camp"}},
-        {3, "8C", {"Baix Ebre"}},         {4, "8D", {"Baix Penedès"}},
-        {5, "8E", {"Conca de Barberà"}},  {6, "8F", {"Montsià"}},
-        {7, "8G", {"Priorat"}},           {8, "8H", {"Ribera d'Ebre"}},
-        {9, "8I", {"Tarragonès"}},        {10, "8J", {"Terra Alta"}},
+        {3, "9C", {"Baix Ebre"}},         {4, "8D", {"Baix Penedès"}},
+        {5, "8E", {"Conca de Barberà"}},  {6, "9F", {"Montsià"}},
+        {7, "8G", {"Priorat"}},           {8, "9H", {"Ribera d'Ebre"}},
+        {9, "8I", {"Tarragonès"}},        {10, "9J", {"Terra Alta"}},
         {11, "7A", {"Alt Urgell"}},       {12, "7B", {"Alta Ribagorça"}},
         {13, "7C", {"Garrigues"}},        {14, "7D", {"Noguera"}},
         {15, "7E", {"Pallars Jussà"}},    {16, "7F", {"Pallars Sobirà"}},
