@@ -761,12 +761,13 @@ void degreeIcon(QPainter& p, int i)
     }
 }
 
-// Branches of knowledge, 40 x 40: 0 arts and humanities, 1 health, 2 engineering and
-// architecture, 3 all degrees, 4 social and legal, 5 sciences, 6 anything else.
+// Branches of knowledge, 40 x 40, in the order the degrees window draws them (branch 1 -> 0,
+// 2 -> 5, 3 -> 1, 4 -> 4, 5 -> 2, all -> 3): 0 arts and humanities, 1 social and legal,
+// 2 health, 3 all degrees, 4 engineering and architecture, 5 sciences, 6 anything else.
 void branchIcon(QPainter& p, int i)
 {
-    const QColor back[] = {QColor(0xf3, 0xe5, 0xf5), QColor(0xff, 0xeb, 0xee), QColor(0xe3, 0xf2, 0xfd),
-                           QColor(0xff, 0xf8, 0xe1), QColor(0xef, 0xeb, 0xe9), QColor(0xe0, 0xf2, 0xf1),
+    const QColor back[] = {QColor(0xf3, 0xe5, 0xf5), QColor(0xef, 0xeb, 0xe9), QColor(0xff, 0xeb, 0xee),
+                           QColor(0xff, 0xf8, 0xe1), QColor(0xe3, 0xf2, 0xfd), QColor(0xe0, 0xf2, 0xf1),
                            QColor(0xee, 0xee, 0xee)};
     p.setPen(pen(back[i].darker(130), 1));
     p.setBrush(back[i]);
@@ -787,7 +788,7 @@ void branchIcon(QPainter& p, int i)
         p.drawPath(star({20, 21}, 14, 6, 5));
         return;
     }
-    const int source[] = {22, 16, 24, -1, 15, 13};
+    const int source[] = {22, 15, 16, -1, 24, 13};
     p.translate(5, 5);
     icon(p, source[i]);
 }
