@@ -1013,21 +1013,11 @@ void TForm1::BotReqClick()
     SlidePanel(PanelSel, 1);
 }
 
-void TForm1::BotCorteMouseUp()
-{
-    if (!Form6) {
-        sectionNotAvailable();
-        return;
-    }
-    GridNotas->hide();
-    DoubleDegreesMode = 0;
-    hideStarMap();
-    Form6->show();
-    Form6->raise();
-    Form6->ShowCutoffPanel();
-}
+void TForm1::BotCorteMouseUp() { openCutoffWindow(false); }
 
-void TForm1::BotPondeMouseUp()
+void TForm1::BotPondeMouseUp() { openCutoffWindow(true); }
+
+void TForm1::openCutoffWindow(bool weighting)
 {
     if (!Form6) {
         sectionNotAvailable();
@@ -1038,7 +1028,10 @@ void TForm1::BotPondeMouseUp()
     hideStarMap();
     Form6->show();
     Form6->raise();
-    Form6->ShowWeightingPanel();
+    if (weighting)
+        Form6->ShowWeightingPanel();
+    else
+        Form6->ShowCutoffPanel();
 }
 
 // ---- Selection list and marks grid -------------------------------------------------------------

@@ -142,6 +142,8 @@ private:
     void showStarMap();
     void hideStarMap();
     void sectionNotAvailable();
+    // The cut-off marks window with its cut-off or its weighting panel.
+    void openCutoffWindow(bool weighting);
 
     std::unique_ptr<Ui::TForm1> ui_;
 };

@@ -10,6 +10,7 @@
 #include "shared/data/lists.h"
 #include "shared/markedlines.h"
 #include "shell/windowset.h"
+#include "widgets/gradientbutton.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
 
@@ -323,8 +324,8 @@ private slots:
                               "Física"}));
         const QStringList it = treeTexts(ItineraryTree());
         QCOMPARE(int(it.filter(QRegularExpression("^Itinerario")).size()), 11);
-        QCOMPARE(it.mid(0, 4),
-                 QStringList({"Itinerario 1", "  Medicina", "  Enfermería", "  Bellas Artes"}));
+        QCOMPARE(it.mid(0, 6), QStringList({"Itinerario 1", "  Medicina", "  Enfermería",
+                                            "  Bellas Artes", "Itinerario 2", "  Medicina"}));
         const int five = int(it.indexOf("Itinerario 5"));
         QCOMPARE(it.mid(five, 4),
                  QStringList({"Itinerario 5", "  Derecho", "  Derecho", "Itinerario 6"}));
@@ -608,6 +609,28 @@ private slots:
         QVERIFY(!w->PanelTree->isVisibleTo(w.get()));
         QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
+    }
+
+    void menuPanel()
+    {
+        w->show();
+        w->BotMenuInfo->click();
+        QVERIFY(w->PanelMenu2->isVisible());
+        w->BotMenuArtes->click();
+        QVERIFY(w->PanelMenu4->isVisible());
+        QVERIFY(!w->PanelMenu2->isVisible());
+        // sections this build does not have yet say so
+        w->BotMenuUni->click();
+        w->BotMusica->click();
+        QCOMPARE(desk->messages,
+                 QStringList({SectionNotAvailableText(), SectionNotAvailableText()}));
+        // the menu's back button leaves for the main window
+        QWidget main;
+        SetWindow(WindowId::form0, &main);
+        w->BotMenuRetro->click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(main.isVisible());
+        ForgetWindows();
     }
 
     void closeBoxAsksAndNoKeepsTheWindow()
