@@ -233,6 +233,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     GridNotas->setSelectionMode(QAbstractItemView::SingleSelection);
     Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tree->setMouseTracking(true);
+    Tree->viewport()->setAttribute(Qt::WA_Hover);
     Tree->setIconSize(QSize(16, 16));
     ListSel->setMouseTracking(true);
     ListSel->viewport()->installEventFilter(this);
