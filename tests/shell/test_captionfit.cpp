@@ -1,0 +1,122 @@
+// Every caption of the main window fits its fixed-size control, in each shipped language.
+// Uses the sample data folder copied beside the built program.
+#include "recordingdesktop.h"
+
+#include "shared/data/comunes.h"
+#include "shared/startup.h"
+#include "shell/principal.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace tavrino;
+
+namespace {
+
+QString oneLine(QString s) { return s.replace(QLatin1Char('\n'), QLatin1String(" | ")); }
+
+// The rectangle the label's text takes when drawn with its own font, alignment and wrapping;
+// empty when it lies inside the label.
+QString overflow(const QLabel* l)
+{
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect room = l->contentsRect();
+    const QRect used = QFontMetrics(l->font()).boundingRect(room, flags, l->text());
+    if (room.contains(used)) return {};
+    return QStringLiteral("%1 \"%2\" needs %3 x %4 of %5 x %6")
+        .arg(l->objectName(), oneLine(l->text()))
+        .arg(used.width())
+        .arg(used.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+QString overflow(const GradientButton* b)
+{
+    const QRect room = b->rect();
+    const QRect used =
+        QFontMetrics(b->font()).boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, b->text());
+    if (room.contains(used)) return {};
+    return QStringLiteral("%1 \"%2\" needs %3 x %4 of %5 x %6")
+        .arg(b->objectName(), b->text())
+        .arg(used.width())
+        .arg(used.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+}  // namespace
+
+class TestCaptionFit : public QObject {
+    Q_OBJECT
+    QTemporaryDir settingsDir_;
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    void mainWindowCaptionsFit_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("cas") << 0;
+        QTest::newRow("val") << 1;
+        QTest::newRow("gal") << 2;
+        QTest::newRow("eus") << 3;
+    }
+
+    void mainWindowCaptionsFit()
+    {
+        QFETCH(int, language);
+        test::RecordingDesktop desk;
+        QVERIFY(SaveLanguageSetting(language));
+        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        QCOMPARE(int(StartupFailed), 0);
+        QCOMPARE(desk.messages, QStringList());
+
+        auto form = std::make_unique<Tform0>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+        QList<const QLabel*> labels;
+        for (QLabel* l : form->MenuLabels()) labels << l;
+        labels << form->LabelDejar << form->LabelBocadillo1 << form->labelBocadillo2;
+
+        QStringList clipped;
+        for (const QLabel* l : labels) {
+            QVERIFY2(!l->text().trimmed().isEmpty(), qPrintable(l->objectName()));
+            const QString o = overflow(l);
+            if (!o.isEmpty()) clipped << o;
+        }
+        QVERIFY(!form->BotRetroce->text().isEmpty());
+        const QString o = overflow(form->BotRetroce);
+        if (!o.isEmpty()) clipped << o;
+        QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
+
+        // TAVRINO_GRAB_DIR=folder saves the window with each bubble, to look at.
+        const QString grabDir = qEnvironmentVariable("TAVRINO_GRAB_DIR");
+        if (!grabDir.isEmpty()) {
+            form->piloto->stop();
+            form->Bocadillo1->show();
+            for (QLabel* bubble : {form->LabelBocadillo1, form->labelBocadillo2}) {
+                form->LabelBocadillo1->setVisible(bubble == form->LabelBocadillo1);
+                form->labelBocadillo2->setVisible(bubble == form->labelBocadillo2);
+                form->grab().save(QStringLiteral("%1/principal-%2-%3.png")
+                                      .arg(grabDir, QString::fromLatin1(QTest::currentDataTag()),
+                                           bubble->objectName()));
+            }
+        }
+        form.reset();
+        FreeSharedData();
+    }
+};
+
+QTEST_MAIN(TestCaptionFit)
+#include "test_captionfit.moc"
