@@ -327,9 +327,18 @@ void TForm1::FormCreate()
     LoadQuestionTable(dataFile("cuestioint"), InterestProfiles);
     LoadQuestionTable(dataFile("cuestioeso"), EsoQuestionCategories);
     LoadDegreeUniversities(dataFile("datcarnphp"));
-    LoadDegreeRecords(dataFile("datgradosphp"));
+    // Every degree and every higher title has its record.
+    auto needRecords = [](const char* name, bool loaded, int count, const char* what) {
+        if (loaded && SharedLineCount < std::min(count, int(kSharedLineCapacity)))
+            DataErrorReport(dataFile(name).string())
+                .error(SharedLineCount + 1, std::string("faltan registros de ") + what + " (hay " +
+                                                std::to_string(count) + ")");
+    };
+    needRecords("datgradosphp", LoadDegreeRecords(dataFile("datgradosphp")),
+                std::min(DegreeCount, kDegreeCapacity), "grados");
     FillDegreeBranch();
-    LoadHigherTitleRecords(dataFile("datfpsphp"));
+    needRecords("datfpsphp", LoadHigherTitleRecords(dataFile("datfpsphp")),
+                std::min(HigherTitleCount, kTitleCapacity), "títulos");
     LoadPlaceBlocks(dataFile("datluggsphp"), HigherPlaceTitles);
     LoadDoubleDegrees(dataFile("dobles"));
     DoubleDegreesMode = 0;

@@ -112,25 +112,28 @@ private slots:
         QCOMPARE(w->PanelMenu2->x(), w->PanelMenu->x() + w->PanelMenu->width());
     }
 
-    void shortFilesStillForceTheCounts_data()
+    void shortFilesAreReported_data()
     {
         QTest::addColumn<QString>("file");
         QTest::newRow("itinerar") << "cas/itinerar";
         QTest::newRow("familias") << "cas/familias";
+        QTest::newRow("datgradosphp") << "datgradosphp";
     }
-    void shortFilesStillForceTheCounts()
+    void shortFilesAreReported()
     {
         QFETCH(QString, file);
         w.reset();
         data = std::make_unique<test::DegreeFixture>();
-        data->files[file.toStdString()] = test::joinLines({"Uno", "Dos"});
+        data->files[file.toStdString()] =
+            file == "datgradosphp" ? test::joinLines({"3;1;1;2;1;0;0;0;0;7;3;4;0;0"})
+                                   : test::joinLines({"Uno", "Dos"});
         data->install();
         desk->messages.clear();
         w = std::make_unique<TForm1>();
         QCOMPARE(ItineraryCount, 12);
         QCOMPARE(FamilyCount, 26);
         QCOMPARE(desk->messages.size(), 1);
-        QVERIFY(desk->messages[0].contains(file.mid(4)));
+        QVERIFY(desk->messages[0].contains(file.section('/', -1)));
         QCOMPARE(StartupFailed, std::uint8_t(1));
     }
 
