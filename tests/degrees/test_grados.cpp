@@ -565,6 +565,35 @@ private slots:
         QCOMPARE(lineMarkOf("+ x"), LineMark::Plain);
     }
 
+    void markedLinesDrawTheirKind()
+    {
+        QPixmap bullet(16, 16);
+        bullet.fill(Qt::green);
+        QListWidget list;
+        list.setItemDelegate(new MarkedLineDelegate(bullet, {}, &list));
+        list.addItems({"-Heading", "<Item", "Plain"});
+        list.resize(200, 120);
+        list.show();
+        const QImage img = list.viewport()->grab().toImage();
+        auto rowHas = [&](int row, int x0, int x1, auto test) {
+            const QRect r = list.visualItemRect(list.item(row));
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left() + x0; x <= r.left() + x1; ++x)
+                    if (test(img.pixelColor(x, y)))
+                        return true;
+            return false;
+        };
+        auto green = [](QColor c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; };
+        auto maroon = [](QColor c) { return c.red() > 90 && c.green() < 40 && c.blue() < 40; };
+        auto ink = [](QColor c) { return c.lightness() < 128; };
+        QVERIFY(rowHas(0, 0, 60, maroon));        // heading in $000080
+        QVERIFY(rowHas(1, 2, 17, green));         // the bullet at left + 2
+        QVERIFY(!rowHas(1, 0, 60, maroon));
+        QVERIFY(!rowHas(2, 0, 60, green));        // a plain line has no bullet
+        QVERIFY(rowHas(2, 0, 8, ink));            // and starts at the left
+        QVERIFY(!rowHas(1, 18, 19, ink));         // an item's text starts at left + 20
+    }
+
     void doubleClickOnAUniversityDegreeOpensIt()
     {
         w->show();
