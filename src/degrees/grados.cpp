@@ -269,10 +269,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     connect(BotPonde, &QPushButton::clicked, this, &TForm1::BotPondeMouseUp);
     connect(ListSel, &QListWidget::itemDoubleClicked, this, [this] { ListSelDblClick(); });
     connect(GridNotas, &QTableWidget::cellDoubleClicked, this, [this] { GridNotasDblClick(); });
-    connect(degradeini, &ImageBox::mouseMoved, this, [this] {
-        PanelMenu2->hide();
-        PanelMenu4->hide();
-    });
+    connectNavigation();
 
     // A region clicked on the pop-up map brings this window's grid to it.
     if (Form7) {
@@ -703,54 +700,6 @@ void TForm1::ResetSelection()
     PanelMenu->show();
 }
 
-void TForm1::BotRetrocederClick()
-{
-    PrintMode = 0;
-    ListSel->setCursor(Qt::ForbiddenCursor);
-    PanelSel->move(PanelSel->x(), PanelSelTop);
-    PanelSelTit->move(PanelSelTit->x(), PanelSelTitTop);
-    PanelCarSel->move(PanelCarSel->x(), PanelCarSelTop);
-    if (ArtsListShown) {
-        ArtsListShown = PlasticArtsMode = MusicMode = DanceMode = DramaMode = 0;
-        ResetSelection();
-        ListSel->unsetCursor();
-    }
-    auto hideDetail = [this] {
-        ListSel->setCursor(Qt::ForbiddenCursor);
-        for (QWidget* w : {static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(PanelSelTit),
-                           static_cast<QWidget*>(ListSel), static_cast<QWidget*>(GridNotas)})
-            w->hide();
-        setTitle({});
-        ListSel->clear();
-    };
-    if (!DegreeOrUniversitySection) {
-        hideDetail();
-        if (DoubleDegreesMode) {
-            DoubleDegreesMode = 0;
-            hideStarMap();
-            PanelMenu->show();
-        }
-        return;
-    }
-    for (QWidget* w : {static_cast<QWidget*>(BotUni), static_cast<QWidget*>(BotReq),
-                       static_cast<QWidget*>(BotSal), static_cast<QWidget*>(BotDoblesCar),
-                       static_cast<QWidget*>(BotPonde), static_cast<QWidget*>(BotCorte),
-                       static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(PanelSelTit),
-                       static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(ListSel),
-                       static_cast<QWidget*>(GridNotas), static_cast<QWidget*>(RichSalidas)})
-        w->hide();
-    hideStarMap();
-    ListSel->clear();
-    PanelMenu->show();
-    DegreeOrUniversitySection = 0;
-}
-
-void TForm1::BotMenuRetroClick()
-{
-    PanelMenu->hide();
-    ReturnFromSection(this);
-}
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
     if (ConfirmQuit())
@@ -763,6 +712,8 @@ void TForm1::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (navigationEvent(watched, event))
+        return true;
     if (watched == listgrados->viewport()) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::ToolTip) {
             const QPoint pos = event->type() == QEvent::MouseMove

@@ -75,6 +75,8 @@ public:
     std::int32_t PanelSelTop = 0, PanelSelTitTop = 0, PanelCarSelTop = 0;
     std::uint8_t ArtsListShown = 0, PlasticArtsMode = 0, MusicMode = 0, DanceMode = 0,
                  DramaMode = 0;
+    // The masters view and the sports and other studies list are showing.
+    std::uint8_t MastersShown = 0, OtherStudiesMode = 0;
     std::int32_t PlasticArtsCount = 0, MusicCount = 0, DanceCount = 0, DramaCount = 0;
     // The university whose degrees GridNotas lists, and the degree of each of its rows
     // (row + 1); filled by the universities section.
@@ -108,6 +110,11 @@ public:
     // Back one view inside the window; leaving the window.
     void BotRetrocederClick();
     void BotMenuRetroClick();
+    // Mouse over the menu and the background: the sub-menus and the map's name panel close.
+    void PanelMenu2MouseMove();
+    void BotMenuUniMouseMove();
+    void degradeIniMouseMove();
+    void PanelinicioMouseMove();
 
     // ---- Degree detail ----
     void BotUniClick();
@@ -144,6 +151,11 @@ private:
     void sectionNotAvailable();
     // The cut-off marks window with its cut-off or its weighting panel.
     void openCutoffWindow(bool weighting);
+    // Mouse tracking and filters for the hover handlers; true when an event was theirs.
+    void connectNavigation();
+    bool navigationEvent(QObject* watched, QEvent* event);
+    // A component of a section that this window may not hold (nullptr then).
+    QWidget* sectionComponent(const char* name) const;
 
     std::unique_ptr<Ui::TForm1> ui_;
 };
