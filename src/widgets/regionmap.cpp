@@ -150,11 +150,13 @@ void RegionMap::hoverAt(QPoint p)
     RegionUnderMouse = value;
     if (label_) {
         const HoverText text = area && captionRule_ ? captionRule_(value) : HoverText{};
-        const int width = text.width > 0 ? text.width : hoverWidth_;
-        if (width > 0)
-            label_->resize(width, label_->height());
-        label_->move(keptInside(*label_, labelOffset_ + p));
         label_->setText(text.caption);
+        int width = text.width > 0 ? text.width : hoverWidth_;
+        if (width <= 0)
+            width = label_->width();
+        // A name longer than the label widens it rather than being cut.
+        label_->resize(std::max(width, label_->sizeHint().width()), label_->height());
+        label_->move(keptInside(*label_, labelOffset_ + p));
         label_->show();
         label_->raise();
     }

@@ -76,7 +76,8 @@ public:
     // label's parent coordinates, moved back inside the parent where it would cross its edge.
     void setHoverLabel(QLabel* label, QPoint offset = {});
     QLabel* hoverLabel() const { return label_; }
-    // Label width set on every move over the map; 0 keeps the label's width.
+    // Label width set on every move over the map; 0 keeps the label's width. A caption that
+    // does not fit widens the label.
     void setHoverWidth(int width) { hoverWidth_ = width; }
     void setCaptionRule(CaptionRule rule) { captionRule_ = std::move(rule); }
     // true: hand cursor over an area, default cursor elsewhere; false: the widget's cursor

@@ -84,6 +84,17 @@ private slots:
         QCOMPARE(w.label->geometry(), QRect(300 - 115, 300 - 19, 115, 19));
     }
 
+    void longNameWidensTheLabel()
+    {
+        RegionNames[9] = "09Comunidad Autónoma de las Illes Balears y alrededores";
+        Window w;
+        w.map->hoverAt(QPoint(188, 64));
+        QVERIFY(w.label->width() > 115);
+        QCOMPARE(w.label->width(), w.label->sizeHint().width());
+        w.map->hoverAt(QPoint(10, 10));
+        QCOMPARE(w.label->width(), 115);
+    }
+
     void hoverOnTheSeaEmptiesTheCaption()
     {
         Window w;
