@@ -1,6 +1,8 @@
 #pragma once
 // The main window: a tiled room where a small figure walks in and greets the user, and twelve
 // menu entries that open the sections of the program through a door-and-zoom transition.
+// Two panels open over the menu without leaving it: the language setting and the
+// specialisation courses.
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -9,12 +11,19 @@ namespace Ui {
 class Tform0;
 }
 class QLabel;
+class QPainter;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
 class QTimer;
 
 namespace tavrino {
 
 class GradientButton;
 class ImageBox;
+class Panel;
+class ShadowLabel;
+struct CourseRow;
 
 class Tform0 : public QWidget {
     Q_OBJECT
@@ -47,6 +56,27 @@ public:
     QTimer* TimerTexto;   // 3000 ms: the second bubble text
     QTimer* TimerPuerta;  // 200 ms: the door
     QTimer* TimerZoom;    // 100 ms: the zoom, then the section opens
+
+    // The language panel.
+    Panel* PanelConfig;
+    Panel* PanelCofiIdioma;
+    QLabel* Label11;
+    QRadioButton* cas;
+    QRadioButton* cat;
+    QRadioButton* gal;
+    QRadioButton* eus;
+    QPushButton* ButtonGrabar;
+    QPushButton* ButtonRetroConf;
+    QLabel* Label12;
+
+    // The specialisation-courses panel.
+    Panel* PanelEspeG;
+    ImageBox* degradeini;
+    ShadowLabel* RxLabelEspe;
+    Panel* Panelsel;
+    QTableWidget* reja;   // courses after a higher-level title
+    QTableWidget* reja2;  // courses after an intermediate-level title
+    GradientButton* ButtonRetroEspe;
 
     // Animation state.
     int AnimFrame = 0;   // frame of the figure, then of the door
@@ -84,6 +114,24 @@ public:
     void LabelConfigClick();
     void LabelCurEspClick();
     void LabelDejarClick();
+
+    // Language panel: opens with the language in use selected; Grabar stores the choice for
+    // the next start.
+    void ButtonGrabarClick();
+    void ButtonRetroConfClick();
+    // Courses panel: LabelCurEspClick opens it, reads "cursespe" and fills the grids
+    // (ButDondeClick). Cells are (column, row) with row 0 the heading row; points are in
+    // the grid's own coordinates.
+    void ButDondeClick();
+    void rejaDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    void reja2DrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    void rejaMouseMove(QPoint pos);
+    void reja2MouseMove(QPoint pos);
+    void rejaMouseUp(QPoint pos);
+    void reja2MouseUp(QPoint pos);
+    void ButtonRetroEspeClick();
+    // The cell of a grid under a point, row 0 the heading row; (-1, -1) outside every cell.
+    static QPoint MouseToCell(const QTableWidget* grid, QPoint pos);
     void ImageDejarMouseUp();
     void BotRetroceClick();
     // The pointer over a menu label or the exit label: that label turns ColourHover.
@@ -109,6 +157,11 @@ protected:
 private:
     class ZoomLayer;
     void setCaptions();
+    void setUpCourseGrid(QTableWidget* grid);
+    void drawCourseCell(QTableWidget* grid, const CourseRow* rows, int rowCount, QPainter& canvas,
+                        int col, int row, const QRect& rect);
+    void setGridHint(QTableWidget* grid, bool on, const QString& text = {});
+    void openCourseAddress(const CourseRow& row);
     void setHint(QLabel* label, bool on);
     void chooseEntry(int choice, QLabel* label);
     void openSection();

@@ -10,6 +10,7 @@
 #include "shell/windowset.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
+#include "widgets/panel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -333,6 +334,7 @@ private slots:
         QTest::mouseClick(form->LabelIti, Qt::LeftButton);
         QTest::mouseClick(form->LabelDejar, Qt::LeftButton);
         QTest::mouseClick(form->LabelConfig, Qt::LeftButton);
+        QVERIFY(form->PanelConfig->isHidden());
         QCOMPARE(MenuChoice, 1);
         QCOMPARE(form->DoorX, 72 + 14);
         finishTransition(*form);
@@ -340,15 +342,6 @@ private slots:
         QVERIFY(itineraries.isHidden());
         QCOMPARE(backColour(form->LabelIti), QColor(Qt::white));
         QVERIFY(desk->messages.isEmpty());
-    }
-
-    void panelsNotAvailableYet()
-    {
-        QTest::mouseClick(form->LabelConfig, Qt::LeftButton);
-        QTest::mouseClick(form->LabelCurEsp, Qt::LeftButton);
-        QCOMPARE(desk->messages, QStringList({SectionNotAvailableText(), SectionNotAvailableText()}));
-        QVERIFY(form->isVisible());
-        QVERIFY(!form->TransitionRunning());
     }
 
     void exitDoor()
