@@ -13,6 +13,17 @@
 // useSubMapC() and useSubMapM(); a window with its own rules changes the caption rule,
 // the label width or the cursor rule.
 //
+// A window with a region map and the two regional maps sharing one name label shown 220
+// pixels below the pointer, the hand cursor only over areas:
+//     mapa->useRegionMap();  mapac->useSubMapC();  mapam->useSubMapM();
+//     for (RegionMap* m : {mapa, mapac, mapam}) {
+//         m->setHoverLabel(PanelMapa, QPoint(0, 220));
+//         m->setAreaCursor(true);
+//     }
+//     connect(mapa, &RegionMap::areaClicked, this, [this](int region) { ... });
+//     connect(TimerEstrellas, &QTimer::timeout, mapa, &RegionMap::starTick);
+// and before the map is shown again: mapa->resetPicture().
+//
 // In Qt Designer: promote a QWidget to tavrino::RegionMap, header "widgets/regionmap.h".
 #include <QImage>
 #include <QPointer>
