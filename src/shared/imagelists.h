@@ -39,7 +39,7 @@ const ImageList& DoorFrames();
 // FamilyIconIndex and ItineraryIconIndex give indices into it.
 const ImageList& MainIcons();
 // TForm1.ImageList1: 16 x 16; 1 degree node, 4 heading node, 0 and 2 selected nodes,
-// 3 the bullet before list and grid lines.
+// 3 the bullet before list and grid lines, 5 a place.
 const ImageList& DegreeIcons();
 // TForm1.ImageListRamas: 7 icons (40 x 40) of the branches of knowledge.
 const ImageList& BranchIcons();

@@ -7,6 +7,7 @@
 #include "shared/data/comunes.h"
 #include "shared/desktop.h"
 #include "shell/principal.h"
+#include "vocational/superior.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -61,7 +62,7 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     notBuilt("Form5"),
     entry<TForm6, &Form6>("Form6"),
     entry<TForm7, &Form7>("Form7"),
-    notBuilt("Form8"),
+    entry<TForm8, &Form8>("Form8"),
     notBuilt("FIniPro"),
     notBuilt("Certifica"),
     notBuilt("profe"),

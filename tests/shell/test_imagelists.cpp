@@ -16,7 +16,7 @@ private slots:
         QTest::newRow("walking figure") << 0 << 8 << QSize(56, 168);
         QTest::newRow("door") << 1 << 5 << QSize(56, 168);
         QTest::newRow("main icons") << 2 << 44 << QSize(30, 30);
-        QTest::newRow("degree icons") << 3 << 5 << QSize(16, 16);
+        QTest::newRow("degree icons") << 3 << 6 << QSize(16, 16);
         QTest::newRow("branch icons") << 4 << 7 << QSize(40, 40);
     }
     void sizesAndCounts()

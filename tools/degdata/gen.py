@@ -437,6 +437,9 @@ for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
                    "Duración: 2.000 horas" if t not in sum((d[3] for d in fp.DIVISIONS), [])
                    else "Duración: según la enseñanza"]
         summary += fold("Puestos de trabajo: " + jobs + ".", 60)
+        # Line 5 is never blank, so that the modules heading below it stands out.
+        if len(summary) < 5 and 1 <= family <= len(fp.FAMILIES):
+            summary += fold("Familia profesional: " + fp.FAMILIES[family - 1][0] + ".", 60)
         summary = (summary + [""] * 5)[:5]
         mods = t[7].split(";")
         if all(t not in d[3] for d in fp.DIVISIONS):

@@ -2,7 +2,7 @@
 //   walk.png       8 frames 56 x 168   the walking figure of the main window (also the help character)
 //   door.png       5 frames 56 x 168   the door that opens over a menu entry
 //   iconos.png    44 icons  30 x 30    family, itinerary and statement icons
-//   grados.png     5 icons  16 x 16    nodes and bullets of the degree lists
+//   grados.png     6 icons  16 x 16    nodes and bullets of the degree lists
 //   ramas.png      7 icons  40 x 40    branches of knowledge
 //   bocadillo.png  195 x 140           the speech bubble
 // Frames lie side by side in one strip. Only geometry is drawn (no text), so the output does
@@ -726,7 +726,8 @@ void icon(QPainter& p, int i)
     }
 }
 
-// Degree list icons, 16 x 16: 0 and 2 selected nodes, 1 degree node, 3 bullet, 4 heading node.
+// Degree list icons, 16 x 16: 0 and 2 selected nodes, 1 degree node, 3 bullet, 4 heading node,
+// 5 a place (the places lists of the vocational windows).
 void degreeIcon(QPainter& p, int i)
 {
     const QColor ink(0x30, 0x30, 0x40);
@@ -758,6 +759,21 @@ void degreeIcon(QPainter& p, int i)
         p.drawPolygon(QPolygonF() << QPointF(1, 3) << QPointF(6, 3) << QPointF(7.5, 5) << QPointF(15, 5)
                                   << QPointF(15, 14) << QPointF(1, 14));
         break;
+    case 5: {
+        // map pin
+        QPainterPath pin;
+        pin.moveTo(8, 15);
+        pin.cubicTo(5, 10.5, 3, 8.5, 3, 6);
+        pin.arcTo(QRectF(3, 1, 10, 10), 180, -180);
+        pin.cubicTo(13, 8.5, 11, 10.5, 8, 15);
+        p.setPen(pen(QColor(0x8e, 0x00, 0x00), 0.8));
+        p.setBrush(QColor(0xe5, 0x39, 0x35));
+        p.drawPath(pin);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 6), 2, 2);
+        break;
+    }
     }
 }
 
@@ -842,7 +858,7 @@ int main(int argc, char** argv)
     const bool ok = save(strip(8, 56, 168, drawWalkFrame), dir, "walk.png")
                     && save(strip(5, 56, 168, drawDoorFrame), dir, "door.png")
                     && save(strip(44, 30, 30, icon), dir, "iconos.png")
-                    && save(strip(5, 16, 16, degreeIcon), dir, "grados.png")
+                    && save(strip(6, 16, 16, degreeIcon), dir, "grados.png")
                     && save(strip(7, 40, 40, branchIcon), dir, "ramas.png")
                     && save(bubble, dir, "bocadillo.png");
     return ok ? 0 : 1;

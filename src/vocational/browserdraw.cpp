@@ -1,0 +1,123 @@
+#include "vocational/browserdraw.h"
+
+#include "shared/colours.h"
+#include "shared/data/comunes.h"
+#include "shared/imagelists.h"
+
+#include <QPainter>
+
+namespace tavrino {
+
+namespace {
+
+constexpr int kPlainMark = 1001;
+constexpr int kBullet = 3;
+
+void fillBack(QPainter* p, const QStyleOptionViewItem& o, const QColor& back)
+{
+    const bool selected = o.state & QStyle::State_Selected;
+    p->fillRect(o.rect, selected ? o.palette.highlight().color() : back);
+    p->setPen(selected ? o.palette.highlightedText().color() : o.palette.text().color());
+}
+
+void text(QPainter* p, const QStyleOptionViewItem& o, QPoint at, const QString& s)
+{
+    p->setFont(o.font);
+    p->drawText(o.rect.adjusted(at.x(), at.y(), 0, 0),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+}
+
+}  // namespace
+
+IconListDelegate::IconListDelegate(const ImageList& list, QPoint iconPos, QPoint textPos,
+                                   int height, QObject* parent)
+    : QStyledItemDelegate(parent), list_(list), iconPos_(iconPos), textPos_(textPos),
+      height_(height)
+{
+}
+
+QSize IconListDelegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    return {QStyledItemDelegate::sizeHint(o, i).width(), height_};
+}
+
+void IconListDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
+                             const QModelIndex& i) const
+{
+    p->save();
+    fillBack(p, o, o.palette.base().color());
+    text(p, o, textPos_, i.data().toString());
+    bool ok = false;
+    const int icon = i.data(kIconRole).toInt(&ok);
+    if (ok && icon >= 0)
+        list_.draw(*p, o.rect.left() + iconPos_.x(), o.rect.top() + iconPos_.y(), icon);
+    p->restore();
+}
+
+SectionLineDelegate::SectionLineDelegate(std::function<int()> markRow, QObject* parent)
+    : QStyledItemDelegate(parent), markRow_(std::move(markRow))
+{
+}
+
+QSize SectionLineDelegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    return {QStyledItemDelegate::sizeHint(o, i).width(), 17};
+}
+
+int SectionLineDelegate::markerAt(const QAbstractItemModel* model, int row, int start)
+{
+    if (start == kPlainMark)
+        return start;
+    int mark = start;
+    for (int r = 7; r <= row; ++r)
+        if (model->index(r, 0).data().toString().startsWith('-'))
+            mark = r;
+    return mark;
+}
+
+void SectionLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
+                                const QModelIndex& i) const
+{
+    const QString s = i.data().toString();
+    const int row = i.row();
+    const int start = markRow_ ? markRow_() : kPlainMark;
+    const int mark = markerAt(i.model(), row, start);
+    const bool highlighted =
+        start != kPlainMark && (row == 0 || (row > 6 && s.startsWith('-')));
+    p->save();
+    fillBack(p, o, highlighted ? toQColor(ColourListHighlight) : o.palette.base().color());
+    const QPixmap bullet = DegreeIcons().pixmap(kBullet);
+    if (row > mark && !s.startsWith(' ') && !s.isEmpty())
+        p->drawPixmap(o.rect.left() + 2, o.rect.top(), bullet);
+    if (s.size() > 1 && s[1] == '-') {
+        p->drawPixmap(o.rect.left() + 2, o.rect.top(), bullet);
+        text(p, o, {20, 0}, s.mid(2, ListWidth));
+    } else {
+        text(p, o, {20, 0}, s);
+    }
+    p->restore();
+}
+
+void CentreGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
+                               const QModelIndex& i) const
+{
+    const QString s = i.data().toString();
+    if (i.column() != 0 || s.mid(2, 3) == QLatin1String("---")) {
+        QStyledItemDelegate::paint(p, o, i);
+        return;
+    }
+    p->save();
+    if (s.startsWith('-')) {
+        p->fillRect(o.rect, toQColor(0x000080));
+        p->setPen(toQColor(kWhite));
+        text(p, o, {2, 2}, s);
+    } else {
+        fillBack(p, o, o.palette.base().color());
+        if (!s.trimmed().isEmpty())
+            p->drawPixmap(o.rect.left(), o.rect.top() + 3, DegreeIcons().pixmap(kBullet));
+        text(p, o, {20, 2}, s);
+    }
+    p->restore();
+}
+
+}  // namespace tavrino

@@ -1,0 +1,60 @@
+#pragma once
+// The drawing of the vocational browsers' lists and grids, shared by the three title windows:
+//   IconListDelegate   an icon (from the item's IconRole, -1 none) and the text beside it;
+//   SectionLineDelegate the lines of a section: the first line and the "-" headings below
+//                      row 6 on a highlight, the bullet before the lines under a heading;
+//   CentreGridDelegate  the centre grid: "-" rows white on maroon, separators plain, other
+//                      rows with the bullet.
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+namespace tavrino {
+
+class ImageList;
+
+// Item data role holding the icon index of an IconListDelegate item.
+inline constexpr int kIconRole = Qt::UserRole + 10;
+
+class IconListDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // Icons from list at iconPos; text at textPos; rows height pixels high.
+    IconListDelegate(const ImageList& list, QPoint iconPos, QPoint textPos, int height,
+                     QObject* parent = nullptr);
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    const ImageList& list_;
+    QPoint iconPos_, textPos_;
+    int height_;
+};
+
+class SectionLineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // markRow gives the section's starting marker: 1001 draws every line plain, any other
+    // value lets the headings below row 6 move it.
+    SectionLineDelegate(std::function<int()> markRow, QObject* parent = nullptr);
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    // The marker in force when row is drawn (rows drawn top to bottom).
+    static int markerAt(const QAbstractItemModel* model, int row, int start);
+
+private:
+    std::function<int()> markRow_;
+};
+
+class CentreGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+}  // namespace tavrino

@@ -1,0 +1,1113 @@
+#include "vocational/superior.h"
+
+#include "ui_superior.h"
+
+#include "shared/aviso.h"
+#include "shared/colours.h"
+#include "shared/data/codes.h"
+#include "shared/data/degreedata.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "shared/desktop.h"
+#include "shared/frame.h"
+#include "shared/imagelists.h"
+#include "shared/printing.h"
+#include "shell/windowset.h"
+#include "vocational/browserdraw.h"
+#include "vocational/superiorviews.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tavrino {
+
+TForm8* Form8 = nullptr;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString trimmedQ(std::string_view s) { return q(TrimTrailingBlanks(s)); }
+
+constexpr int kGroupIcons[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
+constexpr int kBackIcon = 43;
+constexpr int kTallList = 301;
+constexpr int kShortList = 202;
+constexpr std::uint32_t kVisited = 0x800080;
+constexpr QPoint kHoverOffset(0, 220);
+constexpr int kCatalanMapLastArea = 41;
+constexpr int kMadridMapLastArea = 28;
+constexpr int kBarcelonaFirstArea = 42;
+
+const char* const kLongTownKeys[] = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};
+
+void addItem(QListWidget* list, const QString& text, int icon = -1)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(kIconRole, icon);
+    list->addItem(item);
+}
+
+void selectOnly(QListWidget* list, int row)
+{
+    list->clearSelection();
+    if (row >= 0 && row < list->count()) {
+        list->setCurrentRow(row);
+        list->item(row)->setSelected(true);
+    }
+}
+
+}  // namespace
+
+// ---- Creation ------------------------------------------------------------------------------------
+
+TForm8::TForm8(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm8>())
+{
+    ui_->setupUi(this);
+    degradeini = ui_->degradeini;
+    LabelFP0 = ui_->LabelFP0;
+    LabelFP1 = ui_->LabelFP1;
+    Labeltitulo = ui_->Labeltitulo;
+    PanelMapa = ui_->PanelMapa;
+    LabelSelCom1 = ui_->LabelSelCom1;
+    LabelSelCom2 = ui_->LabelSelCom2;
+    PanelFP = ui_->PanelFP;
+    PanelFpTit = ui_->PanelFpTit;
+    PanelEstadistica = ui_->PanelEstadistica;
+    PanelEstrellas = ui_->PanelEstrellas;
+    PanelCarSel = ui_->PanelCarSel;
+    PanelSelTit = ui_->PanelSelTit;
+    PanelSel = ui_->PanelSel;
+    PanelImp = ui_->PanelImp;
+    MenuFP1 = ui_->MenuFP1;
+    MenuFP2 = ui_->MenuFP2;
+    MenuFP3 = ui_->MenuFP3;
+    MenuFpTit1 = ui_->MenuFpTit1;
+    MenuFpTit2 = ui_->MenuFpTit2;
+    MenuFpTit3 = ui_->MenuFpTit3;
+    MenuFpTit4 = ui_->MenuFpTit4;
+    MenuFPTitEst = ui_->MenuFPTitEst;
+    MenuFpTit5 = ui_->MenuFpTit5;
+    MenuFpTit6 = ui_->MenuFpTit6;
+    ButtonEstad1 = ui_->ButtonEstad1;
+    ButtonEstad2 = ui_->ButtonEstad2;
+    ButtonEstad3 = ui_->ButtonEstad3;
+    BotRetrocederFP = ui_->BotRetrocederFP;
+    BotImprimir = ui_->BotImprimir;
+    botTodaFP = ui_->botTodaFP;
+    BotInternetC = ui_->BotInternetC;
+    BotCerrar = ui_->BotCerrar;
+    BotAceptar = ui_->BotAceptar;
+    BotRetro = ui_->BotRetro;
+    mapa = ui_->mapa;
+    mapac = ui_->mapac;
+    mapam = ui_->mapam;
+    ListPreFam = ui_->ListPreFam;
+    ListTitFP = ui_->ListTitFP;
+    listSelFP = ui_->listSelFP;
+    ListSelLugFP = ui_->ListSelLugFP;
+    listBarcelona = ui_->listBarcelona;
+    ListImp = ui_->ListImp;
+    reja = ui_->reja;
+
+    auto timer = [this](const char* name, int ms) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(ms);
+        return t;
+    };
+    TimerParpadeo = timer("TimerParpadeo", 200);
+    TimerEstrellas = timer("TimerEstrellas", 200);
+    TimerSlide = timer("TimerSlide", 30);
+
+    reja->setColumnCount(2);
+    reja->horizontalHeader()->hide();
+    reja->verticalHeader()->hide();
+    reja->verticalHeader()->setDefaultSectionSize(18);
+    reja->setColumnWidth(0, 367);
+    reja->setColumnWidth(1, 80);
+    reja->setShowGrid(false);
+    reja->setWordWrap(false);
+    reja->setTextElideMode(Qt::ElideNone);
+    reja->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reja->setSelectionMode(QAbstractItemView::SingleSelection);
+    reja->setItemDelegate(new CentreGridDelegate(reja));
+    ListPreFam->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {40, 4}, 30, ListPreFam));
+    ListTitFP->setItemDelegate(new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 23, ListTitFP));
+    ListSelLugFP->setItemDelegate(
+        new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 20, ListSelLugFP));
+    listSelFP->setItemDelegate(new SectionLineDelegate([this] { return SectionMarkRow; }, listSelFP));
+    for (QListWidget* l : {ListPreFam, ListTitFP, listSelFP, ListSelLugFP})
+        l->setUniformItemSizes(true);
+
+    connect(MenuFP1, &QPushButton::clicked, this, &TForm8::MenuFP1Click);
+    connect(MenuFP2, &QPushButton::clicked, this, &TForm8::MenuFP2Click);
+    connect(MenuFP3, &QPushButton::clicked, this, &TForm8::menuFP3Click);
+    connect(ListPreFam, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListPreFamMouseUp(i.row()); });
+    connect(ListTitFP, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListTitFPMouseUp(i.row()); });
+    connect(MenuFpTit1, &QPushButton::clicked, this, &TForm8::MenuFpTit1Click);
+    connect(MenuFpTit2, &QPushButton::clicked, this, &TForm8::MenuFpTit2Click);
+    connect(MenuFpTit3, &QPushButton::clicked, this, &TForm8::MenuFpTit3Click);
+    connect(MenuFpTit4, &QPushButton::clicked, this, &TForm8::MenuFpTit4Click);
+    connect(MenuFpTit5, &QPushButton::clicked, this, &TForm8::MenuFpTit5Click);
+    connect(MenuFpTit6, &QPushButton::clicked, this, &TForm8::MenuFpTit6Click);
+    connect(MenuFPTitEst, &QPushButton::clicked, this, &TForm8::MenuFPTitEstClick);
+    connect(ButtonEstad1, &QPushButton::clicked, this, &TForm8::ButtonEstad1Click);
+    connect(ButtonEstad2, &QPushButton::clicked, this, &TForm8::ButtonEstad2Click);
+    connect(ButtonEstad3, &QPushButton::clicked, this, &TForm8::ButtonEstad3Click);
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm8::BotRetrocederFPClick);
+    connect(TimerParpadeo, &QTimer::timeout, this, &TForm8::TimerParpadeoTimer);
+    connect(TimerEstrellas, &QTimer::timeout, this, &TForm8::TimerEstrellasTimer);
+    connect(TimerSlide, &QTimer::timeout, this, &TForm8::TimerSlideTimer);
+    connect(mapa, &RegionMap::clicked, this, &TForm8::mapaClick);
+    connect(mapac, &RegionMap::clicked, this, &TForm8::mapacClick);
+    connect(mapam, &RegionMap::clicked, this, &TForm8::mapamClick);
+    connect(ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
+    connect(listBarcelona, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { listBarcelonaClick(i.row() + 1); });
+    connect(BotCerrar, &QPushButton::clicked, this, &TForm8::BotCerrarClick);
+    connect(botTodaFP, &QPushButton::clicked, this, &TForm8::botTodaFPMouseUp);
+    connect(BotInternetC, &QPushButton::clicked, this, &TForm8::BotInternetCMouseUp);
+    connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rejaDblClick(row); });
+    connect(ListImp, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListImpClick(i.row() + 1); });
+    connect(BotAceptar, &QPushButton::clicked, this, &TForm8::BotAceptarClick);
+    connect(BotRetro, &QPushButton::clicked, this, &TForm8::BotRetroClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &TForm8::BotImprimirClick);
+    connect(degradeini, &ImageBox::mouseMoved, PanelMapa, &QWidget::hide);
+
+    FormCreate();
+}
+
+TForm8::~TForm8()
+{
+    if (Form8 == this)
+        Form8 = nullptr;
+}
+
+void TForm8::FormCreate()
+{
+    ApplyWindowFrame(this, WindowKind::TForm8);
+
+    LoadComarcas(DataDir + "comarcas", 20);
+    for (int i = kBarcelonaFirstArea; i <= std::min(SubMapCAreaCount, kSubMapCAreaCapacity); ++i)
+        listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
+    LoadComarcasM(DataDir + "comarcasm", 25);
+    BuildSubMapKeys();
+
+    auto fontSize = [](QWidget* w, int size) {
+        QFont f = w->font();
+        f.setPointSize(size);
+        w->setFont(f);
+    };
+    fontSize(Labeltitulo, 10);
+    fontSize(LabelSelCom1, 9);
+    fontSize(LabelSelCom2, 9);
+    fontSize(PanelMapa, 8);
+    QFont title = LabelFP0->font();
+    title.setPointSize(31);
+    LabelFP0->setFont(title);
+    LabelFP1->setFont(title);
+    SetTextColour(LabelFP0, ColourMenuText);
+    SetTextColour(LabelFP1, kWhite);
+    SetBackgroundColour(PanelMapa, 0x00FFFF);
+    SetTextColour(PanelMapa, kBlack);
+    SetBackgroundColour(PanelImp, kWhite);
+
+    mapa->useRegionMap();
+    mapa->setHoverLabel(PanelMapa, kHoverOffset);
+    mapa->setAreaCursor(true);
+    mapac->useSubMapC();
+    mapac->setHoverLabel(PanelMapa, kHoverOffset);
+    mapac->setAreaCursor(true);
+    mapam->useSubMapM();
+    mapam->setHoverLabel(PanelMapa, kHoverOffset);
+    mapam->setAreaCursor(true);
+
+    LabelFP0->setText(UIText(513));
+    LabelFP1->setText(UIText(513));
+    MenuFP1->setText(UIText(316));
+    MenuFP2->setText(UIText(317));
+    MenuFP3->setText(UIText(82));
+    BotRetrocederFP->setText(UIText(82));
+    BotRetro->setText(UIText(82));
+    setWindowTitle(UIText(338));
+    BotImprimir->setText(UIText(36));
+    BotCerrar->setText(UIText(13));
+    botTodaFP->setText(UIText(391));
+    BotInternetC->setText(UIText(173));
+    BotInternetC->setToolTip(UIText(174));
+    LabelSelCom1->setText(QString(UIText(558)) + " " + UIText(559));
+    LabelSelCom2->setText(QString(UIText(560)) + " " + UIText(561));
+    BotAceptar->setText(UIText(19));
+    BotAceptar->setDefault(true);
+    Labeltitulo->setText(UIText(307));
+    ButtonEstad1->setText(UIText(228));
+    ButtonEstad2->setText(UIText(231));
+    ButtonEstad3->setText(QString(UIText(233)) + " - " + UIText(234));
+    SetBackgroundColour(this, ColourListBack);
+    PanelSelTit->setTextColour(toQColor(ColourEmphasis));
+    PanelCarSel->setTextColour(toQColor(ColourEmphasis));
+    SetTextColour(Labeltitulo, ColourEmphasis);
+
+    HigherBrowsingActive = 0;
+    PrintMode = 0;
+    setPanelSelTit({});
+    SavedListHeight = listSelFP->height();
+}
+
+void TForm8::setPanelSelTit(const QString& text) { PanelSelTit->setCaption(text); }
+void TForm8::setPanelCarSel(const QString& text) { PanelCarSel->setCaption(text); }
+
+// ---- Family groups, families and titles -----------------------------------------------------------
+
+void TForm8::fillGroupNames()
+{
+    ListPreFam->clear();
+    for (int g = 1; g <= std::min(FamilyGroupCount, kFamilyGroupCount); ++g)
+        addItem(ListPreFam, trimmedQ(FamilyGroups[std::size_t(g)].name.view()), kGroupIcons[g - 1]);
+}
+
+void TForm8::MenuFP1Click()
+{
+    GroupMode = 1;
+    PanelFP->hide();
+    LabelFP1->hide();
+    PanelSel->show();
+    PanelSelTit->show();
+    setPanelSelTit(UIText(595));
+    PrintRegionChoice = 0;
+    HigherByPlace = 0;
+    RowTitlesValid = 0;
+    HigherBrowsingActive = 1;
+    FillProvinceCodes();
+    listSelFP->hide();
+    listSelFP->clear();
+    listSelFP->setCursor(Qt::PointingHandCursor);
+    ListPreFam->resize(ListPreFam->width(), kTallList);
+    ListPreFam->show();
+    fillGroupNames();
+}
+
+void TForm8::ShowFamilyGroups()
+{
+    GroupMode = 1;
+    ListPreFam->resize(ListPreFam->width(), kTallList);
+    fillGroupNames();
+    ListTitFP->hide();
+    Labeltitulo->hide();
+    PanelFP->show();
+    LabelFP1->show();
+}
+
+void TForm8::ListPreFamMouseUp(int index)
+{
+    if (index < 0 || index >= ListPreFam->count())
+        return;
+    PanelFP->hide();
+    LabelFP1->hide();
+    ListPreFam->resize(ListPreFam->width(), kShortList);
+    if (GroupMode == 1) {
+        const int g = index + 1;
+        CurrentGroupItem = g;
+        ListPreFam->clear();
+        addItem(ListPreFam, UIText(82), kBackIcon);
+        const std::vector<FamilyItem> items = GroupFamilyItems(g);
+        GroupItemHeading.assign(1, 0);
+        for (const FamilyItem& f : items)
+            GroupItemHeading.push_back(f.heading);
+        int refs = 0;
+        if (g >= 1 && g <= kFamilyGroupCount)
+            for (int r : FamilyGroups[std::size_t(g)].families)
+                refs += r > 0 && r <= HigherHeadingCount;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const int firstHeading = GroupItemHeading.size() > 1 ? GroupItemHeading[1] : 0;
+            const int family = k < 3 ? items[k].heading : firstHeading;
+            addItem(ListPreFam, q(items[k].text), FamilyIconIndex(family));
+        }
+        if (int(items.size()) > refs)
+            ListPreFam->resize(ListPreFam->width(), kTallList);
+        GroupMode = 0;
+        setPanelSelTit(UIText(578));
+        return;
+    }
+    if (index == 0) {
+        ShowFamilyGroups();
+        return;
+    }
+    CurrentGroupItem = index;
+    FamilyCaption = ListPreFam->item(index)->text().trimmed().toStdString();
+    selectOnly(ListPreFam, index);
+    const int h = index < int(GroupItemHeading.size()) ? GroupItemHeading[std::size_t(index)] : 0;
+    const std::vector<std::int32_t> titles = FamilyTitles(h);
+    ListTitFP->clear();
+    int n = 0;
+    for (int t : titles) {
+        if (n >= kListCapacity)
+            break;
+        WorkList2[std::size_t(++n)] = HigherTitles[std::size_t(t)];
+        addItem(ListTitFP, q(HigherTitles[std::size_t(t)].view()), 3);
+    }
+    ListTitFP->show();
+    Labeltitulo->move(ListTitFP->x(), ListTitFP->y() - 25);
+    Labeltitulo->setText(q(FamilyCaption) + " - " +
+                         (n > 0 ? QString(UIText(307)) + "..." : QString(UIText(292))));
+    Labeltitulo->show();
+    Labeltitulo->raise();
+}
+
+void TForm8::ListTitFPMouseUp(int index)
+{
+    if (index < 0 || index >= ListTitFP->count())
+        return;
+    ListTitFP->setCurrentRow(index);
+    SelectHigherTitle();
+}
+
+void TForm8::SelectHigherTitle()
+{
+    const int chosen = ListTitFP->currentRow();
+    if (chosen < 0 && !PendingTitleFlag)
+        return;
+    int title = 0;
+    if (PendingTitleFlag) {
+        title = PendingTitle;
+        PendingTitleFlag = 0;
+    } else {
+        const int item = CurrentGroupItem;
+        const int h = item >= 1 && item < int(GroupItemHeading.size())
+                          ? GroupItemHeading[std::size_t(item)]
+                          : 0;
+        if (h < 1 || h > std::min(HigherHeadingCount, kListCapacity))
+            return;
+        title = chosen + 1 + HigherHeadingLines[std::size_t(h)];
+    }
+    if (title < 1 || title > std::min(HigherTitleCount, kListCapacity))
+        return;
+    ListPreFam->hide();
+    ListTitFP->hide();
+    Labeltitulo->hide();
+    listSelFP->show();
+    BotRetrocederFP->show();
+    SelectedHigherTitle = title;
+    PanelCarSel->show();
+    setPanelCarSel(trimmedQ(HigherTitles[std::size_t(title)].view()));
+    setPanelSelTit({});
+    TitleBlinking = 1;
+    BlinkCount = 0;
+    TimerParpadeo->start();
+    listSelFP->clear();
+    PanelFpTit->show();
+    MenuFpTit1->setText(UIText(317));
+    MenuFpTit2->setText(UIText(277));
+    MenuFpTit3->setText(UIText(319));
+    MenuFpTit4->setText(QString(UIText(298)) + " " + UIText(46));
+    MenuFpTit5->setText(UIText(321));
+    MenuFpTit6->setText(UIText(322));
+    MenuFPTitEst->setText(UIText(227));
+}
+
+void TForm8::TimerParpadeoTimer()
+{
+    ++BlinkCount;
+    if (TitleBlinking) {
+        const int t = SelectedHigherTitle;
+        const bool valid = t >= 1 && t <= std::min(HigherTitleCount, kListCapacity);
+        setPanelCarSel(BlinkCount % 2 == 1 && valid ? trimmedQ(HigherTitles[std::size_t(t)].view())
+                                                    : QString());
+    }
+    if (BlinkCount > 8) {
+        TimerParpadeo->stop();
+        BlinkCount = 0;
+    }
+}
+
+void TForm8::MarkSectionButton(GradientButton* button)
+{
+    PanelEstadistica->hide();
+    if (!button)
+        return;
+    button->setCaptionColour(toQColor(kVisited));
+    QFont f = button->font();
+    f.setItalic(true);
+    button->setFont(f);
+}
+
+void TForm8::showSectionLines(const std::vector<std::string>& lines)
+{
+    listSelFP->show();
+    SlidePanel(TimerSlide, Slide, PanelSel, 0);
+    listSelFP->clear();
+    reja->hide();
+    listSelFP->setCursor(Qt::ArrowCursor);
+    for (const std::string& l : lines)
+        listSelFP->addItem(q(l));
+    listSelFP->scrollToTop();
+    SlidePanel(TimerSlide, Slide, PanelSel, 1);
+}
+
+void TForm8::ShowTitleSection(int section, bool print)
+{
+    std::vector<std::string> lines;
+    switch (section) {
+    case 1:
+        PanelFpTit->hide();
+        PanelFP->hide();
+        LabelFP1->hide();
+        BotRetrocederFP->show();
+        return;
+    case 2:
+        SectionMarkRow = 1001;
+        setPanelSelTit(UIText(277));
+        lines = RequirementSection(SelectedHigherTitle);
+        break;
+    case 3:
+        SectionMarkRow = 100;
+        setPanelSelTit(UIText(312));
+        lines = SubjectSection(SelectedHigherTitle);
+        break;
+    case 4:
+        SectionMarkRow = 1001;
+        setPanelSelTit(UIText(717));
+        lines = JobsSection();
+        break;
+    default:
+        return;
+    }
+    if (print)
+        AppendLinesToPrint(lines);
+    else
+        showSectionLines(lines);
+}
+
+void TForm8::MenuFpTit2Click()
+{
+    MarkSectionButton(MenuFpTit2);
+    PrintMode = 0;
+    ShowTitleSection(2, false);
+}
+
+void TForm8::MenuFpTit3Click()
+{
+    MarkSectionButton(MenuFpTit3);
+    PrintMode = 0;
+    ShowTitleSection(3, false);
+}
+
+void TForm8::MenuFpTit4Click()
+{
+    MarkSectionButton(MenuFpTit4);
+    PrintMode = 0;
+    ShowTitleSection(4, false);
+}
+
+void TForm8::MenuFpTit6Click()
+{
+    MarkSectionButton(MenuFpTit6);
+    ListTitFP->show();
+    Labeltitulo->show();
+    ListPreFam->show();
+    listSelFP->hide();
+    reja->hide();
+    GroupMode = 0;
+    PanelFpTit->hide();
+    PanelFP->hide();
+    LabelFP1->hide();
+    BotRetrocederFP->show();
+}
+
+void TForm8::MenuFPTitEstClick()
+{
+    MarkSectionButton(MenuFPTitEst);
+    PanelEstadistica->show();
+    PanelEstadistica->raise();
+}
+
+namespace {
+
+// The statistics window with one of its charts, shown over this window; the message of the
+// main menu while the statistics window is not part of the program.
+void openStatistics(const char* handler)
+{
+    QWidget* w = WindowOf(WindowId::Estadisticas);
+    if (!w) {
+        ShowSectionNotAvailable();
+        return;
+    }
+    CallHandler(w, handler);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void setStatsFamily()
+{
+    const int t = SelectedHigherTitle;
+    const int family = t >= 1 && t <= kTitleCapacity ? HigherTitleRecords[std::size_t(t)][24] : 0;
+    StatsFamily = family == 0 ? 5 : family;
+}
+
+}  // namespace
+
+void TForm8::ButtonEstad1Click() { openStatistics("labelEstad1Click"); }
+
+void TForm8::ButtonEstad2Click()
+{
+    setStatsFamily();
+    openStatistics("labelEstad3Click");
+}
+
+void TForm8::ButtonEstad3Click()
+{
+    setStatsFamily();
+    openStatistics("labelEstad4Click");
+}
+
+void TForm8::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, PanelSel); }
+
+void TForm8::hidePlaceMaps()
+{
+    for (QWidget* w : {static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+                       static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar)})
+        w->hide();
+}
+
+void TForm8::BotRetrocederFPClick()
+{
+    PrintMode = 0;
+    setPanelSelTit({});
+    BotImprimir->hide();
+    auto oneEmptyRow = [this] { fillGrid({{"", "", 0}}, 0); };
+    if (Places.TownStage == 1) {
+        Places.TownStage = 0;
+        ListSelLugFP->clear();
+        oneEmptyRow();
+        for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
+            addItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), 5);
+        return;
+    }
+    if (HigherByPlace == 0) {
+        reja->hide();
+        PanelEstadistica->hide();
+        oneEmptyRow();
+        if (!PanelEstrellas->isVisibleTo(this)) {
+            ListPreFam->resize(ListPreFam->width(), kTallList);
+            for (QWidget* w : {static_cast<QWidget*>(listSelFP), static_cast<QWidget*>(ListTitFP),
+                               static_cast<QWidget*>(Labeltitulo), static_cast<QWidget*>(PanelFpTit),
+                               static_cast<QWidget*>(BotRetrocederFP)})
+                w->hide();
+            setPanelCarSel({});
+            setPanelSelTit({});
+            PanelFP->show();
+            LabelFP1->show();
+        } else {
+            PanelEstrellas->hide();
+            mapa->resetPicture();
+            TimerEstrellas->stop();
+            mapam->hide();
+            mapac->hide();
+            listBarcelona->hide();
+            BotCerrar->hide();
+            PanelImp->hide();
+            PrintRegionChoice = 0;
+            PanelFpTit->show();
+            listSelFP->show();
+        }
+        return;
+    }
+    if (!PanelEstrellas->isVisibleTo(this)) {
+        reja->hide();
+        PanelEstrellas->show();
+        hidePlaceMaps();
+        ListSelLugFP->hide();
+        oneEmptyRow();
+        setPanelCarSel({});
+        setPanelSelTit({});
+        BotInternetC->hide();
+        botTodaFP->hide();
+        ShowAllLevels = 0;
+        SubMapCActive = SubMapMActive = 0;
+        return;
+    }
+    RowTitlesValid = 0;
+    reja->setCursor(Qt::ArrowCursor);
+    hidePlaceMaps();
+    PanelEstrellas->hide();
+    mapa->resetPicture();
+    TimerEstrellas->stop();
+    PanelSel->hide();
+    PanelSelTit->hide();
+    PanelCarSel->hide();
+    setPanelCarSel({});
+    setPanelSelTit({});
+    reja->hide();
+    PanelFP->show();
+    LabelFP1->show();
+    BotRetrocederFP->hide();
+    HigherByPlace = 0;
+}
+
+void TForm8::menuFP3Click()
+{
+    LabelFP1->hide();
+    PanelFP->hide();
+    HigherBrowsingActive = 0;
+    ReturnFromSection(this);
+}
+
+void TForm8::closeEvent(QCloseEvent* event)
+{
+    TimerParpadeo->stop();
+    TimerEstrellas->stop();
+    if (ConfirmQuit())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- Places -----------------------------------------------------------------------------------------
+
+void TForm8::fillGrid(const std::vector<CentreRow>& rows, int topRow)
+{
+    GridRows = rows;
+    TitleOfRow.assign(rows.size(), 0);
+    reja->clearContents();
+    reja->setRowCount(int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        reja->setItem(int(r), 0, new QTableWidgetItem(q(rows[r].first)));
+        reja->setItem(int(r), 1, new QTableWidgetItem(q(rows[r].second)));
+        TitleOfRow[r] = rows[r].title;
+    }
+    reja->clearSelection();
+    reja->setCurrentItem(nullptr);
+    // The grid lays itself out later (its panel is sliding in): give the scroll bar its
+    // range now, so that the top row holds; the layout then keeps it within the rows.
+    QScrollBar* bar = reja->verticalScrollBar();
+    bar->setRange(0, std::max(int(rows.size()) - 1, 0));
+    bar->setValue(std::clamp(topRow, 0, bar->maximum()));
+}
+
+void TForm8::MenuFpTit1Click()
+{
+    MarkSectionButton(MenuFpTit1);
+    PrintMode = 0;
+    listSelFP->clear();
+    PanelEstrellas->show();
+    ComputeRegionStars(HigherPlaceTitles, SelectedHigherTitle, RegionStars);
+    mapa->resetPicture();
+    TimerEstrellas->start();
+    ShowTitleSection(1, false);
+}
+
+void TForm8::TimerEstrellasTimer() { mapa->starTick(); }
+
+void TForm8::mapaClick()
+{
+    const int r = RegionUnderMouse;
+    if (r < 1 || r > kRegionCount)
+        return;
+    SelectedRegion = r;
+    PanelMapa->hide();
+    if (PrintRegionChoice) {
+        if (PrintRegionChosen[std::size_t(r)])
+            return;
+        PrintRegionChosen[std::size_t(r)] = 1;
+        ListImp->addItem(
+            q(utf8Mid(RegionNames[std::size_t(r)].view(), 3, std::size_t(ListWidth))));
+        PrintRegionOrder.push_back(r);
+        return;
+    }
+    const std::vector<std::string> lines = GatherRegionProvinces(Places, r);
+    if (HigherByPlace == 0) {
+        showRegionCentres();
+        return;
+    }
+    Places.TownStage = 0;
+    PanelEstrellas->hide();
+    mapac->hide();
+    mapam->hide();
+    BotInternetC->show();
+    botTodaFP->show();
+    SubMapCActive = r == 9;
+    SubMapMActive = r == 13;
+    SelectedAreaC = SelectedAreaM = 0;
+    ListSelLugFP->clear();
+    for (const std::string& l : lines)
+        addItem(ListSelLugFP, q(l), 5);
+    if (!SubMapCActive && !SubMapMActive)
+        ListSelLugFP->show();
+    if (SubMapCActive)
+        mapac->show();
+    if (SubMapMActive)
+        mapam->show();
+}
+
+void TForm8::showRegionCentres()
+{
+    const std::vector<CentreRow> rows =
+        CentresOfTitleInRegion(Places, HigherPlaceTitles, SelectedHigherTitle, true);
+    setPanelSelTit(UIText(323));
+    listSelFP->hide();
+    reja->show();
+    if (rows.empty()) {
+        fillGrid({{UIText(292), "", 0}}, 0);
+        return;
+    }
+    std::vector<CentreRow> shown = rows;
+    for (CentreRow& r : shown)
+        r.first = std::string(utf8Left(r.first, 44));
+    SlidePanel(TimerSlide, Slide, PanelSel, 0);
+    fillGrid(shown, 0);
+    SlidePanel(TimerSlide, Slide, PanelSel, 1);
+}
+
+void TForm8::MenuFP2Click()
+{
+    HigherBrowsingActive = 1;
+    HigherByPlace = 1;
+    ListPreFam->hide();
+    listSelFP->hide();
+    ListTitFP->hide();
+    Labeltitulo->hide();
+    reja->hide();
+    PanelSelTit->show();
+    PanelCarSel->show();
+    setPanelSelTit({});
+    setPanelCarSel({});
+    PanelSel->show();
+    FillProvinceCodes();
+    PanelFpTit->hide();
+    PanelFP->hide();
+    LabelFP1->hide();
+    TimerEstrellas->stop();
+    mapa->resetPicture();
+    PanelEstrellas->show();
+    BotRetrocederFP->show();
+    reja->setCursor(Qt::PointingHandCursor);
+    RowTitlesValid = 1;
+    Places.TownStage = 0;
+}
+
+void TForm8::ListSelLugFPClick()
+{
+    const int p = ListSelLugFP->currentRow() + 1;
+    if (p == 0 && !SubMapCActive && !SubMapMActive)
+        return;
+    if ((SubMapMActive && SelectedAreaM == 0) || (SubMapCActive && SelectedAreaC == 0))
+        return;
+    BotImprimir->show();
+    setPanelSelTit(ShowAllLevels ? UIText(391) : UIText(392));
+    botTodaFP->setText(ShowAllLevels ? UIText(392) : UIText(391));
+    char letter = 0;
+    if (Places.TownStage == 0) {
+        const int entry = Places.FirstProvince + std::max(p, 1) - 1;
+        const FixedText<2> code = entry >= 1 && entry <= 64 ? ProvinceCodes[std::size_t(entry)]
+                                                            : FixedText<2>();
+        Places.PlaceListCode = std::string(1, code.at(1));
+        letter = code.at(2);
+    } else {
+        Places.SelectedTown = p;
+        letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
+        Places.PlaceListCode = Places.SavedPlaceList;
+    }
+    Places.PlaceListDigit = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0];
+    const std::string key = std::string(1, Places.PlaceListDigit) + letter;
+    Places.LongTownNames = std::any_of(std::begin(kLongTownKeys), std::end(kLongTownKeys),
+                                       [&](const char* k) { return key == k; });
+    if (SubMapCActive)
+        Places.PlaceListDigit = '4';
+    if (SubMapMActive)
+        Places.PlaceListDigit = '2';
+    if (Places.PlaceListDigit >= '1' && Places.PlaceListDigit <= '4')
+        listPlacesOfProvince(Places.PlaceListDigit - '0', letter, false);
+}
+
+void TForm8::listPlacesOfProvince(int list, char letter, bool printing)
+{
+    std::vector<std::int32_t> lines;
+    int scrollLine = 0;
+    if (SubMapMActive || SubMapCActive) {
+        std::string key;
+        if (SubMapMActive && SelectedAreaM >= 1 && SelectedAreaM <= kSubMapMGroupCount) {
+            const int first = SubMapMGroupLines[std::size_t(SelectedAreaM)][1];
+            if (first >= 1 && first <= kSubMapMAreaCapacity)
+                key = SubMapMAreaCodes[std::size_t(first)].str();
+        }
+        if (SubMapCActive && SelectedAreaC >= 1 && SelectedAreaC <= kSubMapCAreaCapacity)
+            key = SubMapCAreaCodes[std::size_t(SelectedAreaC)].str();
+        const auto& keys = SubMapMActive ? SubMapMKeys : SubMapCKeys;
+        for (int i = 1; i <= CentreListCount(list); ++i)
+            if (!key.empty() && keys[std::size_t(i)].view() == key)
+                lines.push_back(i);
+    } else {
+        lines = ProvinceCentreLines(list, letter, HigherPlaceTitles[std::size_t(list)],
+                                    ShowAllLevels != 0);
+        const std::vector<Town> towns = TownsOf(list, lines, Places.LongTownNames != 0);
+        if (!printing && (Places.TownStage == 0 || ForceTownList)) {
+            Places.SavedPlaceLetter = std::string(1, letter);
+            Places.SavedPlaceList = Places.PlaceListCode;
+            if (Places.TownStage == 0) {
+                const int p = std::max(ListSelLugFP->currentRow() + 1, 1);
+                Places.SelectedPlaceName =
+                    p <= Places.ProvinceCount ? Places.ProvinceNames[std::size_t(p)].str() : "";
+            }
+            setPanelCarSel(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
+            reja->show();
+            ListSelLugFP->show();
+            ListSelLugFP->clear();
+            for (const Town& t : towns)
+                addItem(ListSelLugFP, q(t.name), 5);
+            Places.TownStage = 1;
+            ForceTownList = 0;
+            return;
+        }
+        const int town = std::max(Places.SelectedTown, 1);
+        if (town <= int(towns.size()))
+            scrollLine = towns[std::size_t(town) - 1].firstLine;
+    }
+    int scrollRow = 0;
+    const std::vector<CentreRow> rows =
+        PlaceCentreRows(list, lines, ShowAllLevels != 0, scrollLine, &scrollRow);
+    setPanelSelTit(QString(UIText(190)) + " - " + (ShowAllLevels ? UIText(391) : UIText(392)));
+    RowTitlesValid = 1;
+    if (SubMapMActive)
+        setPanelCarSel(QStringLiteral("Madrid"));
+    else if (SubMapCActive)
+        setPanelCarSel(q(SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))]));
+    else
+        setPanelCarSel(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
+    listSelFP->hide();
+    reja->show();
+    if (!AssistantActive)
+        reja->setFocus();
+    SlidePanel(TimerSlide, Slide, PanelSel, 0);
+    fillGrid(rows, SubMapCActive || SubMapMActive ? 0 : scrollRow);
+    SlidePanel(TimerSlide, Slide, PanelSel, 1);
+    if (printing) {
+        PrintLineCount = 0;
+        for (const CentreRow& r : rows)
+            AppendPrintLine(std::string(utf8Left(r.first, 44)) + r.second);
+    }
+}
+
+void TForm8::mapacClick()
+{
+    const int area = RegionUnderMouse;
+    if (area < 1 || area > kCatalanMapLastArea)
+        return;
+    SelectedAreaC = area;
+    PanelMapa->hide();
+    if (area == 37) {
+        listBarcelona->show();
+        listBarcelona->raise();
+        BotCerrar->show();
+        BotCerrar->raise();
+        return;
+    }
+    ListSelLugFPClick();
+}
+
+void TForm8::listBarcelonaClick(int item)
+{
+    if (item < 1 || item == 5 || item + 41 > std::min(SubMapCAreaCount, kSubMapCAreaCapacity))
+        return;
+    RegionUnderMouse = SelectedAreaC = item + 41;
+    ListSelLugFPClick();
+}
+
+void TForm8::BotCerrarClick()
+{
+    listBarcelona->hide();
+    BotCerrar->hide();
+}
+
+void TForm8::mapamClick()
+{
+    const int area = RegionUnderMouse;
+    if (area < 1 || area > kMadridMapLastArea)
+        return;
+    PanelMapa->hide();
+    SelectedAreaM = area;
+    ListSelLugFPClick();
+}
+
+void TForm8::botTodaFPMouseUp()
+{
+    ForceTownList = 1;
+    ShowAllLevels = !ShowAllLevels;
+    fillGrid({{"", "", 0}}, 0);
+    ListSelLugFPClick();
+}
+
+void TForm8::BotInternetCMouseUp()
+{
+    const int r = SelectedRegion;
+    if (r < 1 || r > std::min(RegionWebAddressCount, kListCapacity))
+        return;
+    const std::string address = TrimTrailingBlanks(RegionWebAddresses[std::size_t(r)].view());
+    if (!address.empty())
+        desktop().openUrl(QUrl(QStringLiteral("http://") + q(address)));
+}
+
+void TForm8::rejaDblClick(int row)
+{
+    if (!RowTitlesValid || row < 0 || row >= int(TitleOfRow.size()) || TitleOfRow[std::size_t(row)] == 0)
+        return;
+    PendingTitle = TitleOfRow[std::size_t(row)];
+    PendingTitleFlag = 1;
+    setPanelSelTit({});
+    for (QWidget* w : {static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(ListSelLugFP),
+                       static_cast<QWidget*>(BotInternetC), static_cast<QWidget*>(botTodaFP),
+                       static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+                       static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
+                       static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(reja),
+                       static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelFP)})
+        w->hide();
+    LabelFP1->hide();
+    mapa->resetPicture();
+    Places.TownStage = 0;
+    SubMapCActive = SubMapMActive = 0;
+    PanelSel->show();
+    PanelSelTit->show();
+    listSelFP->show();
+    HigherBrowsingActive = 1;
+    PrintRegionChoice = 0;
+    HigherByPlace = 0;
+    reja->setCursor(Qt::ArrowCursor);
+    RowTitlesValid = 0;
+    SelectHigherTitle();
+    PendingTitleFlag = 0;
+}
+
+// ---- Printing -------------------------------------------------------------------------------------
+
+void TForm8::buildTitleSheet()
+{
+    std::vector<int> regions;
+    if (PrintRegionChoice)
+        regions.assign(PrintRegionOrder.begin(),
+                       PrintRegionOrder.begin() +
+                           std::clamp<std::ptrdiff_t>(PrintRegionCount, 0,
+                                                      std::ptrdiff_t(PrintRegionOrder.size())));
+    else
+        for (int r = 1; r <= kRegionCount; ++r)
+            regions.push_back(r);
+    const TitleSheet sheet = BuildTitleSheet(SelectedHigherTitle, regions, Places);
+    if (PrintLineCount <= 150 || sheet.regionsListed != kRegionCount) {
+        previewAndPrint();
+        return;
+    }
+    PanelImp->show();
+    PanelImp->raise();
+    PanelFpTit->hide();
+    PanelFP->hide();
+    LabelFP1->hide();
+    PanelEstrellas->show();
+    PrintRegionOrder.clear();
+    PrintRegionChosen.fill(0);
+    ListImp->clear();
+    PrintRegionChoice = 1;
+}
+
+void TForm8::MenuFpTit5Click()
+{
+    MarkSectionButton(MenuFpTit5);
+    HigherBrowsingActive = 1;
+    PrintMode = 1;
+    buildTitleSheet();
+}
+
+void TForm8::previewAndPrint()
+{
+    reja->hide();
+    listSelFP->clear();
+    QFont courier(QStringLiteral("Courier New"), 10 + FontSizeCorrection);
+    courier.setStyleHint(QFont::TypeWriter);
+    listSelFP->setFont(courier);
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->show();
+    SectionMarkRow = 1001;
+    for (int i = 1; i <= PrintLineCount && i <= kPrintLineCapacity; ++i)
+        listSelFP->addItem(q(PrintBuffer[std::size_t(i)].view()));
+    MarkRegionHeadingsBold();
+    listSelFP->resize(listSelFP->width(), SavedListHeight);
+    PrintRegionChoice = 0;
+    if (RunPrintDialog(this))
+        PrintColumns(PrintBuffer, PrintLineCount, true);
+}
+
+void TForm8::ListImpClick(int item)
+{
+    if (item < 1 || item > ListImp->count() || item > int(PrintRegionOrder.size()))
+        return;
+    delete ListImp->takeItem(item - 1);
+    const int r = PrintRegionOrder[std::size_t(item) - 1];
+    PrintRegionChosen[std::size_t(r)] = 0;
+    PrintRegionOrder.erase(PrintRegionOrder.begin() + (item - 1));
+}
+
+void TForm8::BotAceptarClick()
+{
+    PanelImp->hide();
+    PanelFpTit->show();
+    hidePlaceMaps();
+    PanelEstrellas->hide();
+    mapa->resetPicture();
+    PrintRegionCount = ListImp->count();
+    ListImp->clear();
+    MenuFpTit5Click();
+}
+
+void TForm8::BotRetroClick()
+{
+    PanelImp->hide();
+    PrintRegionChoice = 0;
+}
+
+void TForm8::BotImprimirClick()
+{
+    if (Places.TownStage != 1 && !SubMapCActive && !SubMapMActive)
+        return;
+    if ((SubMapCActive && SelectedAreaC == 0) || (SubMapMActive && SelectedAreaM == 0))
+        return;
+    const char letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
+    Places.PlaceListCode = Places.SavedPlaceList;
+    std::string name = TrimTrailingBlanks(Places.SelectedPlaceName);
+    int list = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0] - '0';
+    if (SubMapCActive) {
+        list = 4;
+        RegionUnderMouse = SelectedAreaC;
+        name = SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))];
+    }
+    if (SubMapMActive) {
+        list = 2;
+        name = "Madrid";
+    }
+    PrintBuffer[0] = std::string(UIText(289)) + ": " + name;
+    PrintLineCount = 0;
+    if (list < 1 || list > 4)
+        return;
+    listPlacesOfProvince(list, letter, true);
+    // Each line is its first 44 characters and the second column; the centres are bold.
+    BoldLines[0] = 0;
+    for (int i = 1; i <= PrintLineCount; ++i)
+        if (PrintBuffer[std::size_t(i)].at(1) == '-' && BoldLines[0] < kBoldLineCapacity)
+            BoldLines[std::size_t(++BoldLines[0])] = i;
+    if (RunPrintDialog(this))
+        PrintColumns(PrintBuffer, PrintLineCount, true);
+}
+
+}  // namespace tavrino

@@ -1,0 +1,273 @@
+#include "vocational/titlebrowser.h"
+
+#include "shared/data/lists.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace tavrino {
+
+std::uint8_t HigherBrowsingActive = 0;
+std::array<FixedText<2>, 1101> SubMapCKeys;
+std::array<FixedText<2>, 1101> SubMapMKeys;
+
+namespace {
+
+constexpr int kTownCapacity = 200;
+constexpr int kProvinceCapacity = 100;
+constexpr int kKeyColumn = 45;
+
+std::string firstChar(const ListText& line) { return std::string(utf8Left(line.view(), 1)); }
+
+// The line with its character n (1-based) replaced by a blank.
+std::string blankCharacter(std::string_view line, int n)
+{
+    const std::string_view head = utf8Left(line, std::size_t(n - 1));
+    std::string_view rest = line.substr(head.size());
+    if (rest.empty())
+        return std::string(line);
+    rest.remove_prefix(utf8CharBytes(rest, 0));
+    return std::string(head) + " " + std::string(rest);
+}
+
+// Keys of list lines from..to (inclusive): first character + character 45, which becomes a
+// blank. Every other key is emptied.
+void keyLines(ListTable& list, int count, int from, int to, std::array<FixedText<2>, 1101>& keys)
+{
+    for (auto& k : keys)
+        k.clear();
+    if (from < 1)
+        return;
+    for (int i = from; i <= to && i <= count && i <= kListCapacity; ++i) {
+        ListText& line = list[std::size_t(i)];
+        keys[std::size_t(i)] =
+            firstChar(line) + std::string(utf8Mid(line.view(), kKeyColumn, 1));
+        line = blankCharacter(line.view(), kKeyColumn);
+    }
+}
+
+// The first line (1..count) that starts with c, or 0.
+int firstLineStarting(const ListTable& list, int count, char c)
+{
+    for (int i = 1; i <= count && i <= kListCapacity; ++i)
+        if (list[std::size_t(i)].at(1) == c)
+            return i;
+    return 0;
+}
+
+void replaceFirst(ListTable& list, int count, char from, char to)
+{
+    for (int i = 1; i <= count && i <= kListCapacity; ++i) {
+        ListText& line = list[std::size_t(i)];
+        if (line.at(1) == from)
+            line = std::string(1, to) + std::string(line.view().substr(1));
+    }
+}
+
+// The number in characters 1-2 of a RegionNames line, 0 when it is not one.
+int leadingNumber(int line)
+{
+    if (line < 1 || line > kListCapacity)
+        return 0;
+    std::int32_t v = 0;
+    return parseInteger(columns(RegionNames[std::size_t(line)].view(), 1, 2), v) ? v : 0;
+}
+
+bool listsTitle(const PlaceTitleTable& places, int row, int title)
+{
+    if (row < 1 || row > kCentreCapacity)
+        return false;
+    const auto& r = places[std::size_t(row)];
+    const int n = std::clamp(r[0], 0, kPlaceTitleCapacity);
+    for (int k = 1; k <= n; ++k)
+        if (r[std::size_t(k)] == title)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void BuildSubMapKeys()
+{
+    ListTable& list4 = CentreLists[4];
+    const int count4 = std::min(CentreCount4, kListCapacity);
+    replaceFirst(list4, count4, 'A', '5');
+    const int first5 = firstLineStarting(list4, count4, '5');
+    keyLines(list4, count4, first5, count4, SubMapCKeys);
+
+    ListTable& list2 = CentreLists[2];
+    const int count2 = std::min(CentreCount2, kListCapacity);
+    replaceFirst(list2, count2, 'H', '8');
+    const int first8 = firstLineStarting(list2, count2, '8');
+    const int firstD = firstLineStarting(list2, count2, 'D');
+    keyLines(list2, count2, firstD > 0 ? first8 : 0, firstD - 1, SubMapMKeys);
+}
+
+std::string CentreColumns(const ListText& line, int from, int to)
+{
+    return std::string(utf8Mid(line.view(), std::size_t(from), std::size_t(to - from + 1)));
+}
+
+const ListTable* CentreList(int list)
+{
+    return list >= 1 && list <= 4 ? &CentreLists[std::size_t(list)] : nullptr;
+}
+
+int CentreListCount(int list)
+{
+    return list >= 1 && list <= 4 ? std::clamp(centreCount(list), 0, kListCapacity) : 0;
+}
+
+bool ProvinceCode(int p, int& list, char& letter)
+{
+    if (p < 1 || p > 64)
+        return false;
+    const FixedText<2>& code = ProvinceCodes[std::size_t(p)];
+    if (code.size() < 2 || code.at(1) < '1' || code.at(1) > '4')
+        return false;
+    list = code.at(1) - '0';
+    letter = code.at(2);
+    return true;
+}
+
+bool ProvinceTeachesTitle(char letter, const PlaceTitleTable& places, const ListTable& centres,
+                          int count, int title)
+{
+    for (int i = 1; i <= count && i <= kCentreCapacity; ++i)
+        if (centres[std::size_t(i)].at(1) == letter && listsTitle(places, i, title))
+            return true;
+    return false;
+}
+
+void ComputeRegionStars(const PlaceTitleTables& places, int title,
+                        std::array<std::uint8_t, 20>& stars)
+{
+    for (int r = 1; r <= kRegionCount; ++r) {
+        stars[std::size_t(r)] = 0;
+        const int a = leadingNumber(r);
+        const int b = r == kRegionCount ? a + 1 : leadingNumber(r + 1);
+        for (int p = a; p < b; ++p) {
+            int list = 0;
+            char letter = 0;
+            if (!ProvinceCode(p, list, letter))
+                continue;
+            if (ProvinceTeachesTitle(letter, places[std::size_t(list)], *CentreList(list),
+                                     CentreListCount(list), title)) {
+                stars[std::size_t(r)] = 1;
+                break;
+            }
+        }
+    }
+}
+
+std::vector<std::string> GatherRegionProvinces(PlaceBrowseState& state, int region)
+{
+    std::vector<std::string> lines;
+    state.FirstProvince = leadingNumber(region);
+    int n = 0;
+    for (int line = kRegionCount + 1; line <= RegionCount && line <= kListCapacity; ++line) {
+        if (leadingNumber(line) != region || n >= kProvinceCapacity)
+            continue;
+        ++n;
+        const std::string_view text = RegionNames[std::size_t(line)].view();
+        state.ProvinceNames[std::size_t(n)] =
+            std::string(utf8Mid(text, 3, std::size_t(ListWidth)));
+        lines.emplace_back(utf8Mid(text, 3, std::size_t(std::max(ListWidth - 5, 0))));
+    }
+    state.ProvinceCount = n;
+    if (n == 0 && region >= 1 && region <= kListCapacity) {
+        const std::string_view text = RegionNames[std::size_t(region)].view();
+        state.ProvinceCount = 1;
+        state.ProvinceNames[1] = std::string(utf8Mid(text, 3, std::size_t(ListWidth)));
+        lines.emplace_back(utf8Mid(text, 3, std::size_t(std::max(ListWidth - 5, 0))));
+    }
+    return lines;
+}
+
+std::vector<CentreRow> CentresOfTitleInRegion(PlaceBrowseState& state,
+                                              const PlaceTitleTables& places, int title,
+                                              bool separatorBoth)
+{
+    std::vector<CentreRow> rows;
+    int list = 0;
+    char letter = 0;
+    if (!ProvinceCode(state.FirstProvince, list, letter))
+        return rows;
+    const ListTable& centres = *CentreList(list);
+    const int count = CentreListCount(list);
+    const std::string separator(60, ' ');
+    for (int p = 1; p <= state.ProvinceCount && p <= kProvinceCapacity; ++p) {
+        int provinceList = 0;
+        if (!ProvinceCode(state.FirstProvince + p - 1, provinceList, letter))
+            continue;
+        state.ProvinceCentreLines.clear();
+        for (int i = 1; i <= count; ++i)
+            if (centres[std::size_t(i)].at(1) == letter)
+                state.ProvinceCentreLines.push_back(i);
+        const std::size_t before = rows.size();
+        const bool heading = state.ProvinceCount > 1;
+        if (heading)
+            rows.push_back(
+                {"- " + state.ProvinceNames[std::size_t(p)].str() + RepeatChar(8, " "), "", 0});
+        bool any = false;
+        for (int i : state.ProvinceCentreLines) {
+            if (!listsTitle(places[std::size_t(list)], i, title))
+                continue;
+            const ListText& line = centres[std::size_t(i)];
+            rows.push_back({CentreColumns(line, 2, 45), CentreColumns(line, 46, 54), 0});
+            any = true;
+        }
+        if (!any)
+            rows.resize(before);
+        else
+            rows.push_back({separator, separatorBoth ? separator : std::string(), 0});
+    }
+    return rows;
+}
+
+std::vector<std::int32_t> ProvinceCentreLines(int list, char letter, const PlaceTitleTable& places,
+                                              bool keepAll)
+{
+    std::vector<std::int32_t> lines;
+    const ListTable* centres = CentreList(list);
+    if (!centres)
+        return lines;
+    const int count = CentreListCount(list);
+    for (int i = 1; i <= count; ++i) {
+        if ((*centres)[std::size_t(i)].at(1) != letter)
+            continue;
+        const int n = places[std::size_t(i)][0];
+        if (keepAll || n > 0)
+            lines.push_back(i);
+    }
+    return lines;
+}
+
+std::vector<Town> TownsOf(int list, const std::vector<std::int32_t>& lines, bool longNames)
+{
+    std::vector<Town> towns;
+    const ListTable* centres = CentreList(list);
+    if (!centres)
+        return towns;
+    const int last = longNames ? 36 : 18;
+    for (int i : lines) {
+        std::string name = CentreColumns((*centres)[std::size_t(i)], 2, last);
+        if (!towns.empty() && towns.back().name == name)
+            continue;
+        if (int(towns.size()) >= kTownCapacity)
+            break;
+        towns.push_back({std::move(name), i});
+    }
+    return towns;
+}
+
+std::string RegionPrintName(int region)
+{
+    if (region < 1 || region > kRegionCount)
+        return {};
+    const std::string name(utf8Mid(RegionNames[std::size_t(region)].view(), 3, 30));
+    return QString::fromStdString(name).toUpper().toStdString();
+}
+
+}  // namespace tavrino

@@ -1,0 +1,178 @@
+// The higher-level window over the sample data folder copied beside the built program.
+// With TAVRINO_SHOTS set to a folder, each view is also saved there as a picture.
+#include "recordingdesktop.h"
+#include "recordingpagesurface.h"
+
+#include "degrees/grados.h"
+#include "shared/data/comunes.h"
+#include "shared/data/degreedata.h"
+#include "shared/data/uitexts.h"
+#include "shared/frame.h"
+#include "shared/printing.h"
+#include "shared/startup.h"
+#include "vocational/superior.h"
+#include "vocational/titlebrowser.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+class TestSuperiorSample : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm8> w;
+
+    void shot(const char* name)
+    {
+        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
+        if (dir.isEmpty())
+            return;
+        for (int i = 0; i < 100 && w->TimerSlide->isActive(); ++i)
+            w->TimerSlideTimer();
+        QCoreApplication::processEvents();
+        FrameClient(w.get())->grab().save(dir + "/" + name + ".png");
+    }
+    // A point of the map whose mask holds value.
+    static QPoint pointOf(const RegionMap* map, int value)
+    {
+        for (int x = 1; x <= map->width(); ++x)
+            for (int y = 1; y <= map->height(); ++y)
+                if (map->maskAt({x, y}) == value)
+                    return {x, y};
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        form1 = std::make_unique<TForm1>();
+        w = std::make_unique<TForm8>();
+        Form8 = w.get();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        w->show();
+    }
+    void cleanupTestCase()
+    {
+        w.reset();
+        form1.reset();
+    }
+
+    void keysOfTheShippedLists()
+    {
+        int keysC = 0, keysM = 0;
+        for (int i = 1; i <= CentreCount4; ++i) {
+            QVERIFY(CentreLists[4][std::size_t(i)].at(1) != 'A');
+            keysC += !SubMapCKeys[std::size_t(i)].empty();
+        }
+        for (int i = 1; i <= CentreCount2; ++i)
+            keysM += !SubMapMKeys[std::size_t(i)].empty();
+        QVERIFY(keysC > 0);
+        QVERIFY(keysM > 0);
+    }
+
+    void titleViewOverTheSample()
+    {
+        w->PanelFP->show();
+        w->LabelFP1->show();
+        shot("01-start");
+        w->MenuFP1Click();
+        shot("02-groups");
+        w->ListPreFamMouseUp(0);  // group 1
+        shot("03-families");
+        w->ListPreFamMouseUp(1);
+        QVERIFY(w->ListTitFP->count() > 0);
+        shot("04-titles");
+        w->ListTitFPMouseUp(0);
+        QVERIFY(SelectedHigherTitle > 0);
+        for (int i = 0; i < 9; ++i)
+            w->TimerParpadeoTimer();
+        w->MenuFpTit2Click();
+        shot("05-requirements");
+        w->MenuFpTit3Click();
+        shot("06-subjects");
+        w->MenuFpTit4Click();
+        shot("07-jobs");
+        w->MenuFPTitEstClick();
+        shot("08-statistics");
+        w->MenuFpTit1Click();
+        for (int i = 0; i < 6; ++i)
+            w->TimerEstrellasTimer();
+        int starred = 0;
+        for (int r = 1; r <= kRegionCount; ++r)
+            starred += RegionStars[std::size_t(r)] ? r : 0;
+        QVERIFY(starred > 0);
+        int region = 0;
+        for (int r = 1; r <= kRegionCount && !region; ++r)
+            if (RegionStars[std::size_t(r)])
+                region = r;
+        w->mapa->hoverAt(pointOf(w->mapa, region));
+        shot("09-map");
+        w->mapa->clickAt(pointOf(w->mapa, region));
+        QVERIFY(w->reja->rowCount() > 0);
+        QVERIFY(w->reja->item(0, 0)->text() != QString(UIText(292)));
+        shot("10-centres");
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf.clear();
+        w->BotRetrocederFPClick();
+        w->MenuFpTit5Click();
+        shot("11-print");
+        SetPrintSurface(nullptr);
+        QVERIFY(PrintLineCount > 10);
+    }
+
+    void placesViewOverTheSample()
+    {
+        w->BotRetrocederFPClick();
+        w->BotRetrocederFPClick();
+        w->MenuFP2Click();
+        shot("20-places-map");
+        w->mapa->clickAt(pointOf(w->mapa, 1));
+        QVERIFY(w->ListSelLugFP->count() > 1);
+        shot("21-provinces");
+        w->ListSelLugFP->setCurrentRow(0);
+        w->ListSelLugFPClick();
+        QVERIFY(w->ListSelLugFP->count() > 0);
+        shot("22-towns");
+        w->ListSelLugFP->setCurrentRow(1);
+        w->ListSelLugFPClick();
+        QVERIFY(w->reja->rowCount() > 1);
+        shot("23-centres");
+        w->botTodaFPMouseUp();
+        w->ListSelLugFP->setCurrentRow(0);
+        w->ListSelLugFPClick();
+        shot("24-all-levels");
+        w->BotRetrocederFPClick();
+        w->BotRetrocederFPClick();
+        w->mapa->clickAt(pointOf(w->mapa, 9));
+        w->mapac->hoverAt(pointOf(w->mapac, 37));
+        shot("25-catalonia");
+        w->mapac->clickAt(pointOf(w->mapac, 37));
+        shot("26-barcelona");
+        w->listBarcelonaClick(1);
+        QVERIFY(w->reja->rowCount() > 1);
+        shot("27-barcelona-centres");
+        w->BotRetrocederFPClick();
+        w->mapa->clickAt(pointOf(w->mapa, 13));
+        w->mapam->hoverAt(pointOf(w->mapam, 1));
+        shot("28-madrid");
+        w->mapam->clickAt(pointOf(w->mapam, 1));
+        QVERIFY(w->reja->rowCount() > 1);
+        shot("29-madrid-centres");
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestSuperiorSample)
+#include "test_superiorsample.moc"
