@@ -202,11 +202,15 @@ void TForm8::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::TForm8);
 
-    LoadComarcas(DataDir + "comarcas", 20);
-    for (int i = kBarcelonaFirstArea; i <= std::min(SubMapCAreaCount, kSubMapCAreaCapacity); ++i)
-        listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
-    LoadComarcasM(DataDir + "comarcasm", 25);
-    BuildSubMapKeys();
+    // A start that already failed ends the program: nothing more is read (and reported).
+    if (!StartupFailed) {
+        LoadComarcas(DataDir + "comarcas", 20);
+        for (int i = kBarcelonaFirstArea; i <= std::min(SubMapCAreaCount, kSubMapCAreaCapacity);
+             ++i)
+            listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
+        LoadComarcasM(DataDir + "comarcasm", 25);
+        BuildSubMapKeys();
+    }
 
     auto fontSize = [](QWidget* w, int size) {
         QFont f = w->font();
