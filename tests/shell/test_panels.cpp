@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -400,6 +401,12 @@ private slots:
         moveOver(reja2, centreOf(reja2, 0, 1));
         QCOMPARE(reja2->toolTip(), QString("Internet... http://www.todofp.es/hibridos.html"));
         QCOMPARE(reja2->viewport()->cursor().shape(), Qt::PointingHandCursor);
+        // the window system's request for a tip shows the hint
+        const QPoint at = reja2->viewport()->mapFrom(reja2, centreOf(reja2, 0, 1));
+        QHelpEvent request(QEvent::ToolTip, at, reja2->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(reja2->viewport(), &request);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("Internet... http://www.todofp.es/hibridos.html"));
         moveOver(reja2, headingPoint(reja2, 1));
         QCOMPARE(reja2->toolTip(), QString());
         moveOver(reja2, centreOf(reja2, 0, 0));
