@@ -464,6 +464,29 @@ private slots:
         QVERIFY(desk->urls.isEmpty());
     }
 
+    // Uses the sample data folder: the four languages list the same courses in the same rows.
+    void coursesFilesAreLineAligned()
+    {
+        const std::string data = sampleDataDir().string() + "/";
+        QVERIFY(LoadCourses(data + "cas/cursespe"));
+        const CourseRowTable upper = UpperCourses, lower = LowerCourses;
+        const int upperCount = UpperCourseCount, lowerCount = LowerCourseCount;
+        for (const char* language : {"val", "gal", "eus"}) {
+            QVERIFY(LoadCourses(data + language + "/cursespe"));
+            QCOMPARE(UpperCourseCount, upperCount);
+            QCOMPARE(LowerCourseCount, lowerCount);
+            for (int r = 1; r <= upperCount; ++r) {
+                QCOMPARE(UpperCourses[std::size_t(r)].family, upper[std::size_t(r)].family);
+                QCOMPARE(UpperCourses[std::size_t(r)].web, upper[std::size_t(r)].web);
+            }
+            for (int r = 1; r <= lowerCount; ++r) {
+                QCOMPARE(LowerCourses[std::size_t(r)].family, lower[std::size_t(r)].family);
+                QCOMPARE(LowerCourses[std::size_t(r)].web, lower[std::size_t(r)].web);
+            }
+        }
+        QVERIFY(desk->messages.isEmpty());
+    }
+
     // Uses the sample data folder: every text of both panels fits where it is drawn.
     void textsFitTheirCells_data()
     {
