@@ -7,11 +7,11 @@
 #include "shared/data/courses.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
+#include "shared/desktop.h"
 #include "shared/drawing.h"
 #include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/pictures.h"
-#include "shared/desktop.h"
 #include "shared/startup.h"
 #include "shell/windowset.h"
 #include "ui_principal.h"
@@ -121,7 +121,10 @@ constexpr int kBulletIcon = 3;
 // Data cells: drawn by the window's DrawCell handler, the grid's row r being row r + 1.
 class CourseCellDelegate : public QStyledItemDelegate {
 public:
-    CourseCellDelegate(DrawCell draw, QObject* parent) : QStyledItemDelegate(parent), draw_(std::move(draw)) {}
+    CourseCellDelegate(DrawCell draw, QObject* parent)
+        : QStyledItemDelegate(parent), draw_(std::move(draw))
+    {
+    }
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
         draw_(*p, i.column(), i.row() + 1, o.rect);
@@ -134,7 +137,8 @@ private:
 // The fixed heading row: row 0 of the DrawCell handler. It stays in place while the rows scroll.
 class CourseHeading : public QHeaderView {
 public:
-    CourseHeading(DrawCell draw, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), draw_(std::move(draw))
+    CourseHeading(DrawCell draw, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), draw_(std::move(draw))
     {
         setSectionsClickable(false);
         setHighlightSections(false);
@@ -153,6 +157,13 @@ protected:
 private:
     DrawCell draw_;
 };
+
+// The pointer's shape over the whole grid, heading included.
+void setGridCursor(QTableWidget* grid, Qt::CursorShape shape)
+{
+    grid->viewport()->setCursor(shape);
+    grid->horizontalHeader()->viewport()->setCursor(shape);
+}
 
 // Only a web page is opened from the courses file: http or https with a host.
 bool isWebAddress(const QUrl& url)
@@ -616,7 +627,8 @@ void Tform0::drawCourseCell(QTableWidget* grid, const CourseRow* rows, int rowCo
     } else if (col == 0) {
         canvas.fillRect(rect, toQColor(ColourListBack));
         const int family = row <= rowCount ? rows[row].family : 0;
-        if (family > 0) MainIcons().draw(canvas, rect.left(), rect.top() + 3, FamilyIconIndex(family));
+        if (family > 0)
+            MainIcons().draw(canvas, rect.left(), rect.top() + 3, FamilyIconIndex(family));
         write(40, kBlack, false);
     } else {
         canvas.fillRect(rect, toQColor(ColourListBack));
@@ -661,12 +673,6 @@ void Tform0::setGridHint(QTableWidget* grid, bool on, const QString& text)
     if (!on) QToolTip::hideText();
 }
 
-static void setGridCursor(QTableWidget* grid, Qt::CursorShape shape)
-{
-    grid->viewport()->setCursor(shape);
-    grid->horizontalHeader()->viewport()->setCursor(shape);
-}
-
 void Tform0::rejaMouseMove(QPoint pos)
 {
     const QPoint cell = MouseToCell(reja, pos);
@@ -703,7 +709,8 @@ void Tform0::openCourseAddress(const CourseRow& row)
     const QString address = QString::fromStdString(row.web);
     const QUrl url(address, QUrl::StrictMode);
     if (!isWebAddress(url)) {
-        desktop().showMessage(QStringLiteral("La dirección del curso no es una página web: ") + address);
+        desktop().showMessage(QStringLiteral("La dirección del curso no es una página web: ") +
+                              address);
         return;
     }
     desktop().openUrl(url);
@@ -881,24 +888,25 @@ bool Tform0::eventFilter(QObject* watched, QEvent* event)
         if (watched != grid->viewport() && watched != grid->horizontalHeader()->viewport()) continue;
         auto* area = static_cast<QWidget*>(watched);
         const bool upper = grid == reja;
+        auto pointer = [&] {
+            return area->mapTo(grid, static_cast<QMouseEvent*>(event)->position().toPoint());
+        };
         switch (event->type()) {
-        case QEvent::MouseMove: {
-            const QPoint pos = area->mapTo(grid, static_cast<QMouseEvent*>(event)->position().toPoint());
-            upper ? rejaMouseMove(pos) : reja2MouseMove(pos);
+        case QEvent::MouseMove:
+            upper ? rejaMouseMove(pointer()) : reja2MouseMove(pointer());
             break;
-        }
-        case QEvent::MouseButtonRelease: {
-            const QPoint pos = area->mapTo(grid, static_cast<QMouseEvent*>(event)->position().toPoint());
-            upper ? rejaMouseUp(pos) : reja2MouseUp(pos);
+        case QEvent::MouseButtonRelease:
+            upper ? rejaMouseUp(pointer()) : reja2MouseUp(pointer());
             break;
-        }
-        case QEvent::ToolTip:
+        case QEvent::ToolTip: {
             // The grid's hint, as the pointer handlers set it.
+            const QPoint at = static_cast<QHelpEvent*>(event)->globalPos();
             if (grid->toolTip().isEmpty())
                 QToolTip::hideText();
             else
-                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), grid->toolTip(), area);
+                QToolTip::showText(at, grid->toolTip(), area);
             return true;
+        }
         default:
             break;
         }
