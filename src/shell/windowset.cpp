@@ -7,6 +7,8 @@
 #include "shared/data/comunes.h"
 #include "shared/desktop.h"
 #include "shell/principal.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
 #include "vocational/superior.h"
 
 #include <QMetaObject>
@@ -64,9 +66,9 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<TForm7, &Form7>("Form7"),
     entry<TForm8, &Form8>("Form8"),
     notBuilt("FIniPro"),
-    notBuilt("Certifica"),
+    entry<TCertifica, &Certifica>("Certifica"),
     notBuilt("profe"),
-    notBuilt("FormCat"),
+    entry<TFormCat, &FormCat>("FormCat"),
     notBuilt("Estadisticas"),
     notBuilt("FormCon"),
     notBuilt("Flomce"),

@@ -19,6 +19,7 @@ import geo  # noqa: E402
 import pdfmini  # noqa: E402
 import people  # noqa: E402
 import texts  # noqa: E402
+import voc  # noqa: E402
 
 LANGS = ["cas", "val", "gal", "eus"]
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -154,6 +155,47 @@ for i, lang in enumerate(LANGS):
     familias[lang] = fam + ["", "", ""] + groups + [""] + groups
     assert len(familias[lang]) == 48
 write_lang("familias", familias)
+
+# Professional certificates: "certifica" (lines 1-9 the groups of families: up to eight
+# family codes, the name from character 9; then per family a heading code + "-" + name and
+# its certificates code + name) and "certificah" (lines 1-9 the requirements: code, text;
+# then one detail line per line of "certifica" after the ninth: requirement codes in 1-3,
+# hours in 4-6, the description from 8).
+certifica = {lang: [] for lang in LANGS}
+certificah = {lang: [] for lang in LANGS}
+for i, lang in enumerate(LANGS):
+    for families, names in fp.GROUPS:
+        codes = "".join(FAMILY_CODES[f - 1] for f in families if f)
+        certifica[lang].append(pad(codes, 8) + names[i])
+    for code, texts_ in voc.CERT_REQUIREMENTS:
+        assert len(texts_[i]) <= 28, texts_[i]
+        certificah[lang].append(code + texts_[i])
+    for f in range(1, 27):
+        code = FAMILY_CODES[f - 1]
+        certifica[lang].append(code + "-" + fp.FAMILIES[f - 1][i])
+        certificah[lang].append(" " * 7 + "-" + fp.FAMILIES[f - 1][i])
+        for name, level, hours, what in voc.C[f]:
+            certifica[lang].append(code + name)
+            certificah[lang].append(pad(voc.LEVEL_CODES[level], 3) + f"{hours:3d}" + " "
+                                    + f"Nivel {level}. {what}.")
+    assert all(len(x.encode("utf-8")) <= 60 for x in certifica[lang]), lang
+    assert all(len(x) <= 90 and len(x[7:]) <= 60 for x in certificah[lang][9:]), lang
+    assert len(certifica[lang]) <= 255 and len(certificah[lang]) <= 250
+    assert len(certifica[lang]) == len(certificah[lang])
+    assert max(len(v) for v in voc.C.values()) <= 15
+write_lang("certifica", certifica)
+write_lang("certificah", certificah)
+
+# Basic titles "fpba": heading n ("-" + name) is family n; the titles of a family follow it.
+fpba = {lang: [] for lang in LANGS}
+for i, lang in enumerate(LANGS):
+    for f in range(1, 27):
+        fpba[lang].append("-" + fp.FAMILIES[f - 1][i])
+        fpba[lang] += voc.B[f]
+    assert all(len(x.encode("utf-8")) <= 60 for x in fpba[lang]), lang
+    assert len(fpba[lang]) <= 255
+assert len(voc.B[26]) == 1  # the last family is one line, whichever end a reader takes
+write_lang("fpba", fpba)
 
 # ---------------------------------------------------------------------------------------
 # Degrees.

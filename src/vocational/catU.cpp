@@ -1,0 +1,494 @@
+#include "vocational/catU.h"
+
+#include "ui_catU.h"
+
+#include "degrees/grados.h"
+#include "shared/colours.h"
+#include "shared/data/codes.h"
+#include "shared/data/comunes.h"
+#include "shared/data/degreedata.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "shared/frame.h"
+#include "shared/imagelists.h"
+#include "shared/printing.h"
+#include "shell/windowset.h"
+#include "vocational/certifiU.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tavrino {
+
+TFormCat* FormCat = nullptr;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+char charAt(std::string_view s, std::size_t n) { return n >= 1 && n <= s.size() ? s[n - 1] : ' '; }
+
+std::string fromChar(std::string_view s, std::size_t from, std::size_t count)
+{
+    return std::string(utf8Mid(s, from, count));
+}
+
+std::string trimmed(std::string_view s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return {};
+    const auto e = s.find_last_not_of(' ');
+    return std::string(s.substr(b, e - b + 1));
+}
+
+// The first line of list 1..count whose second character is mark; past the end when none,
+// so that every title lies before a missing marker.
+int markerLine(const ListTable& list, int count, char mark)
+{
+    for (int i = 1; i <= std::min(count, kListCapacity); ++i)
+        if (charAt(list[std::size_t(i)].view(), 2) == mark)
+            return i;
+    return count + 1;
+}
+
+// Info lines of a section code, from character 3, width characters.
+void addInfoLines(std::vector<std::string>& out, std::string_view code, int width)
+{
+    for (int i = 1; i <= std::min(InfoLineCount, kInfoLineCapacity); ++i) {
+        const std::string_view line = InfoLines[std::size_t(i)].view();
+        if (line.substr(0, 2) == code)
+            out.push_back(fromChar(line, 3, std::size_t(std::max(0, width))));
+    }
+}
+
+// The families: the item's rectangle filled, text at (left + 32, top + 5), the family's icon
+// at (left, top).
+class FamilyDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(o, i).width(), 30};
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const bool selected = o.state & QStyle::State_Selected;
+        p->save();
+        p->fillRect(o.rect, selected ? o.palette.highlight() : o.palette.base());
+        p->setFont(o.font);
+        p->setPen(selected ? o.palette.highlightedText().color() : o.palette.text().color());
+        p->drawText(o.rect.adjusted(32, 5, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    i.data().toString());
+        MainIcons().draw(*p, o.rect.left(), o.rect.top(), FamilyIconIndex(i.row() + 1));
+        p->restore();
+    }
+};
+
+// The details: lines starting with two blanks in ColourDetailText; "-" lines with the bullet
+// icon and their text from the second character; every text at (left + 18, top).
+class DetailDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QString text = i.data().toString();
+        const bool selected = o.state & QStyle::State_Selected;
+        p->save();
+        p->fillRect(o.rect, selected ? o.palette.highlight() : o.palette.base());
+        QColor pen = selected ? o.palette.highlightedText().color() : o.palette.text().color();
+        if (text.startsWith(QLatin1String("  ")))
+            pen = toQColor(ColourDetailText);
+        if (text.startsWith(QLatin1Char('-'))) {
+            DegreeIcons().draw(*p, o.rect.left(), o.rect.top(), 3);
+            text = text.mid(1, TitleListWidth).trimmed();
+        }
+        p->setFont(o.font);
+        p->setPen(pen);
+        p->drawText(o.rect.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        p->restore();
+    }
+};
+
+}  // namespace
+
+int FamilyCodeNumber(char code)
+{
+    if (code >= '1' && code <= '9')
+        return code - '0';
+    if (code >= 'A' && code <= 'Q')
+        return code - 'A' + 10;
+    return 0;
+}
+
+std::string CatalogueRequirementLine(const std::string& detail)
+{
+    std::string line;
+    for (const std::string& t : CertificateRequirementTexts(detail))
+        line += t + "   ";
+    return line;
+}
+
+std::vector<std::string> SplitCatalogueDescription(const std::string& description)
+{
+    const std::string d = TrimTrailingBlanks(description);
+    const std::size_t length = utf8Length(d);
+    if (length > 30) {
+        // Byte offset of character 31 onwards.
+        const std::size_t from = std::string(utf8Left(d, 30)).size();
+        const std::size_t blank = d.find(' ', from);
+        if (blank != std::string::npos && blank + 1 < d.size())
+            return {d.substr(0, blank + 1), d.substr(blank + 1)};
+    }
+    return {d};
+}
+
+// ---- Creation --------------------------------------------------------------------------------
+
+TFormCat::TFormCat(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormCat>())
+{
+    ui_->setupUi(this);
+    degradeMapa2 = ui_->degradeMapa2;
+    ListFam = ui_->ListFam;
+    LabelFami = ui_->LabelFami;
+    ListCat = {nullptr, ui_->ListCat1, ui_->ListCat2, ui_->ListCat3, ui_->ListCat4, ui_->ListCat5};
+    Label = {nullptr, ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5};
+    PanListSel = ui_->PanListSel;
+    ListSel = ui_->ListSel;
+    botcerrar = ui_->botcerrar;
+    LabelAyu0 = ui_->LabelAyu0;
+    BotImprimir = ui_->BotImprimir;
+    BotRetroceder = ui_->BotRetroceder;
+
+    for (QLabel* l : {LabelFami, LabelAyu0, Label[1], Label[2], Label[3], Label[4], Label[5]})
+        l->setTextFormat(Qt::PlainText);
+    ListFam->setItemDelegate(new FamilyDelegate(ListFam));
+    ListSel->setItemDelegate(new DetailDelegate(ListSel));
+    ListFam->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int k = 1; k <= 5; ++k)
+        ListCat[std::size_t(k)]->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    connect(ListFam, &QListWidget::itemClicked, this, [this] { ListFamClick(); });
+    connect(ListCat[1], &QListWidget::itemClicked, this, [this] { ListCat1MouseUp(); });
+    connect(ListCat[2], &QListWidget::itemClicked, this, [this] { ListCat2MouseUp(); });
+    connect(ListCat[3], &QListWidget::itemClicked, this, [this] { ListCat3MouseUp(); });
+    connect(ListCat[4], &QListWidget::itemClicked, this, [this] { ListCat4MouseUp(); });
+    connect(ListCat[5], &QListWidget::itemClicked, this, [this] { ListCat5MouseUp(); });
+    connect(botcerrar, &QPushButton::clicked, this, &TFormCat::botcerrarClick);
+    connect(degradeMapa2, &ImageBox::clicked, this, [this] { degradeMapa2Click(); });
+    connect(BotImprimir, &QPushButton::clicked, this, &TFormCat::BotImprimirMouseUp);
+    connect(BotRetroceder, &QPushButton::clicked, this, &TFormCat::BotRetrocederMouseUp);
+
+    FormCreate();
+}
+
+TFormCat::~TFormCat()
+{
+    if (FormCat == this)
+        FormCat = nullptr;
+}
+
+void TFormCat::FormCreate()
+{
+    ApplyWindowFrame(this, WindowKind::TFormCat);
+    ApplyGradientButtonLook(BotRetroceder);
+    for (int k = 1; k <= 5; ++k)
+        ListCat[std::size_t(k)]->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFont f(QString::fromStdString(FontMain), 10);
+    ListFam->setFont(f);
+    ListSel->setFont(f);
+    SetBackgroundColour(ListSel->viewport(), ColourBackground);
+    PanListSel->setColour(toQColor(ColourBackground));
+    PanListSel->move(ListFam->x() + ListFam->width() + 10, PanListSel->y());
+
+    ListFam->clear();
+    for (int f = 1; f <= std::min(FamilyCount, 26); ++f)
+        ListFam->addItem(q(trimmed(fromChar(Families[std::size_t(f)].view(), 2, std::size_t(ListWidth)))));
+    LoadListFile(std::filesystem::path(DataDir + LanguageFolder + "fpba"), BasicTitles,
+                 BasicTitleCount, TitleListWidth);
+    BuildCatalogueHeadingLines();
+    if (ListFam->count() > 0)
+        ListFam->setCurrentRow(0);
+
+    for (QLabel* l : {Label[1], Label[2], Label[3], Label[4], Label[5], LabelFami}) {
+        SetTextColour(l, kWhite);
+        SetBackgroundColour(l, 0x000080);
+    }
+    botcerrar->setText(UIText(13));
+    LabelAyu0->setText(QString(UIText(578)) + " " + UIText(442));
+    Label[1]->setText(UIText(299));
+    Label[2]->setText(UIText(47));
+    Label[3]->setText(UIText(113));
+    Label[4]->setText(UIText(263));
+    Label[5]->setText(UIText(580));
+    LabelFami->setText(UIText(575));
+    setWindowTitle(UIText(338));
+    BotRetroceder->setText(UIText(82));
+    BotImprimir->setText(UIText(36));
+    DetailLines.clear();
+    for (auto* v : {&CatalogueDegreeItems, &CatalogueHigherItems, &CatalogueMediumItems,
+                    &CatalogueBasicItems, &CatalogueCertificateItems})
+        v->assign(1, 0);
+}
+
+void TFormCat::BuildCatalogueHeadingLines()
+{
+    CatalogueHeadingLines.fill(0);
+    int n = 0;
+    for (int i = 1; i <= std::min(BasicTitleCount, kListCapacity) && n < 26; ++i)
+        if (charAt(BasicTitles[std::size_t(i)].view(), 1) == '-')
+            CatalogueHeadingLines[std::size_t(++n)] = i;
+    CatalogueHeadingLines[0] = n;
+}
+
+// ---- Choosing a family ---------------------------------------------------------------------
+
+void TFormCat::addItem(int list, const std::string& text, std::int32_t number)
+{
+    std::vector<std::int32_t>* index[] = {nullptr, &CatalogueDegreeItems, &CatalogueHigherItems,
+                                          &CatalogueMediumItems, &CatalogueBasicItems,
+                                          &CatalogueCertificateItems};
+    ListCat[std::size_t(list)]->addItem(q(text));
+    index[list]->push_back(number);
+}
+
+void TFormCat::ListFamClick()
+{
+    const int row = ListFam->currentRow();
+    if (row < 0 || row >= FamilyCount)
+        return;
+    CatalogueFamilyCode = charAt(Families[std::size_t(row + 1)].view(), 1);
+    PanListSel->hide();
+    for (int k = 1; k <= 5; ++k)
+        ListCat[std::size_t(k)]->clear();
+    for (auto* v : {&CatalogueDegreeItems, &CatalogueHigherItems, &CatalogueMediumItems,
+                    &CatalogueBasicItems, &CatalogueCertificateItems})
+        v->assign(1, 0);
+    CatalogueFamily = FamilyCodeNumber(CatalogueFamilyCode);
+    if (CatalogueFamily < 1 || CatalogueFamily > 26)
+        return;
+    const int f = CatalogueFamily;
+
+    for (int d = 1; d <= std::min(DegreeCount, kDegreeCapacity); ++d)
+        if (DegreeRecords[std::size_t(d)][9] == f)
+            addItem(1, trimmed(DegreeNames[std::size_t(d)].view()), d);
+    for (int t = 1; t <= std::min(HigherTitleCount, kTitleCapacity); ++t)
+        if (HigherTitleRecords[std::size_t(t)][24] == f)
+            addItem(2, trimmed(HigherTitles[std::size_t(t)].view()), t);
+    for (int t = 1; t <= std::min(MediumTitleCount, kTitleCapacity); ++t)
+        if (MediumTitleRecords[std::size_t(t)][4] == f)
+            addItem(3, trimmed(MediumTitles[std::size_t(t)].view()), t);
+    // The arts and sports titles of other teachings, without details (number 1).
+    if (CatalogueFamilyCode == '1') {
+        addItem(2, UIText(181), 1);
+        addItem(3, UIText(182), 1);
+    } else if (CatalogueFamilyCode == '5') {
+        addItem(2, UIText(176), 1);
+        addItem(3, UIText(177), 1);
+    }
+    ListCatalogueBlock(3);
+    ListCatalogueBlock(4);
+    for (int k = 1; k <= 5; ++k)
+        if (ListCat[std::size_t(k)]->count() > 0)
+            ListCat[std::size_t(k)]->setCurrentRow(0);
+}
+
+void TFormCat::ListCatalogueBlock(int kind)
+{
+    if (kind == 3) {
+        const int f = CatalogueFamily;
+        if (f > CatalogueHeadingLines[0])
+            return;
+        const int first = CatalogueHeadingLines[std::size_t(f)] + 1;
+        // The last family runs to the end of the list.
+        const int last = f < CatalogueHeadingLines[0] ? CatalogueHeadingLines[std::size_t(f + 1)] - 1
+                                                      : std::min(BasicTitleCount, kListCapacity);
+        for (int i = first; i <= last; ++i)
+            addItem(4, trimmed(BasicTitles[std::size_t(i)].view()), i);
+    } else {
+        for (int i = 1; i <= std::min(CertificateCount, kListCapacity); ++i) {
+            const std::string_view line = Certificates[std::size_t(i)].view();
+            if (charAt(line, 1) == CatalogueFamilyCode && charAt(line, 2) != '-')
+                addItem(5, trimmed(fromChar(line, 2, std::size_t(ListWidth))), i);
+        }
+    }
+}
+
+// ---- Details of an item ----------------------------------------------------------------------
+
+std::int32_t TFormCat::clickedNumber(int list) const
+{
+    const std::vector<std::int32_t>* index[] = {nullptr, &CatalogueDegreeItems, &CatalogueHigherItems,
+                                                &CatalogueMediumItems, &CatalogueBasicItems,
+                                                &CatalogueCertificateItems};
+    const int item = ListCat[std::size_t(list)]->currentRow() + 1;
+    if (item < 1 || item >= int(index[list]->size()))
+        return 0;
+    return (*index[list])[std::size_t(item)];
+}
+
+void TFormCat::showDetails(int list, const std::vector<std::string>& lines)
+{
+    QListWidget* source = ListCat[std::size_t(list)];
+    const int top = list <= 3 ? source->y() + source->height()
+                              : source->y() - PanListSel->height() - 2;
+    PanListSel->move(PanListSel->x(), top);
+    PanListSel->show();
+    PanListSel->raise();
+    ListSel->clear();
+    DetailLines = lines;
+    for (const std::string& l : lines)
+        ListSel->addItem(q(l));
+    ListSel->scrollToTop();
+}
+
+void TFormCat::ListCat1MouseUp()
+{
+    const int d = clickedNumber(1);
+    if (d < 1 || !Form1)
+        return;
+    RequirementsToList = 1;
+    SelectedDegree = d;
+    Form1->BotReqClick();
+    std::vector<std::string> lines;
+    for (int i = 1; i <= std::min(RequirementLineCount, kListCapacity); ++i)
+        lines.push_back(std::string(WorkList2[std::size_t(i)].view()));
+    showDetails(1, lines);
+}
+
+void TFormCat::ListCat2MouseUp()
+{
+    const int t = clickedNumber(2);
+    if (t < 1 || t > kTitleCapacity)
+        return;
+    if (t == 1 && (CatalogueFamilyCode == '1' || CatalogueFamilyCode == '5'))
+        return;
+    std::vector<std::string> lines{" " + std::string(UIText(277))};
+    for (int k = 5; k <= 17; ++k) {
+        const int info = HigherTitleRecords[std::size_t(t)][std::size_t(k)];
+        if (info >= 1 && info <= std::min(HigherTitleInfoCount, kListCapacity))
+            lines.push_back(std::string(HigherTitleInfo[std::size_t(info)].view()));
+    }
+    lines.emplace_back();
+    const int marker = TitleMarkers[2] > 0 ? TitleMarkers[2] : HigherTitleCount + 1;
+    if (t < marker) {
+        lines.push_back("      **  " + std::string(UIText(438)) + " LOMCE **");
+        addInfoLines(lines, "18", ListWidth);
+    }
+    lines.emplace_back();
+    lines.push_back(" " + std::string(UIText(271)));
+    for (int s = 1; s <= 5; ++s)
+        lines.push_back(std::string(HigherSubjects[std::size_t(t)][std::size_t(s)].view()));
+    showDetails(2, lines);
+}
+
+void TFormCat::ListCat3MouseUp()
+{
+    const int t = clickedNumber(3);
+    if (t < 1 || t > kTitleCapacity)
+        return;
+    if (t == 1 && (CatalogueFamilyCode == '1' || CatalogueFamilyCode == '5'))
+        return;
+    std::vector<std::string> lines{" " + std::string(UIText(277))};
+    const int arts = markerLine(MediumTitles, MediumTitleCount, '|');
+    const int sports = markerLine(MediumTitles, MediumTitleCount, '!');
+    const char* code = t < arts ? "13" : t < sports ? "22" : "23";
+    addInfoLines(lines, code, ListWidth - 2);
+    lines.emplace_back();
+    if (CatalogueFamilyCode != '5') {
+        lines.push_back(" " + std::string(UIText(271)));
+        for (int s = 1; s <= 5; ++s)
+            lines.push_back(std::string(MediumSubjects[std::size_t(t)][std::size_t(s)].view()));
+    }
+    showDetails(3, lines);
+}
+
+void TFormCat::ListCat4MouseUp()
+{
+    const int t = clickedNumber(4);
+    if (t < 1)
+        return;
+    std::vector<std::string> lines{" " + std::string(UIText(277))};
+    addInfoLines(lines, " 8", ListWidth);
+    lines.emplace_back();
+    lines.push_back(" " + std::string(UIText(271)));
+    if (t <= kSubjectTitleCapacity)
+        for (int s = 1; s <= 5; ++s) {
+            const std::string_view subject = BasicSubjects[std::size_t(t)][std::size_t(s)].view();
+            if (!IsBlank(utf8Left(subject, 5)))
+                lines.emplace_back(subject);
+        }
+    showDetails(4, lines);
+}
+
+void TFormCat::ListCat5MouseUp()
+{
+    const int line = clickedNumber(5);
+    if (line < 1)
+        return;
+    const std::string detail = CertificateDetail(line);
+    std::vector<std::string> lines{" " + std::string(UIText(29)), CatalogueRequirementLine(detail),
+                                   " " + std::string(UIText(582)), CertificateHours(detail),
+                                   " " + std::string(UIText(271))};
+    for (const std::string& l : SplitCatalogueDescription(CertificateDescription(detail, WideListWidth)))
+        lines.push_back(l);
+    showDetails(5, lines);
+}
+
+void TFormCat::botcerrarClick() { PanListSel->hide(); }
+
+void TFormCat::degradeMapa2Click() { PanListSel->hide(); }
+
+// ---- Printing and leaving --------------------------------------------------------------------
+
+void TFormCat::BotImprimirMouseUp()
+{
+    const int row = ListFam->currentRow();
+    std::string family;
+    if (row >= 0 && row < FamilyCount)
+        family = TrimTrailingBlanks(fromChar(Families[std::size_t(row + 1)].view(), 2, std::size_t(ListWidth)));
+    PrintBuffer[0] = TrimTrailingBlanks(UIText(103)) + ": " + family;
+    int count = 0;
+    int bold = 0;
+    auto add = [&count](const std::string& text) {
+        if (count >= kPrintLineCapacity)
+            return 0;
+        PrintBuffer[std::size_t(++count)] = text;
+        return count;
+    };
+    for (int k = 1; k <= 5; ++k) {
+        QListWidget* list = ListCat[std::size_t(k)];
+        if (list->count() == 0)
+            continue;
+        add({});
+        const int caption = add(Label[std::size_t(k)]->text().toStdString());
+        if (caption > 0 && bold < kBoldLineCapacity)
+            BoldLines[std::size_t(++bold)] = caption;
+        for (int i = 0; i < list->count(); ++i)
+            add(" -" + list->item(i)->text().toStdString());
+    }
+    BoldLines[0] = bold;
+    PrintLineCount = count;
+    if (RunPrintDialog(this))
+        PrintLines(PrintBuffer, PrintLineCount, false, 12);
+}
+
+void TFormCat::BotRetrocederMouseUp() { ReturnFromSection(this); }
+
+void TFormCat::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    ShowInstead(this, WindowOf(WindowId::form0));
+}
+
+}  // namespace tavrino

@@ -1,0 +1,544 @@
+#include "vocational/certifiU.h"
+
+#include "ui_certifiU.h"
+
+#include "shared/colours.h"
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "shared/desktop.h"
+#include "shared/frame.h"
+#include "shared/imagelists.h"
+#include "shared/printing.h"
+#include "shell/windowset.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tavrino {
+
+TCertifica* Certifica = nullptr;
+
+std::array<std::string, 10> CertificateRequirements;
+std::array<std::string, 10> CertificateGroupCodes;
+std::array<std::string, 10> CertificateGroupNames;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+std::filesystem::path languageFile(const char* name)
+{
+    return std::filesystem::path(DataDir + LanguageFolder + name);
+}
+
+// Character n (1-based) of s, or a blank past its end.
+char charAt(std::string_view s, std::size_t n) { return n >= 1 && n <= s.size() ? s[n - 1] : ' '; }
+
+std::string fromChar(std::string_view s, std::size_t from, std::size_t count)
+{
+    return std::string(utf8Mid(s, from, count));
+}
+
+// The text of a line of Certificates from character 2, without trailing blanks.
+std::string certificateText(int line)
+{
+    if (line < 1 || line > CertificateCount)
+        return {};
+    return TrimTrailingBlanks(fromChar(Certificates[std::size_t(line)].view(), 2, std::size_t(TitleListWidth)));
+}
+
+bool isFamilyHeading(std::string_view line) { return charAt(line, 2) == '-'; }
+
+// The groups: the item's rectangle filled, its icon at (left + 2, top), text at
+// (left + 35, top + 2).
+class GroupDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(o, i).width(), 30};
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        static constexpr int kIcon[9] = {1, 2, 9, 8, 19, 5, 0, 12, 18};
+        const bool selected = o.state & QStyle::State_Selected;
+        p->save();
+        p->fillRect(o.rect, selected ? o.palette.highlight() : o.palette.base());
+        p->setFont(o.font);
+        p->setPen(selected ? o.palette.highlightedText().color() : o.palette.text().color());
+        p->drawText(o.rect.adjusted(35, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    i.data().toString());
+        const int row = i.row();
+        MainIcons().draw(*p, o.rect.left() + 2, o.rect.top(), row >= 0 && row < 9 ? kIcon[row] : 1);
+        p->restore();
+    }
+};
+
+constexpr int kTitleItemHeight = 22;
+constexpr int kExplanationItemHeight = 20;
+
+void fillList(QListWidget* list, const std::vector<std::string>& lines, int itemHeight)
+{
+    list->clear();
+    for (const std::string& l : lines) {
+        auto* item = new QListWidgetItem(q(l), list);
+        item->setSizeHint(QSize(0, itemHeight));
+    }
+}
+
+}  // namespace
+
+// ---- Certificate tables ----------------------------------------------------------------------
+
+void BuildCertificateTables()
+{
+    for (int k = 0; k <= kCertificateGroupCount; ++k) {
+        CertificateRequirements[std::size_t(k)].clear();
+        CertificateGroupCodes[std::size_t(k)].clear();
+        CertificateGroupNames[std::size_t(k)].clear();
+    }
+    if (CertificateCount < kCertificateGroupCount)
+        DataErrorReport(languageFile("certifica").string())
+            .error(CertificateCount + 1, "faltan los grupos de familias (líneas 1 a 9)");
+    if (CertificateDetailCount < kCertificateGroupCount)
+        DataErrorReport(languageFile("certificah").string())
+            .error(CertificateDetailCount + 1, "faltan los requisitos (líneas 1 a 9)");
+    for (int k = 1; k <= std::min(kCertificateGroupCount, CertificateDetailCount); ++k)
+        CertificateRequirements[std::size_t(k)] = fromChar(CertificateDetails[std::size_t(k)].view(), 1, 29);
+    for (int k = 1; k <= std::min(kCertificateGroupCount, CertificateCount); ++k) {
+        const std::string_view line = Certificates[std::size_t(k)].view();
+        CertificateGroupCodes[std::size_t(k)] = fromChar(line, 1, 8);
+        CertificateGroupNames[std::size_t(k)] = fromChar(line, 9, std::size_t(TitleListWidth));
+    }
+    const int certificates = std::max(0, CertificateCount - kCertificateGroupCount);
+    for (int i = 1; i <= certificates; ++i)
+        Certificates[std::size_t(i)] = Certificates[std::size_t(i + kCertificateGroupCount)];
+    CertificateCount = certificates;
+    const int details = std::max(0, CertificateDetailCount - kCertificateGroupCount);
+    for (int i = 1; i <= details; ++i)
+        CertificateDetails[std::size_t(i)] = CertificateDetails[std::size_t(i + kCertificateGroupCount)];
+    CertificateDetailCount = details;
+}
+
+std::string CertificateDetail(int line)
+{
+    if (line < 1 || line > CertificateDetailCount)
+        return {};
+    return std::string(CertificateDetails[std::size_t(line)].view());
+}
+
+std::vector<std::string> CertificateRequirementTexts(const std::string& detail)
+{
+    std::vector<std::string> texts;
+    for (std::size_t p = 1; p <= 3; ++p) {
+        const char code = charAt(detail, p);
+        if (code == ' ')
+            continue;
+        for (int h = 1; h <= kCertificateGroupCount; ++h) {
+            const std::string& r = CertificateRequirements[std::size_t(h)];
+            if (!r.empty() && r[0] == code)
+                texts.push_back(fromChar(r, 2, 28));
+        }
+    }
+    return texts;
+}
+
+std::string CertificateHours(const std::string& detail) { return fromChar(detail, 4, 3); }
+
+std::string CertificateDescription(const std::string& detail, int width)
+{
+    return fromChar(detail, 8, std::size_t(std::max(0, width)));
+}
+
+// ---- Creation --------------------------------------------------------------------------------
+
+TCertifica::TCertifica(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TCertifica>())
+{
+    ui_->setupUi(this);
+    degradeMapa2 = ui_->degradeMapa2;
+    ListSelFp = ui_->ListSelFp;
+    ListTitFP = ui_->ListTitFP;
+    ListFPExpli = ui_->ListFPExpli;
+    PanelSelTit0 = ui_->PanelSelTit0;
+    PanelSelTit1 = ui_->PanelSelTit1;
+    PanelSelTit2 = ui_->PanelSelTit2;
+    PanelResul = ui_->PanelResul;
+    PanelAyuda = ui_->PanelAyuda;
+    LabelTit1 = ui_->LabelTit1;
+    LabelTit2 = ui_->LabelTit2;
+    LabelTit3 = ui_->LabelTit3;
+    LabelTitulo = ui_->LabelTitulo;
+    LabelReq = ui_->LabelReq;
+    LabelRequisitos = ui_->LabelRequisitos;
+    LabelHor = ui_->LabelHor;
+    LabelHoras = ui_->LabelHoras;
+    LabelDes = ui_->LabelDes;
+    chica = ui_->chica;
+    LabelAyu = {nullptr,         ui_->LabelAyu1, ui_->LabelAyu2, ui_->LabelAyu3,
+                ui_->LabelAyu4,  ui_->LabelAyu5, ui_->LabelAyu6, ui_->LabelAyu7};
+    BotRetrocederFP = ui_->BotRetrocederFP;
+    BotImprimir = ui_->BotImprimir;
+    BotInternet = ui_->BotInternet;
+
+    TimerAyuda = new QTimer(this);
+    TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
+    TimerAyuda->setInterval(300);
+    TimerAyu = new QTimer(this);
+    TimerAyu->setObjectName(QStringLiteral("TimerAyu"));
+    TimerAyu->setInterval(50);
+
+    for (QLabel* l : {LabelTit1, LabelTit2, LabelTit3, LabelTitulo, LabelReq, LabelRequisitos,
+                      LabelHor, LabelHoras, LabelDes})
+        l->setTextFormat(Qt::PlainText);
+    for (std::size_t n = 1; n <= 7; ++n)
+        LabelAyu[n]->setTextFormat(Qt::PlainText);
+    for (QListWidget* l : {ListSelFp, ListTitFP, ListFPExpli}) {
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setMouseTracking(true);
+        l->viewport()->installEventFilter(this);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    ListSelFp->setItemDelegate(new GroupDelegate(ListSelFp));
+
+    connect(TimerAyuda, &QTimer::timeout, this, &TCertifica::TimerAyudaTimer);
+    connect(TimerAyu, &QTimer::timeout, this, &TCertifica::TimerAyuTimer);
+    connect(BotImprimir, &QPushButton::clicked, this, &TCertifica::BotImprimirClick);
+    connect(BotInternet, &QPushButton::clicked, this, &TCertifica::BotInternetMouseUp);
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TCertifica::BotRetrocederFPClick);
+
+    FormCreate();
+}
+
+TCertifica::~TCertifica()
+{
+    if (Certifica == this)
+        Certifica = nullptr;
+}
+
+void TCertifica::FormCreate()
+{
+    ApplyWindowFrame(this, WindowKind::TCertifica);
+
+    LoadListFile(languageFile("certifica"), Certificates, CertificateCount, TitleListWidth);
+    LoadCertificateDetails(languageFile("certificah"), CertificateDetails, CertificateDetailCount);
+    BuildCertificateTables();
+    ListSelFp->clear();
+    for (int k = 1; k <= kCertificateGroupCount; ++k)
+        ListSelFp->addItem(q(TrimTrailingBlanks(CertificateGroupNames[std::size_t(k)])));
+
+    LabelTit1->setText(UIText(577));
+    LabelTit2->setText(UIText(578));
+    LabelTit3->setText(UIText(579));
+    LabelReq->setText(UIText(581));
+    LabelHor->setText(UIText(582));
+    BotRetrocederFP->setText(UIText(82));
+    BotImprimir->setText(UIText(36));
+    BotInternet->setText(QStringLiteral("Internet"));
+    setWindowTitle(UIText(338));
+    for (QLabel* l : {LabelTit1, LabelTit2, LabelTit3, LabelTitulo})
+        SetTextColour(l, ColourEmphasis);
+    QFont bold = ListFPExpli->font();
+    bold.setBold(true);
+    ListFPExpli->setFont(bold);
+}
+
+// ---- Activation, help and captions ------------------------------------------------------------
+
+void TCertifica::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TCertifica::FormActivate()
+{
+    PanelSelTit0->show();
+    TimerAyuda->start();
+    LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
+    LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
+    LabelTit3->move(PanelSelTit2->width() + 250, LabelTit3->y());
+    for (std::size_t n = 1; n <= 7; ++n)
+        LabelAyu[n]->clear();
+}
+
+void TCertifica::TimerAyudaTimer()
+{
+    ++HelpStep;
+    if (HelpStep >= 1 && HelpStep <= 7)
+        LabelAyu[std::size_t(HelpStep)]->setText(UIText(561 + HelpStep));
+    if (HelpStep >= 1 && HelpStep <= 8)
+        chica->setPicture(WalkingFrames().pixmap(HelpStep - 1));
+    if (HelpStep >= 15) {
+        TimerAyuda->stop();
+        TimerAyu->start();
+        HelpStep = 0;
+    }
+}
+
+void TCertifica::TimerAyuTimer()
+{
+    if (PanelSelTit0->isVisibleTo(this) && LabelTit1->x() > 30)
+        LabelTit1->move(LabelTit1->x() - 4, LabelTit1->y());
+    if (PanelSelTit1->isVisibleTo(this) && LabelTit2->x() > 50)
+        LabelTit2->move(LabelTit2->x() - 4, LabelTit2->y());
+    if (PanelSelTit2->isVisibleTo(this)) {
+        if (LabelTit3->x() < 81)
+            TimerAyu->stop();
+        else
+            LabelTit3->move(LabelTit3->x() - 4, LabelTit3->y());
+    }
+}
+
+// ---- Groups, families and certificates -------------------------------------------------------
+
+void TCertifica::selectOnly(QListWidget* list, int item)
+{
+    list->clearSelection();
+    if (item >= 1 && item <= list->count()) {
+        list->setCurrentRow(item - 1, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+int TCertifica::titleItemHeight() const { return kTitleItemHeight; }
+int TCertifica::explanationItemHeight() const { return kExplanationItemHeight; }
+
+void TCertifica::ListSelFpMouseMove(int item)
+{
+    if (ListClickLock != 0)
+        return;
+    if (item >= 1 && item <= ListSelFp->count() && item != HoverCertificateGroup) {
+        selectOnly(ListSelFp, item);
+        HoverCertificateGroup = item;
+    }
+}
+
+void TCertifica::ListSelFpMouseUp(int item)
+{
+    if (item < 1 || item > kCertificateGroupCount || item > ListSelFp->count())
+        return;
+    SelectedCertificateItem = item;
+    selectOnly(ListSelFp, item);
+    ListClickLock = 0;
+    HoverCertificateFamily = 0;
+
+    const std::string& codes = CertificateGroupCodes[std::size_t(item)];
+    std::vector<std::string> families;
+    CertificateFamilyLines.assign(1, 0);
+    for (int i = 1; i <= CertificateCount; ++i) {
+        const std::string_view line = Certificates[std::size_t(i)].view();
+        for (std::size_t j = 1; j <= 8; ++j) {
+            const char code = charAt(codes, j);
+            if (code != ' ' && charAt(line, 1) == code && isFamilyHeading(line)) {
+                families.push_back(certificateText(i));
+                CertificateFamilyLines.push_back(i);
+            }
+        }
+    }
+    ListSelFp->hide();
+    PanelSelTit0->hide();
+    PanelSelTit1->show();
+    ListTitFP->show();
+    const int h = titleItemHeight();
+    ListTitFP->resize(ListTitFP->width(), (h + 4) * int(families.size()) + 25);
+    fillList(ListTitFP, families, h);
+    ListFPExpli->clear();
+    CertificateLines.assign(1, 0);
+}
+
+void TCertifica::ListTitFPMouseMove(int item, int y)
+{
+    if (ListClickLock != 0)
+        return;
+    if (item < 1 || item > ListTitFP->count() || item == HoverCertificateFamily)
+        return;
+    if (item >= int(CertificateFamilyLines.size()))
+        return;
+    ListFPExpli->show();
+    PanelSelTit2->show();
+    const int h = titleItemHeight();
+    const int top = ListTitFP->y() + h * (std::max(0, y) / h);
+    ListFPExpli->move(ListFPExpli->x(), top);
+    PanelSelTit2->move(PanelSelTit2->x(), top - PanelSelTit2->height() + 1);
+    selectOnly(ListTitFP, item);
+    HoverCertificateFamily = item;
+
+    const std::string_view heading = Certificates[std::size_t(CertificateFamilyLines[std::size_t(item)])].view();
+    std::vector<std::string> shown;
+    CertificateLines.assign(1, 0);
+    for (int i = 1; i <= CertificateCount; ++i) {
+        const std::string_view line = Certificates[std::size_t(i)].view();
+        if (charAt(line, 1) == charAt(heading, 1) && !isFamilyHeading(line)) {
+            shown.push_back(certificateText(i));
+            CertificateLines.push_back(i);
+        }
+    }
+    const int eh = explanationItemHeight();
+    fillList(ListFPExpli, shown, eh);
+    ListFPExpli->resize(ListFPExpli->width(), eh * int(shown.size()) + 25);
+    ListFPExpli->raise();
+}
+
+void TCertifica::ListTitFPMouseUp(int item)
+{
+    ListClickLock = ListClickLock ? 0 : 1;
+    BotImprimir->show();
+    BotInternet->show();
+    selectOnly(ListTitFP, item);
+}
+
+void TCertifica::ListFPExpliMouseUp(int item)
+{
+    if (item < 1 || item >= int(CertificateLines.size()))
+        return;
+    ListClickLock = 0;
+    SelectedCertificateItem = item;
+    selectOnly(ListFPExpli, item);
+    const int line = CertificateLines[std::size_t(item)];
+    const std::string detail = CertificateDetail(line);
+    QString requirements;
+    for (const std::string& t : CertificateRequirementTexts(detail))
+        requirements += q(t) + QLatin1Char('\n');
+    BotImprimir->show();
+    BotInternet->show();
+    PanelResul->show();
+    LabelTitulo->setText(q(certificateText(line)));
+    LabelRequisitos->setText(requirements);
+    LabelHoras->setText(q(CertificateHours(detail)));
+    LabelDes->setText(q(TrimTrailingBlanks(CertificateDescription(detail, WideListWidth))));
+}
+
+// ---- Printing and the web page ---------------------------------------------------------------
+
+void TCertifica::BotImprimirClick()
+{
+    const int n = int(CertificateLines.size()) - 1;
+    int count = 0;
+    auto add = [&count](const std::string& text) {
+        if (count >= kPrintLineCapacity)
+            return 0;
+        PrintBuffer[std::size_t(++count)] = text;
+        return count;
+    };
+    PrintBuffer[0] = UIText(580);
+    add(std::string(UIText(583)) + ":");
+    // The family heading: the line before the first certificate, or the family's own heading
+    // when it has none.
+    int headingLine = 0;
+    if (n >= 1)
+        headingLine = CertificateLines[1] - 1;
+    else if (HoverCertificateFamily >= 1 && HoverCertificateFamily < int(CertificateFamilyLines.size()))
+        headingLine = CertificateFamilyLines[std::size_t(HoverCertificateFamily)];
+    const int headingPrinted = add(certificateText(headingLine));
+    add({});
+    std::vector<int> boldCertificates;
+    for (int k = 1; k <= n; ++k) {
+        const int line = CertificateLines[std::size_t(k)];
+        const std::string detail = CertificateDetail(line);
+        // One requirement per code position; a later match replaces an earlier one.
+        std::array<std::string, 4> required;
+        for (std::size_t p = 1; p <= 3; ++p) {
+            const char code = charAt(detail, p);
+            if (code == ' ')
+                continue;
+            for (int h = 1; h <= kCertificateGroupCount; ++h) {
+                const std::string& r = CertificateRequirements[std::size_t(h)];
+                if (!r.empty() && r[0] == code)
+                    required[p] = TrimTrailingBlanks(fromChar(r, 2, 28));
+            }
+        }
+        boldCertificates.push_back(add(certificateText(line)));
+        add(TrimTrailingBlanks(CertificateDescription(detail, TitleListWidth)));
+        add(UIText(581));
+        for (std::size_t p = 1; p <= 3; ++p)
+            if (!required[p].empty())
+                add("       " + required[p]);
+        add(std::string(UIText(582)) + ": " + CertificateHours(detail));
+        add({});
+    }
+    PrintLineCount = count;
+    int bold = 0;
+    for (int line : boldCertificates)
+        if (line > 0 && bold < kBoldLineCapacity)
+            BoldLines[std::size_t(++bold)] = line;
+    if (headingPrinted > 0 && bold < kBoldLineCapacity)
+        BoldLines[std::size_t(++bold)] = headingPrinted;
+    BoldLines[0] = bold;
+    if (RunPrintDialog(this))
+        PrintLines(PrintBuffer, PrintLineCount, false, 12);
+}
+
+QString TCertifica::CertificatesWebAddress()
+{
+    return QStringLiteral("https://www.todofp.es/que-estudiar/certificados-profesionalidad.html");
+}
+
+void TCertifica::BotInternetMouseUp() { desktop().openUrl(QUrl(CertificatesWebAddress())); }
+
+// ---- Leaving ---------------------------------------------------------------------------------
+
+bool TCertifica::backStep()
+{
+    for (QWidget* w : {static_cast<QWidget*>(PanelSelTit1), static_cast<QWidget*>(PanelSelTit2),
+                       static_cast<QWidget*>(ListTitFP), static_cast<QWidget*>(ListFPExpli),
+                       static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotInternet)})
+        w->hide();
+    if (!ListSelFp->isVisibleTo(this)) {
+        ListSelFp->show();
+        PanelSelTit0->show();
+        return false;
+    }
+    PanelResul->hide();
+    return true;
+}
+
+void TCertifica::BotRetrocederFPClick()
+{
+    if (backStep())
+        ReturnFromSection(this);
+}
+
+void TCertifica::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    TimerAyuda->stop();
+    TimerAyu->stop();
+    backStep();
+    ShowInstead(this, WindowOf(WindowId::form0));
+}
+
+bool TCertifica::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool move = event->type() == QEvent::MouseMove;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if (move || release) {
+        for (QListWidget* list : {ListSelFp, ListTitFP, ListFPExpli}) {
+            if (watched != list->viewport())
+                continue;
+            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const QModelIndex index = list->indexAt(pos);
+            const int item = index.isValid() ? index.row() + 1 : 0;
+            if (list == ListSelFp)
+                move ? ListSelFpMouseMove(item) : ListSelFpMouseUp(item);
+            else if (list == ListTitFP)
+                move ? ListTitFPMouseMove(item, pos.y()) : ListTitFPMouseUp(item);
+            else if (release)
+                ListFPExpliMouseUp(item);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tavrino

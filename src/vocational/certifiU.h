@@ -1,0 +1,120 @@
+#pragma once
+// The professional certificates window: nine groups of professional families, the families
+// of a group, the certificates of a family and the detail of one certificate (requirements,
+// hours, description); printing a family's certificates and the public web page on them.
+// Its creation loads "certifica" and "certificah" and builds the requirement, group and
+// certificate tables that the titles catalogue reads later.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ui {
+class TCertifica;
+}
+class QLabel;
+class QListWidget;
+class QTimer;
+
+namespace tavrino {
+
+class GradientButton;
+class ImageBox;
+class Panel;
+
+// ---- Certificate tables (built at the window's creation) ----------------------------------
+
+inline constexpr int kCertificateGroupCount = 9;
+// The requirement texts, lines 1-9 of "certificah": code in character 1, text in 2-29.
+extern std::array<std::string, 10> CertificateRequirements;
+// Characters 1-8 of lines 1-9 of "certifica": the family codes of each group.
+extern std::array<std::string, 10> CertificateGroupCodes;
+// The group names: characters 9 .. 8 + TitleListWidth of lines 1-9 of "certifica".
+extern std::array<std::string, 10> CertificateGroupNames;
+
+// Builds the three tables above from the loaded Certificates and CertificateDetails and
+// moves both lists up by 9 lines. A list of fewer than 9 lines is a data error (message,
+// StartupFailed); the tables then hold what there is and the list is left empty.
+void BuildCertificateTables();
+
+// Detail line i (1-based, after the move) of CertificateDetails; empty when out of range.
+std::string CertificateDetail(int line);
+// The requirement texts (characters 2-29) of every requirement whose code equals one of the
+// detail's characters 1, 2 and 3, in that order; a blank code matches nothing.
+std::vector<std::string> CertificateRequirementTexts(const std::string& detail);
+// Hours (characters 4-6) and description (from character 8, width characters) of a detail.
+std::string CertificateHours(const std::string& detail);
+std::string CertificateDescription(const std::string& detail, int width);
+
+// ---- The window ---------------------------------------------------------------------------
+
+class TCertifica : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCertifica(QWidget* parent = nullptr);
+    ~TCertifica() override;
+
+    // ---- Components ----
+    ImageBox* degradeMapa2;
+    QListWidget *ListSelFp, *ListTitFP, *ListFPExpli;
+    Panel *PanelSelTit0, *PanelSelTit1, *PanelSelTit2, *PanelResul, *PanelAyuda;
+    QLabel *LabelTit1, *LabelTit2, *LabelTit3;
+    QLabel *LabelTitulo, *LabelReq, *LabelRequisitos, *LabelHor, *LabelHoras, *LabelDes;
+    ImageBox* chica;
+    std::array<QLabel*, 8> LabelAyu{};  // 1..7
+    GradientButton *BotRetrocederFP, *BotImprimir, *BotInternet;
+    QTimer *TimerAyuda, *TimerAyu;
+
+    // ---- State of the window ----
+    // The chosen group 1..9, later the chosen certificate's item in ListFPExpli.
+    std::int32_t SelectedCertificateItem = 0;
+    std::int32_t HoverCertificateGroup = 0;
+    std::int32_t HoverCertificateFamily = 0;
+    // Lines of Certificates: the family heading of each ListTitFP item, the certificate of
+    // each ListFPExpli item (index 0 unused).
+    std::vector<std::int32_t> CertificateFamilyLines;
+    std::vector<std::int32_t> CertificateLines;
+    // Hover selection while 0; a click on the families list toggles it.
+    std::uint8_t ListClickLock = 0;
+
+    // ---- Handlers ----
+    void FormCreate();
+    void FormActivate();
+    void TimerAyudaTimer();
+    void TimerAyuTimer();
+    void ListSelFpMouseMove(int item);
+    void ListSelFpMouseUp(int item);
+    // y is the mouse position in the list's viewport.
+    void ListTitFPMouseMove(int item, int y);
+    void ListTitFPMouseUp(int item);
+    void ListFPExpliMouseUp(int item);
+    void BotImprimirClick();
+    void BotInternetMouseUp();
+    void BotRetrocederFPClick();
+
+    // Item heights of the families and certificates lists.
+    int titleItemHeight() const;
+    int explanationItemHeight() const;
+
+    // The web page on professional certificates.
+    static QString CertificatesWebAddress();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Hides the inner lists; back to the groups, or (leave) out of the window.
+    bool backStep();
+    void selectOnly(QListWidget* list, int item);
+
+    std::unique_ptr<Ui::TCertifica> ui_;
+};
+
+// The window's one instance.
+extern TCertifica* Certifica;
+
+}  // namespace tavrino

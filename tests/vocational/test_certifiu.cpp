@@ -1,0 +1,423 @@
+#include "certfixture.h"
+#include "recordingdesktop.h"
+#include "recordingpagesurface.h"
+
+#include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
+#include "shared/printing.h"
+#include "shell/windowset.h"
+#include "vocational/certifiU.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+QStringList items(QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+QStringList selected(QListWidget* l)
+{
+    QStringList out;
+    for (auto* i : l->selectedItems())
+        out << i->text();
+    return out;
+}
+
+}  // namespace
+
+class TestCertifiU : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CertFixture> data;
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TCertifica> w;
+    QWidget mainWindow, assistant;
+
+    void create(const std::vector<std::string>& without = {})
+    {
+        w.reset();
+        data = std::make_unique<test::CertFixture>();
+        data->install(without);
+        data->installTexts();
+        w = std::make_unique<TCertifica>();
+    }
+
+private slots:
+    void init()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        AssistantActive = 0;
+        HelpStep = 0;
+        ForgetWindows();
+        SetWindow(WindowId::form0, &mainWindow);
+        SetWindow(WindowId::Form5, &assistant);
+        create();
+    }
+    void cleanup()
+    {
+        w.reset();
+        ForgetWindows();
+        desk.reset();
+        ClearUITexts();
+    }
+
+    // ---- Tables ----
+
+    void tablesMoveTheGroupsAndRequirementsOut()
+    {
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        QCOMPARE(CertificateRequirements[1], std::string("1Sin requisitos académicos"));
+        QCOMPARE(CertificateRequirements[9], std::string("CCompetencias clave"));
+        QCOMPARE(CertificateGroupCodes[1], std::string("AL      "));
+        QCOMPARE(CertificateGroupNames[2].substr(0, 9), std::string("Grupo dos"));
+        QCOMPARE(CertificateCount, 7);
+        QCOMPARE(CertificateDetailCount, 7);
+        QCOMPARE(std::string(Certificates[1].view().substr(0, 11)), std::string("A-Familia A"));
+        QCOMPARE(CertificateDetail(3).substr(0, 6), std::string("2M 450"));
+        QCOMPARE(CertificateDetail(8), std::string());
+        QCOMPARE(items(w->ListSelFp),
+                 QStringList({"Grupo uno", "Grupo dos", "Grupo sin familias", "Grupo 4", "Grupo 5",
+                              "Grupo 6", "Grupo 7", "Grupo 8", "Grupo 9"}));
+        QCOMPARE(w->windowTitle(), QString("Tavrino"));
+        QCOMPARE(w->LabelTit3->text(), QString("Certificados"));
+    }
+
+    void missingFileIsReported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("certifica") << "cas/certifica";
+        QTest::newRow("certificah") << "cas/certificah";
+    }
+    void missingFileIsReported()
+    {
+        QFETCH(QString, file);
+        desk->messages.clear();
+        create({file.toStdString()});
+        QCOMPARE(StartupFailed, std::uint8_t(1));
+        QVERIFY(!desk->messages.isEmpty());
+        QVERIFY(desk->messages[0].startsWith("Faltan ficheros ("));
+        QVERIFY(desk->messages[0].contains(file.section('/', -1)));
+    }
+
+    void shortFileIsReported()
+    {
+        w.reset();
+        data = std::make_unique<test::CertFixture>();
+        data->files["cas/certificah"] = test::joinLines({"1Uno", "2Dos"});
+        data->install();
+        desk->messages.clear();
+        w = std::make_unique<TCertifica>();
+        QCOMPARE(StartupFailed, std::uint8_t(1));
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages[0].contains("certificah"));
+        QCOMPARE(CertificateDetailCount, 0);
+        QCOMPARE(CertificateDetail(1), std::string());
+    }
+
+    // ---- Groups, families, certificates ----
+
+    void hoverSelectsGroupsUntilLocked()
+    {
+        w->ListSelFpMouseMove(3);
+        QCOMPARE(selected(w->ListSelFp), QStringList({"Grupo sin familias"}));
+        QCOMPARE(w->HoverCertificateGroup, 3);
+        w->ListClickLock = 1;
+        w->ListSelFpMouseMove(5);
+        QCOMPARE(selected(w->ListSelFp), QStringList({"Grupo sin familias"}));
+        w->ListClickLock = 0;
+        w->ListSelFpMouseMove(0);  // below the last item
+        QCOMPARE(w->HoverCertificateGroup, 3);
+    }
+
+    void groupListsItsFamilies_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("two codes") << 1 << QStringList({"-Familia A", "-Sanidad"});
+        QTest::newRow("one code") << 2 << QStringList({"-Familia B"});
+        QTest::newRow("no heading") << 3 << QStringList();
+        QTest::newRow("no codes") << 4 << QStringList();
+    }
+    void groupListsItsFamilies()
+    {
+        QFETCH(int, group);
+        QFETCH(QStringList, families);
+        w->ListClickLock = 1;
+        w->ListSelFpMouseUp(group);
+        QCOMPARE(w->SelectedCertificateItem, group);
+        QCOMPARE(w->ListClickLock, std::uint8_t(0));
+        QCOMPARE(items(w->ListTitFP), families);
+        QVERIFY(!w->ListSelFp->isVisibleTo(w.get()));
+        QVERIFY(!w->PanelSelTit0->isVisibleTo(w.get()));
+        QVERIFY(w->PanelSelTit1->isVisibleTo(w.get()));
+        QVERIFY(w->ListTitFP->isVisibleTo(w.get()));
+        QCOMPARE(w->ListTitFP->height(), (w->titleItemHeight() + 4) * int(families.size()) + 25);
+        QCOMPARE(w->ListFPExpli->count(), 0);
+    }
+
+    void hoveringAFamilyListsItsCertificatesLevelWithTheRow()
+    {
+        w->ListSelFpMouseUp(1);
+        const int h = w->titleItemHeight();
+        w->ListTitFPMouseMove(2, h + 3);
+        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado L"}));
+        QCOMPARE(w->ListFPExpli->y(), w->ListTitFP->y() + h);
+        QCOMPARE(w->PanelSelTit2->y(), w->ListFPExpli->y() - w->PanelSelTit2->height() + 1);
+        QCOMPARE(w->ListFPExpli->height(), w->explanationItemHeight() + 25);
+        w->ListTitFPMouseMove(1, 0);
+        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado A uno", "Certificado A dos"}));
+        QCOMPARE(w->CertificateLines, std::vector<std::int32_t>({0, 2, 3}));
+    }
+
+    void clickOnFamilyFreezesCertificatesUntilSecondClick()
+    {
+        w->ListSelFpMouseUp(1);
+        w->ListTitFPMouseMove(1, 0);
+        w->ListTitFPMouseUp(1);
+        QCOMPARE(w->ListClickLock, std::uint8_t(1));
+        QVERIFY(w->BotImprimir->isVisibleTo(w.get()));
+        QVERIFY(w->BotInternet->isVisibleTo(w.get()));
+        w->ListTitFPMouseMove(2, w->titleItemHeight());
+        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado A uno", "Certificado A dos"}));
+        w->ListTitFPMouseUp(2);
+        QCOMPARE(w->ListClickLock, std::uint8_t(0));
+        w->ListTitFPMouseMove(2, w->titleItemHeight());
+        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado L"}));
+    }
+
+    void certificateShowsRequirementsHoursAndDescription_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("requirements");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("one code") << 1 << 1 << "Certificado A uno" << "Sin requisitos académicos\n"
+                                  << "300" << "Nivel 1. Corta";
+        QTest::newRow("code matching two") << 1 << 2 << "Certificado A dos"
+                                           << "Graduado en ESO\nCertificado de nivel 1\n"
+                                              "Prueba de acceso a FP medio\n"
+                                           << "450"
+                                           << "Nivel 2. Una descripcion bastante larga que pasa";
+        QTest::newRow("blank codes") << 2 << 1 << "Certificado L" << "" << "120" << "Sin codigos";
+    }
+    void certificateShowsRequirementsHoursAndDescription()
+    {
+        QFETCH(int, family);
+        QFETCH(int, item);
+        QFETCH(QString, title);
+        QFETCH(QString, requirements);
+        QFETCH(QString, hours);
+        QFETCH(QString, description);
+        w->ListSelFpMouseUp(1);
+        w->ListTitFPMouseMove(family, 0);
+        w->ListClickLock = 1;
+        w->ListFPExpliMouseUp(item);
+        QCOMPARE(w->ListClickLock, std::uint8_t(0));
+        QCOMPARE(w->SelectedCertificateItem, item);
+        QVERIFY(w->PanelResul->isVisibleTo(w.get()));
+        QCOMPARE(w->LabelTitulo->text(), title);
+        QCOMPARE(w->LabelRequisitos->text(), requirements);
+        QCOMPARE(w->LabelHoras->text(), hours);
+        QCOMPARE(w->LabelDes->text(), description);
+    }
+
+    void descriptionIsShownUpTo83Characters()
+    {
+        CertificateDetails[2] = "1  300 " + std::string(90, 'x');
+        w->ListSelFpMouseUp(1);
+        w->ListTitFPMouseMove(1, 0);
+        w->ListFPExpliMouseUp(1);
+        QCOMPARE(w->LabelDes->text(), QString(83, 'x'));
+    }
+
+    // ---- Printing ----
+
+    void printsTheShownFamily()
+    {
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        QTemporaryDir tmp;
+        desk->printToPdf = tmp.filePath("c.pdf");
+        CertificateDetails[3] = "2M 450 " + std::string(70, 'd');
+        w->ListSelFpMouseUp(1);
+        w->ListTitFPMouseMove(1, 0);
+        w->BotImprimirClick();
+        SetPrintSurface(nullptr);
+
+        QCOMPARE(PrintBuffer[0].str(), std::string("Certificados de profesionalidad"));
+        const QStringList expected = {
+            "Familia:", "-Familia A", "",
+            "Certificado A uno", "Nivel 1. Corta", "Requisitos", "       Sin requisitos académicos",
+            "Duración (horas): 300", "",
+            "Certificado A dos", QString(60, 'd'), "Requisitos",
+            "       Certificado de nivel 1",  // the later text of code 2 replaces the earlier
+            "       Prueba de acceso a FP medio", "Duración (horas): 450", ""};
+        QStringList printed;
+        for (int i = 1; i <= PrintLineCount; ++i)
+            printed << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        QCOMPARE(printed, expected);
+        QCOMPARE(BoldLines[0], 0);  // cleared after the job
+        QCOMPARE(page.documents, 1);
+        QCOMPARE(page.pages.size(), 1);
+        QStringList bold;
+        for (const auto& t : page.pages[0].texts())
+            if (t.bold)
+                bold << t.text;
+        QVERIFY(bold.contains("-Familia A"));
+        QVERIFY(bold.contains("Certificado A uno"));
+        QVERIFY(bold.contains("Certificado A dos"));
+        QVERIFY(!bold.contains("Nivel 1. Corta"));
+        const auto* line = page.pages[0].find("Certificado A uno");
+        QVERIFY(line);
+        QCOMPARE(line->pointSize, 12);
+        QVERIFY(!line->fixedPitch);
+    }
+
+    void cancelledPrintPrintsNothing()
+    {
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        w->ListSelFpMouseUp(1);
+        w->ListTitFPMouseMove(2, 0);
+        w->BotImprimirClick();
+        SetPrintSurface(nullptr);
+        QCOMPARE(page.documents, 0);
+        QCOMPARE(BoldLines[0], 0);
+        QCOMPARE(PrintBuffer[2].str(), std::string("-Sanidad"));
+    }
+
+    // ---- Web page ----
+
+    void webPageIsASecureAddress()
+    {
+        w->BotInternetMouseUp();
+        QCOMPARE(desk->urls.size(), 1);
+        QCOMPARE(desk->urls[0].scheme(), QString("https"));
+        QCOMPARE(desk->urls[0].path(), QString("/que-estudiar/certificados-profesionalidad.html"));
+        QVERIFY(!desk->urls[0].host().isEmpty());
+    }
+
+    // ---- Help sequence and captions ----
+
+    void helpSequenceWritesSevenLinesThenSlidesTheCaptions()
+    {
+        w->FormActivate();
+        QVERIFY(w->TimerAyuda->isActive());
+        QCOMPARE(w->LabelTit1->x(), w->PanelSelTit0->width());
+        QCOMPARE(w->LabelTit3->x(), w->PanelSelTit2->width() + 250);
+        for (int step = 1; step <= 14; ++step) {
+            w->TimerAyudaTimer();
+            QCOMPARE(HelpStep, step);
+            if (step <= 7)
+                QCOMPARE(w->LabelAyu[std::size_t(step)]->text(),
+                         QString("Ayuda %1").arg(561 + step));
+            if (step < 7)
+                QVERIFY(w->LabelAyu[std::size_t(step + 1)]->text().isEmpty());
+            if (step <= 8)
+                QVERIFY(!w->chica->picture().isNull());
+        }
+        QVERIFY(w->TimerAyuda->isActive());
+        QVERIFY(!w->TimerAyu->isActive());
+        w->TimerAyudaTimer();
+        QCOMPARE(HelpStep, 0);
+        QVERIFY(!w->TimerAyuda->isActive());
+        QVERIFY(w->TimerAyu->isActive());
+
+        const int x = w->LabelTit1->x();
+        w->TimerAyuTimer();
+        QCOMPARE(w->LabelTit1->x(), x - 4);
+        for (int i = 0; i < 500; ++i)
+            w->TimerAyuTimer();
+        QVERIFY(w->LabelTit1->x() <= 30 && w->LabelTit1->x() > 26);
+        QVERIFY(w->TimerAyu->isActive());  // only the certificates caption stops it
+
+        w->FormActivate();
+        for (std::size_t n = 1; n <= 7; ++n)
+            QVERIFY(w->LabelAyu[n]->text().isEmpty());
+    }
+
+    void captionOfCertificatesStopsTheSlide()
+    {
+        w->FormActivate();
+        w->TimerAyuda->stop();
+        w->ListSelFpMouseUp(1);
+        w->ListTitFPMouseMove(1, 0);
+        w->TimerAyu->start();
+        int ticks = 0;
+        while (w->TimerAyu->isActive() && ticks < 1000) {
+            w->TimerAyuTimer();
+            ++ticks;
+        }
+        QVERIFY(!w->TimerAyu->isActive());
+        QVERIFY(w->LabelTit3->x() < 81);
+        QVERIFY(w->LabelTit3->x() >= 77);
+    }
+
+    // ---- Back rule ----
+
+    void backReturnsToGroupsThenLeaves_data()
+    {
+        QTest::addColumn<bool>("fromAssistant");
+        QTest::newRow("main window") << false;
+        QTest::newRow("assistant") << true;
+    }
+    void backReturnsToGroupsThenLeaves()
+    {
+        QFETCH(bool, fromAssistant);
+        AssistantActive = fromAssistant ? 1 : 0;
+        w->show();
+        w->ListSelFpMouseUp(1);
+        w->ListTitFPMouseMove(1, 0);
+        w->ListFPExpliMouseUp(1);
+        w->BotRetrocederFPClick();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->ListSelFp->isVisibleTo(w.get()));
+        QVERIFY(w->PanelSelTit0->isVisibleTo(w.get()));
+        QVERIFY(!w->ListTitFP->isVisibleTo(w.get()));
+        QVERIFY(!w->ListFPExpli->isVisibleTo(w.get()));
+        QVERIFY(!w->BotImprimir->isVisibleTo(w.get()));
+        QVERIFY(w->PanelResul->isVisibleTo(w.get()));  // the detail keeps its state
+        w->BotRetrocederFPClick();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->PanelResul->isVisibleTo(w.get()));
+        QCOMPARE(assistant.isVisible(), fromAssistant);
+        QCOMPARE(mainWindow.isVisible(), !fromAssistant);
+        mainWindow.hide();
+        assistant.hide();
+        AssistantActive = 0;
+    }
+
+    void closeStopsTimersStepsBackAndShowsTheMainWindow()
+    {
+        AssistantActive = 1;
+        w->show();
+        w->ListSelFpMouseUp(2);
+        QVERIFY(!w->close());
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->TimerAyuda->isActive());
+        QVERIFY(!w->TimerAyu->isActive());
+        QVERIFY(w->ListSelFp->isVisibleTo(w.get()));
+        QVERIFY(mainWindow.isVisible());
+        mainWindow.hide();
+        AssistantActive = 0;
+    }
+};
+
+QTEST_MAIN(TestCertifiU)
+#include "test_certifiu.moc"

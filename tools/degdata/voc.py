@@ -1,0 +1,224 @@
+# Professional certificates (certificados de profesionalidad) and basic vocational titles
+# (Títulos Profesionales Básicos), by professional family 1..26 (order of fp.FAMILIES).
+# Certificate names, families and levels are real; hours are rounded, illustrative values.
+# Names and descriptions are in Castellano in every language folder.
+
+# Requirement lines of "certificah": code, then the text (28 characters at most) in
+# cas, val, gal, eus.
+CERT_REQUIREMENTS = [
+    ("1", ("Sin requisitos académicos", "Sense requisits acadèmics", "Sen requisitos académicos", "Ez da titulurik behar")),
+    ("2", ("Título de Graduado en ESO", "Títol de Graduat en ESO", "Título de Graduado en ESO", "DBHko Graduatu titulua")),
+    ("2", ("Certificado de nivel 1 o 2", "Certificat de nivell 1 o 2", "Certificado de nivel 1 ou 2", "1. edo 2. mailako ziurtagiri")),
+    ("M", ("Prueba de acceso a FP medio", "Prova d'accés a FP mitjà", "Proba de acceso a FP medio", "LH erdi-mailako proba")),
+    ("C", ("Competencias clave nivel 2", "Competències clau nivell 2", "Competencias clave nivel 2", "Gaitasun giltzarriak 2")),
+    ("3", ("Título de Bachiller", "Títol de Batxiller", "Título de Bacharel", "Batxilergoko titulua")),
+    ("3", ("Certificado de nivel 2 o 3", "Certificat de nivell 2 o 3", "Certificado de nivel 2 ou 3", "2. edo 3. mailako ziurtagiri")),
+    ("S", ("Prueba de acceso a FP sup.", "Prova d'accés a FP sup.", "Proba de acceso a FP sup.", "LH goi-mailako proba")),
+    ("U", ("Acceso a la universidad +25", "Accés a la universitat +25", "Acceso á universidade +25", "Unibertsitatera sarbidea +25")),
+]
+
+# The requirement codes of a certificate of each level.
+LEVEL_CODES = {1: "1", 2: "2MC", 3: "3SU"}
+
+# Certificates of family f: (name, level, hours, what it qualifies for).
+C = {}
+C[1] = [
+    ("Socorrismo en instalaciones acuáticas", 2, 370, "Prevenir y atender accidentes en piscinas"),
+    ("Socorrismo en espacios acuáticos naturales", 2, 420, "Vigilancia y rescate en playas, ríos y lagos"),
+    ("Acondic. físico en sala de entrenamiento polivalente", 3, 590, "Programar y dirigir el entrenamiento en sala"),
+    ("Acondicionamiento físico en grupo con soporte musical", 3, 570, "Dirigir sesiones colectivas con música"),
+    ("Animación físico-deportiva y recreativa", 3, 590, "Organizar juegos y actividades recreativas"),
+]
+C[2] = [
+    ("Op. auxiliares de servicios administrativos y generales", 1, 430, "Archivo, correspondencia y reprografía"),
+    ("Actividades administrativas en la relación con el cliente", 2, 800, "Atención al cliente y gestión de documentos"),
+    ("Actividades de gestión administrativa", 2, 880, "Gestión de compras, ventas, nóminas y tesorería"),
+    ("Asistencia documental y de gestión en despachos y oficinas", 3, 800, "Apoyo a la dirección y gestión de documentos"),
+    ("Gestión contable y gestión administrativa para auditoría", 3, 630, "Contabilidad y apoyo a la auditoría"),
+    ("Financiación de empresas", 3, 630, "Análisis financiero y gestión de tesorería"),
+]
+C[3] = [
+    ("Actividades auxiliares en agricultura", 1, 270, "Labores de cultivo, riego y recolección"),
+    ("Act. aux. en viveros, jardines y centros de jardinería", 1, 270, "Producción de plantas y mantenimiento de jardines"),
+    ("Instalación y mantenimiento de jardines y zonas verdes", 2, 470, "Implantar y conservar jardines y parques"),
+    ("Agricultura ecológica", 2, 480, "Cultivos sin productos químicos de síntesis"),
+    ("Jardinería y restauración del paisaje", 3, 590, "Proyectar y dirigir obras de jardinería"),
+]
+C[4] = [
+    ("Reprografía", 1, 290, "Copia, escaneado y acabado de documentos"),
+    ("Impresión digital", 2, 450, "Preparar e imprimir trabajos en equipos digitales"),
+    ("Diseño de productos gráficos", 3, 730, "Crear folletos, carteles, envases y marcas"),
+    ("Asistencia a la edición", 3, 450, "Preparar y revisar originales para su edición"),
+]
+C[5] = [
+    ("Reparación de joyería", 2, 540, "Reparar y restaurar piezas de joyería"),
+    ("Elaboración de obras de forja artesanal", 2, 510, "Trabajar el hierro en la fragua y el yunque"),
+    ("Elaboración de artículos de platería", 2, 600, "Piezas de plata por técnicas artesanales"),
+]
+C[6] = [
+    ("Actividades auxiliares de comercio", 1, 270, "Reposición, preparación de pedidos y atención"),
+    ("Actividades auxiliares de almacén", 1, 210, "Recepción, colocación y expedición de mercancías"),
+    ("Actividades de venta", 2, 590, "Venta y atención al cliente en comercios"),
+    ("Actividades de gestión del pequeño comercio", 2, 500, "Dirigir un pequeño comercio propio"),
+    ("Gestión comercial de ventas", 3, 670, "Organizar la fuerza de ventas"),
+    ("Organización y gestión de almacenes", 3, 500, "Dirigir la logística de un almacén"),
+    ("Marketing y compraventa internacional", 3, 750, "Comercio exterior y estudios de mercado"),
+]
+C[7] = [
+    ("Op. auxiliares de albañilería de fábricas y cubiertas", 1, 320, "Ayudar en muros, tabiques y tejados"),
+    ("Operaciones de hormigón", 1, 300, "Encofrados, armaduras y vertido de hormigón"),
+    ("Fábricas de albañilería", 2, 520, "Levantar muros de ladrillo y bloque"),
+    ("Pintura decorativa en construcción", 2, 490, "Pintura y revestimientos en edificios"),
+    ("Control de proyectos y obras de construcción", 3, 630, "Planificar y controlar la ejecución de obras"),
+]
+C[8] = [
+    ("Operaciones auxiliares de montaje de redes eléctricas", 1, 330, "Ayudar en el tendido de líneas y redes"),
+    ("Montaje y mant. de instal. eléctricas de baja tensión", 2, 920, "Instalaciones eléctricas de viviendas y locales"),
+    ("Montaje y mant. de infraestructuras de telecomunicaciones", 2, 540, "Antenas, telefonía y redes de los edificios"),
+    ("Desarrollo de proyectos de instalaciones eléctricas", 3, 650, "Proyectar instalaciones eléctricas de edificios"),
+]
+C[9] = [
+    ("Montaje y mant. de instalaciones solares fotovoltaicas", 2, 580, "Paneles solares para producir electricidad"),
+    ("Montaje y mantenimiento de instalaciones solares térmicas", 2, 540, "Paneles solares para agua caliente"),
+    ("Montaje y mantenimiento de redes de agua", 2, 480, "Redes de abastecimiento y saneamiento"),
+    ("Eficiencia energética de edificios", 3, 510, "Auditorías y certificación energética"),
+]
+C[10] = [
+    ("Operaciones auxiliares de fabricación mecánica", 1, 270, "Ayudar en el mecanizado y montaje de piezas"),
+    ("Soldadura con electrodo revestido y TIG", 2, 640, "Soldar estructuras y tuberías de acero"),
+    ("Soldadura oxigás y soldadura MIG/MAG", 2, 640, "Soldar chapas y perfiles metálicos"),
+    ("Mecanizado por arranque de viruta", 2, 630, "Torno, fresadora y control numérico"),
+    ("Producción en mecanizado, conformado y montaje mecánico", 3, 630, "Programar y controlar la producción mecánica"),
+]
+C[11] = [
+    ("Operaciones básicas de cocina", 1, 350, "Preelaboración y cocinado sencillo"),
+    ("Operaciones básicas de restaurante y bar", 1, 290, "Servicio sencillo de alimentos y bebidas"),
+    ("Operaciones básicas de pisos en alojamientos", 1, 270, "Limpieza y arreglo de habitaciones"),
+    ("Cocina", 2, 810, "Elaborar y presentar platos de cocina"),
+    ("Repostería", 2, 500, "Elaborar postres y productos de pastelería"),
+    ("Servicios de bar y cafetería", 2, 640, "Preparar y servir bebidas y comidas rápidas"),
+    ("Servicios de restaurante", 2, 580, "Servicio de sala en restaurantes"),
+    ("Recepción en alojamientos", 3, 630, "Reservas, recepción y atención de clientes"),
+    ("Dirección en restauración", 3, 690, "Dirigir restaurantes y servicios de catering"),
+]
+C[12] = [
+    ("Servicios auxiliares de peluquería", 1, 270, "Lavado, acondicionado y peinados sencillos"),
+    ("Servicios auxiliares de estética", 1, 250, "Depilación mecánica y maquillaje sencillo"),
+    ("Peluquería", 2, 630, "Corte, color y peinados"),
+    ("Cuidados estéticos de manos y pies", 2, 300, "Manicura y pedicura"),
+    ("Maquillaje integral", 3, 640, "Maquillaje social, escénico y de caracterización"),
+    ("Tratamientos estéticos", 3, 720, "Tratamientos faciales y corporales"),
+]
+C[13] = [
+    ("Operaciones de producción de laboratorio de imagen", 2, 420, "Revelado, positivado y tratamiento de imágenes"),
+    ("Cámara de cine, vídeo y televisión", 3, 620, "Rodaje con cámara en cine, vídeo y televisión"),
+    ("Animación musical y visual en vivo y en directo", 3, 500, "Sesiones de música e imagen en locales y eventos"),
+    ("Desarrollo de productos audiovisuales multimedia", 3, 660, "Productos multimedia interactivos"),
+]
+C[14] = [
+    ("Op. auxiliares de elaboración en la industria alimentaria", 1, 230, "Ayudar en la elaboración de alimentos"),
+    ("Panadería y bollería", 2, 450, "Elaborar pan y productos de bollería"),
+    ("Carnicería y elaboración de productos cárnicos", 2, 490, "Despiece de carne y embutidos"),
+    ("Quesería", 2, 420, "Elaborar quesos y otros derivados lácteos"),
+    ("Elaboración de vinos y licores", 2, 450, "Vinificación, destilados y licores"),
+]
+C[15] = [
+    ("Colocación de piedra natural", 2, 440, "Revestir suelos y fachadas con piedra"),
+    ("Sondeos", 2, 470, "Perforaciones para agua, minería y obras"),
+    ("Excavación subterránea con explosivos", 2, 480, "Túneles y galerías con voladuras"),
+]
+C[16] = [
+    ("Op. aux. de montaje y mant. de sistemas microinformáticos", 1, 330, "Montar equipos y conectar periféricos"),
+    ("Sistemas microinformáticos", 2, 600, "Instalar y mantener ordenadores y redes"),
+    ("Montaje y reparación de sistemas microinformáticos", 2, 600, "Reparar equipos y sustituir componentes"),
+    ("Confección y publicación de páginas web", 2, 560, "Crear y publicar páginas web sencillas"),
+    ("Desarrollo de aplicaciones con tecnologías web", 3, 590, "Programar aplicaciones web"),
+    ("Programación de sistemas informáticos", 3, 590, "Programar componentes de sistemas"),
+    ("Seguridad informática", 3, 500, "Proteger equipos, redes y datos"),
+]
+C[17] = [
+    ("Op. de fontanería y calefacción-climatización doméstica", 1, 300, "Fontanería y calefacción de viviendas"),
+    ("Montaje y mantenimiento de instalaciones frigoríficas", 2, 590, "Cámaras frigoríficas y equipos de frío"),
+    ("Montaje y mantenimiento de instalaciones caloríficas", 2, 520, "Calderas y redes de calefacción"),
+    ("Mantenimiento y montaje mecánico de equipo industrial", 2, 620, "Montar y mantener máquinas industriales"),
+]
+C[18] = [
+    ("Trabajos de carpintería y mueble", 1, 360, "Mecanizado y montaje de piezas de madera"),
+    ("Instalación de elementos de carpintería", 2, 460, "Puertas, ventanas y armarios"),
+    ("Acabado de carpintería y mueble", 2, 430, "Lijado, tintado y barnizado"),
+]
+C[19] = [
+    ("Pesca local", 1, 380, "Faenas de pesca en embarcaciones pequeñas"),
+    ("Engorde de peces, crustáceos y cefalópodos", 2, 470, "Cría de especies marinas en piscifactorías"),
+    ("Producción de alimento vivo", 2, 410, "Cultivo de algas y zooplancton para acuicultura"),
+]
+C[20] = [
+    ("Op. auxiliares y de almacén en industrias y lab. químicos", 1, 260, "Apoyo en almacenes y laboratorios químicos"),
+    ("Ensayos físicos y fisicoquímicos", 3, 590, "Ensayos de materiales y productos"),
+    ("Análisis químico", 3, 650, "Análisis químicos e instrumentales"),
+    ("Ensayos microbiológicos y biotecnológicos", 3, 600, "Ensayos con microorganismos"),
+]
+C[21] = [
+    ("Transporte sanitario", 2, 560, "Conducir ambulancias y atender al paciente"),
+    ("Atención sanitaria a múltiples víctimas y catástrofes", 2, 460, "Atención en emergencias colectivas"),
+    ("Tanatopraxia", 3, 580, "Conservación y presentación de cadáveres"),
+]
+C[22] = [
+    ("Limpieza en espacios abiertos e instalaciones industriales", 1, 270, "Limpieza de calles, parques e industrias"),
+    ("Servicios para el control de plagas", 2, 370, "Desinfección, desinsectación y desratización"),
+    ("Extinción de incendios y salvamento", 2, 590, "Bomberos forestales y de emergencias"),
+    ("Vigilancia, seguridad privada y protección de personas", 2, 290, "Vigilancia de bienes y escolta de personas"),
+]
+C[23] = [
+    ("Limpieza de superficies y mobiliario en edificios y locales", 1, 230, "Limpieza de oficinas, locales y edificios"),
+    ("Empleo doméstico", 1, 200, "Tareas del hogar y atención a la familia"),
+    ("Atención sociosanitaria a dependientes en instituciones", 2, 450, "Cuidado de personas en residencias y centros"),
+    ("Atención sociosanitaria a dependientes en el domicilio", 2, 600, "Cuidado de personas en su casa"),
+    ("Dinamización de tiempo libre educativo infantil y juvenil", 2, 310, "Monitor de tiempo libre"),
+    ("Docencia de la formación profesional para el empleo", 3, 380, "Impartir cursos de formación para el empleo"),
+]
+C[24] = [
+    ("Arreglos y adaptaciones de prendas y art. en textil y piel", 1, 350, "Arreglar y ajustar prendas"),
+    ("Cortinaje y complementos de decoración", 2, 430, "Confeccionar y colocar cortinas y estores"),
+    ("Patronaje de artículos de confección en textil y piel", 3, 530, "Crear y escalar patrones de prendas"),
+]
+C[25] = [
+    ("Op. aux. de mantenimiento en electromecánica de vehículos", 1, 340, "Cambios de aceite, filtros y neumáticos"),
+    ("Mantenimiento del motor y sus sistemas auxiliares", 2, 480, "Reparar motores de vehículos"),
+    ("Pintura de vehículos", 2, 500, "Preparar y pintar carrocerías"),
+    ("Conducción profesional de vehículos turismos y furgonetas", 2, 360, "Taxi, transporte de viajeros y reparto"),
+]
+C[26] = [
+    ("Decoración y moldeado de vidrio", 2, 420, "Decorar y moldear piezas de vidrio"),
+    ("Reproducción de moldes y preparación de pastas cerámicas", 2, 430, "Moldes de escayola y pastas para cerámica"),
+]
+
+# Basic vocational titles of family f (none in some families).
+B = {
+    1: ["Acceso y Conservación en Instalaciones Deportivas"],
+    2: ["Servicios Administrativos"],
+    3: ["Agro-jardinería y Composiciones Florales", "Actividades Agropecuarias", "Aprovechamientos Forestales"],
+    4: ["Artes Gráficas"],
+    5: [],
+    6: ["Servicios Comerciales"],
+    7: ["Reforma y Mantenimiento de Edificios"],
+    8: ["Electricidad y Electrónica", "Instalaciones Electrotécnicas y Mecánica"],
+    9: [],
+    10: ["Fabricación y Montaje", "Fabricación de Elementos Metálicos"],
+    11: ["Cocina y Restauración", "Alojamiento y Lavandería"],
+    12: ["Peluquería y Estética"],
+    13: [],
+    14: ["Industrias Alimentarias", "Actividades de Panadería y Pastelería"],
+    15: [],
+    16: ["Informática y Comunicaciones", "Informática de Oficina"],
+    17: ["Mantenimiento de Viviendas"],
+    18: ["Carpintería y Mueble"],
+    19: ["Actividades Marítimo-Pesqueras", "Mantenimiento de Embarcaciones Deportivas y de Recreo"],
+    20: ["Operaciones de Laboratorio"],
+    21: [],
+    22: [],
+    23: ["Actividades Domésticas y Limpieza de Edificios"],
+    24: ["Tapicería y Cortinaje", "Arreglo y Reparación de Artículos Textiles y de Piel"],
+    25: ["Mantenimiento de Vehículos"],
+    26: ["Vidriería y Alfarería"],
+}
