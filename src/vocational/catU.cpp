@@ -214,8 +214,10 @@ void TFormCat::FormCreate()
     ListFam->clear();
     for (int f = 1; f <= std::min(FamilyCount, 26); ++f)
         ListFam->addItem(q(trimmed(fromChar(Families[std::size_t(f)].view(), 2, std::size_t(ListWidth)))));
-    LoadListFile(std::filesystem::path(DataDir + LanguageFolder + "fpba"), BasicTitles,
-                 BasicTitleCount, TitleListWidth);
+    // After a failed start nothing more is read (and reported again).
+    if (!StartupFailed)
+        LoadListFile(std::filesystem::path(DataDir + LanguageFolder + "fpba"), BasicTitles,
+                     BasicTitleCount, TitleListWidth);
     BuildCatalogueHeadingLines();
     if (ListFam->count() > 0)
         ListFam->setCurrentRow(0);

@@ -230,14 +230,6 @@ TCertifica::~TCertifica()
 void TCertifica::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::TCertifica);
-
-    LoadListFile(languageFile("certifica"), Certificates, CertificateCount, TitleListWidth);
-    LoadCertificateDetails(languageFile("certificah"), CertificateDetails, CertificateDetailCount);
-    BuildCertificateTables();
-    ListSelFp->clear();
-    for (int k = 1; k <= kCertificateGroupCount; ++k)
-        ListSelFp->addItem(q(TrimTrailingBlanks(CertificateGroupNames[std::size_t(k)])));
-
     LabelTit1->setText(UIText(577));
     LabelTit2->setText(UIText(578));
     LabelTit3->setText(UIText(579));
@@ -252,6 +244,17 @@ void TCertifica::FormCreate()
     QFont bold = ListFPExpli->font();
     bold.setBold(true);
     ListFPExpli->setFont(bold);
+
+    // A start that failed before this window was created ends the program: nothing more is
+    // read (and reported again).
+    if (StartupFailed)
+        return;
+    LoadListFile(languageFile("certifica"), Certificates, CertificateCount, TitleListWidth);
+    LoadCertificateDetails(languageFile("certificah"), CertificateDetails, CertificateDetailCount);
+    BuildCertificateTables();
+    ListSelFp->clear();
+    for (int k = 1; k <= kCertificateGroupCount; ++k)
+        ListSelFp->addItem(q(TrimTrailingBlanks(CertificateGroupNames[std::size_t(k)])));
 }
 
 // ---- Activation, help and captions ------------------------------------------------------------

@@ -134,6 +134,18 @@ private slots:
         QVERIFY(desk->messages[0].contains("fpba"));
     }
 
+    void failedStartReadsNothing()
+    {
+        w.reset();
+        std::filesystem::remove(data->fx.path("cas/fpba"));
+        StartupFailed = 1;
+        desk->messages.clear();
+        w = std::make_unique<TFormCat>();
+        QVERIFY(desk->messages.isEmpty());
+        QCOMPARE(w->ListFam->count(), 26);
+        StartupFailed = 0;
+    }
+
     void familyCodeNumbers_data()
     {
         QTest::addColumn<char>("code");

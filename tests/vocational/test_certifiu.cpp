@@ -113,6 +113,19 @@ private slots:
         QVERIFY(desk->messages[0].contains(file.section('/', -1)));
     }
 
+    void failedStartReadsNothing()
+    {
+        w.reset();
+        std::filesystem::remove(data->fx.path("cas/certifica"));
+        StartupFailed = 1;
+        desk->messages.clear();
+        w = std::make_unique<TCertifica>();
+        QVERIFY(desk->messages.isEmpty());
+        QCOMPARE(w->ListSelFp->count(), 0);
+        QCOMPARE(w->LabelTit1->text(), QString("Grupos"));
+        StartupFailed = 0;
+    }
+
     void shortFileIsReported()
     {
         w.reset();
