@@ -1,0 +1,800 @@
+#include "recordingdesktop.h"
+#include "recordingpagesurface.h"
+#include "vocfixture.h"
+
+#include "degrees/MapaEstrellas.h"
+#include "degrees/grados.h"
+#include "shared/data/degreedata.h"
+#include "shared/data/uitexts.h"
+#include "shared/printing.h"
+#include "shell/windowset.h"
+#include "vocational/browserdraw.h"
+#include "vocational/superior.h"
+#include "vocational/superiorviews.h"
+#include "vocational/titlebrowser.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+QStringList items(const QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text().trimmed();
+    return out;
+}
+
+QStringList column(const QTableWidget* g, int c)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        out << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
+    return out;
+}
+
+QStringList firsts(const std::vector<CentreRow>& rows)
+{
+    QStringList out;
+    for (const auto& r : rows)
+        out << QString::fromStdString(r.first).trimmed();
+    return out;
+}
+
+QStringList qlines(const std::vector<std::string>& v)
+{
+    QStringList out;
+    for (const auto& s : v)
+        out << QString::fromStdString(s).trimmed();
+    return out;
+}
+
+QStringList printLines()
+{
+    QStringList out;
+    for (int i = 1; i <= PrintLineCount; ++i)
+        out << QString::fromStdString(PrintBuffer[std::size_t(i)].str()).trimmed();
+    return out;
+}
+
+QList<int> boldLines()
+{
+    QList<int> out;
+    for (int i = 1; i <= BoldLines[0]; ++i)
+        out << BoldLines[std::size_t(i)];
+    return out;
+}
+
+// A point of the map whose mask holds value.
+QPoint pointOf(const RegionMap* map, int value)
+{
+    for (int x = 1; x <= map->width(); ++x)
+        for (int y = 1; y <= map->height(); ++y)
+            if (map->maskAt({x, y}) == value)
+                return {x, y};
+    return {};
+}
+
+}  // namespace
+
+class TestSuperior : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::VocationalFixture> data;
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm8> w;
+    QTemporaryDir tmp;
+
+    void create(const std::function<void(test::VocationalFixture&)>& change = {})
+    {
+        w.reset();
+        form1.reset();
+        data = std::make_unique<test::VocationalFixture>();
+        if (change)
+            change(*data);
+        data->installAll();
+        form1 = std::make_unique<TForm1>();
+        w = std::make_unique<TForm8>();
+    }
+    // Title view: group g, family item f, title item t.
+    void openTitle(int g, int f, int t)
+    {
+        w->MenuFP1Click();
+        w->ListPreFamMouseUp(g - 1);
+        w->ListPreFamMouseUp(f);
+        w->ListTitFPMouseUp(t);
+    }
+    void clickRegion(int r) { w->mapa->clickAt(pointOf(w->mapa, r)); }
+    void choosePlace(int row)
+    {
+        w->ListSelLugFP->setCurrentRow(row);
+        w->ListSelLugFPClick();
+    }
+
+private slots:
+    void init()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        AssistantActive = 0;
+        create();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+    }
+    void cleanup()
+    {
+        w.reset();
+        form1.reset();
+        ForgetWindows();
+        SetPrintSurface(nullptr);
+        desk.reset();
+    }
+
+    // ---- Creation ----
+
+    void creationRewritesTheCentreLists()
+    {
+        QCOMPARE(CentreLists[4][2].at(1), '5');
+        QCOMPARE(utf8Mid(CentreLists[4][2].view(), 45, 1), std::string_view(" "));
+        QCOMPARE(utf8Mid(CentreLists[4][1].view(), 45, 1), std::string_view(" "));
+        const QStringList keysC = {"", "5I", "5L", "6E"};
+        const QStringList keysM = {"", "8A", "8H", ""};
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(QString::fromStdString(SubMapCKeys[std::size_t(i)].str()), keysC[i - 1]);
+            QCOMPARE(QString::fromStdString(SubMapMKeys[std::size_t(i)].str()), keysM[i - 1]);
+        }
+        QCOMPARE(CentreLists[2][3].at(1), '8');
+        // After the first "D" line nothing is keyed or blanked.
+        QCOMPARE(utf8Mid(CentreLists[2][4].view(), 45, 1), std::string_view("Z"));
+        QCOMPARE(w->listBarcelona->count(), 4);
+        QCOMPARE(w->windowTitle(), QString("Tavrino"));
+    }
+
+    void listsWithoutTheirMarkersGetNoKeys_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("list 2 without D") << "lu2";
+        QTest::newRow("list 4 without A or 5") << "lu4";
+    }
+    void listsWithoutTheirMarkersGetNoKeys()
+    {
+        QFETCH(QString, file);
+        create([&](test::VocationalFixture& f) {
+            f.files[file.toStdString()] = test::joinLines(
+                {test::centreLine('8', "Madrid", "IES", 'A'), test::centreLine('2', "X", "Y", 'B'),
+                 test::centreLine('9', "Z", "W"), test::centreLine('1', "Q", "R")});
+        });
+        const auto& keys = file == "lu2" ? SubMapMKeys : SubMapCKeys;
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(keys[std::size_t(i)].empty());
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+    }
+
+    // ---- Groups, families and titles ----
+
+    void familiesOfAGroup_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<int>("height");
+        QTest::newRow("group 1 adds the last heading")
+            << 1 << QStringList{"Volver", "Familia Uno", "Familia Dos", "Cursos"} << 301;
+        QTest::newRow("group 2") << 2 << QStringList{"Volver", "Familia Dos"} << 202;
+        QTest::newRow("group 6 adds the division") << 6 << QStringList{"Volver", "Familia Uno", "Artes"}
+                                                   << 301;
+        QTest::newRow("a group of no family") << 3 << QStringList{"Volver"} << 202;
+    }
+    void familiesOfAGroup()
+    {
+        QFETCH(int, group);
+        QFETCH(QStringList, families);
+        QFETCH(int, height);
+        w->MenuFP1Click();
+        QCOMPARE(w->ListPreFam->count(), 9);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Grupos"));
+        QCOMPARE(HigherBrowsingActive, std::uint8_t(1));
+        w->ListPreFamMouseUp(group - 1);
+        QCOMPARE(items(w->ListPreFam), families);
+        QCOMPARE(w->ListPreFam->height(), height);
+        QCOMPARE(w->GroupMode, std::uint8_t(0));
+        QCOMPARE(w->PanelSelTit->caption(), QString("Familias"));
+    }
+
+    void titlesOfAFamily_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("first family") << 1 << 1 << QStringList{"Titulo A", "Titulo B"};
+        QTest::newRow("second family") << 1 << 2 << QStringList{"Titulo C"};
+        QTest::newRow("last heading runs to the end") << 1 << 3 << QStringList{"Curso X"};
+        QTest::newRow("division of group 6") << 6 << 2 << QStringList{"Titulo Arte"};
+    }
+    void titlesOfAFamily()
+    {
+        QFETCH(int, group);
+        QFETCH(int, item);
+        QFETCH(QStringList, titles);
+        w->MenuFP1Click();
+        w->ListPreFamMouseUp(group - 1);
+        w->ListPreFamMouseUp(item);
+        QCOMPARE(items(w->ListTitFP), titles);
+        QVERIFY(w->ListTitFP->isVisibleTo(w.get()));
+        QCOMPARE(w->Labeltitulo->y(), w->ListTitFP->y() - 25);
+        QVERIFY(w->Labeltitulo->text().endsWith(" - Elige..."));
+        QCOMPARE(w->ListPreFam->height(), 202);
+        // The first title opens as its line number.
+        w->ListTitFPMouseUp(0);
+        QCOMPARE(QString::fromStdString(HigherTitles[std::size_t(SelectedHigherTitle)].str()).trimmed(),
+                 titles[0]);
+    }
+
+    void backItemReturnsToTheGroups()
+    {
+        w->MenuFP1Click();
+        w->ListPreFamMouseUp(0);
+        w->ListPreFamMouseUp(1);
+        w->ListPreFamMouseUp(0);
+        QCOMPARE(w->GroupMode, std::uint8_t(1));
+        QCOMPARE(w->ListPreFam->count(), 9);
+        QCOMPARE(w->ListPreFam->height(), 301);
+        QVERIFY(w->PanelFP->isVisibleTo(w.get()));
+        QVERIFY(!w->ListTitFP->isVisibleTo(w.get()));
+    }
+
+    void choosingATitleBlinksItsName()
+    {
+        openTitle(1, 1, 1);
+        QCOMPARE(SelectedHigherTitle, 3);
+        QVERIFY(w->PanelFpTit->isVisibleTo(w.get()));
+        QVERIFY(w->TimerParpadeo->isActive());
+        QCOMPARE(w->MenuFpTit4->text(), QString("Acceso a Universidad"));
+        QStringList captions;
+        for (int i = 0; i < 9; ++i) {
+            w->TimerParpadeoTimer();
+            captions << w->PanelCarSel->caption();
+        }
+        QCOMPARE(captions, (QStringList{"Titulo B", "", "Titulo B", "", "Titulo B", "", "Titulo B",
+                                        "", "Titulo B"}));
+        QVERIFY(!w->TimerParpadeo->isActive());
+        QCOMPARE(w->BlinkCount, 0);
+    }
+
+    // ---- Sections ----
+
+    void requirements_data()
+    {
+        QTest::addColumn<int>("title");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("before the division: the access rules follow")
+            << 2 << QStringList{"Req 1", "Req 3", "", "**  Normativa LOMCE **", "Regla uno", "Regla dos"};
+        QTest::newRow("after the division; a line past reqfp is skipped") << 7 << QStringList{"Req 4"};
+        QTest::newRow("a record of no requirement") << 9 << QStringList{};
+    }
+    void requirements()
+    {
+        QFETCH(int, title);
+        QFETCH(QStringList, lines);
+        QCOMPARE(qlines(RequirementSection(title)), lines);
+    }
+
+    void subjects_data()
+    {
+        QTest::addColumn<int>("title");
+        QTest::addColumn<QStringList>("lines");
+        QStringList a{"Perfil", "Nivel", "Horas", "Puestos", "Mas puestos", "Familia", "",
+                      "-Modulos", "Mod a", "Mod b"};
+        while (a.size() < 14)
+            a << "";
+        QStringList c{"Perfil", "Nivel", "Horas", "Puestos", "", "", "-Modulos", "Mod c"};
+        while (c.size() < 14)
+            c << "";
+        QTest::newRow("a fifth line: an empty line before the modules") << 2 << a;
+        QTest::newRow("a blank fifth line") << 5 << c;
+    }
+    void subjects()
+    {
+        QFETCH(int, title);
+        QFETCH(QStringList, lines);
+        QCOMPARE(qlines(SubjectSection(title)), lines);
+    }
+
+    void sectionsOnScreen()
+    {
+        openTitle(1, 1, 0);
+        w->MenuFpTit3Click();
+        QCOMPARE(w->PanelSelTit->caption(), QString("Modulos"));
+        QCOMPARE(w->SectionMarkRow, 100);
+        QCOMPARE(w->listSelFP->count(), 14);
+        QVERIFY(!w->reja->isVisibleTo(w.get()));
+        // The modules heading (row 7) moves the marker; the lines under it get the bullet.
+        QCOMPARE(SectionLineDelegate::markerAt(w->listSelFP->model(), 9, 100), 7);
+        QCOMPARE(SectionLineDelegate::markerAt(w->listSelFP->model(), 5, 100), 100);
+        QCOMPARE(w->MenuFpTit3->captionColour(), QColor(0x80, 0x00, 0x80));
+        QVERIFY(w->MenuFpTit3->font().italic());
+        w->MenuFpTit4Click();
+        QCOMPARE(items(w->listSelFP), (QStringList{"c711", "c712", "c713", "c714", "c715"}));
+        QCOMPARE(w->SectionMarkRow, 1001);
+        w->MenuFpTit2Click();
+        QCOMPARE(w->listSelFP->item(0)->text().trimmed(), QString("Req 1"));
+    }
+
+    void statisticsButtons_data()
+    {
+        QTest::addColumn<int>("title");
+        QTest::addColumn<int>("family");
+        QTest::newRow("family of the record") << 2 << 1;
+        QTest::newRow("no family: 5") << 5 << 5;
+    }
+    void statisticsButtons()
+    {
+        QFETCH(int, title);
+        QFETCH(int, family);
+        SelectedHigherTitle = title;
+        w->MenuFPTitEstClick();
+        QVERIFY(w->PanelEstadistica->isVisibleTo(w.get()));
+        w->ButtonEstad2Click();
+        QCOMPARE(StatsFamily, family);
+        QCOMPARE(desk->messages, QStringList{SectionNotAvailableText()});
+    }
+
+    // ---- Where a title is taught ----
+
+    void starsOfATitle_data()
+    {
+        QTest::addColumn<int>("title");
+        QTest::addColumn<QList<int>>("regions");
+        QTest::newRow("title 2") << 2 << QList<int>{1, 5, 9, 13, 16};
+        QTest::newRow("title 7, one-province region") << 7 << QList<int>{2};
+        QTest::newRow("title 3") << 3 << QList<int>{1};
+        QTest::newRow("taught nowhere") << 8 << QList<int>{};
+    }
+    void starsOfATitle()
+    {
+        QFETCH(int, title);
+        QFETCH(QList<int>, regions);
+        SelectedHigherTitle = title;
+        w->MenuFpTit1Click();
+        QList<int> starred;
+        for (int r = 1; r <= kRegionCount; ++r)
+            if (RegionStars[std::size_t(r)])
+                starred << r;
+        QCOMPARE(starred, regions);
+        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        QVERIFY(w->TimerEstrellas->isActive());
+    }
+
+    void centresOfATitleInARegion_data()
+    {
+        QTest::addColumn<int>("title");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("two provinces, headings")
+            << 2 << 1
+            << QStringList{"- Provincia Seis", "Ciudad A         IES Uno", "Ciudad A         IES Cuatro",
+                           "", "- Provincia I", "Pueblo I         IES Cinco", ""};
+        QTest::newRow("a province without the title loses its heading")
+            << 3 << 1 << QStringList{"- Provincia Seis", "Ciudad A         IES Uno",
+                                     "Ciudad B         IES Tres", ""};
+        QTest::newRow("one province: no heading") << 7 << 2 << QStringList{"Lugar Dos        IES Seis", ""};
+        QTest::newRow("nowhere") << 9 << 1 << QStringList{"No hay resultados"};
+    }
+    void centresOfATitleInARegion()
+    {
+        QFETCH(int, title);
+        QFETCH(int, region);
+        QFETCH(QStringList, rows);
+        SelectedHigherTitle = title;
+        w->MenuFpTit1Click();
+        clickRegion(region);
+        QCOMPARE(SelectedRegion, region);
+        QCOMPARE(column(w->reja, 0), rows);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Centros donde"));
+        if (rows.size() > 1) {
+            const int centre = rows[0].startsWith('-') ? 1 : 0;
+            QCOMPARE(w->reja->item(centre, 1)->text().trimmed(), QString("Público"));
+        }
+    }
+
+    void mapClickOffARegionDoesNothing()
+    {
+        SelectedHigherTitle = 2;
+        w->MenuFpTit1Click();
+        SelectedRegion = 0;
+        w->mapa->clickAt(QPoint(1, 190));
+        QCOMPARE(SelectedRegion, 0);
+        QCOMPARE(w->reja->rowCount(), 0);
+    }
+
+    // ---- Places ----
+
+    void placesOfAProvince()
+    {
+        w->MenuFP2Click();
+        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        clickRegion(1);
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        QVERIFY(!w->PanelEstrellas->isVisibleTo(w.get()));
+        choosePlace(0);
+        // Two centres of Ciudad A around one of Ciudad B give two entries of Ciudad A.
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(w->Places.TownStage, std::uint8_t(1));
+        QCOMPARE(w->PanelCarSel->caption(), QString("Provincia Seis"));
+        choosePlace(1);
+        const QStringList rows{"-Ciudad A         IES Uno", "Titulo A", "Titulo B", "",
+                               "-Ciudad A         IES Dos", "Titulo C", "",
+                               "-Ciudad B         IES Tres", "Titulo B", "",
+                               "-Ciudad A         IES Cuatro", "Titulo A", ""};
+        QCOMPARE(column(w->reja, 0), rows);
+        QCOMPARE(w->reja->item(7, 1)->text().trimmed(), QString("Concert."));
+        // The first centre of the chosen town is the top row.
+        QCOMPARE(w->reja->verticalScrollBar()->value(), 7);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Titulos - Grado Sup"));
+        QCOMPARE(w->TitleOfRow[1], 2);
+        QCOMPARE(w->TitleOfRow[0], 0);
+    }
+
+    void aTitleNumberPastTheListIsSkipped()
+    {
+        w->MenuFP2Click();
+        clickRegion(1);
+        choosePlace(1);
+        choosePlace(0);
+        QCOMPARE(column(w->reja, 0), (QStringList{"-Pueblo I         IES Cinco", "Titulo A", ""}));
+    }
+
+    void doubleClickOpensATitle_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("title");
+        QTest::newRow("a title row") << 5 << 5;
+        QTest::newRow("a centre row") << 4 << 0;
+        QTest::newRow("an empty row") << 3 << 0;
+    }
+    void doubleClickOpensATitle()
+    {
+        QFETCH(int, row);
+        QFETCH(int, title);
+        w->MenuFP2Click();
+        clickRegion(1);
+        choosePlace(0);
+        choosePlace(0);
+        SelectedHigherTitle = 0;
+        w->rejaDblClick(row);
+        QCOMPARE(SelectedHigherTitle, title);
+        QCOMPARE(w->PanelFpTit->isVisibleTo(w.get()), title != 0);
+        if (title) {
+            QCOMPARE(w->HigherByPlace, std::uint8_t(0));
+            QCOMPARE(w->PanelCarSel->caption(), QString("Titulo C"));
+            QVERIFY(!w->reja->isVisibleTo(w.get()));
+        }
+    }
+
+    void allLevelsRows()
+    {
+        MediumTitles[1] = "Medio Uno";
+        MediumTitles[2] = "Medio Dos";
+        MediumTitleCount = 2;
+        BasicTitles[1] = "Basico Uno";
+        BasicTitleCount = 1;
+        MediumPlaceTitles[1][1][0] = 1;
+        MediumPlaceTitles[1][1][1] = 2;
+        BasicPlaceTitles[1][2][0] = 1;
+        BasicPlaceTitles[1][2][1] = 1;
+        const std::vector<CentreRow> rows = PlaceCentreRows(1, {1, 2, 3}, true, 2, nullptr);
+        QCOMPARE(firsts(rows),
+                 (QStringList{"-Ciudad A         IES Uno", "GS Titulo A", "GS Titulo B", "-----",
+                              "GM Medio Dos", "-----", "",
+                              "-Ciudad A         IES Dos", "GS Titulo C", "-----", "-----",
+                              "FP Basica Basico Uno", "",
+                              "-Ciudad B         IES Tres", "GS Titulo B", "-----", "-----", ""}));
+        for (const CentreRow& r : rows)
+            QCOMPARE(r.title, 0);
+    }
+
+    void allLevelsButtonRebuildsTheTowns()
+    {
+        w->MenuFP2Click();
+        clickRegion(2);
+        choosePlace(0);
+        // "1J" has long town names: 35 characters.
+        const QStringList towns{"Lugar Dos        IES Seis"};
+        QCOMPARE(items(w->ListSelLugFP), towns);
+        choosePlace(0);
+        QCOMPARE(w->reja->rowCount(), 3);
+        w->botTodaFPMouseUp();
+        QCOMPARE(w->ShowAllLevels, std::uint8_t(1));
+        QCOMPARE(w->botTodaFP->text(), QString("Grado Sup"));
+        QCOMPARE(items(w->ListSelLugFP), towns);
+        QCOMPARE(w->reja->rowCount(), 1);
+    }
+
+    void catalanMap()
+    {
+        w->MenuFP2Click();
+        clickRegion(9);
+        QVERIFY(w->mapac->isVisibleTo(w.get()));
+        QVERIFY(!w->ListSelLugFP->isVisibleTo(w.get()));
+        w->mapac->hoverAt(pointOf(w->mapac, 20));
+        QCOMPARE(w->PanelMapa->text(), QString("Area 20"));
+        QCOMPARE(w->PanelMapa->pos(), pointOf(w->mapac, 20) + QPoint(0, 220));
+        w->mapac->clickAt(pointOf(w->mapac, 9));
+        QCOMPARE(column(w->reja, 0), (QStringList{"-Vic              IES C1", "Titulo A", ""}));
+        QCOMPARE(w->PanelCarSel->caption(), QString("Area 9"));
+        w->mapac->clickAt(pointOf(w->mapac, 37));
+        QVERIFY(w->listBarcelona->isVisibleTo(w.get()));
+        w->listBarcelonaClick(1);
+        QCOMPARE(w->SelectedAreaC, 42);
+        QCOMPARE(column(w->reja, 0), (QStringList{"-Barcelona        IES C2", "Curso X", ""}));
+        QCOMPARE(w->PanelCarSel->caption(), QString("Barcelona"));
+        w->reja->setRowCount(0);
+        w->listBarcelonaClick(5);
+        QCOMPARE(w->reja->rowCount(), 0);
+        w->BotCerrarClick();
+        QVERIFY(!w->listBarcelona->isVisibleTo(w.get()));
+    }
+
+    void madridMap()
+    {
+        w->MenuFP2Click();
+        clickRegion(13);
+        QVERIFY(w->mapam->isVisibleTo(w.get()));
+        w->mapam->hoverAt(pointOf(w->mapam, 1));
+        QCOMPARE(w->PanelMapa->text(), QString("Centro - Retiro"));
+        QCOMPARE(w->PanelMapa->width(), 250);
+        w->mapam->hoverAt(pointOf(w->mapam, 2));
+        QCOMPARE(w->PanelMapa->text(), QString("Alcobendas - "));
+        w->mapam->clickAt(pointOf(w->mapam, 2));
+        QCOMPARE(column(w->reja, 0), (QStringList{"-Alcobendas       IES M2", "Titulo C", ""}));
+        QCOMPARE(w->PanelCarSel->caption(), QString("Madrid"));
+    }
+
+    // ---- Back and leaving ----
+
+    void backSteps_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("towns to provinces") << "towns" << "ListSelLugFP" << "";
+        QTest::newRow("provinces to the map") << "provinces" << "PanelEstrellas" << "ListSelLugFP";
+        QTest::newRow("map to the start menu") << "placesmap" << "PanelFP" << "PanelSel";
+        QTest::newRow("section to the start menu") << "section" << "PanelFP" << "PanelFpTit";
+        QTest::newRow("title map to the title menu") << "titlemap" << "PanelFpTit" << "PanelEstrellas";
+    }
+    void backSteps()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        if (from == "section" || from == "titlemap") {
+            openTitle(1, 1, 0);
+            if (from == "section")
+                w->MenuFpTit2Click();
+            else
+                w->MenuFpTit1Click();
+        } else {
+            w->MenuFP2Click();
+            if (from != "placesmap")
+                clickRegion(1);
+            if (from == "towns")
+                choosePlace(0);
+        }
+        w->BotRetrocederFPClick();
+        QVERIFY(w->findChild<QWidget*>(shown)->isVisibleTo(w.get()));
+        if (!hidden.isEmpty())
+            QVERIFY(!w->findChild<QWidget*>(hidden)->isVisibleTo(w.get()));
+        if (from == "towns") {
+            QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+            QCOMPARE(w->Places.TownStage, std::uint8_t(0));
+        }
+        if (from == "titlemap")
+            QVERIFY(!w->TimerEstrellas->isActive());
+    }
+
+    void leavingFollowsTheBackRule_data()
+    {
+        QTest::addColumn<int>("assistant");
+        QTest::newRow("main window") << 0;
+        QTest::newRow("assistant") << 1;
+    }
+    void leavingFollowsTheBackRule()
+    {
+        QFETCH(int, assistant);
+        QWidget mainWindow, assistantWindow;
+        SetWindow(WindowId::form0, &mainWindow);
+        SetWindow(WindowId::Form5, &assistantWindow);
+        AssistantActive = std::uint8_t(assistant);
+        w->show();
+        w->MenuFP1Click();
+        w->menuFP3Click();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(HigherBrowsingActive, std::uint8_t(0));
+        QCOMPARE(mainWindow.isVisible(), assistant == 0);
+        QCOMPARE(assistantWindow.isVisible(), assistant == 1);
+        AssistantActive = 0;
+    }
+
+    // ---- Printing ----
+
+    void titleSheetPrintsDirectly()
+    {
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("sheet.pdf");
+        openTitle(1, 1, 0);
+        w->MenuFpTit5Click();
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Titulo A (FP Sup)"));
+        const QStringList lines = printLines();
+        QCOMPARE(lines.mid(0, 3), (QStringList{"- Requisitos", "Req 1", "Req 3"}));
+        const int subjects = int(lines.indexOf("- Modulos")) + 1;
+        const int jobs = int(lines.indexOf("- Acceso a la universidad")) + 1;
+        const int places = int(lines.indexOf("-CENTROS POR COMUNIDAD")) + 1;
+        QVERIFY(subjects > 1 && jobs > subjects && places > jobs);
+        QCOMPARE(lines[places - 3], QString("________________________"));
+        const int andalucia = int(lines.indexOf("***  ANDALUCÍA                     ***")) + 1;
+        QVERIFY2(andalucia > places, qPrintable(lines.join('\n')));
+        QCOMPARE(lines.mid(andalucia, 4),
+                 (QStringList{"", "- Provincia Seis",
+                              QString("Ciudad A").leftJustified(17) + QString("IES Uno").leftJustified(27) + "Público",
+                              QString("Ciudad A").leftJustified(17) + QString("IES Cuatro").leftJustified(27) + "Público"}));
+        QCOMPARE(lines.filter(QRegularExpression("^\\*\\*\\*")).size(), 5);  // regions 1, 5, 9, 13, 16
+        // The preview in Courier; the job printed, then BoldLines cleared.
+        QCOMPARE(w->listSelFP->count(), PrintLineCount);
+        QCOMPARE(w->listSelFP->font().family(), QString("Courier New"));
+        QCOMPARE(surface.documents, 1);
+        QCOMPARE(BoldLines[0], 0);
+        // Bold as printed: the section headings and the region headings only.
+        QStringList bold;
+        for (const auto& item : surface.pages.first().texts())
+            if (item.bold && (item.text.startsWith('-') || item.text.startsWith('*')))
+                bold << item.text.simplified();
+        QCOMPARE(bold.mid(0, 5), (QStringList{"- Requisitos", "- Modulos", "- Acceso a la universidad",
+                                              "-CENTROS POR COMUNIDAD", "*** ANDALUCÍA ***"}));
+        QCOMPARE(bold.size(), 4 + 5);
+    }
+
+    void titleSheetBoldLines()
+    {
+        desk->printToPdf.clear();  // cancelled: BoldLines cleared, nothing printed
+        openTitle(1, 1, 0);
+        std::vector<int> all;
+        for (int r = 1; r <= kRegionCount; ++r)
+            all.push_back(r);
+        BuildTitleSheet(2, all, w->Places);
+        MarkRegionHeadingsBold();
+        const QStringList lines = printLines();
+        QList<int> expected{int(lines.indexOf("- Requisitos")) + 1, int(lines.indexOf("- Modulos")) + 1,
+                            int(lines.indexOf("- Acceso a la universidad")) + 1,
+                            int(lines.indexOf("-CENTROS POR COMUNIDAD")) + 1};
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith("***"))
+                expected << i + 1;
+        QCOMPARE(boldLines(), expected);
+    }
+
+    void longSheetOpensTheRegionChoice()
+    {
+        create([](test::VocationalFixture& f) {
+            std::vector<std::string> lines, places;
+            for (int i = 0; i < 80; ++i) {
+                lines.push_back(test::centreLine('6', "Ciudad", "IES " + std::to_string(i)));
+                places.push_back("1;2");
+            }
+            for (int i = 0; i < 80; ++i) {
+                lines.push_back(test::centreLine('J', "Lugar", "IES J" + std::to_string(i)));
+                places.push_back("1;2");
+            }
+            f.files["lu1"] = test::joinLines(lines);
+            places.insert(places.end(), {"1;2", "1;2", "1;5", "0", "0", "1;2", "1;2", "1;9", "1;5"});
+            f.files["datluggsphp"] = test::joinLines(places);
+        });
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("long.pdf");
+        openTitle(1, 1, 0);
+        w->MenuFpTit5Click();
+        QVERIFY(w->PanelImp->isVisibleTo(w.get()));
+        QCOMPARE(w->PrintRegionChoice, std::uint8_t(1));
+        QCOMPARE(surface.documents, 0);
+        clickRegion(9);
+        clickRegion(2);
+        clickRegion(9);  // a second click adds nothing
+        clickRegion(1);
+        QCOMPARE(items(w->ListImp), (QStringList{"Cataluña", "Aragón", "Andalucía"}));
+        w->ListImpClick(3);  // Andalucía taken back
+        QCOMPARE(items(w->ListImp), (QStringList{"Cataluña", "Aragón"}));
+        w->BotAceptarClick();
+        QVERIFY(!w->PanelImp->isVisibleTo(w.get()));
+        QCOMPARE(surface.documents, 1);
+        QStringList heads;
+        for (const QString& l : printLines())
+            if (l.startsWith("***"))
+                heads << l.simplified();
+        QCOMPARE(heads, (QStringList{"*** CATALUÑA ***", "*** ARAGÓN ***"}));
+    }
+
+    void placePrintout_data()
+    {
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("bold");
+        QTest::newRow("a province") << 1 << "Oferta: Provincia Seis"
+                                    << QStringList{"-Ciudad A         IES Uno", "-Ciudad A         IES Dos",
+                                                   "-Ciudad B         IES Tres",
+                                                   "-Ciudad A         IES Cuatro"};
+        QTest::newRow("an area of the Catalan map") << 9 << "Oferta: Area 9"
+                                                    << QStringList{"-Vic              IES C1"};
+        QTest::newRow("an area of Madrid") << 13 << "Oferta: Madrid"
+                                           << QStringList{"-Madrid           IES M1"};
+    }
+    void placePrintout()
+    {
+        QFETCH(int, region);
+        QFETCH(QString, title);
+        QFETCH(QStringList, bold);
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("place.pdf");
+        w->MenuFP2Click();
+        clickRegion(region);
+        if (region == 1) {
+            choosePlace(0);
+            choosePlace(0);
+        } else if (region == 9) {
+            w->mapac->clickAt(pointOf(w->mapac, 9));
+        } else {
+            w->mapam->clickAt(pointOf(w->mapam, 1));
+        }
+        w->BotImprimirClick();
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), title);
+        QCOMPARE(surface.documents, 1);
+        QStringList printedBold;
+        for (const auto& item : surface.pages.first().texts())
+            if (item.bold && item.text.startsWith('-'))
+                printedBold << item.text.left(44).trimmed();
+        QCOMPARE(printedBold, bold);
+        QVERIFY(printLines()[0].endsWith("Público"));
+        QCOMPARE(BoldLines[0], 0);
+    }
+
+    void placePrintoutNeedsAPlace()
+    {
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("none.pdf");
+        w->MenuFP2Click();
+        clickRegion(1);
+        w->BotImprimirClick();
+        QCOMPARE(surface.documents, 0);
+    }
+
+    // ---- Helpers of the browsers ----
+
+    void regionOutsideTheProvinceCodesListsNothing()
+    {
+        RegionNames[3] = "99Rota";
+        PlaceBrowseState state;
+        GatherRegionProvinces(state, 3);
+        QCOMPARE(state.FirstProvince, 99);
+        QCOMPARE(state.ProvinceCount, 1);
+        QVERIFY(CentresOfTitleInRegion(state, HigherPlaceTitles, 2, true).empty());
+        std::array<std::uint8_t, 20> stars{};
+        ComputeRegionStars(HigherPlaceTitles, 2, stars);
+        QCOMPARE(stars[3], std::uint8_t(0));
+        QCOMPARE(stars[1], std::uint8_t(1));
+    }
+};
+
+QTEST_MAIN(TestSuperior)
+#include "test_superior.moc"
