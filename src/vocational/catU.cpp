@@ -207,7 +207,9 @@ void TFormCat::FormCreate()
     QFont f(QString::fromStdString(FontMain), 10);
     ListFam->setFont(f);
     ListSel->setFont(f);
-    SetBackgroundColour(ListSel->viewport(), ColourBackground);
+    QPalette details = ListSel->palette();
+    details.setColor(QPalette::Base, toQColor(ColourBackground));
+    ListSel->setPalette(details);
     PanListSel->setColour(toQColor(ColourBackground));
     PanListSel->move(ListFam->x() + ListFam->width() + 10, PanListSel->y());
 

@@ -4,6 +4,7 @@
 
 #include "degrees/grados.h"
 #include "degrees/gradosviews.h"
+#include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/uitexts.h"
@@ -121,6 +122,9 @@ private slots:
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(w->ListCat[std::size_t(k)]->count(), 0);  // filled on a click only
         QCOMPARE(w->PanListSel->x(), w->ListFam->x() + w->ListFam->width() + 10);
+        QCOMPARE(w->ListSel->palette().color(QPalette::Base), toQColor(ColourBackground));
+        QCOMPARE(w->Label[1]->palette().color(QPalette::WindowText), toQColor(kWhite));
+        QCOMPARE(w->Label[1]->palette().color(QPalette::Window), toQColor(0x000080));
     }
 
     void missingBasicTitlesAreReported()
@@ -277,6 +281,54 @@ private slots:
         for (const auto& l : expected)
             want << l.trimmed();
         QCOMPARE(shown, want);
+        InfoLineCount = 0;
+    }
+
+    void intermediateTitleDetailsByBlock_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("family 5: no subjects")
+            << 5 << 1 << QStringList({" Requisitos", "Acceso ordinario", ""});
+        QTest::newRow("before the | marker")
+            << 6 << 1 << QStringList({" Requisitos", "Acceso ordinario", "", " Perfil profesional",
+                                      "Sub 3", "", "", "", ""});
+        QTest::newRow("between the markers")
+            << 6 << 2 << QStringList({" Requisitos", "Acceso artes", "", " Perfil profesional",
+                                      "Sub 5", "", "", "", ""});
+        QTest::newRow("after the ! marker")
+            << 6 << 3 << QStringList({" Requisitos", "Acceso deportes", "", " Perfil profesional",
+                                      "Sub 7", "", "", "", ""});
+    }
+    void intermediateTitleDetailsByBlock()
+    {
+        QFETCH(int, family);
+        QFETCH(int, item);
+        QFETCH(QStringList, lines);
+        const char* titles[] = {"-Familia medio", "Medio de la familia 5", "Medio de la familia 6",
+                                "-|Artes", "Medio artes 6", "-!Deportes", "Medio deporte 6"};
+        const int families[] = {0, 5, 6, 0, 6, 0, 6};
+        for (int t = 1; t <= 7; ++t) {
+            MediumTitles[std::size_t(t)] = titles[t - 1];
+            MediumTitleRecords[std::size_t(t)] = {};
+            MediumTitleRecords[std::size_t(t)][4] = families[t - 1];
+            for (int l = 1; l <= 5; ++l)
+                MediumSubjects[std::size_t(t)][std::size_t(l)] =
+                    l == 1 ? "Sub " + std::to_string(t) : std::string();
+        }
+        MediumTitleCount = 7;
+        InfoLines[1] = "13Acceso ordinario";
+        InfoLines[2] = "22Acceso artes";
+        InfoLines[3] = "23Acceso deportes";
+        InfoLineCount = 3;
+        chooseFamily(family);
+        QCOMPARE(items(w->ListCat[3]).first(), QString(family == 5 ? "Medio de la familia 5"
+                                                                    : "Medio de la familia 6"));
+        clickItem(3, item);
+        QCOMPARE(qlines(w->DetailLines), lines);
+        QCOMPARE(w->PanListSel->y(), w->ListCat[3]->y() + w->ListCat[3]->height());
+        MediumTitleCount = 0;
         InfoLineCount = 0;
     }
 
