@@ -18,6 +18,7 @@ import fp  # noqa: E402
 import geo  # noqa: E402
 import pdfmini  # noqa: E402
 import people  # noqa: E402
+import statements  # noqa: E402
 import texts  # noqa: E402
 import voc  # noqa: E402
 
@@ -140,6 +141,23 @@ for k, (key, a1, a2, *names) in enumerate(people.PROFESSIONS):
         profesio[lang].append(act_code(a1) + " " + act_code(a2) + " " + pad(names[i], 40)
                               + f"{st1:3d}" + st2_text)
 write_lang("profesio", profesio)
+
+# The professions questionnaire: "fracortas" (code of the statement's activity, a second
+# activity or four blanks, the statement from character 11) and "fralargas" (the statement
+# in 115 characters, then the codes of the activities it names, four characters each).
+assert len(statements.SHORT) == 4 * len(people.ACTIVITIES) <= 120
+assert len(statements.LONG) <= 20
+for i, lang in enumerate(LANGS):
+    for a2, *names in statements.SHORT:
+        assert len(names[i]) <= 60, names[i]
+    for codes, *names in statements.LONG:
+        assert len(names[i]) <= 115 and 1 <= len(codes) <= 4, names[i]
+write_lang("fracortas", {lang: [act_code(k // 4 + 1) + " " + act_code(a2) + " " + names[i]
+                                for k, (a2, *names) in enumerate(statements.SHORT)]
+                         for i, lang in enumerate(LANGS)})
+write_lang("fralargas", {lang: [pad(names[i], 115) + "".join(act_code(c) for c in codes)
+                                for codes, *names in statements.LONG]
+                         for i, lang in enumerate(LANGS)})
 
 for lang in LANGS:  # the itineraries window pads and cuts them to 54 characters
     lines = texts.ITINERARIES[lang]

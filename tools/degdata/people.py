@@ -36,6 +36,9 @@ ACTIVITIES = [
 ]
 
 # Professions: key -> (activity 1, activity 2 or 0, cas, val, gal, eus). Line order = this order.
+# The professions questionnaire lists other studies for six line numbers: 32 ceramics (other
+# study 7), 33 restoration (6), 35 design and glass (5, 8), 36 armed forces (6, 9), 52 entry by
+# public examination, 53 training in the company; those entries stand at these places.
 PROFESSIONS = [
     ("inv", 1, 27, "Investigador científico", "Investigador científic", "Investigador científico", "Ikertzaile zientifikoa"),
     ("fisico", 1, 13, "Físico", "Físic", "Físico", "Fisikaria"),
@@ -68,7 +71,11 @@ PROFESSIONS = [
     ("maestrop", 3, 0, "Maestro de educación primaria", "Mestre d'educació primària", "Mestre de educación primaria", "Lehen hezkuntzako irakaslea"),
     ("profesor", 3, 1, "Profesor de secundaria", "Professor de secundària", "Profesor de secundaria", "Bigarren hezkuntzako irakaslea"),
     ("pedag", 3, 20, "Pedagogo", "Pedagog", "Pedagogo", "Pedagogoa"),
+    ("ceramic", 23, 9, "Técnico en vidrio y cerámica", "Tècnic en vidre i ceràmica", "Técnico en vidro e cerámica", "Beira eta zeramika teknikaria"),
+    ("restaur", 26, 9, "Restaurador de bienes culturales", "Restaurador de béns culturals", "Restaurador de bens culturais", "Kultura ondasunen zaharberritzailea"),
     ("edusoc", 19, 3, "Educador social", "Educador social", "Educador social", "Gizarte hezitzailea"),
+    ("artista", 9, 0, "Artista plástico", "Artista plàstic", "Artista plástico", "Arte plastikoetako artista"),
+    ("militar", 22, 30, "Militar profesional", "Militar professional", "Militar profesional", "Militar profesionala"),
     ("trabsoc", 19, 30, "Trabajador social", "Treballador social", "Traballador social", "Gizarte langilea"),
     ("integ", 19, 3, "Técnico en integración social", "Tècnic en integració social", "Técnico en integración social", "Gizarteratzeko teknikaria"),
     ("eduinf", 3, 19, "Técnico en educación infantil", "Tècnic en educació infantil", "Técnico en educación infantil", "Haur hezkuntzako teknikaria"),
@@ -84,6 +91,8 @@ PROFESSIONS = [
     ("gerente", 6, 5, "Directivo de empresa", "Directiu d'empresa", "Directivo de empresa", "Enpresako zuzendaria"),
     ("admin", 6, 24, "Administrativo", "Administratiu", "Administrativo", "Administraria"),
     ("rrhh", 6, 20, "Técnico de recursos humanos", "Tècnic de recursos humans", "Técnico de recursos humanos", "Giza baliabideetako teknikaria"),
+    ("policia", 22, 30, "Policía", "Policia", "Policía", "Polizia"),
+    ("inmob", 7, 6, "Agente inmobiliario", "Agent immobiliari", "Axente inmobiliario", "Higiezinen agentea"),
     ("secret", 6, 25, "Asistente de dirección", "Assistent de direcció", "Asistente de dirección", "Zuzendaritzako laguntzailea"),
     ("market", 7, 8, "Técnico de marketing", "Tècnic de màrqueting", "Técnico de márketing", "Marketin teknikaria"),
     ("comerc", 7, 24, "Comercial", "Comercial", "Comercial", "Komertziala"),
@@ -92,11 +101,9 @@ PROFESSIONS = [
     ("period", 8, 29, "Periodista", "Periodista", "Xornalista", "Kazetaria"),
     ("commun", 8, 7, "Responsable de comunicación", "Responsable de comunicació", "Responsable de comunicación", "Komunikazio arduraduna"),
     ("docum", 8, 26, "Documentalista o bibliotecario", "Documentalista o bibliotecari", "Documentalista ou bibliotecario", "Dokumentalista edo liburuzaina"),
-    ("artista", 9, 0, "Artista plástico", "Artista plàstic", "Artista plástico", "Arte plastikoetako artista"),
     ("disgraf", 9, 11, "Diseñador gráfico", "Dissenyador gràfic", "Deseñador gráfico", "Diseinatzaile grafikoa"),
     ("dismoda", 9, 23, "Diseñador de moda", "Dissenyador de moda", "Deseñador de moda", "Moda diseinatzailea"),
     ("disint", 9, 12, "Diseñador de interiores", "Dissenyador d'interiors", "Deseñador de interiores", "Barne diseinatzailea"),
-    ("restaur", 26, 9, "Restaurador de bienes culturales", "Restaurador de béns culturals", "Restaurador de bens culturais", "Kultura ondasunen zaharberritzailea"),
     ("musico", 10, 3, "Músico", "Músic", "Músico", "Musikaria"),
     ("actor", 10, 29, "Actor o actriz", "Actor o actriu", "Actor ou actriz", "Aktorea"),
     ("bailarin", 10, 18, "Bailarín", "Ballarí", "Bailarín", "Dantzaria"),
@@ -141,8 +148,6 @@ PROFESSIONS = [
     ("logist", 21, 6, "Técnico en logística", "Tècnic en logística", "Técnico en loxística", "Logistika teknikaria"),
     ("piloto", 21, 22, "Piloto de aviación", "Pilot d'aviació", "Piloto de aviación", "Hegazkin pilotua"),
     ("marino", 21, 15, "Oficial de la marina mercante", "Oficial de la marina mercant", "Oficial da mariña mercante", "Merkataritza itsasontziko ofiziala"),
-    ("militar", 22, 30, "Militar profesional", "Militar professional", "Militar profesional", "Militar profesionala"),
-    ("policia", 22, 30, "Policía", "Policia", "Policía", "Polizia"),
     ("bombero", 22, 15, "Bombero", "Bomber", "Bombeiro", "Suhiltzailea"),
     ("prevenc", 22, 13, "Técnico en prevención de riesgos", "Tècnic en prevenció de riscos", "Técnico en prevención de riscos", "Arriskuen prebentzioko teknikaria"),
     ("recep", 24, 17, "Recepcionista", "Recepcionista", "Recepcionista", "Harreragilea"),
@@ -165,9 +170,7 @@ PROFESSIONS = [
     ("artgraf", 9, 23, "Técnico en artes gráficas", "Tècnic en arts gràfiques", "Técnico en artes gráficas", "Arte grafikoetako teknikaria"),
     ("carpint", 23, 12, "Carpintero y ebanista", "Fuster i ebenista", "Carpinteiro e ebanista", "Arotz eta ebanista"),
     ("textil", 23, 9, "Técnico en confección textil", "Tècnic en confecció tèxtil", "Técnico en confección téxtil", "Ehungintzako teknikaria"),
-    ("ceramic", 23, 9, "Técnico en vidrio y cerámica", "Tècnic en vidre i ceràmica", "Técnico en vidro e cerámica", "Beira eta zeramika teknikaria"),
     ("minas", 13, 15, "Ingeniero de minas", "Enginyer de mines", "Enxeñeiro de minas", "Meatze ingeniaria"),
     ("agua", 15, 13, "Técnico en gestión del agua", "Tècnic en gestió de l'aigua", "Técnico en xestión da auga", "Ur kudeaketako teknikaria"),
-    ("inmob", 7, 6, "Agente inmobiliario", "Agent immobiliari", "Axente inmobiliario", "Higiezinen agentea"),
     ("seguros", 5, 7, "Agente de seguros", "Agent d'assegurances", "Axente de seguros", "Aseguru agentea"),
 ]
