@@ -3,6 +3,7 @@
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
+#include "guidance/profeU.h"
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/desktop.h"
@@ -67,7 +68,7 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<TForm8, &Form8>("Form8"),
     notBuilt("FIniPro"),
     entry<TCertifica, &Certifica>("Certifica"),
-    notBuilt("profe"),
+    entry<Tprofe, &profe>("profe"),
     entry<TFormCat, &FormCat>("FormCat"),
     notBuilt("Estadisticas"),
     notBuilt("FormCon"),
