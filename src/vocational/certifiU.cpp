@@ -139,19 +139,31 @@ std::string CertificateDetail(int line)
     return std::string(CertificateDetails[std::size_t(line)].view());
 }
 
+namespace {
+
+// The texts of the requirements whose code is character p (1..3) of detail, in order.
+std::vector<std::string> requirementTextsAt(const std::string& detail, std::size_t p)
+{
+    std::vector<std::string> texts;
+    const char code = charAt(detail, p);
+    if (code == ' ')
+        return texts;
+    for (int h = 1; h <= kCertificateGroupCount; ++h) {
+        const std::string& r = CertificateRequirements[std::size_t(h)];
+        if (!r.empty() && r[0] == code)
+            texts.push_back(fromChar(r, 2, 28));
+    }
+    return texts;
+}
+
+}  // namespace
+
 std::vector<std::string> CertificateRequirementTexts(const std::string& detail)
 {
     std::vector<std::string> texts;
-    for (std::size_t p = 1; p <= 3; ++p) {
-        const char code = charAt(detail, p);
-        if (code == ' ')
-            continue;
-        for (int h = 1; h <= kCertificateGroupCount; ++h) {
-            const std::string& r = CertificateRequirements[std::size_t(h)];
-            if (!r.empty() && r[0] == code)
-                texts.push_back(fromChar(r, 2, 28));
-        }
-    }
+    for (std::size_t p = 1; p <= 3; ++p)
+        for (std::string& t : requirementTextsAt(detail, p))
+            texts.push_back(std::move(t));
     return texts;
 }
 
@@ -207,6 +219,7 @@ TCertifica::TCertifica(QWidget* parent) : QWidget(parent), ui_(std::make_unique<
     for (QListWidget* l : {ListSelFp, ListTitFP, ListFPExpli}) {
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setMouseTracking(true);
+        l->viewport()->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
@@ -453,14 +466,9 @@ void TCertifica::BotImprimirClick()
         // One requirement per code position; a later match replaces an earlier one.
         std::array<std::string, 4> required;
         for (std::size_t p = 1; p <= 3; ++p) {
-            const char code = charAt(detail, p);
-            if (code == ' ')
-                continue;
-            for (int h = 1; h <= kCertificateGroupCount; ++h) {
-                const std::string& r = CertificateRequirements[std::size_t(h)];
-                if (!r.empty() && r[0] == code)
-                    required[p] = TrimTrailingBlanks(fromChar(r, 2, 28));
-            }
+            const std::vector<std::string> texts = requirementTextsAt(detail, p);
+            if (!texts.empty())
+                required[p] = TrimTrailingBlanks(texts.back());
         }
         boldCertificates.push_back(add(certificateText(line)));
         add(TrimTrailingBlanks(CertificateDescription(detail, TitleListWidth)));

@@ -13,7 +13,27 @@
 
 #include "shared/data/uitexts.h"
 
+#include <QListWidget>
+#include <QStringList>
+
 namespace tavrino::test {
+
+// The texts of a list's items.
+inline QStringList items(QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+inline QStringList qlines(const std::vector<std::string>& v)
+{
+    QStringList out;
+    for (const auto& s : v)
+        out << QString::fromStdString(s);
+    return out;
+}
 
 inline std::string familyCodes() { return "123456789ABCDEFGHIJKLMNOPQ"; }
 

@@ -22,26 +22,9 @@
 #include <QtTest>
 
 using namespace tavrino;
+using test::items;
+using test::qlines;
 
-namespace {
-
-QStringList items(QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text();
-    return out;
-}
-
-QStringList qlines(const std::vector<std::string>& v)
-{
-    QStringList out;
-    for (const auto& s : v)
-        out << QString::fromStdString(s);
-    return out;
-}
-
-}  // namespace
 
 class TestCatU : public QObject {
     Q_OBJECT
@@ -171,6 +154,24 @@ private slots:
     }
 
     // ---- A family's lists ----
+
+    void clicksReachTheHandlers()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->ListFam->scrollToItem(w->ListFam->item(9));
+        QTest::mouseClick(w->ListFam->viewport(), Qt::LeftButton, {},
+                          w->ListFam->visualItemRect(w->ListFam->item(9)).center());
+        QCOMPARE(w->CatalogueFamilyCode, 'A');
+        QCOMPARE(w->ListCat[5]->count(), 2);
+        QTest::mouseClick(w->ListCat[5]->viewport(), Qt::LeftButton, {},
+                          w->ListCat[5]->visualItemRect(w->ListCat[5]->item(0)).center());
+        QVERIFY(w->PanListSel->isVisible());
+        QCOMPARE(w->DetailLines.at(3), std::string("300"));
+        QTest::mouseClick(w->botcerrar, Qt::LeftButton);
+        QVERIFY(!w->PanListSel->isVisible());
+        w->hide();
+    }
 
     void familyFillsItsFiveLists()
     {

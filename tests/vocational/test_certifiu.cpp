@@ -17,16 +17,9 @@
 #include <QtTest>
 
 using namespace tavrino;
+using test::items;
 
 namespace {
-
-QStringList items(QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text();
-    return out;
-}
 
 QStringList selected(QListWidget* l)
 {
@@ -154,6 +147,31 @@ private slots:
         w->ListClickLock = 0;
         w->ListSelFpMouseMove(0);  // below the last item
         QCOMPARE(w->HoverCertificateGroup, 3);
+    }
+
+    void mouseOverAndClicksReachTheHandlers()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QWidget* groups = w->ListSelFp->viewport();
+        QTest::mouseMove(groups, w->ListSelFp->visualItemRect(w->ListSelFp->item(1)).center());
+        QTRY_COMPARE(w->HoverCertificateGroup, 2);
+        QTest::mouseClick(groups, Qt::LeftButton, {},
+                          w->ListSelFp->visualItemRect(w->ListSelFp->item(0)).center());
+        QCOMPARE(w->SelectedCertificateItem, 1);
+        QVERIFY(w->ListTitFP->isVisible());
+        QWidget* families = w->ListTitFP->viewport();
+        QTest::mouseMove(families, w->ListTitFP->visualItemRect(w->ListTitFP->item(1)).center());
+        QTRY_COMPARE(w->HoverCertificateFamily, 2);
+        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado L"}));
+        QTest::mouseClick(families, Qt::LeftButton, {},
+                          w->ListTitFP->visualItemRect(w->ListTitFP->item(1)).center());
+        QCOMPARE(w->ListClickLock, std::uint8_t(1));
+        QTest::mouseClick(w->ListFPExpli->viewport(), Qt::LeftButton, {},
+                          w->ListFPExpli->visualItemRect(w->ListFPExpli->item(0)).center());
+        QCOMPARE(w->LabelTitulo->text(), QString("Certificado L"));
+        QCOMPARE(w->ListClickLock, std::uint8_t(0));
+        w->hide();
     }
 
     void groupListsItsFamilies_data()
