@@ -44,6 +44,22 @@ GROUPS = [
     ((25, 24, 15), ("Transporte, textil y extractivas", "Transport, tèxtil i extractives", "Transporte, téxtil e extractivas", "Garraioa, ehungintza eta erauzketa")),
 ]
 
+# The same families grouped for the title windows ("familias" lines 30-38), in the order of
+# the group icons those windows draw: environment, office, maintenance, computing, machining,
+# arts, food, health, chemistry. Group 1 also offers the specialisation courses and group 6
+# the arts and sports divisions.
+TITLE_GROUPS = [
+    ((22, 23, 1), ("Medio ambiente, comunidad y deporte", "Medi ambient, comunitat i esport", "Medio ambiente, comunidade e deporte", "Ingurumena, komunitatea eta kirola")),
+    GROUPS[1],
+    ((17, 25, 15), ("Instalaciones, vehículos y extractivas", "Instal·lacions, vehicles i extractives", "Instalacións, vehículos e extractivas", "Instalazioak, ibilgailuak eta erauzketa")),
+    GROUPS[0],
+    ((10, 7, 18), ("Fabricación, construcción y madera", "Fabricació, construcció i fusta", "Fabricación, construción e madeira", "Fabrikazioa, eraikuntza eta zura")),
+    GROUPS[5],
+    GROUPS[7],
+    ((21, 12, 0), ("Salud e imagen personal", "Salut i imatge personal", "Saúde e imaxe persoal", "Osasuna eta irudi pertsonala")),
+    ((20, 9, 24), ("Química, energía y textil", "Química, energia i tèxtil", "Química, enerxía e téxtil", "Kimika, energia eta ehungintza")),
+]
+
 # Requirement lines of "reqfp" (cas, val, gal, eus); titles name them by line number.
 REQUIREMENTS = [
     ("-Acceso directo", "-Accés directe", "-Acceso directo", "-Sarbide zuzena"),

@@ -170,7 +170,8 @@ FAMILY_CODES = "123456789ABCDEFGHIJKLMNOPQ"
 for i, lang in enumerate(LANGS):
     fam = [FAMILY_CODES[f] + names[i] for f, names in enumerate(fp.FAMILIES)]
     groups = [f"{a:02d}{b:02d}{c:02d}" + names[i] for (a, b, c), names in fp.GROUPS]
-    familias[lang] = fam + ["", "", ""] + groups + [""] + groups
+    title_groups = [f"{a:02d}{b:02d}{c:02d}" + names[i] for (a, b, c), names in fp.TITLE_GROUPS]
+    familias[lang] = fam + ["", "", ""] + title_groups + [""] + groups
     assert len(familias[lang]) == 48
 write_lang("familias", familias)
 
