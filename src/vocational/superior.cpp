@@ -709,6 +709,7 @@ void TForm8::MenuFpTit1Click()
     MarkSectionButton(MenuFpTit1);
     PrintMode = 0;
     listSelFP->clear();
+    setPanelSelTit({});  // no section is shown any more
     PanelEstrellas->show();
     ComputeRegionStars(HigherPlaceTitles, SelectedHigherTitle, RegionStars);
     mapa->resetPicture();

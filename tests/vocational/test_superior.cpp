@@ -625,6 +625,44 @@ private slots:
         AssistantActive = 0;
     }
 
+    void closeBoxAsksAndStopsTheTimers()
+    {
+        openTitle(1, 1, 0);
+        w->MenuFpTit1Click();
+        w->show();
+        QVERIFY(w->TimerEstrellas->isActive());
+        desk->dialogs = 0;
+        w->close();  // the question is answered No
+        QCOMPARE(desk->dialogs, 1);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->TimerEstrellas->isActive());
+        QVERIFY(!w->TimerParpadeo->isActive());
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+    }
+
+    void regionWebPage_data()
+    {
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("a region with an address") << 2 << "http://www.aragon.example/fp";
+        QTest::newRow("a region past the list") << 3 << "";
+    }
+    void regionWebPage()
+    {
+        QFETCH(int, region);
+        QFETCH(QString, url);
+        create([](test::VocationalFixture& f) {
+            f.files["comuint"] = test::joinLines({"              www.andalucia.example",
+                                                  "              www.aragon.example/fp"});
+        });
+        w->MenuFP2Click();
+        clickRegion(region);
+        w->BotInternetCMouseUp();
+        QCOMPARE(desk->urls.isEmpty(), url.isEmpty());
+        if (!url.isEmpty())
+            QCOMPARE(desk->urls.first(), QUrl(url));
+    }
+
     // ---- Printing ----
 
     void titleSheetPrintsDirectly()
