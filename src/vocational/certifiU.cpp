@@ -515,17 +515,28 @@ bool TCertifica::backStep()
     return true;
 }
 
+void TCertifica::stopHelp()
+{
+    // A help sequence cut short ends as a finished one does, so that a hidden window never
+    // advances the shared step counter.
+    if (TimerAyuda->isActive())
+        HelpStep = 0;
+    TimerAyuda->stop();
+    TimerAyu->stop();
+}
+
 void TCertifica::BotRetrocederFPClick()
 {
-    if (backStep())
+    if (backStep()) {
+        stopHelp();
         ReturnFromSection(this);
+    }
 }
 
 void TCertifica::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    TimerAyuda->stop();
-    TimerAyu->stop();
+    stopHelp();
     backStep();
     ShowInstead(this, WindowOf(WindowId::form0));
 }

@@ -109,6 +109,8 @@ protected:
 private:
     // Hides the inner lists; back to the groups, or (leave) out of the window.
     bool backStep();
+    // Stops the help sequence and the caption slide.
+    void stopHelp();
     void selectOnly(QListWidget* list, int item);
 
     std::unique_ptr<Ui::TCertifica> ui_;

@@ -434,6 +434,26 @@ private slots:
         AssistantActive = 0;
     }
 
+    void leavingDuringTheHelpEndsTheSequence()
+    {
+        w->show();
+        for (int i = 0; i < 4; ++i)
+            w->TimerAyudaTimer();
+        QCOMPARE(HelpStep, 4);
+        w->BotRetrocederFPClick();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->TimerAyuda->isActive());
+        QVERIFY(!w->TimerAyu->isActive());
+        QCOMPARE(HelpStep, 0);
+        w->show();  // opened again: the sequence starts over
+        QVERIFY(w->TimerAyuda->isActive());
+        w->TimerAyudaTimer();
+        QCOMPARE(HelpStep, 1);
+        QCOMPARE(w->LabelAyu[1]->text(), QString("Ayuda 562"));
+        QVERIFY(w->LabelAyu[2]->text().isEmpty());
+        mainWindow.hide();
+    }
+
     void closeStopsTimersStepsBackAndShowsTheMainWindow()
     {
         AssistantActive = 1;
