@@ -320,6 +320,19 @@ private slots:
         QVERIFY(!line->fixedPitch);
     }
 
+    void printingAFamilyWithoutCertificatesTakesItsHeading()
+    {
+        Certificates[5] = "XOtra familia";
+        w->ListSelFpMouseUp(1);
+        w->ListTitFPMouseMove(2, 0);
+        QCOMPARE(w->ListFPExpli->count(), 0);
+        w->BotImprimirClick();  // cancelled
+        QCOMPARE(PrintLineCount, 3);
+        QCOMPARE(PrintBuffer[1].str(), std::string("Familia:"));
+        QCOMPARE(PrintBuffer[2].str(), std::string("-Sanidad"));
+        QCOMPARE(PrintBuffer[3].str(), std::string());
+    }
+
     void cancelledPrintPrintsNothing()
     {
         test::RecordingPageSurface page;
