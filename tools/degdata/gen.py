@@ -183,7 +183,7 @@ write_lang("familias", familias)
 certifica = {lang: [] for lang in LANGS}
 certificah = {lang: [] for lang in LANGS}
 for i, lang in enumerate(LANGS):
-    for families, names in fp.GROUPS:
+    for families, names in voc.CERT_GROUPS:
         codes = "".join(FAMILY_CODES[f - 1] for f in families if f)
         certifica[lang].append(pad(codes, 8) + names[i])
     for code, texts_ in voc.CERT_REQUIREMENTS:
@@ -201,6 +201,7 @@ for i, lang in enumerate(LANGS):
     assert all(len(x) <= 90 and len(x[7:]) <= 60 for x in certificah[lang][9:]), lang
     assert len(certifica[lang]) <= 255 and len(certificah[lang]) <= 250
     assert len(certifica[lang]) == len(certificah[lang])
+    assert sorted(f for families, _ in voc.CERT_GROUPS for f in families) == list(range(1, 27))
     assert max(len(v) for v in voc.C.values()) <= 15
 write_lang("certifica", certifica)
 write_lang("certificah", certificah)

@@ -3,6 +3,21 @@
 # Certificate names, families and levels are real; hours are rounded, illustrative values.
 # Names and descriptions are in Castellano in every language folder.
 
+# Groups of families of the certificates window ("certifica" lines 1-9), in the order of the
+# icons that window draws: nature, office, arts, vehicles, food, people, industry, computing,
+# hostelry. Every family is in exactly one group.
+CERT_GROUPS = [
+    ((3, 19, 22, 9), ("Agraria, mar, energía y medio ambiente", "Agrària, mar, energia i medi ambient", "Agraria, mar, enerxía e medio ambiente", "Nekazaritza, itsasoa, energia eta ingurumena")),
+    ((2, 6), ("Administración y comercio", "Administració i comerç", "Administración e comercio", "Administrazioa eta merkataritza")),
+    ((5, 4, 26, 24), ("Artes, artes gráficas, vidrio y textil", "Arts, arts gràfiques, vidre i tèxtil", "Artes, artes gráficas, vidro e téxtil", "Arteak, arte grafikoak, beira eta ehungintza")),
+    ((25, 10, 17), ("Vehículos, fabricación e instalaciones", "Vehicles, fabricació i instal·lacions", "Vehículos, fabricación e instalacións", "Ibilgailuak, fabrikazioa eta instalazioak")),
+    ((14, 20, 15), ("Alimentación, química y extractivas", "Alimentació, química i extractives", "Alimentación, química e extractivas", "Elikadura, kimika eta erauzketa")),
+    ((21, 23, 12, 1), ("Salud, servicios a las personas y deporte", "Salut, serveis a les persones i esport", "Saúde, servizos ás persoas e deporte", "Osasuna, pertsonentzako zerbitzuak eta kirola")),
+    ((7, 8, 18), ("Construcción, electricidad y madera", "Construcció, electricitat i fusta", "Construción, electricidade e madeira", "Eraikuntza, elektrizitatea eta zura")),
+    ((16, 13), ("Informática, imagen y sonido", "Informàtica, imatge i so", "Informática, imaxe e son", "Informatika, irudia eta soinua")),
+    ((11,), ("Hostelería y turismo", "Hostaleria i turisme", "Hostalaría e turismo", "Ostalaritza eta turismoa")),
+]
+
 # Requirement lines of "certificah": code, then the text (28 characters at most) in
 # cas, val, gal, eus.
 CERT_REQUIREMENTS = [
