@@ -854,7 +854,7 @@ void TForm8::listPlacesOfProvince(int list, char letter, bool printing)
         if (SubMapCActive && SelectedAreaC >= 1 && SelectedAreaC <= kSubMapCAreaCapacity)
             key = SubMapCAreaCodes[std::size_t(SelectedAreaC)].str();
         const auto& keys = SubMapMActive ? SubMapMKeys : SubMapCKeys;
-        for (int i = 1; i <= CentreListCount(list); ++i)
+        for (int i = 1; i <= SharedCentreLists().count(list); ++i)
             if (!key.empty() && keys[std::size_t(i)].view() == key)
                 lines.push_back(i);
     } else {

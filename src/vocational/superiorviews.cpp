@@ -122,7 +122,7 @@ std::vector<CentreRow> PlaceCentreRows(int list, const std::vector<std::int32_t>
                                        bool allLevels, int scrollLine, int* scrollRow)
 {
     std::vector<CentreRow> rows;
-    const ListTable* centres = CentreList(list);
+    const ListTable* centres = SharedCentreLists().list(list);
     if (scrollRow)
         *scrollRow = 0;
     if (!centres)

@@ -109,14 +109,26 @@ std::string CentreColumns(const ListText& line, int from, int to)
     return std::string(utf8Mid(line.view(), std::size_t(from), std::size_t(to - from + 1)));
 }
 
-const ListTable* CentreList(int list)
+const ListTable* CentreListSet::list(int n) const
 {
-    return list >= 1 && list <= 4 ? &CentreLists[std::size_t(list)] : nullptr;
+    return n >= 1 && n <= 4 ? lists[std::size_t(n)] : nullptr;
 }
 
-int CentreListCount(int list)
+int CentreListSet::count(int n) const
 {
-    return list >= 1 && list <= 4 ? std::clamp(centreCount(list), 0, kListCapacity) : 0;
+    if (n < 1 || n > 4 || !lists[std::size_t(n)] || !counts[std::size_t(n)])
+        return 0;
+    return std::clamp(*counts[std::size_t(n)], 0, kListCapacity);
+}
+
+CentreListSet SharedCentreLists()
+{
+    CentreListSet set;
+    for (int n = 1; n <= 4; ++n) {
+        set.lists[std::size_t(n)] = &CentreLists[std::size_t(n)];
+        set.counts[std::size_t(n)] = &centreCount(n);
+    }
+    return set;
 }
 
 bool ProvinceCode(int p, int& list, char& letter)
@@ -141,7 +153,7 @@ bool ProvinceTeachesTitle(char letter, const PlaceTitleTable& places, const List
 }
 
 void ComputeRegionStars(const PlaceTitleTables& places, int title,
-                        std::array<std::uint8_t, 20>& stars)
+                        std::array<std::uint8_t, 20>& stars, const CentreListSet& lists)
 {
     for (int r = 1; r <= kRegionCount; ++r) {
         stars[std::size_t(r)] = 0;
@@ -150,10 +162,10 @@ void ComputeRegionStars(const PlaceTitleTables& places, int title,
         for (int p = a; p < b; ++p) {
             int list = 0;
             char letter = 0;
-            if (!ProvinceCode(p, list, letter))
+            if (!ProvinceCode(p, list, letter) || !lists.list(list))
                 continue;
-            if (ProvinceTeachesTitle(letter, places[std::size_t(list)], *CentreList(list),
-                                     CentreListCount(list), title)) {
+            if (ProvinceTeachesTitle(letter, places[std::size_t(list)], *lists.list(list),
+                                     lists.count(list), title)) {
                 stars[std::size_t(r)] = 1;
                 break;
             }
@@ -187,15 +199,15 @@ std::vector<std::string> GatherRegionProvinces(PlaceBrowseState& state, int regi
 
 std::vector<CentreRow> CentresOfTitleInRegion(PlaceBrowseState& state,
                                               const PlaceTitleTables& places, int title,
-                                              bool separatorBoth)
+                                              bool separatorBoth, const CentreListSet& lists)
 {
     std::vector<CentreRow> rows;
     int list = 0;
     char letter = 0;
-    if (!ProvinceCode(state.FirstProvince, list, letter))
+    if (!ProvinceCode(state.FirstProvince, list, letter) || !lists.list(list))
         return rows;
-    const ListTable& centres = *CentreList(list);
-    const int count = CentreListCount(list);
+    const ListTable& centres = *lists.list(list);
+    const int count = lists.count(list);
     const std::string separator(60, ' ');
     for (int p = 1; p <= state.ProvinceCount && p <= kProvinceCapacity; ++p) {
         int provinceList = 0;
@@ -227,13 +239,13 @@ std::vector<CentreRow> CentresOfTitleInRegion(PlaceBrowseState& state,
 }
 
 std::vector<std::int32_t> ProvinceCentreLines(int list, char letter, const PlaceTitleTable& places,
-                                              bool keepAll)
+                                              bool keepAll, const CentreListSet& lists)
 {
     std::vector<std::int32_t> lines;
-    const ListTable* centres = CentreList(list);
+    const ListTable* centres = lists.list(list);
     if (!centres)
         return lines;
-    const int count = CentreListCount(list);
+    const int count = lists.count(list);
     for (int i = 1; i <= count; ++i) {
         if ((*centres)[std::size_t(i)].at(1) != letter)
             continue;
@@ -244,14 +256,17 @@ std::vector<std::int32_t> ProvinceCentreLines(int list, char letter, const Place
     return lines;
 }
 
-std::vector<Town> TownsOf(int list, const std::vector<std::int32_t>& lines, bool longNames)
+std::vector<Town> TownsOf(int list, const std::vector<std::int32_t>& lines, bool longNames,
+                          const CentreListSet& lists)
 {
     std::vector<Town> towns;
-    const ListTable* centres = CentreList(list);
+    const ListTable* centres = lists.list(list);
     if (!centres)
         return towns;
     const int last = longNames ? 36 : 18;
     for (int i : lines) {
+        if (i < 1 || i > lists.count(list))
+            continue;
         std::string name = CentreColumns((*centres)[std::size_t(i)], 2, last);
         if (!towns.empty() && towns.back().name == name)
             continue;

@@ -54,9 +54,18 @@ struct CentreRow {
 
 // Characters from..to (1-based) of a centre line, as stored (padded).
 std::string CentreColumns(const ListText& line, int from, int to);
-// The centre list (1..4) and its count; nullptr for any other list.
-const ListTable* CentreList(int list);
-int CentreListCount(int list);
+
+// The centre lists 1..4 a browser reads: the shared "lu1".."lu4", where a window may put its
+// own copy of one of them (the basic-level window keeps its own list 2).
+struct CentreListSet {
+    std::array<const ListTable*, 5> lists{};
+    std::array<const std::int32_t*, 5> counts{};
+    // List n, or nullptr outside 1..4.
+    const ListTable* list(int n) const;
+    // Its count, within the table; 0 outside 1..4.
+    int count(int n) const;
+};
+CentreListSet SharedCentreLists();
 // The list digit ('1'..'4' as a number) and letter of ProvinceCodes entry p; false when p is
 // outside 1..64 or the entry is not a list digit and a letter.
 bool ProvinceCode(int p, int& list, char& letter);
@@ -68,7 +77,8 @@ bool ProvinceTeachesTitle(char letter, const PlaceTitleTable& places, const List
 // stars[r] := 1 for every region r (1..19) that has a province whose centres teach title,
 // reading the place table of each province's list.
 void ComputeRegionStars(const PlaceTitleTables& places, int title,
-                        std::array<std::uint8_t, 20>& stars);
+                        std::array<std::uint8_t, 20>& stars,
+                        const CentreListSet& lists = SharedCentreLists());
 
 // The provinces of region (1..19): FirstProvince from the region's line, ProvinceNames and
 // ProvinceCount from the province lines of RegionNames (the region's own name when it has
@@ -81,19 +91,22 @@ std::vector<std::string> GatherRegionProvinces(PlaceBrowseState& state, int regi
 // columns when separatorBoth); a province without centres adds nothing.
 std::vector<CentreRow> CentresOfTitleInRegion(PlaceBrowseState& state,
                                               const PlaceTitleTables& places, int title,
-                                              bool separatorBoth);
+                                              bool separatorBoth,
+                                              const CentreListSet& lists = SharedCentreLists());
 
 // The lines of list that start with letter, kept when keepAll or their row of places has a
 // title.
 std::vector<std::int32_t> ProvinceCentreLines(int list, char letter, const PlaceTitleTable& places,
-                                              bool keepAll);
+                                              bool keepAll,
+                                              const CentreListSet& lists = SharedCentreLists());
 // Towns of those lines: runs of consecutive lines with the same town (characters 2-18, or 2-36
 // with longNames) are one town, which records its first line. At most 200 towns.
 struct Town {
     std::string name;
     std::int32_t firstLine = 0;
 };
-std::vector<Town> TownsOf(int list, const std::vector<std::int32_t>& lines, bool longNames);
+std::vector<Town> TownsOf(int list, const std::vector<std::int32_t>& lines, bool longNames,
+                          const CentreListSet& lists = SharedCentreLists());
 
 // The region's name for a print heading: characters 3..32 of its RegionNames line in upper
 // case.

@@ -819,6 +819,25 @@ private slots:
 
     // ---- Helpers of the browsers ----
 
+    void aWindowsOwnCopyOfAListIsRead()
+    {
+        // A copy of list 2 as read from its file: Alcobendas still under "H".
+        ListTable own;
+        std::int32_t ownCount = 0;
+        QVERIFY(LoadListFile(data->fx.path("lu2"), own, ownCount, ListWidth));
+        CentreListSet lists = SharedCentreLists();
+        lists.lists[2] = &own;
+        lists.counts[2] = &ownCount;
+        PlaceBrowseState state;
+        GatherRegionProvinces(state, 13);
+        QCOMPARE(firsts(CentresOfTitleInRegion(state, HigherPlaceTitles, 5, false)),
+                 (QStringList{"Alcobendas       IES M2", ""}));
+        QVERIFY(CentresOfTitleInRegion(state, HigherPlaceTitles, 5, false, lists).empty());
+        const std::vector<std::int32_t> lines = ProvinceCentreLines(2, 'H', HigherPlaceTitles[2], false, lists);
+        QCOMPARE(lines, std::vector<std::int32_t>{3});
+        QCOMPARE(TownsOf(2, lines, false, lists).front().name, std::string("Alcobendas       "));
+    }
+
     void regionOutsideTheProvinceCodesListsNothing()
     {
         RegionNames[3] = "99Rota";
