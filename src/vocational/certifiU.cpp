@@ -112,10 +112,10 @@ void BuildCertificateTables()
     if (CertificateCount < kCertificateGroupCount)
         DataErrorReport(languageFile("certifica").string())
             .error(CertificateCount + 1, "faltan los grupos de familias (líneas 1 a 9)");
-    if (CertificateDetailCount < kCertificateGroupCount)
+    if (CertificateDetailCount < kCertificateRequirementCount)
         DataErrorReport(languageFile("certificah").string())
             .error(CertificateDetailCount + 1, "faltan los requisitos (líneas 1 a 9)");
-    for (int k = 1; k <= std::min(kCertificateGroupCount, CertificateDetailCount); ++k)
+    for (int k = 1; k <= std::min(kCertificateRequirementCount, CertificateDetailCount); ++k)
         CertificateRequirements[std::size_t(k)] = fromChar(CertificateDetails[std::size_t(k)].view(), 1, 29);
     for (int k = 1; k <= std::min(kCertificateGroupCount, CertificateCount); ++k) {
         const std::string_view line = Certificates[std::size_t(k)].view();
@@ -126,9 +126,10 @@ void BuildCertificateTables()
     for (int i = 1; i <= certificates; ++i)
         Certificates[std::size_t(i)] = Certificates[std::size_t(i + kCertificateGroupCount)];
     CertificateCount = certificates;
-    const int details = std::max(0, CertificateDetailCount - kCertificateGroupCount);
+    const int details = std::max(0, CertificateDetailCount - kCertificateRequirementCount);
     for (int i = 1; i <= details; ++i)
-        CertificateDetails[std::size_t(i)] = CertificateDetails[std::size_t(i + kCertificateGroupCount)];
+        CertificateDetails[std::size_t(i)] =
+            CertificateDetails[std::size_t(i + kCertificateRequirementCount)];
     CertificateDetailCount = details;
 }
 
@@ -148,7 +149,7 @@ std::vector<std::string> requirementTextsAt(const std::string& detail, std::size
     const char code = charAt(detail, p);
     if (code == ' ')
         return texts;
-    for (int h = 1; h <= kCertificateGroupCount; ++h) {
+    for (int h = 1; h <= kCertificateRequirementCount; ++h) {
         const std::string& r = CertificateRequirements[std::size_t(h)];
         if (!r.empty() && r[0] == code)
             texts.push_back(fromChar(r, 2, 28));
@@ -262,9 +263,17 @@ void TCertifica::FormCreate()
     // read (and reported again).
     if (StartupFailed)
         return;
-    LoadListFile(languageFile("certifica"), Certificates, CertificateCount, TitleListWidth);
-    LoadCertificateDetails(languageFile("certificah"), CertificateDetails, CertificateDetailCount);
-    BuildCertificateTables();
+    const bool certificates =
+        LoadListFile(languageFile("certifica"), Certificates, CertificateCount, TitleListWidth);
+    const bool details = LoadCertificateDetails(languageFile("certificah"), CertificateDetails,
+                                                CertificateDetailCount);
+    if (certificates && details) {
+        BuildCertificateTables();
+    } else {
+        // One file alone would pair lines that do not belong together.
+        CertificateCount = 0;
+        CertificateDetailCount = 0;
+    }
     ListSelFp->clear();
     for (int k = 1; k <= kCertificateGroupCount; ++k)
         ListSelFp->addItem(q(TrimTrailingBlanks(CertificateGroupNames[std::size_t(k)])));

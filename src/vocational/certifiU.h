@@ -27,6 +27,7 @@ class Panel;
 // ---- Certificate tables (built at the window's creation) ----------------------------------
 
 inline constexpr int kCertificateGroupCount = 9;
+inline constexpr int kCertificateRequirementCount = 9;
 // The requirement texts, lines 1-9 of "certificah": code in character 1, text in 2-29.
 extern std::array<std::string, 10> CertificateRequirements;
 // Characters 1-8 of lines 1-9 of "certifica": the family codes of each group.

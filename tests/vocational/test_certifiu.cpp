@@ -101,8 +101,10 @@ private slots:
         desk->messages.clear();
         create({file.toStdString()});
         QCOMPARE(StartupFailed, std::uint8_t(1));
-        QVERIFY(!desk->messages.isEmpty());
+        QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].startsWith("Faltan ficheros ("));
+        QCOMPARE(CertificateCount, 0);
+        QCOMPARE(CertificateDetailCount, 0);
         QVERIFY(desk->messages[0].contains(file.section('/', -1)));
     }
 
