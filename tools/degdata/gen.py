@@ -211,7 +211,7 @@ fpba = {lang: [] for lang in LANGS}
 for i, lang in enumerate(LANGS):
     for f in range(1, 27):
         fpba[lang].append("-" + fp.FAMILIES[f - 1][i])
-        fpba[lang] += voc.B[f]
+        fpba[lang] += [t if i == 0 else voc.B_TRANSLATED[t][i - 1] for t in voc.B[f]]
     assert all(len(x.encode("utf-8")) <= 60 for x in fpba[lang]), lang
     assert len(fpba[lang]) <= 255
 assert len(voc.B[26]) == 1  # the last family is one line, whichever end a reader takes
