@@ -13,6 +13,7 @@
 #include "shared/imagelists.h"
 #include "shared/pictures.h"
 #include "shared/startup.h"
+#include "shared/tooltip.h"
 #include "shell/windowset.h"
 #include "ui_principal.h"
 #include "widgets/gradientbutton.h"
@@ -90,15 +91,6 @@ QString lines(std::initializer_list<QString> parts)
 {
     QStringList l(parts);
     return l.join(QLatin1Char('\n'));
-}
-
-// Tool tips guess rich text; data texts are always plain.
-QString plainToolTip(const QString& text)
-{
-    if (!Qt::mightBeRichText(text)) return text;
-    QString html = text.toHtmlEscaped();
-    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return QLatin1String("<p style='white-space:pre'>") + html + QLatin1String("</p>");
 }
 
 void setFontSize(QWidget* w, int size)
@@ -350,8 +342,8 @@ void Tform0::setCaptions()
         setHint(e.label, e.label != LabelCarreras && e.label != LabelCat);
     }
     LabelDejar->setText(lines({T(587), T(588)}));
-    LabelDejar->setToolTip(plainToolTip(T(580)));
-    ImageDejar->setToolTip(plainToolTip(T(580)));
+    LabelDejar->setToolTip(PlainToolTip(T(580)));
+    ImageDejar->setToolTip(PlainToolTip(T(580)));
     BotRetroce->setText(T(222));
     LabelBocadillo1->setText(
         lines({T(264), QStringLiteral("Tavrino."), T(175) + QLatin1Char(' ') + QStringLiteral("2025/26") + '.'}));
@@ -361,7 +353,7 @@ void Tform0::setCaptions()
 void Tform0::setHint(QLabel* label, bool on)
 {
     label->setProperty("hintOn", on);
-    label->setToolTip(on ? plainToolTip(label->property("hintText").toString()) : QString());
+    label->setToolTip(on ? PlainToolTip(label->property("hintText").toString()) : QString());
 }
 
 bool Tform0::HintShown(const QLabel* label) const { return label->property("hintOn").toBool(); }
@@ -669,7 +661,7 @@ QPoint Tform0::MouseToCell(const QTableWidget* grid, QPoint pos)
 
 void Tform0::setGridHint(QTableWidget* grid, bool on, const QString& text)
 {
-    grid->setToolTip(on ? plainToolTip(text) : QString());
+    grid->setToolTip(on ? PlainToolTip(text) : QString());
     if (!on) QToolTip::hideText();
 }
 
@@ -735,11 +727,8 @@ void Tform0::ButtonRetroEspeClick() { PanelEspeG->hide(); }
 void Tform0::LabelDejarClick()
 {
     if (transition_) return;
-    QWidget* certificates = WindowOf(WindowId::Certifica);
-    if (!certificates) {
-        ShowSectionNotAvailable();
-        return;
-    }
+    QWidget* certificates = SectionOrNotAvailable(WindowId::Certifica);
+    if (!certificates) return;
     HelpStep = 0;
     ShowInstead(this, certificates);
 }
@@ -809,11 +798,7 @@ void Tform0::endTransition()
 
 void Tform0::openSection()
 {
-    auto target = [](WindowId id) {
-        QWidget* w = WindowOf(id);
-        if (!w) ShowSectionNotAvailable();
-        return w;
-    };
+    auto target = SectionOrNotAvailable;
     QWidget* w = nullptr;
     switch (MenuChoice) {
     case 1:

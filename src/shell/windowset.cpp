@@ -7,6 +7,7 @@
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/desktop.h"
+#include "shell/asistente.h"
 #include "shell/principal.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
@@ -62,7 +63,7 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     notBuilt("Form2"),
     notBuilt("Form3"),
     entry<TForm4, &Form4>("Form4"),
-    notBuilt("Form5"),
+    entry<TForm5, &Form5>("Form5"),
     entry<TForm6, &Form6>("Form6"),
     entry<TForm7, &Form7>("Form7"),
     entry<TForm8, &Form8>("Form8"),
@@ -167,6 +168,13 @@ QString SectionNotAvailableText()
 
 void ShowSectionNotAvailable() { desktop().showMessage(SectionNotAvailableText()); }
 
+QWidget* SectionOrNotAvailable(WindowId id)
+{
+    QWidget* w = WindowOf(id);
+    if (!w) ShowSectionNotAvailable();
+    return w;
+}
+
 void ShowInstead(QWidget* from, QWidget* target)
 {
     if (target) {
@@ -216,6 +224,13 @@ bool StopComponentTimer(QWidget* window, const char* name)
 {
     QTimer* t = component<QTimer>(window, name);
     if (t) t->stop();
+    return t;
+}
+
+bool StartComponentTimer(QWidget* window, const char* name)
+{
+    QTimer* t = component<QTimer>(window, name);
+    if (t) t->start();
     return t;
 }
 

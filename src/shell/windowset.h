@@ -85,6 +85,9 @@ void RunStartupSequence(const StartupHooks& hooks);
 QString SectionNotAvailableText();
 // Shows that message (through the desktop seam).
 void ShowSectionNotAvailable();
+// The window of a section that is being opened; nullptr after showing that message when this
+// build does not have it.
+QWidget* SectionOrNotAvailable(WindowId id);
 
 // Shows target in front and hides from (which may be nullptr).
 void ShowInstead(QWidget* from, QWidget* target);
@@ -99,6 +102,7 @@ void ReturnFromSection(QWidget* section);
 bool CallHandler(QWidget* window, const char* handler);  // a slot or Q_INVOKABLE without arguments
 bool SetComponentVisible(QWidget* window, const char* name, bool visible);
 bool StopComponentTimer(QWidget* window, const char* name);
+bool StartComponentTimer(QWidget* window, const char* name);
 bool AlignComponentToClient(QWidget* window, const char* name);
 
 }  // namespace tavrino

@@ -1,0 +1,725 @@
+#include "shell/asistente.h"
+
+#include "shared/colours.h"
+#include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
+#include "shared/drawing.h"
+#include "shared/frame.h"
+#include "shared/pictures.h"
+#include "shared/tooltip.h"
+#include "shell/windowset.h"
+#include "ui_asistente.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace tavrino {
+
+TForm5* Form5 = nullptr;
+
+namespace {
+
+QString T(int n) { return QString::fromUtf8(UIText(n)); }
+
+// Texts joined by line breaks.
+QString lines(std::initializer_list<QString> parts) { return QStringList(parts).join(QLatin1Char('\n')); }
+
+// UIText(from) .. UIText(to), one a line.
+QString lineRange(int from, int to)
+{
+    QStringList l;
+    for (int n = from; n <= to; ++n) l << T(n);
+    return l.join(QLatin1Char('\n'));
+}
+
+void setHint(QWidget* w, const QString& text) { w->setToolTip(PlainToolTip(text)); }
+
+// The arrow beside each text of the tour: an orange arrow pointing right.
+QPixmap arrowPicture()
+{
+    QPixmap pic(31, 31);
+    pic.fill(Qt::transparent);
+    QPainter p(&pic);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(2, 10);
+    arrow.lineTo(15, 10);
+    arrow.lineTo(15, 2);
+    arrow.lineTo(29, 15.5);
+    arrow.lineTo(15, 29);
+    arrow.lineTo(15, 21);
+    arrow.lineTo(2, 21);
+    arrow.closeSubpath();
+    QLinearGradient fill(0, 0, 0, 31);
+    fill.setColorAt(0, QColor(0xFF, 0xC0, 0x40));
+    fill.setColorAt(1, QColor(0xE0, 0x60, 0x10));
+    p.setBrush(fill);
+    p.setPen(QPen(QColor(0x80, 0x30, 0x00), 1.5));
+    p.drawPath(arrow);
+    return pic;
+}
+
+QPixmap tiledPicture(QSize size)
+{
+    QPixmap pic(size);
+    pic.fill(Qt::black);
+    QPainter canvas(&pic);
+    TileBitmap(canvas, size, MenuTileBitmap);
+    return pic;
+}
+
+// Lines of InfoLines whose section code is code, each from its third character, at most
+// ListWidth - 2 characters, without the padding blanks.
+QStringList infoSection(const char* code)
+{
+    QStringList out;
+    const int count = std::min<int>(InfoLineCount, int(InfoLines.size()) - 1);
+    for (int i = 1; i <= count; ++i) {
+        const std::string_view v = InfoLines[std::size_t(i)].view();
+        if (v.size() < 2 || v.substr(0, 2) != code) continue;
+        QString line = QString::fromUtf8(v.data() + 2, qsizetype(v.size() - 2)).left(ListWidth - 2);
+        while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+        out << line;
+    }
+    return out;
+}
+
+// A label sized to its text (a text that scrolls through a yellow panel).
+void setSizedText(QLabel* label, const QString& text)
+{
+    if (label->text() == text && !text.isEmpty()) return;
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace
+
+TForm5::TForm5(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm5>())
+{
+    ui_->setupUi(this);
+    Form5 = this;
+    Fondo = ui_->Fondo;
+    PInicio = ui_->PInicio;
+    TiledBitmap8 = ui_->TiledBitmap8;
+    Panel9 = ui_->Panel9;
+    Textoinicio = ui_->Textoinicio;
+    Panel2 = ui_->Panel2;
+    Panel3 = ui_->Panel3;
+    BotEso = ui_->BotEso;
+    BotBachi = ui_->BotBachi;
+    BotRetroAsis = ui_->BotRetroAsis;
+
+    PanelEso = ui_->PanelEso;
+    L41 = ui_->L41;
+    p4 = ui_->p4;
+    TiledBitmap2 = ui_->TiledBitmap2;
+    LabelT1 = ui_->LabelT1;
+    LabelT2 = ui_->LabelT2;
+    LabelT3 = ui_->LabelT3;
+    Panel1 = ui_->Panel1;
+    texto4 = ui_->texto4;
+    LabelCentro = ui_->LabelCentro;
+    Image2 = ui_->Image2;
+    Image3 = ui_->Image3;
+    Image4 = ui_->Image4;
+    he = ui_->he;
+    BDejar = ui_->BDejar;
+    BGarantia = ui_->BGarantia;
+    BotDiversi = ui_->BotDiversi;
+    Biti = ui_->Biti;
+    BtGM = ui_->BtGM;
+    CatTit = ui_->CatTit;
+    BcBachi = ui_->BcBachi;
+    BotProfe = ui_->BotProfe;
+    PanelDiversifi = ui_->PanelDiversifi;
+    ListBox1 = ui_->ListBox1;
+    BotCerrar = ui_->BotCerrar;
+
+    PanelBachi = ui_->PanelBachi;
+    Lb1 = ui_->Lb1;
+    Pb = ui_->Pb;
+    TiledBitmap1 = ui_->TiledBitmap1;
+    LabelT5 = ui_->LabelT5;
+    LabelT6 = ui_->LabelT6;
+    LabelT7 = ui_->LabelT7;
+    Panel5 = ui_->Panel5;
+    TextoBa = ui_->TextoBa;
+    LabelCentroB = ui_->LabelCentroB;
+    Image6 = ui_->Image6;
+    Image7 = ui_->Image7;
+    Image8 = ui_->Image8;
+    HeB = ui_->HeB;
+    BotFP = ui_->BotFP;
+    BotFP2 = ui_->BotFP2;
+    BiCar = ui_->BiCar;
+    BFpTitGsAsis = ui_->BFpTitGsAsis;
+    BitiB = ui_->BitiB;
+    CatTitB = ui_->CatTitB;
+    BConsejoAsis = ui_->BConsejoAsis;
+    BotProfeB = ui_->BotProfeB;
+    PanelFP2 = ui_->PanelFP2;
+    ListFP2 = ui_->ListFP2;
+    BotCerrar2 = ui_->BotCerrar2;
+
+    auto timer = [this](const char* name, int ms, void (TForm5::*handler)()) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(ms);
+        connect(t, &QTimer::timeout, this, handler);
+        return t;
+    };
+    TimerComienzo = timer("TimerComienzo", 50, &TForm5::TimerComienzoTimer);
+    TimerMueTexFleESO = timer("TimerMueTexFleESO", 100, &TForm5::TimerMueTexFleESOTimer);
+    TimerMueTexFleBACHI = timer("TimerMueTexFleBACHI", 100, &TForm5::TimerMueTexFleBACHITimer);
+    TimerMueTexBotBACHI = timer("TimerMueTexBotBACHI", 70, &TForm5::TimerMueTexBotBACHITimer);
+    TimerVuela = timer("TimerVuela", 100, &TForm5::TimerVuelaTimer);
+    TimerVuela2 = timer("TimerVuela2", 100, &TForm5::TimerVuela2Timer);
+
+    const std::pair<QPushButton*, void (TForm5::*)()> clicks[] = {
+        {BotEso, &TForm5::TiledBitmap2Click},
+        {BotBachi, &TForm5::TiledBitmap1Click},
+        {BotRetroAsis, &TForm5::BotRetroAsisClick},
+        {BGarantia, &TForm5::BGarantiaClick},
+        {BDejar, &TForm5::BDejarClick},
+        {BotProfe, &TForm5::BotProfeClick},
+        {BotProfeB, &TForm5::BotProfeClick},
+        {CatTit, &TForm5::CatTitClick},
+        {CatTitB, &TForm5::CatTitClick},
+        {BtGM, &TForm5::BtGMClick},
+        {BcBachi, &TForm5::BcBachiClick},
+        {Biti, &TForm5::BitiClick},
+        {BitiB, &TForm5::BitiClick},
+        {BiCar, &TForm5::BiCarClick},
+        {BFpTitGsAsis, &TForm5::BFpTitGsAsisClick},
+        {BConsejoAsis, &TForm5::BConsejoAsisClick},
+        {BotDiversi, &TForm5::BotDiversiClick},
+        {BotFP, &TForm5::BotFPClick},
+        {BotFP2, &TForm5::BotFP2Click},
+        {BotCerrar, &TForm5::BotCerrarClick},
+        {BotCerrar2, &TForm5::BotCerrar2Click},
+    };
+    for (const auto& [button, handler] : clicks) connect(button, &QPushButton::clicked, this, handler);
+
+    const std::pair<ImageBox*, void (TForm5::*)()> arrows[] = {
+        {Image2, &TForm5::Image2Click}, {Image3, &TForm5::Image3Click}, {Image4, &TForm5::Image4Click},
+        {Image6, &TForm5::Image6Click}, {Image7, &TForm5::Image7Click}, {Image8, &TForm5::Image8Click},
+    };
+    for (const auto& [image, handler] : arrows) {
+        connect(image, &ImageBox::clicked, this, handler);
+        image->setCursor(Qt::PointingHandCursor);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3),
+                       static_cast<QWidget*>(L41), static_cast<QWidget*>(Lb1)}) {
+        w->installEventFilter(this);
+        w->setCursor(Qt::PointingHandCursor);
+    }
+
+    FormCreate();
+}
+
+TForm5::~TForm5()
+{
+    if (Form5 == this) Form5 = nullptr;
+}
+
+void TForm5::FormCreate()
+{
+    ApplyWindowFrame(this, WindowKind::TForm5);
+    SetBackgroundColour(this, ColourBackground);
+
+    he->setPicture(QPixmap::fromImage(HelicopterBitmap));
+    HeB->setPicture(QPixmap::fromImage(HelicopterBitmap));
+    for (ImageBox* tiled : {TiledBitmap8, TiledBitmap2, TiledBitmap1}) tiled->setPicture(tiledPicture(tiled->size()));
+    const QPixmap arrow = arrowPicture();
+    for (ImageBox* image : {Image2, Image3, Image4, Image6, Image7, Image8}) image->setPicture(arrow);
+
+    for (Panel* p : {PanelBachi, PInicio, PanelEso}) SetBackgroundColour(p, ColourBackground);
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelT1, LabelT2, LabelT3, LabelT5, LabelT6, LabelT7, Panel1,
+                                                      Panel5, Panel9, Panel2, Panel3, LabelCentro, LabelCentroB})
+        SetBackgroundColour(w, AssistantLabelColour);
+
+    // Centred in the window; the stage panels 30 pixels above the middle.
+    auto centre = [](QWidget* w, int raise) {
+        w->move((WindowWidth - w->width()) / 2, (WindowHeight - w->height()) / 2 - raise);
+    };
+    centre(PInicio, 0);
+    centre(PanelEso, 30);
+    centre(PanelBachi, 30);
+
+    for (QLabel* l : {LabelT1, LabelT2, LabelT3, LabelT5, LabelT6, LabelT7}) l->resize(Panel1->size());
+    PanelStartLeft = Panel1->x();
+    ScrollStep = 2;
+    TextRestartTop = Panel1->height();
+    TourPhase = 1;
+    FirstActivation = 1;
+    TourStep = 0;
+    ScrollCounter = 0;
+    EsoTourPending = 0;
+    BachiTourPending = 0;
+    FlyCount = FlyDX = FlyDY = 0;
+
+    setCaptions();
+}
+
+void TForm5::setCaptions()
+{
+    BConsejoAsis->setText(T(52));
+    BotCerrar->setText(T(13));
+    BotCerrar2->setText(T(13));
+    Biti->setText(T(21));
+    BitiB->setText(T(21));
+    BcBachi->setText(T(600));
+    BDejar->setText(T(587) + QLatin1Char(' ') + T(588));
+    BGarantia->setText(T(263));
+    BtGM->setText(T(113));
+    BFpTitGsAsis->setText(T(47));
+    BotDiversi->setText(T(555));
+    BiCar->setText(T(46));
+    for (QPushButton* b : {BotProfe, BotProfeB}) {
+        b->setText(T(623));
+        setHint(b, T(641));
+    }
+    for (QPushButton* b : {CatTit, CatTitB}) {
+        b->setText(T(103));
+        setHint(b, T(224));
+    }
+    BotFP->setText(QStringLiteral("de FP_GS a ") + T(46));
+    setHint(BotFP, T(320));
+    BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
+    setWindowTitle(T(338));
+
+    BotEso->setText(T(12));
+    BotBachi->setText(T(33));
+    BotRetroAsis->setText(T(82));
+    L41->setText(T(601));
+    Lb1->setText(T(602));
+    LabelCentro->setText(T(493));
+    LabelCentroB->setText(T(493));
+
+    // A caption longer than its button (long words of some languages) widens the button
+    // towards the edge of its stage.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        const int needed = b->fontMetrics().horizontalAdvance(b->text()) + 12;
+        if (needed > b->width() && b->parentWidget())
+            b->resize(std::min(needed, b->parentWidget()->width() - b->x()), b->height());
+    }
+
+    setHint(Image2, lines({BDejar->text(), T(263), T(555)}));
+    setHint(Image3, lines({T(21), T(113), CatTit->text()}));
+    setHint(Image7, lines({BiCar->text(), BFpTitGsAsis->text(), BitiB->text(), CatTitB->text()}));
+    setHint(Image8, BConsejoAsis->text());
+}
+
+// ---- Activation ---------------------------------------------------------------------------------
+
+void TForm5::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}
+
+void TForm5::FormActivate()
+{
+    TourTexts[19] = lines({T(457), QString(), T(458), T(459), T(460), QString(), T(461), T(462), T(463), T(464), T(465)});
+    TourTexts[1] = lines({T(498), T(499)});
+    TourTexts[2] = T(492);
+    TourTexts[3] = lines({T(485), T(486)});
+    TourTexts[6] = lineRange(494, 497);
+    TourTexts[8] = lineRange(504, 508);
+    TourTexts[9] = lines({T(509), T(510)});
+    TourTexts[10] = TourTexts[1];
+    TourTexts[11] = TourTexts[2];
+    TourTexts[12] = T(484);
+
+    LabelT1->setText(TourTexts[1]);
+    LabelT2->setText(TourTexts[2]);
+    LabelT3->setText(TourTexts[3]);
+    LabelT5->setText(TourTexts[10]);
+    LabelT6->setText(TourTexts[11]);
+    LabelT7->setText(TourTexts[12]);
+    setHint(Image4, lineRange(466, 471));
+    setHint(BtGM, TourTexts[6]);
+    setHint(Biti, TourTexts[8]);
+    setHint(BitiB, TourTexts[8]);
+    setHint(BcBachi, TourTexts[9]);
+    setHint(Image6, TourTexts[12]);
+    setHint(BConsejoAsis, T(557));
+    setHint(BFpTitGsAsis, lineRange(472, 475));
+    setHint(BiCar, lineRange(476, 479));
+
+    PanelFP2->hide();
+    PanelDiversifi->hide();
+
+    if (FirstActivation) {
+        PInicio->show();
+        TourStep = 9;
+        TourPhase = 6;
+        TimerMueTexBotBACHI->start();
+    }
+}
+
+// ---- Welcome text -------------------------------------------------------------------------------
+
+void TForm5::TimerMueTexBotBACHITimer()
+{
+    if (TourPhase == 6) {
+        setSizedText(Textoinicio, TourTexts[19]);
+        ScrollStartText();
+        return;
+    }
+    TimerMueTexBotBACHI->stop();
+    TourPhase = 0;
+}
+
+void TForm5::ScrollStartText()
+{
+    Textoinicio->move(Textoinicio->x(), Textoinicio->y() - ScrollStep);
+    const int top = Textoinicio->y();
+    if (top <= 0 && std::abs(top) >= Textoinicio->height()) Textoinicio->move(Textoinicio->x(), TextRestartTop);
+}
+
+// ---- Choosing a stage ---------------------------------------------------------------------------
+
+void TForm5::chooseStage(Panel* stage, Panel* other, Panel* yellow, std::uint8_t& pending,
+                         std::uint8_t& otherPending)
+{
+    stage->show();
+    other->hide();
+    PInicio->hide();
+    StopTourTimers();
+    FirstActivation = 0;
+    pending = 1;
+    otherPending = 0;  // the other stage is hidden: its tour no longer waits
+    yellow->show();
+    TimerComienzo->start();
+}
+
+void TForm5::L41Click() { chooseStage(PanelEso, PanelBachi, Panel1, EsoTourPending, BachiTourPending); }
+void TForm5::Lb1Click() { chooseStage(PanelBachi, PanelEso, Panel5, BachiTourPending, EsoTourPending); }
+void TForm5::TiledBitmap2Click() { L41Click(); }
+void TForm5::TiledBitmap1Click() { Lb1Click(); }
+
+void TForm5::TimerComienzoTimer()
+{
+    struct Stage {
+        std::uint8_t& pending;
+        Panel* picture;
+        Panel* yellow;
+        QLabel* text;
+        QTimer* textTimer;
+    };
+    const Stage stages[] = {
+        {EsoTourPending, p4, Panel1, texto4, TimerMueTexFleESO},
+        {BachiTourPending, Pb, Panel5, TextoBa, TimerMueTexFleBACHI},
+    };
+    for (const Stage& s : stages) {
+        if (!s.pending) continue;
+        s.picture->show();
+        if (s.yellow->x() >= PanelStartLeft) {
+            s.yellow->move(s.yellow->x() - 2 * ScrollStep, s.yellow->y());
+            continue;
+        }
+        TimerComienzo->stop();
+        // The tour starts from its first text, also after an interrupted one.
+        ScrollCounter = 0;
+        s.text->move(s.text->x(), TextRestartTop);
+        s.text->show();
+        s.textTimer->start();
+        TourPhase = 1;
+        s.pending = 0;
+    }
+}
+
+// ---- Stage texts --------------------------------------------------------------------------------
+
+void TForm5::TimerMueTexFleESOTimer()
+{
+    stageTextTick(TimerMueTexFleESO, texto4, Panel1, {LabelT1, LabelT2, LabelT3}, {Image4, Image3, Image2}, 4);
+}
+
+void TForm5::TimerMueTexFleBACHITimer()
+{
+    stageTextTick(TimerMueTexFleBACHI, TextoBa, Panel5, {LabelT5, LabelT6, LabelT7}, {Image8, Image7, Image6}, 14);
+}
+
+void TForm5::stageTextTick(QTimer* timer, QLabel* text, Panel* yellow, const std::array<QLabel*, 3>& labels,
+                           const std::array<ImageBox*, 3>& arrows, int limit)
+{
+    if (TourPhase < 1 || TourPhase > 3) {
+        timer->stop();
+        TourPhase = 0;
+        yellow->hide();
+        return;
+    }
+    const std::size_t i = std::size_t(TourPhase - 1);
+    if (TourPhase == 1) setSizedText(text, TourTexts[limit > 10 ? 10 : 1]);
+    ScrollTourText(text, arrows[i], limit);
+    yellow->move(labels[i]->pos());
+    labels[i]->show();
+}
+
+void TForm5::ScrollTourText(QLabel* text, ImageBox* arrow, int limit)
+{
+    ++ScrollCounter;
+    if (ScrollCounter > 5) text->move(text->x(), text->y() - ScrollStep);
+    if (ScrollCounter % 3 == 0) arrow->setVisible(arrow->isHidden());
+    if (text->y() >= 0) return;
+    arrow->show();
+    ScrollCounter = 0;
+    text->move(text->x(), TextRestartTop);
+    ++TourPhase;
+    int offset = 0;
+    if (limit > 10) {
+        offset = 9;
+        limit -= 10;
+    }
+    const int index = TourPhase + offset;
+    if (TourPhase <= limit && index >= 1 && index < int(TourTexts.size())) setSizedText(text, TourTexts[std::size_t(index)]);
+}
+
+// ---- Arrows and the helicopter ------------------------------------------------------------------
+
+void TForm5::arrowClick(int step, int dx, int dy, ImageBox* heli, QPoint start, bool eso)
+{
+    StopTourTimers();
+    TourStep = step;
+    FlyDX = dx;
+    FlyDY = dy;
+    heli->move(start);
+    (eso ? TimerVuela : TimerVuela2)->start();
+    if (eso)
+        ShowEsoArrows();
+    else
+        ShowBachiArrows();
+}
+
+void TForm5::Image2Click() { arrowClick(2, 4, 0, he, {p4->width(), p4->y()}, true); }
+void TForm5::Image3Click() { arrowClick(3, 4, 0, he, {p4->width(), p4->y() + p4->height() / 2}, true); }
+void TForm5::Image4Click() { arrowClick(4, 4, 2, he, {p4->width(), p4->y() + p4->height() - 25}, true); }
+void TForm5::Image6Click() { arrowClick(6, 4, 0, HeB, {Pb->width(), Image6->y() + 10}, false); }
+void TForm5::Image7Click() { arrowClick(7, 4, 2, HeB, {Pb->width(), Image7->y()}, false); }
+void TForm5::Image8Click() { arrowClick(8, 4, 2, HeB, {Pb->width(), Image8->y()}, false); }
+
+void TForm5::fly(QTimer* timer, ImageBox* heli)
+{
+    ++FlyCount;
+    heli->show();
+    heli->move(heli->x() + FlyDX, heli->y() + FlyDY);
+    if (FlyCount > 25) {
+        timer->stop();
+        ShowTourStep();
+        FlyCount = 0;
+    }
+}
+
+void TForm5::TimerVuelaTimer() { fly(TimerVuela, he); }
+void TForm5::TimerVuela2Timer() { fly(TimerVuela2, HeB); }
+
+void TForm5::ShowTourStep()
+{
+    std::vector<QPushButton*> buttons;
+    switch (TourStep) {
+    case 2: buttons = {BGarantia, BDejar, BotDiversi}; break;
+    case 3: buttons = {BtGM, Biti, CatTit}; break;
+    case 4: buttons = {BcBachi, BotProfe}; break;
+    case 6: buttons = {BotFP, BotFP2}; break;
+    case 7: buttons = {BFpTitGsAsis, BiCar, CatTitB, BitiB}; break;
+    case 8: buttons = {BConsejoAsis, BotProfeB}; break;
+    default: break;
+    }
+    for (QPushButton* b : buttons) b->show();
+}
+
+void TForm5::StopTourTimers()
+{
+    for (QTimer* t : {TimerVuela, TimerVuela2, TimerMueTexFleESO, TimerMueTexFleBACHI, TimerMueTexBotBACHI, TimerComienzo})
+        t->stop();
+}
+
+void TForm5::ShowEsoArrows()
+{
+    for (ImageBox* i : {Image2, Image3, Image4}) i->show();
+}
+
+void TForm5::ShowBachiArrows()
+{
+    for (ImageBox* i : {Image6, Image7, Image8}) i->show();
+}
+
+// ---- Choices ------------------------------------------------------------------------------------
+
+// A choice whose section this build does not have shows the not-available message and the
+// assistant stays as it is.
+
+void TForm5::BGarantiaClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::FIniPro);
+    if (!w) return;
+    StopTourTimers();
+    BrowseByTitle = 1;
+    BrowseByPlace = 0;
+    SetComponentVisible(w, "ListSelFp", true);
+    SetComponentVisible(w, "BotLug", true);
+    SetComponentVisible(w, "BotRetrocederFP", true);
+    ShowInstead(this, w);
+}
+
+void TForm5::BDejarClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::Certifica);
+    if (!w) return;
+    StopTourTimers();
+    ShowInstead(this, w);
+}
+
+void TForm5::BtGMClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::Form3);
+    if (!w) return;
+    StopTourTimers();
+    MedioQuestionnaireMode = 0;
+    MedioFromAssistant = 1;
+    StartComponentTimer(w, "heli");
+    ShowInstead(this, w);
+}
+
+void TForm5::BcBachiClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::Form2);
+    if (!w) return;
+    StopTourTimers();
+    SetComponentVisible(w, "botCuestio", true);
+    ShowInstead(this, w);
+}
+
+void TForm5::BitiClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::Form2);
+    if (!w) return;
+    StopTourTimers();
+    ShowInstead(this, w);
+    CallHandler(w, "BotItinerariosClick");
+}
+
+void TForm5::CatTitClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::FormCat);
+    if (!w) return;
+    StopTourTimers();
+    ShowInstead(this, w);
+}
+
+void TForm5::BotProfeClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::profe);
+    if (!w) return;
+    StopTourTimers();
+    CallHandler(w, "BotCuestioClick");
+    ShowInstead(this, w);
+}
+
+void TForm5::BiCarClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::Form1);
+    if (!w) return;
+    StopTourTimers();
+    CallHandler(w, "botinformacionClick");
+    ShowInstead(this, w);
+}
+
+void TForm5::BFpTitGsAsisClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::Form8);
+    if (!w) return;
+    StopTourTimers();
+    SetComponentVisible(w, "PanelFP", true);
+    ShowInstead(this, w);
+}
+
+void TForm5::BConsejoAsisClick()
+{
+    QWidget* w = SectionOrNotAvailable(WindowId::FormCon);
+    if (!w) return;
+    StopTourTimers();
+    ShowInstead(this, w);
+}
+
+void TForm5::BotRetroAsisClick()
+{
+    AssistantActive = 0;
+    StopTourTimers();
+    ShowInstead(this, WindowOf(WindowId::form0));
+}
+
+// ---- List panels --------------------------------------------------------------------------------
+
+void TForm5::fillList(Panel* panel, QListWidget* list, const QStringList& items)
+{
+    panel->show();
+    panel->raise();
+    list->clear();
+    list->addItems(items);
+}
+
+void TForm5::BotDiversiClick()
+{
+    const QStringList collected = infoSection(" 5");
+    PanelDiversifi->setGeometry(410, 0, 280, 200);
+    BotCerrar->move(208, 174);
+    ListBox1->setGeometry(PanelDiversifi->rect());
+    BotCerrar->raise();
+    fillList(PanelDiversifi, ListBox1, collected);
+}
+
+void TForm5::BotFPClick()
+{
+    const QStringList collected{T(711), T(712), T(713), T(714), T(715)};
+    PanelFP2->setGeometry(360, 0, PanelFP2->width(), 190);
+    ListFP2->setGeometry(PanelFP2->rect());
+    BotCerrar2->move(PanelFP2->width() - BotCerrar2->width() - 6, PanelFP2->height() - BotCerrar2->height() - 4);
+    fillList(PanelFP2, ListFP2, collected);
+}
+
+void TForm5::BotFP2Click()
+{
+    QStringList collected{T(480), T(481), T(482), QString(), T(483)};
+    collected << infoSection("17");
+    PanelFP2->setGeometry(400, 0, PanelFP2->width(), 240);
+    ListFP2->setGeometry(PanelFP2->rect());
+    BotCerrar2->move(PanelFP2->width() - BotCerrar2->width() - 6, PanelFP2->height() - BotCerrar2->height() - 4);
+    fillList(PanelFP2, ListFP2, collected);
+}
+
+void TForm5::BotCerrarClick() { PanelDiversifi->hide(); }
+void TForm5::BotCerrar2Click() { PanelFP2->hide(); }
+
+// ---- Pointer ------------------------------------------------------------------------------------
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* w = static_cast<QWidget*>(watched);
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint())) {
+            if (w == Panel2) TiledBitmap2Click();
+            else if (w == Panel3) TiledBitmap1Click();
+            else if (w == L41) L41Click();
+            else if (w == Lb1) Lb1Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tavrino
