@@ -33,7 +33,6 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <functional>

@@ -28,6 +28,7 @@ public:
     QStringList calls;
     Q_INVOKABLE void botinformacionClick() { calls << "botinformacionClick"; }
     Q_INVOKABLE void BotCuestioClick() { calls << "BotCuestioClick"; }
+    Q_INVOKABLE void BotItinerariosClick() { calls << "BotItinerariosClick"; }
 };
 
 }  // namespace tavrino::test
