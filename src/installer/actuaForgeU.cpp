@@ -1,0 +1,342 @@
+#include "installer/actuaForgeU.h"
+
+#include "installer/places.h"
+#include "ui_actuaForgeU.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTimer>
+
+namespace tavrino::setup {
+
+namespace {
+
+const QString kConnectionFailed = QStringLiteral(
+    " Está fallando la conexión a Internet \n Repítela en otro momento. \n"
+    " Pero si continúa el problema... habrá que buscar otra Red.");
+const QString kDownloadTrouble = QStringLiteral(
+    " ¡ Problemas con el archivo bajado de Internet ! \n Habrá que repetir la bajada... ");
+const QString kNoShortcut = QStringLiteral(" No se ha podido crear el acceso directo en el Escritorio. ");
+const QString kIntro = QStringLiteral(
+    "   Programa para Instalar el Tavrino\n\nDesde este programa puedes descargar fácilmente el programa.");
+const QString kEndText = QStringLiteral(
+    "\n           FIN de la Instalación              \n"
+    "               ¡¡ IMPORTANTE !!                \n"
+    "  Los archivos descargados están\n"
+    "  en Mis Documentos, ProgramaTavrino25_26\n"
+    "- Y este acceso directo en el \"Escritorio\":    ");
+constexpr int kTransferTimeoutMs = 60000;
+
+// The picture of the desktop shortcut: a program tile with the link arrow.
+QPixmap shortcutPicture()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x50, 0, 0), 1));
+    p.setBrush(QColor(0x80, 0, 0));
+    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 5, 5);
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(20);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(4, 1, 26, 26), Qt::AlignCenter, QStringLiteral("T"));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 19.5, 11, 11));
+    p.setPen(QPen(Qt::black, 1.6));
+    p.drawLine(QPointF(4, 28), QPointF(10, 22));
+    p.drawLine(QPointF(10, 22), QPointF(6, 22));
+    p.drawLine(QPointF(10, 22), QPointF(10, 26));
+    return pm;
+}
+
+}  // namespace
+
+QUrl DefaultArchiveUrl()
+{
+    return QUrl(QStringLiteral(TAVRINO_SETUP_URL));
+}
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::actuaForgeU>()), m_url(DefaultArchiveUrl())
+{
+    ui->setupUi(this);
+    setStyleSheet(QStringLiteral(
+        "#Form1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6f2e8, stop:1 #d8cfbd); }"
+        "QLabel { color: #1e1e3c; }"
+        "#LabelNota { font-size: 16px; }"
+        "#lblSize { font-size: 14px; }"
+        "#ButBajarZip { color: #800000; font-weight: bold; font-size: 16px; }"
+        "#BitBtn1 { font-size: 14px; }"
+        "#Labelfin2 { font-weight: bold; }"));
+    QFont endFont = ui->LabelNota2->font();
+    endFont.setPixelSize(15);
+    ui->LabelNota2->setFont(endFont);
+    ui->ImageFin->setPixmap(shortcutPicture());
+    connect(ui->ButBajarZip, &QPushButton::clicked, this, &TForm1::ButBajarZipClick);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (m_reply)
+        m_reply->abort();
+    if (m_cursorSet)
+        QApplication::restoreOverrideCursor();
+}
+
+void TForm1::setNetwork(QNetworkAccessManager* network)
+{
+    m_network = network;
+}
+
+void TForm1::setArchiveUrl(const QUrl& url)
+{
+    m_url = url;
+}
+
+void TForm1::setSettleDelay(int ms)
+{
+    m_settleDelay = ms;
+}
+
+void TForm1::setArchiveLimits(const ArchiveLimits& limits)
+{
+    m_limits = limits;
+}
+
+void TForm1::setMessageSink(std::function<void(const QString&)> sink)
+{
+    m_sink = std::move(sink);
+}
+
+void TForm1::FormCreate()
+{
+    resize(550, 659);
+    setFixedSize(550, 659);
+    setWindowTitle(QStringLiteral("Actualizar el Programa Tavrino"));
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    // Without a documents folder the home folder takes its place.
+    QString documents = GetDocumentsFolder();
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    DocumentsFolder = QDir::cleanPath(documents) + QLatin1Char('/');
+    BaseFolder = DocumentsFolder + kInstallFolderName + QLatin1Char('/');
+    QDir().mkpath(DocumentsFolder + kInstallFolderName);
+
+    ui->LabelNota->setText(kIntro);
+    ui->ButBajarZip->setVisible(true);
+    ui->ProgressBar1->setVisible(false);
+    ui->LabelNota2->setVisible(false);
+    ui->ImageFin->setVisible(false);
+    ui->Labelfin2->setVisible(false);
+}
+
+void TForm1::setStage(Stage stage)
+{
+    m_stage = stage;
+    emit stageChanged();
+}
+
+void TForm1::message(const QString& text)
+{
+    if (m_sink)
+        m_sink(text);
+    else
+        QMessageBox::information(this, windowTitle(), text);
+}
+
+void TForm1::ButBajarZipClick()
+{
+    if (m_stage == Stage::Downloading || m_stage == Stage::Unpacking)
+        return;
+    ui->ProgressBar1->setVisible(true);
+    ui->LabelNota->setText(QStringLiteral("....Descargando...."));
+    ui->ButBajarZip->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_cursorSet = true;
+    setStage(Stage::Downloading);
+
+    QDir().mkpath(BaseFolder);
+    m_file = std::make_unique<QSaveFile>(BaseFolder + kArchiveName);
+    m_file->setDirectWriteFallback(false);
+    m_writeFailed = false;
+    m_workStarted = false;
+    if (!m_file->open(QIODevice::WriteOnly) || m_url.scheme() != QLatin1String("https") || !m_url.isValid()) {
+        connectionFailed();
+        return;
+    }
+
+    QNetworkRequest request(m_url);
+    request.setRawHeader("Pragma", "no-cache");
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setRawHeader("Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/3.0 (compatible; Indy Library)"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(kTransferTimeoutMs);
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
+        const QByteArray chunk = m_reply->readAll();
+        if (m_file && m_file->write(chunk) != chunk.size())
+            m_writeFailed = true;
+    });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (!m_workStarted) {
+            m_workStarted = true;
+            HTTPWorkBegin(total > 0 ? total : 0);
+        }
+        HTTPWork(received);
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &TForm1::transferFinished);
+}
+
+void TForm1::transferFinished()
+{
+    QNetworkReply* reply = m_reply;
+    if (!reply || !m_file)
+        return;
+    reply->deleteLater();
+    const QByteArray rest = reply->readAll();
+    if (m_file->write(rest) != rest.size())
+        m_writeFailed = true;
+
+    // Only a whole transfer with a success status is kept.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool complete = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && !m_writeFailed;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (complete && length.isValid() && reply->rawHeader("Content-Encoding").isEmpty()
+        && m_file->size() != length.toLongLong())
+        complete = false;
+    HTTPWorkEnd();
+    if (!complete) {
+        connectionFailed();
+        return;
+    }
+    m_file->commit();
+    m_file.reset();
+    if (m_cursorSet) {
+        QApplication::restoreOverrideCursor();
+        m_cursorSet = false;
+    }
+    QTimer::singleShot(m_settleDelay, this, &TForm1::unpackAndFinish);
+}
+
+void TForm1::connectionFailed()
+{
+    dropDownload();
+    if (m_cursorSet) {
+        QApplication::restoreOverrideCursor();
+        m_cursorSet = false;
+    }
+    message(kConnectionFailed);
+    setStage(Stage::Failed);
+    close();
+}
+
+void TForm1::dropDownload()
+{
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file.reset();
+    }
+}
+
+void TForm1::unpackAndFinish()
+{
+    const QString archive = BaseFolder + kArchiveName;
+    if (!QFileInfo::exists(archive) || FileSizeOf(archive) == 0) {
+        message(kDownloadTrouble);
+        ui->ButBajarZip->setEnabled(true);
+        setStage(Stage::Start);
+        return;
+    }
+    setStage(Stage::Unpacking);
+    ui->ProgressBar1->setRange(0, 100);
+    ui->ProgressBar1->setValue(0);
+    QCoreApplication::processEvents();
+    const UnpackResult result = UnpackArchive(
+        archive, BaseFolder, [this](double percent) { ArchiverOverallProgress(percent); }, m_limits);
+    QFile::remove(archive);
+    if (!result.ok) {
+        message(result.message);
+        ui->ProgressBar1->setValue(0);
+        ui->ButBajarZip->setEnabled(true);
+        setStage(Stage::Start);
+        return;
+    }
+    WriteMarkerFile(BaseFolder + kDataFolderName + QLatin1Char('/') + kMarkerName, QString());
+    const QString desktopFolder = ShellFolderPath(SpecialFolder::Desktop, false);
+    if (!CreateDesktopLink(BaseFolder + ProgramExe, QString(), BaseFolder, desktopFolder, LinkName))
+        message(kNoShortcut);
+    showEndScreen();
+    ui->ButBajarZip->setEnabled(true);
+    setStage(Stage::Finished);
+}
+
+void TForm1::showEndScreen()
+{
+    ui->LabelNota2->setText(kEndText);
+    ui->LabelNota2->setVisible(true);
+    QFont bold = ui->LabelNota->font();
+    bold.setBold(true);
+    ui->LabelNota->setFont(bold);
+    ui->lblSize->setVisible(false);
+    ui->ProgressBar1->setVisible(false);
+    ui->ImageFin->setVisible(true);
+    ui->Labelfin2->setVisible(true);
+}
+
+void TForm1::HTTPWorkBegin(qint64 size)
+{
+    m_downloadKB = size / 1000;
+    ui->ProgressBar1->setValue(0);
+    ui->ProgressBar1->setRange(0, m_downloadKB > 0 ? int(m_downloadKB) : 1);
+    if (size > 0)
+        ui->lblSize->setText(QStringLiteral("Transfiriendo: ") + QString::number(size / 1000));
+}
+
+void TForm1::HTTPWork(qint64 bytes)
+{
+    const qint64 n = bytes / 1000;
+    if (m_downloadKB <= 0) {
+        ui->lblSize->setText(QString::number(n) + QStringLiteral(" KB."));
+    } else {
+        ui->lblSize->setText(QString::number(n) + QStringLiteral(" de ") + QString::number(m_downloadKB)
+                             + QStringLiteral(" KB."));
+        ui->ProgressBar1->setValue(int(std::min(n, m_downloadKB)));
+    }
+}
+
+void TForm1::HTTPWorkEnd()
+{
+    ui->lblSize->setText(QStringLiteral("..."));
+    ui->ProgressBar1->setValue(0);
+}
+
+void TForm1::ArchiverOverallProgress(double percent)
+{
+    ui->ProgressBar1->setValue(int(percent));
+    QCoreApplication::processEvents();
+}
+
+void TForm1::BitBtn1Click()
+{
+    close();
+}
+
+}  // namespace tavrino::setup

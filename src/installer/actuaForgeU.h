@@ -1,0 +1,104 @@
+#pragma once
+// The installer's one window: downloads the program's archive, unpacks it under the
+// user's documents, writes the marker file, puts the shortcut on the desktop and shows
+// the end screen.
+//
+// The download is an HTTPS GET through a QNetworkAccessManager (certificate errors are
+// never ignored), written to a temporary file that becomes "tavrino.zip" only when the
+// transfer completed with a success status. The window stays responsive because the
+// transfer runs on the event loop.
+#include "installer/unpack.h"
+
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QPushButton;
+class QSaveFile;
+
+namespace Ui {
+class actuaForgeU;
+}
+
+namespace tavrino::setup {
+
+inline const QString kInstallFolderName = QStringLiteral("ProgramaTavrino25_26");
+inline const QString kArchiveName = QStringLiteral("tavrino.zip");
+inline const QString kDataFolderName = QStringLiteral("tavrino25_26");
+inline const QString kMarkerName = QStringLiteral("actualiza");
+inline const QString LinkName = QStringLiteral("TavrinoWindows25_26.lnk");
+#ifdef Q_OS_WIN
+inline const QString ProgramExe = QStringLiteral("TavrinoWindows25_26.exe");
+#else
+inline const QString ProgramExe = QStringLiteral("tavrino");
+#endif
+
+// The address of the archive set at build time.
+QUrl DefaultArchiveUrl();
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    enum class Stage { Start, Downloading, Unpacking, Finished, Failed };
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // What the installer uses; tests give a local server, their own folders and messages.
+    void setNetwork(QNetworkAccessManager* network);
+    void setArchiveUrl(const QUrl& url);
+    void setSettleDelay(int ms);
+    void setArchiveLimits(const ArchiveLimits& limits);
+    void setMessageSink(std::function<void(const QString&)> sink);
+
+    Stage stage() const { return m_stage; }
+    QString documentsFolder() const { return DocumentsFolder; }
+    QString baseFolder() const { return BaseFolder; }
+
+    void FormCreate();
+    void ButBajarZipClick();
+    void HTTPWorkBegin(qint64 size);
+    void HTTPWork(qint64 bytes);
+    void HTTPWorkEnd();
+    void ArchiverOverallProgress(double percent);
+    void BitBtn1Click();
+
+signals:
+    // The installation reached its end screen or stopped (stage() tells which).
+    void stageChanged();
+
+private:
+    void setStage(Stage stage);
+    void message(const QString& text);
+    void transferFinished();
+    void connectionFailed();
+    void unpackAndFinish();
+    void showEndScreen();
+    void dropDownload();
+
+    std::unique_ptr<Ui::actuaForgeU> ui;
+    QString DocumentsFolder;
+    QString BaseFolder;
+    Stage m_stage = Stage::Start;
+    QNetworkAccessManager* m_network = nullptr;
+    QUrl m_url;
+    int m_settleDelay = 1000;
+    ArchiveLimits m_limits;
+    std::function<void(const QString&)> m_sink;
+    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<QSaveFile> m_file;
+    qint64 m_downloadKB = 0;
+    bool m_workStarted = false;
+    bool m_writeFailed = false;
+    bool m_cursorSet = false;
+};
+
+}  // namespace tavrino::setup

@@ -1,0 +1,13 @@
+// TavrinoSetup: the installer's main routine.
+#include "installer/actuaForgeU.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    tavrino::setup::TForm1 form;
+    form.show();
+    const int status = app.exec();
+    return form.stage() == tavrino::setup::TForm1::Stage::Failed ? 1 : status;
+}

@@ -1,0 +1,192 @@
+#include "installer/unpack.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tavrino::setup {
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+struct EntryCloser {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+struct Entry {
+    zip_uint64_t index = 0;
+    QString name;     // as stored
+    QString target;   // relative path below the base folder
+    bool folder = false;
+    std::uint64_t size = 0;
+    bool executable = false;
+};
+
+UnpackResult refused(const QString& why)
+{
+    UnpackResult r;
+    r.message = QStringLiteral(" ¡ Problemas con el archivo bajado de Internet ! \n ") + why;
+    return r;
+}
+
+bool isLink(zip_t* z, zip_uint64_t i, bool* executable)
+{
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    *executable = false;
+    if (zip_file_get_external_attributes(z, i, 0, &opsys, &attributes) != 0)
+        return false;
+    if (opsys != ZIP_OPSYS_UNIX)
+        return false;
+    const zip_uint32_t mode = attributes >> 16;
+    *executable = (mode & 0111) != 0;
+    return (mode & S_IFMT) == S_IFLNK;
+}
+
+bool insideFolder(const QString& canonicalBase, const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty()
+           && (canonical == canonicalBase || canonical.startsWith(canonicalBase + QLatin1Char('/')));
+}
+
+}  // namespace
+
+QString SafeEntryPath(const QString& entryName)
+{
+    QString name = entryName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char(':'))
+        || name.contains(QChar(0)))
+        return {};
+    if (name.endsWith(QLatin1Char('/')))
+        name.chop(1);
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part == QLatin1String("..") || part == QLatin1String("."))
+            return {};
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
+                           const std::function<void(double)>& progress, const ArchiveLimits& limits)
+{
+    int error = 0;
+    std::unique_ptr<zip_t, ZipCloser> zip(
+        zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!zip) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, error);
+        const QString why = QString::fromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return refused(QStringLiteral("El archivo está dañado: ") + why);
+    }
+
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count < 0 || count > limits.maxEntries)
+        return refused(QStringLiteral("El archivo tiene demasiadas entradas (%1).").arg(count));
+
+    // Every entry is checked before the first byte is written.
+    std::vector<Entry> entries;
+    std::uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)
+            || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
+            return refused(QStringLiteral("El archivo está dañado."));
+        Entry e;
+        e.index = zip_uint64_t(i);
+        e.name = QString::fromUtf8(st.name);
+        e.target = SafeEntryPath(e.name);
+        if (e.target.isEmpty())
+            return refused(QStringLiteral("El archivo contiene una ruta no permitida: ") + e.name);
+        if (isLink(zip.get(), e.index, &e.executable))
+            return refused(QStringLiteral("El archivo contiene un enlace: ") + e.name);
+        e.folder = e.name.endsWith(QLatin1Char('/')) || e.name.endsWith(QLatin1Char('\\'));
+        e.size = st.size;
+        if (e.size >= limits.ratioFloorBytes && e.size / std::max<zip_uint64_t>(st.comp_size, 1) > limits.maxRatio)
+            return refused(QStringLiteral("El archivo tiene una compresión sospechosa: ") + e.name);
+        total += e.size;
+        if (total > limits.maxTotalBytes)
+            return refused(QStringLiteral("El archivo es demasiado grande al descomprimirlo."));
+        if (!e.folder && e.target.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
+            continue;
+        entries.push_back(e);
+    }
+
+    UnpackResult result;
+    QDir base(baseFolder);
+    if (!base.mkpath(QStringLiteral(".")))
+        return refused(QStringLiteral("No se puede crear la carpeta ") + baseFolder);
+    const QString canonicalBase = QFileInfo(baseFolder).canonicalFilePath();
+    std::uint64_t written = 0;
+    std::vector<char> buffer(1 << 16);
+    for (const Entry& e : entries) {
+        const QString path = base.filePath(e.target);
+        const QString folder = e.folder ? path : QFileInfo(path).path();
+        if (!base.mkpath(folder) || !insideFolder(canonicalBase, folder)) {
+            result.message = QStringLiteral("No se puede crear la carpeta ") + folder;
+            return result;
+        }
+        if (e.folder)
+            continue;
+        std::unique_ptr<zip_file_t, EntryCloser> in(zip_fopen_index(zip.get(), e.index, 0));
+        QSaveFile out(path);
+        if (!in) {
+            return refused(QStringLiteral("El archivo está dañado: ")
+                           + QString::fromUtf8(zip_strerror(zip.get())));
+        }
+        if (!out.open(QIODevice::WriteOnly)) {
+            result.message = QStringLiteral("No se puede escribir ") + path;
+            return result;
+        }
+        std::uint64_t entryBytes = 0;
+        for (;;) {
+            const zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
+            if (n < 0) {
+                out.cancelWriting();
+                return refused(QStringLiteral("El archivo está dañado: ") + e.name + QStringLiteral(" (")
+                               + QString::fromUtf8(zip_file_strerror(in.get())) + QLatin1Char(')'));
+            }
+            if (n == 0)
+                break;
+            entryBytes += std::uint64_t(n);
+            if (entryBytes > e.size) {
+                out.cancelWriting();
+                return refused(QStringLiteral("El archivo está dañado: ") + e.name);
+            }
+            if (out.write(buffer.data(), n) != n) {
+                out.cancelWriting();
+                result.message = QStringLiteral("No se puede escribir ") + path;
+                return result;
+            }
+            written += std::uint64_t(n);
+            if (progress && total > 0)
+                progress(100.0 * double(written) / double(total));
+        }
+        if (!out.commit()) {
+            result.message = QStringLiteral("No se puede escribir ") + path;
+            return result;
+        }
+        QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (e.executable)
+            perms |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QFile::setPermissions(path, perms);
+        ++result.filesWritten;
+    }
+    if (progress)
+        progress(100.0);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace tavrino::setup

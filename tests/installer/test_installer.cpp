@@ -1,0 +1,481 @@
+// The installer window and its flow, offline: a loopback HTTP server stands for the
+// publisher's server, and temporary folders for the user's documents and desktop.
+#include "installer/actuaForgeU.h"
+#include "installer/places.h"
+#include "installer/unpack.h"
+#include "testserver.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+
+using namespace tavrino::setup;
+using namespace tavrino::setup::test;
+
+namespace {
+
+class TempPlaces : public Places {
+public:
+    QString documents, desktop;
+    QString folder(SpecialFolder which) const override
+    {
+        return which == SpecialFolder::Documents ? documents : desktop;
+    }
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every file below folder, relative, sorted.
+QStringList filesBelow(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+QList<ZipEntry> goodArchive(const QByteArray& text = "linea de datos\n")
+{
+    return {
+        {"tavrino25_26/", {}, ZipEntry::Folder, 0755},
+        {"tavrino25_26/cas/textos", text},
+        {"tavrino", "#!/bin/sh\n", ZipEntry::File, 0755},
+        {"lib/extra.dll", "MZ"},
+        {"LEEME.txt", "hola"},
+    };
+}
+
+}  // namespace
+
+class InstallerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void installsEndToEnd();
+    void runningTwiceOverwrites();
+    void failedTransferLeavesNothing_data();
+    void failedTransferLeavesNothing();
+    void refusesPlainHttp();
+    void emptyDownloadKeepsWindowOpen();
+    void refusedArchiveThroughTheWindow();
+    void certificateErrorsAreNotIgnored();
+
+    void progressCounts_data();
+    void progressCounts();
+
+    void safeEntryPath_data();
+    void safeEntryPath();
+    void refusesArchives_data();
+    void refusesArchives();
+    void damagedArchive();
+
+private:
+    TForm1* makeForm();
+    QString base() const { return m_docs.path() + "/docs/ProgramaTavrino25_26/"; }
+    QString launcher() const { return m_docs.path() + "/desk/TavrinoWindows25_26.desktop"; }
+
+    QTemporaryDir m_docs;
+    TempPlaces m_places;
+    std::unique_ptr<TinyHttpServer> m_server;
+    std::unique_ptr<LocalNetwork> m_network;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_messages;
+};
+
+void InstallerTest::init()
+{
+    QVERIFY(m_docs.isValid());
+    QDir(m_docs.path()).removeRecursively();
+    QDir().mkpath(m_docs.path() + "/docs");
+    QDir().mkpath(m_docs.path() + "/desk");
+    m_places.documents = m_docs.path() + "/docs";
+    m_places.desktop = m_docs.path() + "/desk";
+    setPlaces(&m_places);
+    m_server = std::make_unique<TinyHttpServer>();
+    QVERIFY(m_server->isListening());
+    m_network = std::make_unique<LocalNetwork>(m_server->serverPort());
+    m_messages.clear();
+}
+
+void InstallerTest::cleanup()
+{
+    m_form.reset();
+    m_network.reset();
+    m_server.reset();
+    setPlaces(nullptr);
+}
+
+TForm1* InstallerTest::makeForm()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->setNetwork(m_network.get());
+    m_form->setArchiveUrl(QUrl("https://setup.test/tavrino.zip"));
+    m_form->setSettleDelay(0);
+    m_form->setMessageSink([this](const QString& text) { m_messages << text; });
+    m_form->show();
+    return m_form.get();
+}
+
+void InstallerTest::installsEndToEnd()
+{
+    m_server->reply.body = MakeZip(goodArchive());
+    QVERIFY(!m_server->reply.body.isEmpty());
+    TForm1* form = makeForm();
+    QCOMPARE(form->baseFolder(), base());
+    QVERIFY(QDir(base()).exists());
+    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    QVERIFY(form->findChild<QLabel*>("LabelNota")->text().contains("Programa para Instalar el Tavrino"));
+
+    QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
+    QCOMPARE(form->stage(), TForm1::Stage::Downloading);
+    QCOMPARE(form->findChild<QLabel*>("LabelNota")->text(), QString("....Descargando...."));
+    QVERIFY(form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QCOMPARE(m_messages, QStringList());
+
+    // The request asked for a fresh copy.
+    QCOMPARE(m_server->requests.size(), 1);
+    QVERIFY(m_server->requests[0].startsWith("GET /tavrino.zip "));
+    QVERIFY(m_server->requests[0].contains("Pragma: no-cache"));
+    QVERIFY(m_server->requests[0].contains("Cache-Control: no-cache"));
+
+    // Unpacked without the .dll, archive gone, marker written.
+    QCOMPARE(filesBelow(base()), QStringList({"LEEME.txt", "tavrino", "tavrino25_26/actualiza", "tavrino25_26/cas/textos"}));
+    QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("linea de datos\n"));
+    QCOMPARE(readAll(base() + "tavrino25_26/actualiza"), QByteArray("\r\n"));
+    QVERIFY(QFileInfo(base() + "tavrino").isExecutable());
+    QVERIFY(!QFileInfo(base() + "LEEME.txt").isExecutable());
+
+    // The desktop launcher starts the program in its folder.
+    const QByteArray link = readAll(launcher());
+    QVERIFY2(link.startsWith("[Desktop Entry]\n"), link.constData());
+    QVERIFY(link.contains("\nType=Application\n"));
+    QVERIFY(link.contains("\nName=TavrinoWindows25_26\n"));
+    QVERIFY(link.contains("\nExec=\"" + QFile::encodeName(base()) + "tavrino\"\n"));
+    QVERIFY(link.contains("\nPath=" + QFile::encodeName(base()) + "\n"));
+    QVERIFY(QFileInfo(launcher()).isExecutable());
+
+    // End screen.
+    auto* nota2 = form->findChild<QLabel*>("LabelNota2");
+    QVERIFY(nota2->isVisible());
+    QVERIFY(nota2->text().contains("FIN de la Instalación"));
+    QVERIFY(nota2->text().contains("¡¡ IMPORTANTE !!"));
+    QVERIFY(nota2->text().contains("en Mis Documentos, ProgramaTavrino25_26"));
+    QVERIFY(nota2->text().endsWith("- Y este acceso directo en el \"Escritorio\":    "));
+    QVERIFY(form->findChild<QLabel*>("LabelNota")->font().bold());
+    QVERIFY(!form->findChild<QLabel*>("lblSize")->isVisible());
+    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    QVERIFY(form->findChild<QLabel*>("ImageFin")->isVisible());
+    QVERIFY(!form->findChild<QLabel*>("ImageFin")->pixmap().isNull());
+    QCOMPARE(form->findChild<QLabel*>("Labelfin2")->text(), QString("TavriWin"));
+    QVERIFY(form->findChild<QLabel*>("Labelfin2")->isVisible());
+
+    if (qEnvironmentVariableIsSet("INSTALLER_SHOTS"))
+        form->grab().save(qEnvironmentVariable("INSTALLER_SHOTS") + "/end.png");
+
+    QTest::mouseClick(form->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+}
+
+void InstallerTest::runningTwiceOverwrites()
+{
+    m_server->reply.body = MakeZip(goodArchive("primera\n"));
+    TForm1* form = makeForm();
+    if (qEnvironmentVariableIsSet("INSTALLER_SHOTS"))
+        form->grab().save(qEnvironmentVariable("INSTALLER_SHOTS") + "/start.png");
+    QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QFile::remove(launcher());
+
+    m_server->reply.body = MakeZip(goodArchive("segunda\n"));
+    QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QCOMPARE(m_server->requests.size(), 2);
+    QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
+    QVERIFY(QFile::exists(launcher()));
+    QVERIFY(!QFile::exists(base() + "tavrino.zip"));
+    QCOMPARE(m_messages, QStringList());
+}
+
+void InstallerTest::failedTransferLeavesNothing_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("cutAfter");
+    const int whole = MakeZip(goodArchive()).size();
+    QTest::newRow("not found") << 404 << -1;
+    QTest::newRow("server error") << 500 << -1;
+    QTest::newRow("redirect without a place") << 302 << -1;
+    QTest::newRow("truncated") << 200 << whole / 2;
+    QTest::newRow("closed before the body") << 200 << 0;
+}
+
+void InstallerTest::failedTransferLeavesNothing()
+{
+    QFETCH(int, status);
+    QFETCH(int, cutAfter);
+    m_server->reply.status = status;
+    m_server->reply.body = MakeZip(goodArchive());
+    m_server->reply.cutAfter = cutAfter;
+    TForm1* form = makeForm();
+    QSignalSpy stages(form, &TForm1::stageChanged);
+    QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Failed, 10000);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0], QString(" Está fallando la conexión a Internet \n Repítela en otro momento. \n"
+                                    " Pero si continúa el problema... habrá que buscar otra Red."));
+    // No archive, no temporary file, nothing unpacked, no launcher; the program ends.
+    QCOMPARE(filesBelow(base()), QStringList());
+    QVERIFY(!QFile::exists(launcher()));
+    QVERIFY(!form->isVisible());
+}
+
+void InstallerTest::refusesPlainHttp()
+{
+    m_server->reply.body = MakeZip(goodArchive());
+    TForm1* form = makeForm();
+    form->setArchiveUrl(QUrl("http://setup.test/tavrino.zip"));
+    QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
+    QCOMPARE(form->stage(), TForm1::Stage::Failed);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].contains("Está fallando la conexión a Internet"));
+    QTest::qWait(50);
+    QCOMPARE(m_server->requests.size(), 0);
+    QCOMPARE(filesBelow(base()), QStringList());
+}
+
+void InstallerTest::emptyDownloadKeepsWindowOpen()
+{
+    m_server->reply.body.clear();
+    TForm1* form = makeForm();
+    auto* button = form->findChild<QPushButton*>("ButBajarZip");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
+    QCOMPARE(m_messages[0], QString(" ¡ Problemas con el archivo bajado de Internet ! \n Habrá que repetir la bajada... "));
+    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QVERIFY(form->isVisible());
+    QVERIFY(button->isEnabled());
+    QVERIFY(!QFile::exists(launcher()));
+
+    // The button may be pressed again.
+    m_server->reply.body = MakeZip(goodArchive());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QVERIFY(QFile::exists(launcher()));
+}
+
+void InstallerTest::refusedArchiveThroughTheWindow()
+{
+    m_server->reply.body = MakeZip({{"tavrino25_26/textos", "a"}, {"../fuera", "b"}});
+    TForm1* form = makeForm();
+    QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
+    QVERIFY(m_messages[0].startsWith(" ¡ Problemas con el archivo bajado de Internet ! "));
+    QVERIFY(m_messages[0].contains("ruta no permitida: ../fuera"));
+    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QVERIFY(form->isVisible());
+    QCOMPARE(filesBelow(base()), QStringList());
+    QVERIFY(!QFile::exists(m_docs.path() + "/docs/fuera"));
+    QVERIFY(!QFile::exists(launcher()));
+}
+
+void InstallerTest::certificateErrorsAreNotIgnored()
+{
+    // A real TLS server with a self-signed certificate: the download must fail.
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS backend");
+    QTemporaryDir keys;
+    const QString key = keys.filePath("k.pem"), cert = keys.filePath("c.pem");
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                              "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-batch"});
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+        QSKIP("openssl cannot make a test certificate");
+    QFile keyFile(key), certFile(cert);
+    QVERIFY(keyFile.open(QIODevice::ReadOnly) && certFile.open(QIODevice::ReadOnly));
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
+    config.setLocalCertificate(QSslCertificate(certFile.readAll()));
+    QSslServer tls;
+    tls.setSslConfiguration(config);
+    int served = 0;
+    connect(&tls, &QSslServer::pendingConnectionAvailable, &tls, [&] {
+        while (QTcpSocket* s = tls.nextPendingConnection()) {
+            connect(s, &QTcpSocket::readyRead, s, [&, s] {
+                ++served;
+                const QByteArray body = MakeZip(goodArchive());
+                s->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size())
+                         + "\r\n\r\n" + body);
+                s->disconnectFromHost();
+            });
+        }
+    });
+    QVERIFY(tls.listen(QHostAddress::LocalHost));
+
+    QNetworkAccessManager network;
+    QSignalSpy sslErrors(&network, &QNetworkAccessManager::sslErrors);
+    m_form = std::make_unique<TForm1>();
+    m_form->setNetwork(&network);
+    m_form->setArchiveUrl(QUrl(QString("https://127.0.0.1:%1/tavrino.zip").arg(tls.serverPort())));
+    m_form->setSettleDelay(0);
+    m_form->setMessageSink([this](const QString& text) { m_messages << text; });
+    m_form->ButBajarZipClick();
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->stage(), TForm1::Stage::Failed, 20000);
+    QCOMPARE(served, 0);
+    QVERIFY(sslErrors.count() >= 1);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(filesBelow(base()), QStringList());
+    m_form.reset();
+}
+
+void InstallerTest::progressCounts_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<int>("bar");
+    QTest::newRow("known size") << qint64(123456) << qint64(45999) << "Transfiriendo: 123" << "45 de 123 KB." << 45;
+    QTest::newRow("no content length") << qint64(0) << qint64(45999) << "" << "45 KB." << 0;
+    QTest::newRow("under one KB") << qint64(999) << qint64(999) << "Transfiriendo: 0" << "0 KB." << 0;
+}
+
+void InstallerTest::progressCounts()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, begin);
+    QFETCH(QString, work);
+    QFETCH(int, bar);
+    TForm1* form = makeForm();
+    auto* label = form->findChild<QLabel*>("lblSize");
+    auto* progress = form->findChild<QProgressBar*>("ProgressBar1");
+    form->HTTPWorkBegin(size);
+    QCOMPARE(label->text(), begin);
+    QCOMPARE(progress->value(), 0);
+    form->HTTPWork(bytes);
+    QCOMPARE(label->text(), work);
+    QCOMPARE(progress->value(), bar);
+    form->HTTPWorkEnd();
+    QCOMPARE(label->text(), QString("..."));
+    QCOMPARE(progress->value(), 0);
+    form->ArchiverOverallProgress(57.9);
+    QCOMPARE(progress->value(), size / 1000 >= 57 ? 57 : progress->value());
+}
+
+void InstallerTest::safeEntryPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << "tavrino25_26/cas/textos" << "tavrino25_26/cas/textos";
+    QTest::newRow("folder") << "tavrino25_26/cas/" << "tavrino25_26/cas";
+    QTest::newRow("backslashes") << "tavrino25_26\\cas\\textos" << "tavrino25_26/cas/textos";
+    QTest::newRow("parent") << "../x" << "";
+    QTest::newRow("inner parent") << "a/../../x" << "";
+    QTest::newRow("backslash parent") << "a\\..\\..\\x" << "";
+    QTest::newRow("absolute") << "/abs" << "";
+    QTest::newRow("absolute backslash") << "\\abs" << "";
+    QTest::newRow("drive letter") << "C:\\x" << "";
+    QTest::newRow("drive relative") << "C:x" << "";
+    QTest::newRow("empty part") << "a//b" << "";
+    QTest::newRow("dot") << "./a" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void InstallerTest::safeEntryPath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(SafeEntryPath(name), path);
+}
+
+void InstallerTest::refusesArchives_data()
+{
+    QTest::addColumn<QByteArray>("zip");
+    QTest::addColumn<int>("maxEntries");
+    QTest::addColumn<qint64>("maxTotal");
+    QTest::addColumn<QString>("why");
+    const ArchiveLimits d;
+    const QList<ZipEntry> ok = {{"a/uno", "1"}, {"a/dos", "2"}};
+    QTest::newRow("parent") << MakeZip(ok + QList<ZipEntry>{{"../x", "evil"}}) << d.maxEntries << qint64(d.maxTotalBytes)
+                            << "ruta no permitida: ../x";
+    QTest::newRow("inner parent") << MakeZip(ok + QList<ZipEntry>{{"a/../../x", "evil"}}) << d.maxEntries
+                                  << qint64(d.maxTotalBytes) << "ruta no permitida: a/../../x";
+    QTest::newRow("absolute") << MakeZip(ok + QList<ZipEntry>{{"/tmp/abs", "evil"}}) << d.maxEntries
+                              << qint64(d.maxTotalBytes) << "ruta no permitida: /tmp/abs";
+    QTest::newRow("drive letter") << MakeZip(ok + QList<ZipEntry>{{"C:\\x", "evil"}}) << d.maxEntries
+                                  << qint64(d.maxTotalBytes) << "ruta no permitida: C:\\x";
+    QTest::newRow("link") << MakeZip(ok + QList<ZipEntry>{{"a/enlace", "/etc", ZipEntry::Link, 0777}}) << d.maxEntries
+                          << qint64(d.maxTotalBytes) << "contiene un enlace: a/enlace";
+    QList<ZipEntry> many;
+    for (int i = 0; i < 6; ++i)
+        many << ZipEntry{"f" + QByteArray::number(i), "x"};
+    QTest::newRow("too many entries") << MakeZip(many) << 5 << qint64(d.maxTotalBytes) << "demasiadas entradas (6)";
+    QTest::newRow("too big") << MakeZip({{"a", QByteArray(80, 'a')}, {"b", QByteArray(80, 'b')}}) << d.maxEntries
+                             << qint64(100) << "demasiado grande";
+    QTest::newRow("zip bomb") << MakeZip(ok + QList<ZipEntry>{{"a/ceros", QByteArray(20 << 20, '\0')}})
+                              << d.maxEntries << qint64(d.maxTotalBytes) << "compresión sospechosa: a/ceros";
+}
+
+void InstallerTest::refusesArchives()
+{
+    QFETCH(QByteArray, zip);
+    QFETCH(int, maxEntries);
+    QFETCH(qint64, maxTotal);
+    QFETCH(QString, why);
+    QVERIFY(!zip.isEmpty());
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("tavrino.zip");
+    QFile f(archive);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(zip);
+    f.close();
+    const QString baseFolder = dir.filePath("base/inner");
+    ArchiveLimits limits;
+    limits.maxEntries = maxEntries;
+    limits.maxTotalBytes = quint64(maxTotal);
+    const UnpackResult r = UnpackArchive(archive, baseFolder, {}, limits);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.message.contains(why), qPrintable(r.message));
+    // Nothing at all is written, inside or outside the base folder.
+    QCOMPARE(r.filesWritten, 0);
+    QCOMPARE(filesBelow(dir.path()), QStringList({"tavrino.zip"}));
+}
+
+void InstallerTest::damagedArchive()
+{
+    QByteArray zip = MakeZip({{"a/uno", QByteArray(5000, 'u')}});
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("tavrino.zip");
+    QFile f(archive);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(zip.left(zip.size() / 2));
+    f.close();
+    const UnpackResult r = UnpackArchive(archive, dir.filePath("base"));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.message.contains("dañado"), qPrintable(r.message));
+}
+
+QTEST_MAIN(InstallerTest)
+#include "test_installer.moc"

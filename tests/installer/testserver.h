@@ -1,0 +1,54 @@
+#pragma once
+// A tiny HTTP server on the loopback address and a network manager that sends the
+// installer's https://setup.test/ requests to it, so the installer is tested offline.
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QTcpServer>
+
+#include <zip.h>
+
+namespace tavrino::setup::test {
+
+struct Reply {
+    int status = 200;
+    QByteArray body;
+    bool sendLength = true;
+    int cutAfter = -1;  // bytes of the body sent before the connection is closed; -1 all
+};
+
+class TinyHttpServer : public QTcpServer {
+    Q_OBJECT
+public:
+    TinyHttpServer();
+    Reply reply;
+    QList<QByteArray> requests;  // raw request heads, in order
+
+private:
+    void serve();
+};
+
+class LocalNetwork : public QNetworkAccessManager {
+    Q_OBJECT
+public:
+    explicit LocalNetwork(quint16 port) : m_port(port) {}
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override;
+
+private:
+    quint16 m_port;
+};
+
+// One entry of a test archive.
+struct ZipEntry {
+    QByteArray name;
+    QByteArray data;
+    enum Kind { File, Folder, Link } kind = File;
+    unsigned mode = 0644;
+};
+
+// Writes a zip archive of entries; returns its bytes (empty on failure).
+QByteArray MakeZip(const QList<ZipEntry>& entries);
+
+}  // namespace tavrino::setup::test
