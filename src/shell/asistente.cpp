@@ -497,6 +497,8 @@ void TForm5::arrowClick(int step, int dx, int dy, ImageBox* heli, QPoint start, 
     FlyDX = dx;
     FlyDY = dy;
     heli->move(start);
+    // The stopped texts leave their yellow panel: the labels reached so far show instead.
+    (eso ? Panel1 : Panel5)->hide();
     (eso ? TimerVuela : TimerVuela2)->start();
     if (eso)
         ShowEsoArrows();

@@ -391,6 +391,7 @@ private slots:
         QVERIFY(!(eso ? form->LabelT1 : form->LabelT5)->isHidden());
         QVERIFY((eso ? form->LabelT2 : form->LabelT6)->isHidden());
         QVERIFY((eso ? form->LabelT3 : form->LabelT7)->isHidden());
+        QVERIFY((eso ? form->Panel1 : form->Panel5)->isHidden());
         const auto stageArrows = eso ? std::array<ImageBox*, 3>{form->Image2, form->Image3, form->Image4}
                                      : std::array<ImageBox*, 3>{form->Image6, form->Image7, form->Image8};
         for (ImageBox* a : stageArrows) QVERIFY(!a->isHidden());

@@ -1,12 +1,18 @@
-// The assistant's texts in each shipped language: whole in their slots and inside their
-// controls. Uses the sample data folder copied beside the built program.
+// The assistant over the shipped data: its texts in each language, whole in their slots and
+// inside their controls, and its choices opening the sections this build has, which return to
+// it. Uses the sample data folder copied beside the built program.
 #include "recordingdesktop.h"
 
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
 #include "shared/frame.h"
 #include "shared/startup.h"
+#include "degrees/grados.h"
+#include "guidance/profeU.h"
 #include "shell/asistente.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/superior.h"
 #include "shell/windowset.h"
 #include "widgets/panel.h"
 
@@ -22,6 +28,17 @@
 using namespace tavrino;
 
 namespace {
+
+QStringList& criticals()
+{
+    static QStringList c;
+    return c;
+}
+
+void recordCriticals(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) criticals() << message;
+}
 
 QString oneLine(QString s) { return s.replace(QLatin1Char('\n'), QLatin1String(" | ")); }
 
@@ -149,6 +166,65 @@ private slots:
             grab("6-bachi-pathways");
         }
         form.reset();
+        FreeSharedData();
+    }
+
+    // Each choice whose section exists opens it through that window's own handlers and
+    // components; the section's back control brings the assistant back.
+    void choicesOpenTheBuiltSections_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("window");
+        QTest::newRow("degrees") << "BiCar" << int(WindowId::Form1);
+        QTest::newRow("higher level") << "BFpTitGsAsis" << int(WindowId::Form8);
+        QTest::newRow("certificates") << "BDejar" << int(WindowId::Certifica);
+        QTest::newRow("catalogue") << "CatTit" << int(WindowId::FormCat);
+        QTest::newRow("professions") << "BotProfe" << int(WindowId::profe);
+    }
+    void choicesOpenTheBuiltSections()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, window);
+        const auto id = WindowId(window);
+        test::RecordingDesktop desk;
+        QVERIFY(SaveLanguageSetting(0));
+        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        QCOMPARE(int(StartupFailed), 0);
+        StartupHooks hooks;
+        hooks.create = [](WindowId w) { CreateWindow(w); };
+        hooks.progress = [](int) {};
+        hooks.pause = [] {};
+        RunStartupSequence(hooks);
+        QCOMPARE(desk.messages, QStringList());
+        if (!FactoryOf(id)) QSKIP("this build has no such section");
+
+        criticals().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordCriticals);
+        auto* assistant = static_cast<TForm5*>(WindowOf(WindowId::Form5));
+        QWidget* section = WindowOf(id);
+        AssistantActive = 1;
+        ShowInstead(nullptr, assistant);
+        assistant->findChild<QPushButton*>(button)->click();
+        const bool opened = section->isVisible() && assistant->isHidden();
+
+        switch (id) {
+        case WindowId::Form1: static_cast<TForm1*>(section)->BotMenuRetroClick(); break;
+        case WindowId::Form8: static_cast<TForm8*>(section)->menuFP3Click(); break;
+        case WindowId::Certifica: static_cast<TCertifica*>(section)->BotRetrocederFPClick(); break;
+        case WindowId::FormCat: static_cast<TFormCat*>(section)->BotRetrocederMouseUp(); break;
+        case WindowId::profe: static_cast<Tprofe*>(section)->BotAcabarClick(); break;
+        default: break;
+        }
+        const bool back = assistant->isVisible() && section->isHidden();
+        qInstallMessageHandler(previous);
+
+        QVERIFY(opened);
+        QVERIFY(back);
+        QCOMPARE(AssistantActive, 1);
+        QCOMPARE(criticals(), QStringList());
+        QCOMPARE(desk.messages, QStringList());
+        for (int w = kWindowCount - 1; w >= 0; --w) DeleteWindow(WindowId(w));
+        AssistantActive = 0;
         FreeSharedData();
     }
 
