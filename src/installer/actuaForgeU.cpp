@@ -90,8 +90,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::actua
 
 TForm1::~TForm1()
 {
-    if (m_reply)
+    if (m_reply) {
+        m_reply->disconnect(this);
         m_reply->abort();
+    }
     if (m_cursorSet)
         QApplication::restoreOverrideCursor();
 }

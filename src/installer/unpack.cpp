@@ -51,8 +51,12 @@ bool isLink(zip_t* z, zip_uint64_t i, bool* executable)
     return (mode & S_IFMT) == S_IFLNK;
 }
 
-bool insideFolder(const QString& canonicalBase, const QString& folder)
+// Whether folder, or the deepest part of it that exists, resolves below the base folder;
+// a link already on disk must not carry an entry elsewhere.
+bool insideFolder(const QString& canonicalBase, QString folder)
 {
+    while (!QFileInfo::exists(folder) && folder.size() > canonicalBase.size())
+        folder = QFileInfo(folder).path();
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return !canonical.isEmpty()
            && (canonical == canonicalBase || canonical.startsWith(canonicalBase + QLatin1Char('/')));
@@ -133,7 +137,7 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
     for (const Entry& e : entries) {
         const QString path = base.filePath(e.target);
         const QString folder = e.folder ? path : QFileInfo(path).path();
-        if (!base.mkpath(folder) || !insideFolder(canonicalBase, folder)) {
+        if (!insideFolder(canonicalBase, folder) || !base.mkpath(folder) || !insideFolder(canonicalBase, folder)) {
             result.message = QStringLiteral("No se puede crear la carpeta ") + folder;
             return result;
         }

@@ -52,6 +52,18 @@ QStringList filesBelow(const QString& folder)
     return out;
 }
 
+// Bytes that do not compress, so the archive spans many KB.
+QByteArray noise()
+{
+    QByteArray out(40000, '\0');
+    quint32 x = 12345;
+    for (char& c : out) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    return out;
+}
+
 QList<ZipEntry> goodArchive(const QByteArray& text = "linea de datos\n")
 {
     return {
@@ -60,6 +72,7 @@ QList<ZipEntry> goodArchive(const QByteArray& text = "linea de datos\n")
         {"tavrino", "#!/bin/sh\n", ZipEntry::File, 0755},
         {"lib/extra.dll", "MZ"},
         {"LEEME.txt", "hola"},
+        {"tavrino25_26/mapa", noise()},
     };
 }
 
@@ -74,6 +87,8 @@ private slots:
 
     void installsEndToEnd();
     void runningTwiceOverwrites();
+    void installsWithoutContentLength();
+    void refusesWritingThroughExistingLinks();
     void failedTransferLeavesNothing_data();
     void failedTransferLeavesNothing();
     void refusesPlainHttp();
@@ -147,12 +162,23 @@ void InstallerTest::installsEndToEnd()
     QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
     QVERIFY(form->findChild<QLabel*>("LabelNota")->text().contains("Programa para Instalar el Tavrino"));
 
+    // When unpacking starts, the download has set the bar to its size in KB and ended.
+    int barMaximum = -1;
+    QString counts;
+    connect(form, &TForm1::stageChanged, form, [&] {
+        if (form->stage() == TForm1::Stage::Unpacking) {
+            barMaximum = form->findChild<QProgressBar*>("ProgressBar1")->maximum();
+            counts = form->findChild<QLabel*>("lblSize")->text();
+        }
+    });
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
     QCOMPARE(form->stage(), TForm1::Stage::Downloading);
     QCOMPARE(form->findChild<QLabel*>("LabelNota")->text(), QString("....Descargando...."));
     QVERIFY(form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
     QCOMPARE(m_messages, QStringList());
+    QCOMPARE(barMaximum, int(m_server->reply.body.size() / 1000));
+    QCOMPARE(counts, QString("..."));
 
     // The request asked for a fresh copy.
     QCOMPARE(m_server->requests.size(), 1);
@@ -161,7 +187,9 @@ void InstallerTest::installsEndToEnd()
     QVERIFY(m_server->requests[0].contains("Cache-Control: no-cache"));
 
     // Unpacked without the .dll, archive gone, marker written.
-    QCOMPARE(filesBelow(base()), QStringList({"LEEME.txt", "tavrino", "tavrino25_26/actualiza", "tavrino25_26/cas/textos"}));
+    QCOMPARE(filesBelow(base()), QStringList({"LEEME.txt", "tavrino", "tavrino25_26/actualiza", "tavrino25_26/cas/textos",
+                                             "tavrino25_26/mapa"}));
+    QCOMPARE(readAll(base() + "tavrino25_26/mapa"), noise());
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("linea de datos\n"));
     QCOMPARE(readAll(base() + "tavrino25_26/actualiza"), QByteArray("\r\n"));
     QVERIFY(QFileInfo(base() + "tavrino").isExecutable());
@@ -216,6 +244,34 @@ void InstallerTest::runningTwiceOverwrites()
     QVERIFY(QFile::exists(launcher()));
     QVERIFY(!QFile::exists(base() + "tavrino.zip"));
     QCOMPARE(m_messages, QStringList());
+}
+
+void InstallerTest::installsWithoutContentLength()
+{
+    m_server->reply.body = MakeZip(goodArchive());
+    m_server->reply.sendLength = false;
+    TForm1* form = makeForm();
+    QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(readAll(base() + "tavrino25_26/mapa"), noise());
+}
+
+void InstallerTest::refusesWritingThroughExistingLinks()
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("base"));
+    QDir().mkpath(dir.filePath("outside"));
+    QVERIFY(QFile::link(dir.filePath("outside"), dir.filePath("base/tavrino25_26")));
+    const QString archive = dir.filePath("tavrino.zip");
+    QFile f(archive);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(MakeZip({{"tavrino25_26/nuevo/textos", "x"}}));
+    f.close();
+    const UnpackResult r = UnpackArchive(archive, dir.filePath("base"));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.message.contains("tavrino25_26/nuevo"), qPrintable(r.message));
+    QCOMPARE(QDir(dir.filePath("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 void InstallerTest::failedTransferLeavesNothing_data()
