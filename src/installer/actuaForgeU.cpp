@@ -94,8 +94,7 @@ TForm1::~TForm1()
         m_reply->disconnect(this);
         m_reply->abort();
     }
-    if (m_cursorSet)
-        QApplication::restoreOverrideCursor();
+    restoreCursor();
 }
 
 void TForm1::setNetwork(QNetworkAccessManager* network)
@@ -231,23 +230,25 @@ void TForm1::transferFinished()
     }
     m_file->commit();
     m_file.reset();
-    if (m_cursorSet) {
-        QApplication::restoreOverrideCursor();
-        m_cursorSet = false;
-    }
+    restoreCursor();
     QTimer::singleShot(m_settleDelay, this, &TForm1::unpackAndFinish);
 }
 
 void TForm1::connectionFailed()
 {
     dropDownload();
+    restoreCursor();
+    message(kConnectionFailed);
+    setStage(Stage::Failed);
+    close();
+}
+
+void TForm1::restoreCursor()
+{
     if (m_cursorSet) {
         QApplication::restoreOverrideCursor();
         m_cursorSet = false;
     }
-    message(kConnectionFailed);
-    setStage(Stage::Failed);
-    close();
 }
 
 void TForm1::dropDownload()

@@ -83,6 +83,7 @@ private:
     void unpackAndFinish();
     void showEndScreen();
     void dropDownload();
+    void restoreCursor();
 
     std::unique_ptr<Ui::actuaForgeU> ui;
     QString DocumentsFolder;

@@ -41,6 +41,13 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
 // Every file below folder, relative, sorted.
 QStringList filesBelow(const QString& folder)
 {
@@ -171,6 +178,12 @@ void InstallerTest::installsEndToEnd()
             counts = form->findChild<QLabel*>("lblSize")->text();
         }
     });
+    // Unpacking moves the bar in percent, up to 100.
+    QList<int> unpackSteps;
+    connect(form->findChild<QProgressBar*>("ProgressBar1"), &QProgressBar::valueChanged, form, [&](int v) {
+        if (form->stage() == TForm1::Stage::Unpacking)
+            unpackSteps << v;
+    });
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
     QCOMPARE(form->stage(), TForm1::Stage::Downloading);
     QCOMPARE(form->findChild<QLabel*>("LabelNota")->text(), QString("....Descargando...."));
@@ -179,6 +192,9 @@ void InstallerTest::installsEndToEnd()
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(barMaximum, int(m_server->reply.body.size() / 1000));
     QCOMPARE(counts, QString("..."));
+    QVERIFY(unpackSteps.size() >= 2);
+    QVERIFY(std::is_sorted(unpackSteps.begin(), unpackSteps.end()));
+    QCOMPARE(unpackSteps.last(), 100);
 
     // The request asked for a fresh copy.
     QCOMPARE(m_server->requests.size(), 1);
@@ -264,10 +280,7 @@ void InstallerTest::refusesWritingThroughExistingLinks()
     QDir().mkpath(dir.filePath("outside"));
     QVERIFY(QFile::link(dir.filePath("outside"), dir.filePath("base/tavrino25_26")));
     const QString archive = dir.filePath("tavrino.zip");
-    QFile f(archive);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(MakeZip({{"tavrino25_26/nuevo/textos", "x"}}));
-    f.close();
+    writeFile(archive, MakeZip({{"tavrino25_26/nuevo/textos", "x"}}));
     const UnpackResult r = UnpackArchive(archive, dir.filePath("base"));
     QVERIFY(!r.ok);
     QVERIFY2(r.message.contains("tavrino25_26/nuevo"), qPrintable(r.message));
@@ -436,8 +449,6 @@ void InstallerTest::progressCounts()
     form->HTTPWorkEnd();
     QCOMPARE(label->text(), QString("..."));
     QCOMPARE(progress->value(), 0);
-    form->ArchiverOverallProgress(57.9);
-    QCOMPARE(progress->value(), size / 1000 >= 57 ? 57 : progress->value());
 }
 
 void InstallerTest::safeEntryPath_data()
@@ -503,10 +514,7 @@ void InstallerTest::refusesArchives()
     QVERIFY(!zip.isEmpty());
     QTemporaryDir dir;
     const QString archive = dir.filePath("tavrino.zip");
-    QFile f(archive);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(zip);
-    f.close();
+    writeFile(archive, zip);
     const QString baseFolder = dir.filePath("base/inner");
     ArchiveLimits limits;
     limits.maxEntries = maxEntries;
@@ -524,10 +532,7 @@ void InstallerTest::damagedArchive()
     QByteArray zip = MakeZip({{"a/uno", QByteArray(5000, 'u')}});
     QTemporaryDir dir;
     const QString archive = dir.filePath("tavrino.zip");
-    QFile f(archive);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(zip.left(zip.size() / 2));
-    f.close();
+    writeFile(archive, zip.left(zip.size() / 2));
     const UnpackResult r = UnpackArchive(archive, dir.filePath("base"));
     QVERIFY(!r.ok);
     QVERIFY2(r.message.contains("dañado"), qPrintable(r.message));
