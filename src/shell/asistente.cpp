@@ -12,6 +12,7 @@
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -655,6 +656,18 @@ void TForm5::BConsejoAsisClick()
     if (!w) return;
     StopTourTimers();
     ShowInstead(this, w);
+}
+
+// The assistant has no close box; a close that the window system asks for (a key) leaves it as
+// its back button does, so that the main window is never lost.
+void TForm5::closeEvent(QCloseEvent* event)
+{
+    if (StartupFailed || isHidden()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    BotRetroAsisClick();
 }
 
 void TForm5::BotRetroAsisClick()

@@ -595,6 +595,17 @@ private slots:
         QVERIFY(form->isHidden());
     }
 
+    void closeRequestLeavesLikeTheBackButton()
+    {
+        open();
+        mainWindow->hide();
+        QVERIFY(!form->close());
+        QVERIFY(form->isHidden());
+        QVERIFY(mainWindow->isVisible());
+        QCOMPARE(AssistantActive, 0);
+        QVERIFY(!anyTourTimer());
+    }
+
     void mainMenuEntryOpensTheAssistant()
     {
         Tform0 menu;
