@@ -251,11 +251,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     connect(BotMenuRetro, &QPushButton::clicked, this, &TForm1::BotMenuRetroClick);
     for (QPushButton* b : {static_cast<QPushButton*>(BotMenuUni), static_cast<QPushButton*>(BotMenuDobles),
                            static_cast<QPushButton*>(BotMenuDepor), static_cast<QPushButton*>(BotMaster),
-                           static_cast<QPushButton*>(botinfo1), static_cast<QPushButton*>(ButEstadisticas),
-                           static_cast<QPushButton*>(botinfo2), static_cast<QPushButton*>(botinfo3),
+                           static_cast<QPushButton*>(botinfo1), static_cast<QPushButton*>(botinfo2), static_cast<QPushButton*>(botinfo3),
                            static_cast<QPushButton*>(BotArtesPlas), static_cast<QPushButton*>(BotMusica),
                            static_cast<QPushButton*>(BotDanza), static_cast<QPushButton*>(BotDramatico)})
         connect(b, &QPushButton::clicked, this, &TForm1::sectionNotAvailable);
+    connect(ButEstadisticas, &QPushButton::clicked, this, &TForm1::ButEstadisticasClick);
     connect(Listramas, &QListWidget::itemClicked, this, [this] { ListramasClick(); });
     connect(ComboAgru, &QComboBox::activated, this, [this] { ComboAgruChange(); });
     connect(Tree, &QTreeWidget::itemClicked, this, [this] { TreeClick(); });
@@ -459,6 +459,16 @@ void TForm1::BotMenuArtesButtonClick()
     PanelMenu4->show();
     PanelMenu4->raise();
     PanelMenu2->hide();
+}
+
+void TForm1::ButEstadisticasClick()
+{
+    QWidget* statistics = WindowOf(WindowId::FormEstGra);
+    if (!statistics) {
+        sectionNotAvailable();
+        return;
+    }
+    ShowInstead(this, statistics);
 }
 
 void TForm1::sectionNotAvailable()

@@ -94,6 +94,8 @@ public:
     void BotMenuInfoButtonClick();
     void BotMenuArtesButtonClick();
     void BotMenuGradosClick();
+    // Hides this window and shows the degree statistics window.
+    void ButEstadisticasClick();
     void ListramasClick();
     void listgradosMouseUp(int row);
     void listgradosMouseMove(int row, const QPoint& globalPos);

@@ -1,6 +1,7 @@
 #include "shell/windowset.h"
 
 #include "degrees/MapaEstrellas.h"
+#include "degrees/est_grados.h"
 #include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
 #include "guidance/profeU.h"
@@ -74,7 +75,7 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     notBuilt("Estadisticas"),
     notBuilt("FormCon"),
     notBuilt("Flomce"),
-    notBuilt("FormEstGra"),
+    entry<TFormEstGra, &FormEstGra>("FormEstGra"),
 }};
 
 std::array<QPointer<QWidget>, kWindowCount>& windows()

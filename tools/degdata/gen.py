@@ -885,18 +885,18 @@ for i, (d, g, e, rel, inc) in enumerate(rows, start=1):
                      + f"{g:6d}" + " "
                      + f"{e:3d}%" + " " + f"{rel:3d}%" + " " + income.rjust(6))
 write("pdf/est/insercion", insercion)
+# One paragraph a line: the memo that shows it wraps the lines to its width.
 resins = ["Explicaciones de la tabla de inserción laboral",
           "",
-          "La tabla recoge 108 titulaciones de grado ordenadas por la media de las tres",
-          "columnas de resultados. Explicaciones de cada columna:",
+          "La tabla recoge 108 titulaciones de grado ordenadas por la media de las tres columnas "
+          "de resultados. Explicaciones de cada columna:",
           "(0) Número de egresados de la titulación en el curso analizado.",
           "(1) Porcentaje de egresados que han encontrado trabajo.",
           "(2) Porcentaje de los que trabajan en algo relacionado con sus estudios.",
           "(3) Ingresos anuales brutos medios, en euros.",
           "",
-          "Explicaciones sobre los datos: las cifras son ilustrativas y sirven para",
-          "comparar titulaciones entre sí; consulta las estadísticas oficiales antes de",
-          "tomar una decisión."]
+          "Explicaciones sobre los datos: las cifras son ilustrativas y sirven para comparar "
+          "titulaciones entre sí; consulta las estadísticas oficiales antes de tomar una decisión."]
 write("pdf/est/resins", resins)
 
 pdf_docs = {

@@ -1,0 +1,597 @@
+#include "degrees/est_grados.h"
+
+#include "ui_est_grados.h"
+
+#include "shared/colours.h"
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/report.h"
+#include "shared/data/uitexts.h"
+#include "shared/desktop.h"
+#include "shared/frame.h"
+#include "shared/imagelists.h"
+#include "shell/windowset.h"
+#include "widgets/paintbox.h"
+#include "widgets/panel.h"
+#include "widgets/richmemo.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace tavrino {
+
+TFormEstGra* FormEstGra = nullptr;
+
+namespace {
+
+constexpr const char* kCourse = "2023-2024";
+constexpr const char* kStatWebFolder = "/materiales/est/";
+constexpr const char* kSummaryDocument = "/materiales/est/Universidad_Datosycifras.pdf";
+constexpr const char* kMinistryHost = "https://www.universidades.gob.es";
+constexpr const char* kMinistryStatistics = "/servicios-al-ciudadano/estadisticas/ultimas.html";
+
+// Chart geometry.
+constexpr int kLabelRight = 340;
+constexpr int kBarStart = kLabelRight + 10;
+constexpr int kRowHeight = 35;
+constexpr int kBarHeight = 20;
+constexpr int kConnector = 15;
+constexpr int kValueBox = 60;
+
+constexpr std::uint32_t kHeadingColour = 0x800000;
+constexpr std::uint32_t kValueColour = 0x0000FF;
+constexpr std::uint32_t kBarColour = 0x008000;
+constexpr std::uint32_t kValueBoxColour = 0x00FFFF;
+
+QString ui(int n) { return QString::fromUtf8(UIText(n)); }
+
+QString fromLatin1(std::string_view s) { return QString::fromStdString(Latin1ToUtf8(s)); }
+
+std::string statFile(const char* name) { return DataDir + "pdf/est/" + name; }
+
+bool isTrimmed(unsigned char c) { return c <= ' '; }
+
+}  // namespace
+
+// ---- Chart rows -------------------------------------------------------------------------
+
+int StatBranchIcon(int position)
+{
+    switch (position) {
+    case 1: return 1;
+    case 2: return 4;
+    case 3: return 0;
+    case 4: return 2;
+    case 5: return 5;
+    case 6: return 3;
+    default: return 6;
+    }
+}
+
+void SortStatBars(std::vector<StatBar>& bars)
+{
+    const std::size_t n = bars.size();
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t j = n; j >= i + 1; --j)
+            if (bars[j - 2].value < bars[j - 1].value)
+                std::swap(bars[j - 2], bars[j - 1]);
+}
+
+std::vector<StatBar> EnrolmentBranchBars()
+{
+    return {{ui(517), 46, "46%", 1},
+            {ui(518), 19, "19%", 2},
+            {ui(515), 10, "10%", 3},
+            {ui(519), 20, "20%", 4},
+            {ui(516), 6, "6%", 5}};
+}
+
+std::vector<StatBar> PerformanceBranchBars()
+{
+    return {{ui(517), 79.6, "79,60%", 1},
+            {ui(518), 66.9, "66,90%", 2},
+            {ui(515), 75.9, "75,90%", 3},
+            {ui(519), 83.5, "83,50%", 4},
+            {ui(516), 73.6, "73,60%", 5}};
+}
+
+std::vector<StatBar> EnrolmentChartRows()
+{
+    std::vector<StatBar> branches = EnrolmentBranchBars();
+    SortStatBars(branches);
+    std::vector<StatBar> rows{{ui(375) + "...", 0, {}, kStatHeading}};
+    rows.insert(rows.end(), branches.begin(), branches.end());
+    rows.push_back({ui(421), 0, {}, kStatHeading});
+    rows.push_back({ui(402), 75, "75%", 0});
+    rows.push_back({ui(403), 25, "25%", 0});
+    return rows;
+}
+
+std::vector<StatBar> PerformanceChartRows()
+{
+    std::vector<StatBar> branches = PerformanceBranchBars();
+    SortStatBars(branches);
+    std::vector<StatBar> rows{{ui(375), 0, {}, kStatHeading}};
+    rows.insert(rows.end(), branches.begin(), branches.end());
+    rows.push_back({ui(426), 77.4, "77,40%", 0});
+    rows.push_back({ui(402), 75.6, "75,60%", 0});
+    rows.push_back({ui(403), 85.6, "85,60%", 0});
+    return rows;
+}
+
+StatBarPlace PlaceStatBar(int row, double value, int labelWidth, int topMargin, int leftMargin)
+{
+    StatBarPlace p;
+    p.y = topMargin + (row - 1) * kRowHeight;
+    p.barEnd = leftMargin + 2 * int(std::nearbyint(value)) + kLabelRight;
+    p.labelX = kLabelRight - labelWidth;
+    return p;
+}
+
+// ---- Employment table -------------------------------------------------------------------
+
+bool ReadEmploymentLines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                         int& count)
+{
+    std::vector<std::string> raw;
+    lines.assign(1, std::string());
+    count = 0;
+    if (!readDataLines(path, raw))
+        return false;
+    for (const std::string& l : raw) {
+        std::size_t from = 0, to = l.size();
+        while (from < to && isTrimmed(static_cast<unsigned char>(l[from]))) ++from;
+        while (to > from && isTrimmed(static_cast<unsigned char>(l[to - 1]))) --to;
+        lines.push_back(l.substr(from, to - from));
+    }
+    count = int(raw.size());
+    return true;
+}
+
+QStringList EmploymentCells(const std::string& line, int lineNumber)
+{
+    auto cut = [&](std::size_t from, std::size_t to) { return fromLatin1(columns(line, from, to)); };
+    if (lineNumber == 1)
+        return {QString(), cut(1, 41), "  " + cut(42, 46), "  " + cut(48, 51), "  " + cut(53, 56),
+                "  " + cut(57, 62)};
+    return {QString::number(lineNumber - 1), cut(5, 44), cut(45, 50), cut(52, 55), cut(57, 60),
+            cut(62, 67)};
+}
+
+QString EmploymentColumnHint(int column)
+{
+    static const char* const kHints[] = {
+        "108 titulaciones analizadas",
+        "Grados ordenados por la media de las 3 columnas",
+        "(0) Número de egresados por titulación",
+        "(1) el porcentaje de los que han encontrado trabajo",
+        "(2) si el trabajo encontrado tiene relación con los estudios cursados (en %)",
+        "(3) los ingresos percibidos",
+    };
+    if (column < 0 || column > 5)
+        return {};
+    return QString::fromUtf8(kHints[column]);
+}
+
+// ---- The window -------------------------------------------------------------------------
+
+TFormEstGra::TFormEstGra(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormEstGra>())
+{
+    ui_->setupUi(this);
+    ButtonRetroEsta = ui_->ButtonRetroEsta;
+    ButtonMatricula = ui_->ButtonMatricula;
+    ButtonDific = ui_->ButtonDific;
+    ButtonTrabajo = ui_->ButtonTrabajo;
+    LabelWeb = ui_->LabelWeb;
+    PanelEst1 = ui_->PanelEst1;
+    LabelEst1 = ui_->LabelEst1;
+    LabelEst2 = ui_->LabelEst2;
+    chart1 = ui_->chart1;
+    LabelWeb2 = ui_->LabelWeb2;
+    ButtonMas0 = ui_->ButtonMas0;
+    ButtonMas1 = ui_->ButtonMas1;
+    ButtonMas2 = ui_->ButtonMas2;
+    ButtonMas3 = ui_->ButtonMas3;
+    ButtonMas21 = ui_->ButtonMas21;
+    ButtonMas22 = ui_->ButtonMas22;
+    PanelInser = ui_->PanelInser;
+    RichSalidas = ui_->RichSalidas;
+    reja = ui_->reja;
+    LabelInser = ui_->LabelInser;
+    LabelInser2 = ui_->LabelInser2;
+    ButtonMas31 = ui_->ButtonMas31;
+    ButtonMas32 = ui_->ButtonMas32;
+
+    connect(ButtonRetroEsta, &QPushButton::clicked, this, &TFormEstGra::ButtonRetroEstaClick);
+    connect(ButtonMatricula, &QPushButton::clicked, this, &TFormEstGra::ButtonMatriculaClick);
+    connect(ButtonDific, &QPushButton::clicked, this, &TFormEstGra::ButtonDificClick);
+    connect(ButtonTrabajo, &QPushButton::clicked, this, &TFormEstGra::ButtonTrabajoClick);
+    connect(ButtonMas0, &QPushButton::clicked, this, &TFormEstGra::ButtonMas0Click);
+    connect(ButtonMas1, &QPushButton::clicked, this, &TFormEstGra::ButtonMas1Click);
+    connect(ButtonMas2, &QPushButton::clicked, this, &TFormEstGra::ButtonMas2Click);
+    connect(ButtonMas3, &QPushButton::clicked, this, &TFormEstGra::ButtonMas3Click);
+    connect(ButtonMas21, &QPushButton::clicked, this, &TFormEstGra::ButtonMas21Click);
+    connect(ButtonMas22, &QPushButton::clicked, this, &TFormEstGra::ButtonMas22Click);
+    connect(ButtonMas31, &QPushButton::clicked, this, &TFormEstGra::ButtonMas31Click);
+    connect(ButtonMas32, &QPushButton::clicked, this, &TFormEstGra::ButtonMas32Click);
+    connect(chart1, &PaintBox::paint, this, &TFormEstGra::FormPaint);
+
+    for (QLabel* l : {LabelWeb, LabelWeb2}) {
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+    }
+    PanelEst1->installEventFilter(this);
+    reja->setMouseTracking(true);
+    reja->viewport()->setMouseTracking(true);
+    reja->viewport()->installEventFilter(this);
+    FormCreate();
+    QWidget* client = FrameClient(this);
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+}
+
+TFormEstGra::~TFormEstGra() = default;
+
+void TFormEstGra::FormCreate()
+{
+    ApplyWindowFrame(this, WindowKind::TFormEstGra);
+    PanelEst1->move(96, 72);
+    PanelEst1->show();
+    EnrolmentShown = PerformanceShown = EmploymentShown = 0;
+    for (QWidget* w : {static_cast<QWidget*>(this), FrameClient(this)}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, toQColor(ColourBackground));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    QPalette chartPalette = chart1->palette();
+    chartPalette.setColor(QPalette::Window, toQColor(ColourListBack));
+    chart1->setPalette(chartPalette);
+    chart1->setAutoFillBackground(true);
+    chart1->setFont(QFont(QString::fromStdString(FontMain), 10));
+
+    ButtonRetroEsta->setText(ui(82));
+    ButtonTrabajo->setText(ui(404));
+    ButtonMatricula->setText(ui(406));
+    ButtonDific->setText(ui(651));
+    LabelWeb->setText(ui(173));
+    LabelWeb->setToolTip(ui(174));
+    ButtonMas0->setText(QStringLiteral("Universidades"));
+    ButtonMas1->setText(ui(603));
+    ButtonMas2->setText(ui(604));
+    ButtonMas3->setText(ui(605));
+    ButtonMas21->setText(ui(407));
+    ButtonMas22->setText(ui(346));
+    ButtonMas31->setText(QStringLiteral("Bajar tabla Excel"));
+    ButtonMas32->setText(QStringLiteral("Estudio completo"));
+    LabelEst1->setText(ui(408));
+    LabelEst2->setText("\n" + ui(409) + ". " + ui(175) + " " + kCourse);
+
+    auto sized = [](QWidget* w, int points, bool bold) {
+        QFont f = w->font();
+        f.setPointSize(points);
+        f.setBold(bold);
+        w->setFont(f);
+    };
+    sized(LabelEst1, 12, true);
+    sized(LabelInser, 11, true);
+    sized(LabelInser2, 11, true);
+    ChartRows.clear();
+    showChartButtons(false, false, false);
+    chart1->update();
+}
+
+void TFormEstGra::showChartButtons(bool enrolment, bool performance, bool employment)
+{
+    for (QPushButton* b : {ButtonMas0, ButtonMas1, ButtonMas2, ButtonMas3})
+        b->setVisible(enrolment);
+    for (QPushButton* b : {ButtonMas21, ButtonMas22})
+        b->setVisible(performance);
+    for (QPushButton* b : {ButtonMas31, ButtonMas32})
+        b->setVisible(employment);
+}
+
+void TFormEstGra::ButtonMatriculaClick()
+{
+    PanelInser->hide();
+    EnrolmentShown = 1;
+    PerformanceShown = 0;
+    EmploymentShown = 0;
+    LabelEst1->setText(ui(418) + "   " + kCourse);
+    LabelEst2->setText(ui(419) + " " + ui(517) + "\n" + ui(420) + " " + "75%");
+    showChartButtons(true, false, false);
+    TopMargin = 10;
+    LeftMargin = 20;
+    ChartRows = EnrolmentChartRows();
+    chart1->update();
+}
+
+void TFormEstGra::ButtonDificClick()
+{
+    PanelInser->hide();
+    EnrolmentShown = 0;
+    PerformanceShown = 1;
+    EmploymentShown = 0;
+    LabelEst1->setText(ui(422) + " 2021-22");
+    LabelEst2->setText(ui(423) + "\n" + ui(424) + "\n" + ui(425) + " " + "77,40%");
+    showChartButtons(false, true, false);
+    TopMargin = 10;
+    LeftMargin = 0;
+    ChartRows = PerformanceChartRows();
+    chart1->update();
+}
+
+std::vector<StatBar> TFormEstGra::rowsToPaint() const
+{
+    if (!EnrolmentShown && !PerformanceShown)
+        return {};
+    return ChartRows;
+}
+
+void TFormEstGra::FormPaint(QPainter& canvas)
+{
+    canvas.fillRect(chart1->rect(), PanelEst1->colour());
+    StatChartRow = 0;
+    for (const StatBar& bar : rowsToPaint()) {
+        ++StatChartRow;
+        DrawStatBar(canvas, bar);
+    }
+}
+
+void TFormEstGra::DrawStatBar(QPainter& canvas, const StatBar& bar)
+{
+    const QFontMetrics fm(canvas.font());
+    const StatBarPlace at =
+        PlaceStatBar(StatChartRow, bar.value, fm.horizontalAdvance(bar.label), TopMargin, LeftMargin);
+    auto textAt = [&](int x, int y, const QString& s) {
+        canvas.drawText(QRect(x, y, fm.horizontalAdvance(s) + 4, fm.height()),
+                        Qt::AlignLeft | Qt::AlignTop, s);
+    };
+    if (bar.position == kStatHeading) {
+        canvas.setPen(toQColor(kHeadingColour));
+        textAt(at.labelX, at.y + 2, bar.label);
+        return;
+    }
+    canvas.drawPixmap(at.labelX - 42, at.y - 10, BranchIcons().pixmap(StatBranchIcon(bar.position)));
+    canvas.setPen(toQColor(kBlack));
+    textAt(at.labelX, at.y + 2, bar.label);
+    // Rectangles cover [x1, x2) x [y1, y2) with their outline.
+    canvas.setBrush(toQColor(kBarColour));
+    canvas.drawRect(QRect(QPoint(kBarStart, at.y), QPoint(at.barEnd - 1, at.y + kBarHeight - 1)));
+    const int mid = at.y + kBarHeight / 2;
+    canvas.drawLine(at.barEnd, mid, at.barEnd + kConnector, mid);
+    canvas.setBrush(toQColor(kValueBoxColour));
+    canvas.drawRect(QRect(QPoint(at.barEnd + kConnector, at.y),
+                          QPoint(at.barEnd + kConnector + kValueBox - 1, at.y + kBarHeight - 1)));
+    canvas.setPen(toQColor(kValueColour));
+    textAt(at.barEnd + 18, at.y + 2, bar.text);
+}
+
+void TFormEstGra::ButtonTrabajoClick()
+{
+    EnrolmentShown = 0;
+    PerformanceShown = 0;
+    chart1->update();
+    PanelInser->show();
+    PanelInser->raise();
+    showChartButtons(false, false, true);
+    LabelInser->setText(QStringLiteral("Explicaciones de la Tabla"));
+
+    const std::string path = statFile("insercion");
+    if (!ReadEmploymentLines(path, EmploymentLines, EmploymentCount)) {
+        desktop().showMessage(QString::fromStdString(MissingFileMessage(path)));
+    } else if (EmploymentCount > kEmploymentCapacity) {
+        desktop().showMessage(QString::fromStdString(
+            dataErrorMessage(path, kEmploymentCapacity + 1, tooManyLines(kEmploymentCapacity))));
+        EmploymentLines.assign(1, std::string());
+        EmploymentCount = 0;
+    }
+    LabelInser2->setText(QStringLiteral("Tabla - Datos: 2023"));
+    fillExplanation();
+    fillEmploymentGrid();
+}
+
+void TFormEstGra::fillExplanation()
+{
+    RichSalidas->show();
+    RichSalidas->clear();
+    RichSalidas->setFont(QFont(QString::fromStdString(FontGrid), 11));
+    RichSalidas->setTextColour(toQColor(kBlack));
+    const std::string path = statFile("resins");
+    std::vector<std::string> raw;
+    if (!readDataLines(path, raw)) {
+        desktop().showMessage(QString::fromStdString(MissingFileMessage(path)));
+        return;
+    }
+    for (const std::string& l : raw)
+        RichSalidas->addLine(fromLatin1(l));
+    if (!raw.empty()) {
+        TextAttributes a = RichSalidas->textAttributes(0);
+        a.colour = toQColor(kValueColour);
+        a.bold = true;
+        RichSalidas->setTextAttributes(0, int(fromLatin1(raw.front()).size()), a);
+    }
+    RichSalidas->setCaretPos(0);
+    HighlightWord(RichSalidas, QStringLiteral("Explicaciones"));
+    RichSalidas->setCaretPos(0);
+}
+
+void TFormEstGra::HighlightWord(RichMemo* memo, const QString& word)
+{
+    if (word.isEmpty())
+        return;
+    TextAttributes a = memo->textAttributes(memo->caretPos());
+    a.colour = toQColor(kValueColour);
+    a.bold = true;
+    for (int at = memo->search(word, memo->caretPos()); at >= 0;
+         at = memo->search(word, memo->caretPos())) {
+        memo->setTextAttributes(at, int(word.size()), a);
+        memo->setCaretPos(at + int(word.size()));
+    }
+}
+
+void TFormEstGra::fillEmploymentGrid()
+{
+    static constexpr int kWidths[6] = {40, 265, 60, 40, 40, 60};
+    reja->clearContents();
+    reja->setColumnCount(6);
+    for (int c = 0; c < 6; ++c)
+        reja->setColumnWidth(c, kWidths[c]);
+    reja->setRowCount(EmploymentCount);
+    // Narrow columns: right-aligned figures lose their leading blanks rather than end in "...".
+    reja->setTextElideMode(Qt::ElideNone);
+    const QColor fixed = palette().color(QPalette::Button);
+    for (int i = 1; i <= EmploymentCount; ++i) {
+        const QStringList cells = EmploymentCells(EmploymentLines[std::size_t(i)], i);
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (i == 1) {
+                QFont f = reja->font();
+                f.setBold(true);
+                item->setFont(f);
+                item->setTextAlignment(Qt::AlignCenter);
+            } else if (c != 1) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (i == 1 || c == 0)
+                item->setBackground(fixed);
+            reja->setItem(i - 1, c, item);
+        }
+    }
+    LastHintCell = {-1, -1};
+}
+
+void TFormEstGra::rejaMouseMove(const QPoint& pos)
+{
+    const QModelIndex index = reja->indexAt(pos);
+    const QPoint cell = index.isValid() ? QPoint(index.column(), index.row()) : QPoint(-1, -1);
+    reja->setToolTip(QString());
+    reja->setToolTip(EmploymentColumnHint(cell.x()));
+    if (cell != LastHintCell) {
+        QToolTip::hideText();
+        ++HintCancels;
+        LastHintCell = cell;
+    }
+}
+
+void TFormEstGra::openStatDocument(const char* file)
+{
+    openDocumentOrWeb(QString::fromStdString(statFile(file)), QString::fromLatin1(kStatWebFolder));
+}
+
+void TFormEstGra::ButtonMas0Click() { openStatDocument("Matricula.pdf"); }
+void TFormEstGra::ButtonMas1Click() { openStatDocument("PreciosMatricula.pdf"); }
+void TFormEstGra::ButtonMas2Click() { openStatDocument("NotaMedia.pdf"); }
+void TFormEstGra::ButtonMas3Click() { openStatDocument("Movilidad.pdf"); }
+void TFormEstGra::ButtonMas21Click() { openStatDocument("Tasa_Rendimiento.pdf"); }
+void TFormEstGra::ButtonMas22Click() { openStatDocument("Becas.pdf"); }
+void TFormEstGra::ButtonMas31Click() { openStatDocument("Grados.xlsx"); }
+void TFormEstGra::ButtonMas32Click() { openStatDocument("CompletoInsercion.pdf"); }
+
+void TFormEstGra::LabelWebClick()
+{
+    desktop().openUrl(publisherUrl(QString::fromLatin1(kSummaryDocument)));
+}
+
+void TFormEstGra::LabelWeb2Click()
+{
+    desktop().openUrl(QUrl(QString::fromLatin1(kMinistryHost) + kMinistryStatistics));
+}
+
+namespace {
+
+void setUnderline(QLabel* label, bool on)
+{
+    QFont f = label->font();
+    if (f.underline() == on)
+        return;
+    f.setUnderline(on);
+    label->setFont(f);
+}
+
+}  // namespace
+
+void TFormEstGra::LabelWebMouseMove(QLabel* label) { setUnderline(label, true); }
+
+void TFormEstGra::FormMouseMove()
+{
+    setUnderline(LabelWeb, false);
+    setUnderline(LabelWeb2, false);
+}
+
+void TFormEstGra::PanelEst1MouseLeave() { FormMouseMove(); }
+
+void TFormEstGra::leaveWindow()
+{
+    ShowInstead(this, WindowOf(WindowId::Form1));
+    for (QPushButton* b : {ButtonMas0, ButtonMas1, ButtonMas2, ButtonMas3, ButtonMas21, ButtonMas22,
+                           ButtonMas31, ButtonMas32})
+        b->hide();
+    PanelInser->hide();
+}
+
+void TFormEstGra::ButtonRetroEstaClick() { leaveWindow(); }
+
+void TFormEstGra::FormClose() { leaveWindow(); }
+
+void TFormEstGra::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+bool TFormEstGra::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == LabelWeb || watched == LabelWeb2) {
+        auto* label = static_cast<QLabel*>(watched);
+        if (type == QEvent::Enter) {
+            LabelWebMouseMove(label);
+        } else if (type == QEvent::MouseMove) {
+            // Taken here, so the window below does not take the underline away again.
+            LabelWebMouseMove(label);
+            return true;
+        } else if (type == QEvent::Leave) {
+            setUnderline(label, false);
+        } else if (type == QEvent::MouseButtonRelease
+                   && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+                   && label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            if (label == LabelWeb)
+                LabelWebClick();
+            else
+                LabelWeb2Click();
+            return true;
+        }
+    } else if (watched == PanelEst1) {
+        if (type == QEvent::Leave)
+            PanelEst1MouseLeave();
+    } else if (watched == reja->viewport()) {
+        if (type == QEvent::MouseMove) {
+            rejaMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+        } else if (type == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            rejaMouseMove(help->pos());
+            const QString hint = reja->toolTip();
+            if (hint.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), hint, reja->viewport());
+            return true;
+        }
+    } else if (watched == FrameClient(this) && type == QEvent::MouseMove) {
+        FormMouseMove();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tavrino
