@@ -210,6 +210,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     GridNotas = ui_->GridNotas;
     ListSel = ui_->ListSel;
     RichSalidas = ui_->RichSalidas;
+    createSectionComponents();
 
     TimerSlide = new QTimer(this);
     TimerSlide->setObjectName(QStringLiteral("TimerSlide"));
@@ -249,9 +250,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     connect(BotMenuInfo, &QPushButton::clicked, this, &TForm1::BotMenuInfoButtonClick);
     connect(BotMenuArtes, &QPushButton::clicked, this, &TForm1::BotMenuArtesButtonClick);
     connect(BotMenuRetro, &QPushButton::clicked, this, &TForm1::BotMenuRetroClick);
-    for (QPushButton* b : {static_cast<QPushButton*>(BotMenuUni), static_cast<QPushButton*>(BotMenuDobles),
-                           static_cast<QPushButton*>(BotMenuDepor), static_cast<QPushButton*>(BotMaster),
-                           static_cast<QPushButton*>(botinfo1), static_cast<QPushButton*>(botinfo2), static_cast<QPushButton*>(botinfo3),
+    for (QPushButton* b : {static_cast<QPushButton*>(BotMenuDepor), static_cast<QPushButton*>(BotMaster),
+                           static_cast<QPushButton*>(botinfo1), static_cast<QPushButton*>(botinfo2),
+                           static_cast<QPushButton*>(botinfo3),
                            static_cast<QPushButton*>(BotArtesPlas), static_cast<QPushButton*>(BotMusica),
                            static_cast<QPushButton*>(BotDanza), static_cast<QPushButton*>(BotDramatico)})
         connect(b, &QPushButton::clicked, this, &TForm1::sectionNotAvailable);

@@ -18,6 +18,7 @@ class TForm1;
 }
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QTableWidget;
 class QTimer;
@@ -26,9 +27,11 @@ class QTreeWidgetItem;
 
 namespace tavrino {
 
+class BitButton;
 class GradientButton;
 class ImageBox;
 class Panel;
+class RegionMap;
 class RichMemo;
 
 class TForm1 : public QWidget {
@@ -132,6 +135,32 @@ public:
     void ListSelDblClick();
     void GridNotasDblClick();
 
+    // ---- Universities and centres, title search, double degrees by degree ----
+    Panel* PanelEstrellas;
+    RegionMap* mapa;
+    QLabel* PanelMapa;
+    QListWidget* ListComunidad;
+    QListWidget* listSel2;
+    GradientButton *BotRetroceder, *BotImprimir, *BotIntUni;
+    QLineEdit* EditBusTit;
+    BitButton* BitBusTit;
+    QLabel *LabelBusTit, *LabelBusTit2;
+    // University number of each line of ListComunidad after a region click (1..40).
+    std::array<std::int32_t, 41> RegionUniversity{};
+    std::array<std::string, 151> CentreFileLines;
+    std::int32_t CentreFileLineCount = 0;
+    // Degree of each line of ListComunidad in the double-degrees view (line + 1), 0 on headings.
+    std::vector<std::int32_t> DoubleListDegree;
+    std::uint8_t DoublePrintRequest = 0;
+    void BotMenuUniClick();
+    void mapaClick();
+    void ListComunidadClick();
+    void BotIntUniMouseUp();
+    void BotImprimirClick();
+    void EditBusTitKeyDown(int key);
+    void BitBusTitClick();
+    void BotMenuDoblesClick();
+
     // ---- Called by the pop-up map ----
     // Scrolls GridNotas so that row is its top row.
     void ScrollGridNotasTo(int row);
@@ -158,6 +187,12 @@ private:
     bool navigationEvent(QObject* watched, QEvent* event);
     // A component of a section that this window may not hold (nullptr then).
     QWidget* sectionComponent(const char* name) const;
+
+    // The components of the universities, search and double-degree sections.
+    void createSectionComponents();
+    void universityClick(int line);
+    void doubleDegreeClick(int line);
+    void doubleDegreeRegionClick(int region);
 
     std::unique_ptr<Ui::TForm1> ui_;
 };

@@ -102,6 +102,8 @@ private slots:
         Form7 = map.get();
         w = std::make_unique<TForm1>();
         for (const char* name : kSectionComponents) {
+            if (w->findChild<QWidget*>(name))
+                continue;  // built by the window
             auto* c = new QLabel(w.get());
             c->setObjectName(name);
             c->hide();

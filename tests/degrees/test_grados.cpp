@@ -652,10 +652,8 @@ private slots:
         QVERIFY(w->PanelMenu4->isVisible());
         QVERIFY(!w->PanelMenu2->isVisible());
         // sections this build does not have yet say so
-        w->BotMenuUni->click();
         w->BotMusica->click();
-        QCOMPARE(desk->messages,
-                 QStringList({SectionNotAvailableText(), SectionNotAvailableText()}));
+        QCOMPARE(desk->messages, QStringList({SectionNotAvailableText()}));
         // the menu's back button leaves for the main window
         QWidget main;
         SetWindow(WindowId::form0, &main);

@@ -1,0 +1,349 @@
+// The universities section of the degrees window: a region of the map, its universities, the
+// degrees of one of them with their marks (or its list of centres), its web site and printout.
+// The region list, its drawing, the map click and the print button are shared with the other
+// sections of the menu panel.
+#include "degrees/grados.h"
+
+#include "degrees/gradossections.h"
+#include "shared/colours.h"
+#include "shared/data/degreedata.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "shared/desktop.h"
+#include "shared/imagelists.h"
+#include "shared/printing.h"
+#include "vocational/titlebrowser.h"
+#include "widgets/bitbutton.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace tavrino {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// ListComunidad: headings white on ColourHeadingBack; the other lines with the icon of the
+// section showing (a place for universities, the bullet for degrees) or plain.
+class RegionListDelegate : public QStyledItemDelegate {
+public:
+    explicit RegionListDelegate(TForm1* form, QObject* parent)
+        : QStyledItemDelegate(parent), form_(form)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(o, i).width(), 20};
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const QString text = i.data().toString();
+        const bool selected = o.state & QStyle::State_Selected;
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        QRect r = o.rect;
+        p->save();
+        p->setFont(o.font);
+        if (text.startsWith('-')) {
+            p->fillRect(r, toQColor(ColourHeadingBack));
+            p->setPen(toQColor(kWhite));
+            p->drawText(r, flags, text);
+            p->restore();
+            return;
+        }
+        p->fillRect(r, selected ? o.palette.highlight() : o.palette.base());
+        p->setPen(selected ? o.palette.highlightedText().color() : o.palette.text().color());
+        int icon = -1;
+        if (DegreeOrUniversitySection)
+            icon = 5;
+        else if (DoubleDegreesMode)
+            icon = 3;
+        else if (form_->OtherStudiesMode && !text.startsWith(QLatin1String("   ")))
+            icon = 3;
+        if (icon >= 0) {
+            p->drawPixmap(r.left() + 2, r.top() + 2, DegreeIcons().pixmap(icon));
+            r.setLeft(r.left() + 20);
+        }
+        p->drawText(r, flags, text);
+        p->restore();
+    }
+
+private:
+    TForm1* form_;
+};
+
+template <class W>
+W* make(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(geometry);
+    w->hide();
+    return w;
+}
+
+}  // namespace
+
+void TForm1::createSectionComponents()
+{
+    // The map of the regions and its name panel, the region list and the section buttons, over
+    // the left of the window where the menu panel stands.
+    PanelEstrellas = make<Panel>(Panelinicio, "PanelEstrellas", {85, 220, 281, 196});
+    mapa = new RegionMap(PanelEstrellas);
+    mapa->setObjectName(QStringLiteral("mapa"));
+    mapa->setGeometry(0, 0, 281, 196);
+    ListComunidad = make<QListWidget>(Panelinicio, "ListComunidad", {20, 60, 420, 610});
+    ListComunidad->setItemDelegate(new RegionListDelegate(this, ListComunidad));
+    ListComunidad->setCursor(Qt::PointingHandCursor);
+    BotRetroceder = make<GradientButton>(Panelinicio, "BotRetroceder", {20, 690, 200, 30});
+    BotImprimir = make<GradientButton>(Panelinicio, "BotImprimir", {240, 690, 200, 30});
+    PanelMapa = make<QLabel>(Panelinicio, "PanelMapa", {0, 0, 115, 19});
+    PanelMapa->setTextFormat(Qt::PlainText);
+    PanelMapa->setAutoFillBackground(true);
+    PanelMapa->setFrameShape(QFrame::Box);
+    PanelMapa->setAlignment(Qt::AlignCenter);
+    SetBackgroundColour(PanelMapa, 0x00FFFF);
+    SetTextColour(PanelMapa, kBlack);
+
+    // In the detail panel: the web site of a university and the double degrees of a degree.
+    BotIntUni = make<GradientButton>(PanelSel, "BotIntUni", {690, 50, 160, 30});
+    listSel2 = make<QListWidget>(PanelSel, "listSel2", {10, 50, 665, 520});
+
+    // The title search under the degree browser's lists.
+    LabelBusTit = make<QLabel>(PanelTree, "LabelBusTit", {10, 652, 420, 20});
+    EditBusTit = make<QLineEdit>(PanelTree, "EditBusTit", {10, 674, 310, 28});
+    BitBusTit = make<BitButton>(PanelTree, "BitBusTit", {330, 673, 100, 30});
+    LabelBusTit2 = make<QLabel>(PanelTree, "LabelBusTit2", {10, 704, 420, 20});
+    for (QWidget* w : {static_cast<QWidget*>(LabelBusTit), static_cast<QWidget*>(EditBusTit),
+                       static_cast<QWidget*>(BitBusTit), static_cast<QWidget*>(LabelBusTit2)})
+        w->show();
+
+    // Captions.
+    BotRetroceder->setText(UIText(82));
+    BotImprimir->setText(UIText(36));
+    BotIntUni->setText(UIText(173));
+    BotIntUni->setToolTip(UIText(174));
+    LabelBusTit->setTextFormat(Qt::PlainText);
+    LabelBusTit->setText(QString(UIText(569)) + " ...");
+    LabelBusTit2->setTextFormat(Qt::PlainText);
+    LabelBusTit2->setText(UIText(570));
+    BitBusTit->setText(QStringLiteral("OK"));
+    BitBusTit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBusTit->setCursor(Qt::PointingHandCursor);
+    EditBusTit->clear();
+
+    // The region map: names of the regions 22 pixels under the pointer.
+    mapa->useRegionMap();
+    mapa->setHoverLabel(PanelMapa, PanelEstrellas->pos() + QPoint(0, 22));
+    mapa->setAreaCursor(true);
+
+    connect(BotMenuUni, &QPushButton::clicked, this, &TForm1::BotMenuUniClick);
+    connect(BotMenuDobles, &QPushButton::clicked, this, &TForm1::BotMenuDoblesClick);
+    connect(mapa, &RegionMap::clicked, this, &TForm1::mapaClick);
+    connect(ListComunidad, &QListWidget::itemClicked, this, [this] { ListComunidadClick(); });
+    connect(BotIntUni, &QPushButton::clicked, this, &TForm1::BotIntUniMouseUp);
+    connect(BotImprimir, &QPushButton::clicked, this, &TForm1::BotImprimirClick);
+    connect(BotRetroceder, &QPushButton::clicked, this, &TForm1::BotRetrocederClick);
+    connect(BitBusTit, &QPushButton::clicked, this, &TForm1::BitBusTitClick);
+    connect(EditBusTit, &QLineEdit::returnPressed, this, [this] { EditBusTitKeyDown(13); });
+}
+
+void TForm1::BotMenuUniClick()
+{
+    ReturnDegreePending = 0;
+    DegreesSection = 0;
+    OtherStudiesMode = 0;
+    PlasticArtsMode = 0;
+    DoubleDegreesMode = 0;
+    HigherBrowsingActive = 0;
+    DegreeOrUniversitySection = 1;
+    PanelMenu->hide();
+    PanelMenu2->hide();
+    PanelEstrellas->show();
+    PanelSel->show();
+    PanelSelTit->show();
+    BotRetroceder->show();
+    ListSel->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::mapaClick()
+{
+    if (PlasticArtsMode && PrintMode)
+        RegionUnderMouse = 1;
+    const int region = RegionUnderMouse;
+    if (region < 1 || region > kRegionCount)
+        return;
+    SelectedRegion = region;
+    PanelMapa->hide();
+    if (HigherBrowsingActive)
+        return;
+    if (PlasticArtsMode)
+        return;  // the arts section lists its own centres
+    if (!DegreeOrUniversitySection && DoubleDegreesMode) {
+        doubleDegreeRegionClick(region);
+        return;
+    }
+    const std::vector<int> unis = RegionUniversities(region);
+    if (!DegreeOrUniversitySection && unis.empty())
+        return;
+    RegionUniversity.fill(0);
+    ListComunidad->clear();
+    for (std::size_t n = 0; n < unis.size(); ++n) {
+        const std::string name = UniversityNames[std::size_t(unis[n])].str();
+        WorkList1[n + 1] = name;
+        RegionUniversity[n + 1] = unis[n];
+        ListComunidad->addItem(q(TrimTrailingBlanks(name)));
+    }
+    if (unis.empty())
+        ListComunidad->addItem(UIText(292));
+    ListComunidad->show();
+    ListComunidad->raise();
+    ListComunidad->scrollToTop();
+    PanelEstrellas->hide();
+}
+
+void TForm1::ListComunidadClick()
+{
+    const int line = ListComunidad->currentRow();
+    if (line < 0)
+        return;
+    if (!PlasticArtsMode && !DegreeOrUniversitySection)
+        BotImprimir->show();
+    if (DoubleDegreesMode && DegreesSection && !OtherStudiesMode) {
+        doubleDegreeClick(line);
+        return;
+    }
+    if (PlasticArtsMode || OtherStudiesMode || !DegreeOrUniversitySection)
+        return;  // the arts and other-studies sections handle their own lists
+    if (DegreesSection) {
+        for (QWidget* b : {static_cast<QWidget*>(BotUni), static_cast<QWidget*>(BotReq),
+                           static_cast<QWidget*>(BotSal), static_cast<QWidget*>(BotDoblesCar),
+                           static_cast<QWidget*>(BotPonde), static_cast<QWidget*>(BotCorte)})
+            b->show();
+        if (QWidget* print = sectionComponent("BotImprimirN"))
+            print->show();
+        PanelSelTit->setCaption(ListComunidad->item(line)->text());
+        BotUniClick();
+        return;
+    }
+    universityClick(line);
+}
+
+void TForm1::universityClick(int line)
+{
+    // The placeholder of a region without universities chooses nothing.
+    const int u = line + 1 <= kRegionUniversityCapacity ? RegionUniversity[std::size_t(line) + 1] : 0;
+    if (u == 0)
+        return;
+    PanelSelTit->setCaption(ListComunidad->item(line)->text());
+    ChosenUniversity = u;
+
+    std::vector<std::array<std::string, 2>> rows;
+    UniversityRowDegree.assign(1, 0);
+    if (const char* file = CentreFileOf(u)) {
+        const std::filesystem::path path(DataDir + file);
+        if (!std::filesystem::is_regular_file(path)) {
+            ReadLinesSwapMarks(path, CentreFileLines);  // reports the missing file
+            return;  // the grid keeps what it showed
+        }
+        CentreFileLineCount = ReadLinesSwapMarks(path, CentreFileLines);
+        PanelSelTit->show();
+        ListSel->hide();
+        GridNotas->show();
+        BotIntUni->hide();
+        for (int r = 1; r <= CentreFileLineCount; ++r) {
+            rows.push_back({CentreFileLines[std::size_t(r)], " "});
+            UniversityRowDegree.push_back(0);
+        }
+    } else {
+        const std::vector<UniversityLine> lines = UniversityDegreeLines(u);
+        for (std::size_t i = 0; i < lines.size() && i < std::size_t(kListCapacity); ++i) {
+            WorkList1[i + 1] = lines[i].text;
+            rows.push_back(UniversityGridCells(lines[i].text));
+            UniversityRowDegree.push_back(lines[i].degree);
+        }
+        BotIntUni->show();
+        PanelSelTit->show();
+        ListSel->hide();
+        GridNotas->show();
+        BotImprimir->show();
+    }
+    DetailLines.clear();
+    for (const auto& r : rows)
+        DetailLines.push_back(r[0] + r[1]);
+    GridNotas->scrollToTop();
+    SlidePanel(PanelSel, 0);
+    GridNotas->clearContents();
+    GridNotas->setRowCount(int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 2; ++c)
+            GridNotas->setItem(int(r), c, new QTableWidgetItem(q(rows[r][std::size_t(c)])));
+    GridNotas->clearSelection();
+    GridNotas->setCurrentCell(-1, -1);
+    SlidePanel(PanelSel, 1);
+}
+
+void TForm1::BotIntUniMouseUp()
+{
+    const int u = ChosenUniversity;
+    if (u < 1 || u > UniversityCount || u > kListCapacity)
+        return;
+    const std::string web = Trimmed(UniversityWebs[std::size_t(u)].view());
+    if (web.empty())
+        return;
+    desktop().openUrl(QUrl(q("http://www." + web)));
+}
+
+void TForm1::BotImprimirClick()
+{
+    if (MastersShown)
+        return;  // the masters section prints its own text
+    if (DoubleDegreesMode && DegreesSection) {
+        DoublePrintRequest = 1;
+        ListComunidadClick();
+        DoublePrintRequest = 0;
+        return;
+    }
+    if (OtherStudiesMode)
+        return;  // the other-studies section prints its own subjects
+    const int line = ListComunidad->currentRow();
+    if (line < 0 || line + 1 > kRegionUniversityCapacity)
+        return;
+    const int u = RegionUniversity[std::size_t(line) + 1];
+    std::vector<std::array<std::string, 2>> rows;
+    for (int r = 0; r < GridNotas->rowCount(); ++r) {
+        std::array<std::string, 2> row;
+        for (int c = 0; c < 2; ++c)
+            if (const QTableWidgetItem* item = GridNotas->item(r, c))
+                row[std::size_t(c)] = item->text().toStdString();
+        rows.push_back(row);
+    }
+    const UniversityPrint print = UniversityPrintLines(u, rows);
+    PrintBuffer[0] = print.title;
+    int count = 0;
+    for (const std::string& l : print.lines)
+        if (count < kPrintLineCapacity)
+            PrintBuffer[std::size_t(++count)] = l;
+    int bold = 0;
+    for (int b : print.bold)
+        if (b <= count && bold < kBoldLineCapacity)
+            BoldLines[std::size_t(++bold)] = b;
+    BoldLines[0] = bold;
+    PrintLineCount = count;
+    if (RunPrintDialog(this)) {
+        PrintLines(PrintBuffer, count, true, 10);
+        PrintMode = 0;
+    }
+}
+
+}  // namespace tavrino
