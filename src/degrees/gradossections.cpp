@@ -215,8 +215,9 @@ std::string FoldAccents(std::string_view text)
             len = 3;
         else if (b >= 0xC0)
             len = 2;
+        const bool single = len == 1;
         len = std::min(len, text.size() - i);
-        if (len == 1) {
+        if (single) {
             out += text[i];
         } else {
             const std::string_view ch = text.substr(i, len);

@@ -1,0 +1,567 @@
+// The universities, title-search and double-degree sections of the degrees window.
+#include "degreefixture.h"
+#include "recordingdesktop.h"
+#include "recordingpagesurface.h"
+
+#include "degrees/grados.h"
+#include "degrees/gradossections.h"
+#include "shared/data/degreedata.h"
+#include "shared/printing.h"
+#include "vocational/titlebrowser.h"
+#include "widgets/bitbutton.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+QStringList listLines(QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+QStringList gridColumn(QTableWidget* g, int c, bool trim = true)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const QString s = g->item(r, c) ? g->item(r, c)->text() : QString();
+        out << (trim ? s.trimmed() : s);
+    }
+    return out;
+}
+
+QStringList texts(const std::vector<DegreeRow>& rows)
+{
+    QStringList out;
+    for (const auto& r : rows)
+        out << QString(r.heading ? "# " : "") + QString::fromStdString(r.text).trimmed();
+    return out;
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+class TestGradosSections : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DegreeFixture> data;
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TForm1> w;
+
+    bool shown(QWidget* c) const { return c->isVisibleTo(w.get()); }
+
+    // The universities section with region r's list showing.
+    void openRegion(int r)
+    {
+        w->BotMenuUniClick();
+        RegionUnderMouse = r;
+        w->mapaClick();
+    }
+    void clickRegionLine(int line)
+    {
+        w->ListComunidad->setCurrentRow(line);
+        w->ListComunidadClick();
+    }
+
+private slots:
+    void init()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        AssistantActive = 0;
+        ReturnDegreePending = 0;
+        PrintMode = 0;
+        HigherBrowsingActive = 0;
+        DoubleDegreesMode = 0;
+        data = std::make_unique<test::DegreeFixture>();
+        // The double degrees follow the universities of "lugar": Complutense, Sevilla.
+        data->files["dobles"] =
+            test::joinLines({"13Universidad Complutense", "    007009 9,8", "    010007    ",
+                             "01Universidad de Sevilla", "    009010 7,0", "    007010 8,1"});
+        data->install();
+        for (int n : {289, 292, 296, 569, 570, 571})
+            AssignUIText(n, ("t" + std::to_string(n)).c_str());
+        w = std::make_unique<TForm1>();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+    }
+    void cleanup()
+    {
+        w.reset();
+        SetPrintSurface(nullptr);
+        desk.reset();
+    }
+
+    // ---- Universities of a region ----
+
+    void regionListsItsUniversities()
+    {
+        openRegion(13);
+        QVERIFY(shown(w->ListComunidad));
+        QVERIFY(!shown(w->PanelEstrellas));
+        QCOMPARE(SelectedRegion, 13);
+        QCOMPARE(listLines(w->ListComunidad),
+                 QStringList({"Universidad Complutense", "Universidad Autónoma de Madrid"}));
+        QCOMPARE(w->RegionUniversity[1], 1);
+        QCOMPARE(w->RegionUniversity[2], 3);
+    }
+
+    void regionWithoutUniversities()
+    {
+        openRegion(2);
+        QCOMPARE(listLines(w->ListComunidad), QStringList({"t292"}));
+        // The placeholder chooses nothing: the grid stays as it was.
+        w->GridNotas->setRowCount(1);
+        w->GridNotas->setItem(0, 0, new QTableWidgetItem("antes"));
+        clickRegionLine(0);
+        QCOMPARE(gridColumn(w->GridNotas, 0), QStringList({"antes"}));
+        QCOMPARE(w->ChosenUniversity, 0);
+    }
+
+    void aClickOffTheRegionsDoesNothing()
+    {
+        w->BotMenuUniClick();
+        RegionUnderMouse = 0;
+        SelectedRegion = 4;
+        w->mapaClick();
+        QCOMPARE(SelectedRegion, 4);
+        QVERIFY(shown(w->PanelEstrellas));
+        QVERIFY(!shown(w->ListComunidad));
+    }
+
+    void whileBrowsingHigherTitlesTheClickOnlyRecordsTheRegion()
+    {
+        w->BotMenuUniClick();
+        HigherBrowsingActive = 1;
+        RegionUnderMouse = 13;
+        w->mapaClick();
+        QCOMPARE(SelectedRegion, 13);
+        QVERIFY(!shown(w->ListComunidad));
+        QVERIFY(shown(w->PanelEstrellas));
+        HigherBrowsingActive = 0;
+    }
+
+    // ---- Degrees of a university ----
+
+    void degreesOfAUniversityWithItsDoubleDegrees()
+    {
+        openRegion(13);
+        clickRegionLine(0);  // Complutense: Medicina 10,5 and Derecho 7,0; two double degrees
+        QCOMPARE(w->ChosenUniversity, 1);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Universidad Complutense"));
+        QVERIFY(shown(w->GridNotas));
+        QVERIFY(shown(w->BotIntUni));
+        QVERIFY(shown(w->BotImprimir));
+        QCOMPARE(gridColumn(w->GridNotas, 0),
+                 QStringList({"<Medicina", "<Derecho", "", "-                Dobles grados",
+                              "Medicina", "+ Derecho", "-----", "Historia", "+ Medicina",
+                              "-----"}));
+        QCOMPARE(gridColumn(w->GridNotas, 1, false),
+                 QStringList({" 10,5", "  7,0", " ", "     ", "  9,8", "     ", "     ", "  -  ",
+                              "     ", "     "}));
+        // Rows behind degrees: Medicina, Derecho; nothing for the double-degree block.
+        QCOMPARE(w->UniversityRowDegree,
+                 std::vector<std::int32_t>({0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
+        // The mark sits in its own column, after 52 characters of name.
+        QCOMPARE(w->GridNotas->item(0, 0)->text().size(), 52);
+    }
+
+    void noteNamesAndMissingMarks_data()
+    {
+        QTest::addColumn<int>("region");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("marks");
+        // Sevilla's Medicina carries note 1; its double degrees name Medicina by that note.
+        QTest::newRow("note") << 1 << 0
+                              << QStringList({"<Nuevo grado", "<Bellas Artes", "",
+                                              "-                Dobles grados", "Derecho",
+                                              "+ Historia", "-----", "Nuevo grado",
+                                              "+ Historia", "-----"})
+                              << QStringList({"9,5", ",0", "", "", "7,0", "", "", "8,1", "", ""});
+        // Barcelona: Medicina by note 2 and Historia, both without a mark; no double degrees.
+        QTest::newRow("no mark") << 9 << 0
+                                 << QStringList({"<Doble titulación", "<Historia"})
+                                 << QStringList({"-", "-"});
+    }
+    void noteNamesAndMissingMarks()
+    {
+        QFETCH(int, region);
+        QFETCH(int, line);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, marks);
+        openRegion(region);
+        clickRegionLine(line);
+        QCOMPARE(gridColumn(w->GridNotas, 0), names);
+        QCOMPARE(gridColumn(w->GridNotas, 1), marks);
+    }
+
+    void aUniversityDegreeOpensTheDegree()
+    {
+        openRegion(13);
+        clickRegionLine(0);
+        w->GridNotas->setCurrentCell(1, 0);  // Derecho
+        w->GridNotasDblClick();
+        QCOMPARE(SelectedDegree, 3);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Derecho"));
+        QCOMPARE(DegreesSection, std::uint8_t(1));
+    }
+
+    // Medicina taught `medicina` times at La Rioja (5) with Historia (branch 2) and Derecho
+    // (branch 4): more than 15 lines are grouped by branch, in branch order.
+    void groupedByBranchAboveFifteen_data()
+    {
+        QTest::addColumn<int>("medicina");
+        QTest::addColumn<QStringList>("lines");
+        QStringList flat;
+        for (int i = 0; i < 13; ++i)
+            flat << "<Medicina";
+        flat << "<Derecho" << "<Historia";
+        QTest::newRow("15 lines") << 13 << flat;
+        QStringList grouped{"-   Ciencias", "<Historia", "-   Ciencias de la Salud"};
+        for (int i = 0; i < 14; ++i)
+            grouped << "<Medicina";
+        grouped << "-   Ciencias Sociales y Jurídicas" << "<Derecho";
+        QTest::newRow("16 lines") << 14 << grouped;
+    }
+    void groupedByBranchAboveFifteen()
+    {
+        QFETCH(int, medicina);
+        QFETCH(QStringList, lines);
+        auto& unis = DegreeUniversities[1];
+        unis[0] = std::uint8_t(medicina);
+        for (int k = 1; k <= medicina; ++k) {
+            unis[std::size_t(k)] = 5;
+            DegreeCutoffMarks[1][std::size_t(k)] = 80;
+            DegreeNewNotes[1][std::size_t(k)] = 0;
+        }
+        DegreeUniversities[3] = {1, 5};
+        DegreeUniversities[4] = {1, 5};
+        DegreeCutoffMarks[3][1] = DegreeCutoffMarks[4][1] = 80;
+        DegreeUniversities[2] = {0};
+        QStringList got;
+        for (const UniversityLine& l : UniversityDegreeLines(5))
+            got << q(l.text).trimmed().remove(QRegularExpression(" +\\d*,\\d$"));
+        QCOMPARE(got, lines);
+    }
+
+    void aDegreeOutsideTheBranchesIsDroppedWhenGrouped()
+    {
+        auto& unis = DegreeUniversities[1];
+        unis[0] = 16;
+        for (int k = 1; k <= 16; ++k)
+            unis[std::size_t(k)] = 5;
+        DegreeUniversities[2] = {0};
+        DegreeUniversities[6] = {1, 5};
+        DegreeBranch[6] = 6;
+        const std::vector<UniversityLine> lines = UniversityDegreeLines(5);
+        QCOMPARE(int(lines.size()), 17);  // one heading and Medicina sixteen times
+        for (const UniversityLine& l : lines)
+            QVERIFY(l.degree != 6);
+    }
+
+    void mark100HasNoLeadingBlank()
+    {
+        QCOMPARE(q(MarkText(100)), QString("10,0"));
+        QCOMPARE(q(UniversityGridCells("<" + std::string(52, 'x') + "10,0")[1]), QString(" 10,0"));
+    }
+
+    // ---- Centres lists ----
+
+    void aCentresEntryShowsItsFile()
+    {
+        UniversityCount = 82;
+        for (int u = 6; u <= 82; ++u)
+            UniversityRegion[std::size_t(u)] = 0;
+        UniversityRegion[82] = 13;
+        UniversityNames[82] = "Otros centros adscritos";
+        data->fx.write("otras", test::joinLines({"<Centros adscritos", "-Centro A", "-Centro B"}));
+        openRegion(13);
+        QCOMPARE(listLines(w->ListComunidad).last(), QString("Otros centros adscritos"));
+        clickRegionLine(2);
+        QCOMPARE(w->ChosenUniversity, 82);
+        QCOMPARE(gridColumn(w->GridNotas, 0),
+                 QStringList({"-Centros adscritos", "<Centro A", "<Centro B"}));
+        QVERIFY(!shown(w->BotIntUni));
+        // A row of these lists opens no degree.
+        w->GridNotas->setCurrentCell(1, 0);
+        w->GridNotasDblClick();
+        QCOMPARE(DegreesSection, std::uint8_t(0));
+    }
+
+    void aMissingCentresFileKeepsTheGrid()
+    {
+        UniversityCount = 76;
+        UniversityRegion[76] = 12;
+        UniversityNames[76] = "Adscritos";
+        openRegion(12);  // La Rioja, then entry 76
+        clickRegionLine(0);
+        const QStringList before = gridColumn(w->GridNotas, 0);
+        clickRegionLine(1);
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages[0].contains("rjcarlos-ads"));
+        QCOMPARE(gridColumn(w->GridNotas, 0), before);
+    }
+
+    // ---- Web site and printout ----
+
+    void webSiteOfTheUniversity()
+    {
+        UniversityWebs[1] = "ucm.es";
+        openRegion(13);
+        clickRegionLine(0);
+        w->BotIntUni->click();
+        QCOMPARE(desk->urls, QList<QUrl>({QUrl("http://www.ucm.es")}));
+    }
+
+    void printsTheUniversityView()
+    {
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        desk->printToPdf = QDir::temp().filePath("tavrino-uni.pdf");
+        openRegion(13);
+        clickRegionLine(0);
+        PrintMode = 1;
+        w->BotImprimir->click();
+        QCOMPARE(q(PrintBuffer[0].str()), QString("t289: Universidad Complutense"));
+        QCOMPARE(PrintLineCount, 11);
+        QCOMPARE(q(PrintBuffer[1].str()), "    Grados" + QString(24, ' ') + "t296");
+        QCOMPARE(q(PrintBuffer[2].str()).trimmed(), QString("<Medicina" + QString(41, ' ') + " 10,5"));
+        QCOMPARE(PrintMode, std::uint8_t(0));
+        QCOMPARE(page.pages.size(), 1);
+        QVERIFY(page.pages[0].strings().join('|').contains("Medicina"));
+        // Bold: the column heading, the empty row and the separators (leading blanks), the
+        // double-degree heading.
+        std::vector<std::array<std::string, 2>> rows;
+        for (int r = 0; r < w->GridNotas->rowCount(); ++r)
+            rows.push_back({w->GridNotas->item(r, 0)->text().toStdString(),
+                            w->GridNotas->item(r, 1)->text().toStdString()});
+        QCOMPARE(UniversityPrintLines(1, rows).bold, std::vector<int>({1, 4, 5, 8, 11}));
+    }
+
+    void printWithoutASelectedLineDoesNothing()
+    {
+        w->BotMenuUniClick();
+        PrintLineCount = 0;
+        w->BotImprimir->click();
+        QCOMPARE(PrintLineCount, 0);
+        QCOMPARE(desk->dialogs, 0);
+    }
+
+    // ---- Back steps ----
+
+    void backStepsOfTheUniversitiesSection()
+    {
+        w->show();
+        openRegion(13);
+        clickRegionLine(0);
+        w->BotRetroceder->click();  // list -> map, the grid stays
+        QVERIFY(!w->ListComunidad->isVisible());
+        QVERIFY(w->PanelEstrellas->isVisible());
+        QVERIFY(w->GridNotas->isVisible());
+        QCOMPARE(DegreeOrUniversitySection, std::uint8_t(1));
+        w->BotRetroceder->click();  // map -> menu
+        QVERIFY(!w->PanelEstrellas->isVisible());
+        QVERIFY(!w->PanelSel->isVisible());
+        QVERIFY(!w->BotRetroceder->isVisible());
+        QVERIFY(!w->BotIntUni->isVisible());
+        QVERIFY(w->PanelMenu->isVisible());
+        QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
+    }
+
+    // ---- Title search ----
+
+    void searchKeys_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("accent") << "camión" << "camion";
+        QTest::newRow("capitals") << "  CAMIÓN " << "camion";
+        QTest::newRow("inner blanks") << " Ciencias  del Mar" << "ciencias  del mar";
+        QTest::newRow("outside the table") << "Köln ù" << "kln ";
+        QTest::newRow("cedilla and dieresis") << "Ç ü Ï" << "c u i";
+        QTest::newRow("cut character") << QString::fromLatin1("ab\xC3") << "ab";
+    }
+    void searchKeys()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        std::string bytes = text.toStdString();
+        if (QTest::currentDataTag() == QByteArray("cut character"))
+            bytes = "ab\xC3";
+        QCOMPARE(q(SearchKey(bytes)), key);
+    }
+
+    void searchRows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("sub-area") << "SALUD"
+                                  << QStringList({"# Salud", "Medicina", "Enfermería"});
+        QTest::newRow("degree by folded name") << "fisica" << QStringList({"# t571", "Física"});
+        // Sub-areas first; a degree found through its sub-area is not repeated.
+        QTest::newRow("both") << "a"
+                              << QStringList({"# Salud", "Medicina", "Enfermería", "# Humanidades",
+                                              "Historia", "Bellas Artes", "# Jurídicas", "Derecho",
+                                              "# t571", "Física"});
+        QTest::newRow("empty sub-area") << "vacia" << QStringList();
+        QTest::newRow("note") << "TITULACION" << QStringList({"# t571", "Medicina"});
+        QTest::newRow("nothing") << "zzz" << QStringList();
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("blanks") << "   " << QStringList();
+    }
+    void searchRows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, rows);
+        QCOMPARE(texts(TitleSearchRows(text.toStdString())), rows);
+    }
+
+    void searchFromTheBrowser()
+    {
+        w->BotMenuGradosClick();
+        w->EditBusTit->setText("derecho");
+        QTest::keyClick(w->EditBusTit, Qt::Key_Return);
+        QVERIFY(shown(w->listgrados));
+        QVERIFY(!shown(w->Listramas));
+        QCOMPARE(gridColumn(w->listgrados, 0), QStringList({"t571", "Derecho"}));
+        QCOMPARE(w->RowDegree, std::vector<std::int32_t>({0, 0, 3}));
+        QCOMPARE(w->HeadingRow, std::vector<std::uint8_t>({1, 0}));
+        w->listgradosMouseUp(1);
+        QCOMPARE(SelectedDegree, 3);
+    }
+
+    void searchWithoutResults()
+    {
+        w->BotMenuGradosClick();
+        w->EditBusTit->setText("derecho");
+        w->BitBusTitClick();
+        w->EditBusTit->setText("zzz");
+        w->BitBusTit->click();
+        QCOMPARE(gridColumn(w->listgrados, 0), QStringList({"No hay grados"}));
+        QCOMPARE(gridColumn(w->listgrados, 1), QStringList({""}));
+        QCOMPARE(w->HeadingRow, std::vector<std::uint8_t>({1}));
+        // The row stands for no degree.
+        SelectedDegree = 5;
+        w->listgradosMouseUp(0);
+        QCOMPARE(SelectedDegree, 0);
+    }
+
+    // ---- Double degrees by degree ----
+
+    void doubleDegreeMenu()
+    {
+        w->BotMenuDoblesClick();
+        QCOMPARE(DoubleDegreesMode, std::uint8_t(1));
+        QCOMPARE(DegreesSection, std::uint8_t(1));
+        QVERIFY(shown(w->ListComunidad));
+        QVERIFY(!shown(w->PanelMenu));
+        QCOMPARE(w->PanelSelTit->caption(), QString("Dobles grados"));
+        // Every branch heading, also those without a double degree.
+        QCOMPARE(listLines(w->ListComunidad),
+                 QStringList({"- Artes y Humanidades", "- Ciencias", "Historia",
+                              "- Ciencias de la Salud", "Medicina",
+                              "- Ciencias Sociales y Jurídicas", "Derecho",
+                              "- Ingeniería y Arquitectura"}));
+        QCOMPARE(w->DoubleListDegree, std::vector<std::int32_t>({0, 0, 0, 4, 0, 1, 0, 3, 0}));
+    }
+
+    void partnersOfADegree_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Medicina") << 4
+                                  << QStringList({"", "        Universidad Complutense",
+                                                  " Medicina. + Derecho", " Medicina. + Historia",
+                                                  "", "        Universidad de Sevilla",
+                                                  " Medicina. + Historia"});
+        QTest::newRow("Derecho") << 6
+                                 << QStringList({"", "        Universidad Complutense",
+                                                 " Derecho. + Medicina", "",
+                                                 "        Universidad de Sevilla",
+                                                 " Derecho. + Historia"});
+    }
+    void partnersOfADegree()
+    {
+        QFETCH(int, line);
+        QFETCH(QStringList, lines);
+        w->BotMenuDoblesClick();
+        w->ListComunidad->setCurrentRow(line);
+        w->ListComunidadClick();
+        QVERIFY(shown(w->listSel2));
+        QVERIFY(!shown(w->ListSel));
+        QVERIFY(shown(w->BotImprimir));
+        QCOMPARE(listLines(w->listSel2), lines);
+    }
+
+    void aPairOfTheSameDegreeGivesTwoLines()
+    {
+        DoubleDegreeCount[2][0] = 1;
+        DoubleFirstDegree[2][1] = 4;
+        DoubleSecondDegree[2][1] = 4;
+        QCOMPARE(qlist(DoublePartnerLines(4)),
+                 QStringList({"", "        Universidad Complutense", " Historia. + Medicina", "",
+                              "        Universidad de Sevilla", " Historia. + Historia",
+                              " Historia. + Historia"}));
+    }
+
+    void aBranchHeadingListsNothing()
+    {
+        w->BotMenuDoblesClick();
+        w->ListComunidad->setCurrentRow(0);
+        w->ListComunidadClick();
+        QVERIFY(!shown(w->listSel2));
+        QCOMPARE(w->listSel2->count(), 0);
+    }
+
+    void printsThePartnersOfADegree()
+    {
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        desk->printToPdf = QDir::temp().filePath("tavrino-dobles.pdf");
+        w->BotMenuDoblesClick();
+        w->ListComunidad->setCurrentRow(4);
+        w->BotImprimir->click();
+        QCOMPARE(q(PrintBuffer[0].str()), QString("Dobles grados: Medicina"));
+        QCOMPARE(PrintLineCount, 7);
+        QCOMPARE(q(PrintBuffer[3].str()), QString(" Medicina. + Derecho"));
+        QCOMPARE(w->DoublePrintRequest, std::uint8_t(0));
+        QCOMPARE(page.pages.size(), 1);
+        QVERIFY(!shown(w->listSel2));  // printed, not shown
+    }
+
+    void backFromTheDoubleDegrees()
+    {
+        w->show();
+        w->BotMenuDoblesClick();
+        w->ListComunidad->setCurrentRow(4);
+        w->ListComunidadClick();
+        w->BotRetroceder->click();
+        QCOMPARE(DoubleDegreesMode, std::uint8_t(0));
+        QVERIFY(!w->ListComunidad->isVisible());
+        QVERIFY(!w->listSel2->isVisible());
+        QVERIFY(!w->PanelSel->isVisible());
+        QVERIFY(!w->BotRetroceder->isVisible());
+        QVERIFY(w->PanelMenu->isVisible());
+    }
+
+private:
+    static QStringList qlist(const std::vector<std::string>& v)
+    {
+        QStringList out;
+        for (const auto& s : v)
+            out << q(s);
+        return out;
+    }
+};
+
+QTEST_MAIN(TestGradosSections)
+#include "test_gradossections.moc"
