@@ -311,6 +311,7 @@ void TForm1::FormCreate()
     listgrados->setColumnWidth(1, 12);
     GridNotas->setColumnWidth(0, 360);
     GridNotas->setColumnWidth(1, 60);
+    styleSectionComponents();
 
     if (StartupFailed)
         return;  // the main routine ends the program

@@ -190,6 +190,8 @@ private:
 
     // The components of the universities, search and double-degree sections.
     void createSectionComponents();
+    // Their fonts after the window's style pass.
+    void styleSectionComponents();
     void universityClick(int line);
     void doubleDegreeClick(int line);
     void doubleDegreeRegionClick(int region);

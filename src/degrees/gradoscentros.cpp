@@ -158,6 +158,21 @@ void TForm1::createSectionComponents()
     connect(EditBusTit, &QLineEdit::returnPressed, this, [this] { EditBusTitKeyDown(13); });
 }
 
+void TForm1::styleSectionComponents()
+{
+    QFont f = LabelBusTit2->font();
+    f.setPointSize(9);
+    f.setBold(false);
+    LabelBusTit2->setFont(f);
+    f = LabelBusTit->font();
+    f.setBold(true);
+    LabelBusTit->setFont(f);
+    f = PanelMapa->font();
+    f.setPointSize(8);
+    f.setBold(false);
+    PanelMapa->setFont(f);
+}
+
 void TForm1::BotMenuUniClick()
 {
     ReturnDegreePending = 0;

@@ -1,0 +1,136 @@
+// The universities, search and double-degree sections of the degrees window over the sample
+// data folder copied beside the built program. With TAVRINO_SHOTS set to a folder, each view
+// is also saved there as a picture.
+#include "recordingdesktop.h"
+
+#include "degrees/grados.h"
+#include "degrees/gradossections.h"
+#include "shared/data/comunes.h"
+#include "shared/data/degreedata.h"
+#include "shared/frame.h"
+#include "shared/startup.h"
+#include "widgets/bitbutton.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+class TestGradosSample : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TForm1> w;
+
+    void shot(const char* name)
+    {
+        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
+        if (dir.isEmpty())
+            return;
+        for (int i = 0; i < 100 && w->TimerSlide->isActive(); ++i)
+            w->TimerSlideTimer();
+        QCoreApplication::processEvents();
+        FrameClient(w.get())->grab().save(dir + "/" + name + ".png");
+    }
+    int lineOf(const QString& text) const
+    {
+        for (int i = 0; i < w->ListComunidad->count(); ++i)
+            if (w->ListComunidad->item(i)->text() == text)
+                return i;
+        return -1;
+    }
+    void clickLine(int i)
+    {
+        w->ListComunidad->setCurrentRow(i);
+        w->ListComunidadClick();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        w = std::make_unique<TForm1>();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        w->show();
+    }
+    void cleanupTestCase() { w.reset(); }
+
+    // The three entries with a list of centres find their files.
+    void centresFilesOfTheSpecialEntries()
+    {
+        for (int u : {76, 82, 118}) {
+            const char* file = CentreFileOf(u);
+            QVERIFY(file);
+            std::array<std::string, 151> lines;
+            QVERIFY2(ReadLinesSwapMarks(DataDir + file, lines) > 0, file);
+        }
+        QVERIFY(desk->messages.isEmpty());
+    }
+
+    void universitiesOfARegion()
+    {
+        w->BotMenuUniClick();
+        shot("uni-map");
+        RegionUnderMouse = 1;
+        w->mapaClick();
+        QVERIFY(w->ListComunidad->count() > 5);
+        shot("uni-region");
+        const int granada = lineOf("Universidad de Granada");
+        QVERIFY(granada >= 0);
+        clickLine(granada);
+        QVERIFY(w->GridNotas->rowCount() > 16);
+        QCOMPARE(w->GridNotas->item(0, 0)->text().left(1), QString("-"));  // grouped by branch
+        shot("uni-granada");
+        const int unia = lineOf("U. Internacional de Andalucía");
+        QVERIFY(unia >= 0);
+        clickLine(unia);
+        QCOMPARE(w->ChosenUniversity, 118);
+        QVERIFY(w->GridNotas->rowCount() > 3);
+        shot("uni-centres");
+        w->BotRetrocederClick();
+        w->BotRetrocederClick();
+        QVERIFY(w->PanelMenu->isVisible());
+    }
+
+    void doubleDegrees()
+    {
+        w->BotMenuDoblesClick();
+        QVERIFY(w->ListComunidad->count() > 10);
+        shot("dobles-menu");
+        for (int i = 0; i < w->ListComunidad->count(); ++i)
+            if (w->DoubleListDegree[std::size_t(i) + 1] != 0) {
+                clickLine(i);
+                break;
+            }
+        QVERIFY(w->listSel2->count() > 2);
+        shot("dobles-degree");
+        w->BotRetrocederClick();
+        QVERIFY(w->PanelMenu->isVisible());
+    }
+
+    void search()
+    {
+        w->BotMenuGradosClick();
+        w->EditBusTit->setText("ingenieria");
+        w->BitBusTitClick();
+        QVERIFY(w->listgrados->rowCount() > 5);
+        shot("busca-ingenieria");
+        w->EditBusTit->setText("xyzzy");
+        w->BitBusTitClick();
+        QCOMPARE(w->listgrados->rowCount(), 1);
+        shot("busca-nada");
+        w->ButtonRetroNClick();
+    }
+};
+
+QTEST_MAIN(TestGradosSample)
+#include "test_gradossample.moc"
