@@ -335,6 +335,8 @@ void TForm1::BotImprimirClick()
     if (line < 0 || line + 1 > kRegionUniversityCapacity)
         return;
     const int u = RegionUniversity[std::size_t(line) + 1];
+    if (u == 0)
+        return;  // the placeholder of a region without universities
     std::vector<std::array<std::string, 2>> rows;
     for (int r = 0; r < GridNotas->rowCount(); ++r) {
         std::array<std::string, 2> row;

@@ -76,10 +76,39 @@ private slots:
         QVERIFY(desk->messages.isEmpty());
     }
 
+    // A point of the map whose mask holds value.
+    static QPoint pointOf(const RegionMap* map, int value)
+    {
+        for (int x = 1; x <= map->width(); ++x)
+            for (int y = 1; y <= map->height(); ++y)
+                if (map->maskAt({x, y}) == value)
+                    return {x + 2, y + 2};
+        return {};
+    }
+
+    void theMouseOnTheMap()
+    {
+        w->BotMenuUniClick();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QPoint madrid = pointOf(w->mapa, 13);
+        QVERIFY(w->mapa->maskAt(madrid) == 13);
+        QTest::mouseMove(w->mapa, madrid);
+        QVERIFY(w->PanelMapa->isVisible());
+        QCOMPARE(w->PanelMapa->text(), QString("Comunidad de Madrid"));
+        QVERIFY(w->PanelMapa->y() > w->PanelEstrellas->y() + madrid.y());
+        shot("uni-map");
+        QTest::mouseClick(w->mapa, Qt::LeftButton, {}, madrid);
+        QCOMPARE(SelectedRegion, 13);
+        QVERIFY(w->ListComunidad->isVisible());
+        QVERIFY(!w->PanelMapa->isVisible());
+        QVERIFY(w->ListComunidad->count() > 5);
+        w->BotRetrocederClick();
+        w->BotRetrocederClick();
+    }
+
     void universitiesOfARegion()
     {
         w->BotMenuUniClick();
-        shot("uni-map");
         RegionUnderMouse = 1;
         w->mapaClick();
         QVERIFY(w->ListComunidad->count() > 5);

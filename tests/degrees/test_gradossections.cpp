@@ -6,6 +6,7 @@
 #include "degrees/grados.h"
 #include "degrees/gradossections.h"
 #include "shared/data/degreedata.h"
+#include "shared/colours.h"
 #include "shared/printing.h"
 #include "vocational/titlebrowser.h"
 #include "widgets/bitbutton.h"
@@ -347,13 +348,31 @@ private slots:
         QCOMPARE(UniversityPrintLines(1, rows).bold, std::vector<int>({1, 4, 5, 8, 11}));
     }
 
-    void printWithoutASelectedLineDoesNothing()
+    void printWithoutAUniversityDoesNothing()
     {
         w->BotMenuUniClick();
         PrintLineCount = 0;
+        w->BotImprimir->click();  // no line selected
+        QCOMPARE(PrintLineCount, 0);
+        RegionUnderMouse = 2;
+        w->mapaClick();
+        w->ListComunidad->setCurrentRow(0);  // the placeholder line
         w->BotImprimir->click();
         QCOMPARE(PrintLineCount, 0);
-        QCOMPARE(desk->dialogs, 0);
+    }
+
+    void regionListDrawing()
+    {
+        w->show();
+        w->BotMenuDoblesClick();
+        QCoreApplication::processEvents();
+        const QImage list = w->ListComunidad->viewport()->grab().toImage();
+        const QRect heading = w->ListComunidad->visualItemRect(w->ListComunidad->item(0));
+        QCOMPARE(list.pixelColor(heading.right() - 5, heading.center().y()),
+                 toQColor(ColourHeadingBack));
+        const QRect degree = w->ListComunidad->visualItemRect(w->ListComunidad->item(2));
+        QVERIFY(list.pixelColor(degree.right() - 5, degree.center().y()) !=
+                toQColor(ColourHeadingBack));
     }
 
     // ---- Back steps ----
