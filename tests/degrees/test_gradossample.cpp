@@ -128,6 +128,7 @@ private slots:
         w->BotRetrocederClick();
         w->BotRetrocederClick();
         QVERIFY(w->PanelMenu->isVisible());
+        shot("menu-after-back");
     }
 
     void doubleDegrees()

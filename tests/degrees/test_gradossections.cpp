@@ -127,6 +127,48 @@ private slots:
         QCOMPARE(w->ChosenUniversity, 0);
     }
 
+    // The region click by section: the universities of "lugar", or of "dobles" while the
+    // double degrees own the map; an empty region shows the placeholder only where it says so.
+    void regionClickBySection_data()
+    {
+        QTest::addColumn<bool>("universities");
+        QTest::addColumn<bool>("doubles");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QStringList>("list");     // ListComunidad, empty when not shown
+        QTest::addColumn<QStringList>("selList");  // ListSel, empty when not shown
+        QTest::newRow("universities") << true << false << 1 << QStringList({"Universidad de Sevilla"})
+                                      << QStringList();
+        QTest::newRow("universities, empty") << true << false << 2 << QStringList({"t292"})
+                                             << QStringList();
+        QTest::newRow("no section") << false << false << 13
+                                    << QStringList({"Universidad Complutense",
+                                                    "Universidad Autónoma de Madrid"})
+                                    << QStringList();
+        QTest::newRow("no section, empty") << false << false << 2 << QStringList() << QStringList();
+        QTest::newRow("doubles") << false << true << 1 << QStringList({"Universidad de Sevilla"})
+                                 << QStringList();
+        QTest::newRow("doubles, empty") << false << true << 9 << QStringList()
+                                        << QStringList({"t292"});
+    }
+    void regionClickBySection()
+    {
+        QFETCH(bool, universities);
+        QFETCH(bool, doubles);
+        QFETCH(int, region);
+        QFETCH(QStringList, list);
+        QFETCH(QStringList, selList);
+        w->BotMenuUniClick();
+        DegreeOrUniversitySection = universities ? 1 : 0;
+        DoubleDegreesMode = doubles ? 1 : 0;
+        RegionUnderMouse = region;
+        w->mapaClick();
+        QCOMPARE(SelectedRegion, region);
+        QCOMPARE(shown(w->ListComunidad) ? listLines(w->ListComunidad) : QStringList(), list);
+        QCOMPARE(shown(w->ListSel) ? listLines(w->ListSel) : QStringList(), selList);
+        QCOMPARE(shown(w->PanelEstrellas), list.isEmpty());
+        DoubleDegreesMode = 0;
+    }
+
     void aClickOffTheRegionsDoesNothing()
     {
         w->BotMenuUniClick();
