@@ -188,7 +188,8 @@ private:
     // A component of a section that this window may not hold (nullptr then).
     QWidget* sectionComponent(const char* name) const;
 
-    // The components of the universities, search and double-degree sections.
+    // The components of the universities, search and double-degree sections: their drawing,
+    // captions and handlers.
     void createSectionComponents();
     // Their fonts after the window's style pass.
     void styleSectionComponents();

@@ -4,6 +4,8 @@
 // sections of the menu panel.
 #include "degrees/grados.h"
 
+#include "ui_grados.h"
+
 #include "degrees/gradossections.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
@@ -82,60 +84,34 @@ private:
     TForm1* form_;
 };
 
-template <class W>
-W* make(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(geometry);
-    w->hide();
-    return w;
-}
-
 }  // namespace
 
 void TForm1::createSectionComponents()
 {
-    // The map of the regions and its name panel, the region list and the section buttons, over
-    // the left of the window where the menu panel stands.
-    PanelEstrellas = make<Panel>(Panelinicio, "PanelEstrellas", {85, 220, 281, 196});
-    mapa = new RegionMap(PanelEstrellas);
-    mapa->setObjectName(QStringLiteral("mapa"));
-    mapa->setGeometry(0, 0, 281, 196);
-    ListComunidad = make<QListWidget>(Panelinicio, "ListComunidad", {20, 60, 420, 610});
+    PanelEstrellas = ui_->PanelEstrellas;
+    mapa = ui_->mapa;
+    PanelMapa = ui_->PanelMapa;
+    ListComunidad = ui_->ListComunidad;
+    listSel2 = ui_->listSel2;
+    BotRetroceder = ui_->BotRetroceder;
+    BotImprimir = ui_->BotImprimir;
+    BotIntUni = ui_->BotIntUni;
+    EditBusTit = ui_->EditBusTit;
+    BitBusTit = ui_->BitBusTit;
+    LabelBusTit = ui_->LabelBusTit;
+    LabelBusTit2 = ui_->LabelBusTit2;
+
     ListComunidad->setItemDelegate(new RegionListDelegate(this, ListComunidad));
     ListComunidad->setCursor(Qt::PointingHandCursor);
-    BotRetroceder = make<GradientButton>(Panelinicio, "BotRetroceder", {20, 690, 200, 30});
-    BotImprimir = make<GradientButton>(Panelinicio, "BotImprimir", {240, 690, 200, 30});
-    PanelMapa = make<QLabel>(Panelinicio, "PanelMapa", {0, 0, 115, 19});
-    PanelMapa->setTextFormat(Qt::PlainText);
-    PanelMapa->setAutoFillBackground(true);
-    PanelMapa->setFrameShape(QFrame::Box);
-    PanelMapa->setAlignment(Qt::AlignCenter);
     SetBackgroundColour(PanelMapa, 0x00FFFF);
     SetTextColour(PanelMapa, kBlack);
-
-    // In the detail panel: the web site of a university and the double degrees of a degree.
-    BotIntUni = make<GradientButton>(PanelSel, "BotIntUni", {690, 50, 160, 30});
-    listSel2 = make<QListWidget>(PanelSel, "listSel2", {10, 50, 665, 520});
-
-    // The title search under the degree browser's lists.
-    LabelBusTit = make<QLabel>(PanelTree, "LabelBusTit", {10, 652, 420, 20});
-    EditBusTit = make<QLineEdit>(PanelTree, "EditBusTit", {10, 674, 310, 28});
-    BitBusTit = make<BitButton>(PanelTree, "BitBusTit", {330, 673, 100, 30});
-    LabelBusTit2 = make<QLabel>(PanelTree, "LabelBusTit2", {10, 704, 420, 20});
-    for (QWidget* w : {static_cast<QWidget*>(LabelBusTit), static_cast<QWidget*>(EditBusTit),
-                       static_cast<QWidget*>(BitBusTit), static_cast<QWidget*>(LabelBusTit2)})
-        w->show();
 
     // Captions.
     BotRetroceder->setText(UIText(82));
     BotImprimir->setText(UIText(36));
     BotIntUni->setText(UIText(173));
     BotIntUni->setToolTip(UIText(174));
-    LabelBusTit->setTextFormat(Qt::PlainText);
     LabelBusTit->setText(QString(UIText(569)) + " ...");
-    LabelBusTit2->setTextFormat(Qt::PlainText);
     LabelBusTit2->setText(UIText(570));
     BitBusTit->setText(QStringLiteral("OK"));
     BitBusTit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
