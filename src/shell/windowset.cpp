@@ -12,6 +12,7 @@
 #include "shell/principal.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
+#include "vocational/estadistica.h"
 #include "vocational/superior.h"
 
 #include <QMetaObject>
@@ -72,7 +73,7 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<TCertifica, &Certifica>("Certifica"),
     entry<Tprofe, &profe>("profe"),
     entry<TFormCat, &FormCat>("FormCat"),
-    notBuilt("Estadisticas"),
+    entry<TEstadisticas, &Estadisticas>("Estadisticas"),
     notBuilt("FormCon"),
     notBuilt("Flomce"),
     entry<TFormEstGra, &FormEstGra>("FormEstGra"),

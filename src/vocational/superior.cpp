@@ -14,6 +14,7 @@
 #include "shared/printing.h"
 #include "shell/windowset.h"
 #include "vocational/browserdraw.h"
+#include "vocational/estadistica.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
@@ -542,19 +543,18 @@ void TForm8::MenuFPTitEstClick()
 
 namespace {
 
-// The statistics window with one of its charts, shown over this window; the message of the
+// The statistics window on one of its views, shown over this window; the message of the
 // main menu while the statistics window is not part of the program.
-void openStatistics(const char* handler)
+void openStatistics(void (TEstadisticas::*view)())
 {
-    QWidget* w = WindowOf(WindowId::Estadisticas);
-    if (!w) {
+    if (!Estadisticas) {
         ShowSectionNotAvailable();
         return;
     }
-    CallHandler(w, handler);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    (Estadisticas->*view)();
+    Estadisticas->show();
+    Estadisticas->raise();
+    Estadisticas->activateWindow();
 }
 
 void setStatsFamily()
@@ -566,18 +566,18 @@ void setStatsFamily()
 
 }  // namespace
 
-void TForm8::ButtonEstad1Click() { openStatistics("labelEstad1Click"); }
+void TForm8::ButtonEstad1Click() { openStatistics(&TEstadisticas::labelEstad1Click); }
 
 void TForm8::ButtonEstad2Click()
 {
     setStatsFamily();
-    openStatistics("labelEstad3Click");
+    openStatistics(&TEstadisticas::labelEstad3Click);
 }
 
 void TForm8::ButtonEstad3Click()
 {
     setStatsFamily();
-    openStatistics("labelEstad4Click");
+    openStatistics(&TEstadisticas::labelEstad4Click);
 }
 
 void TForm8::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, PanelSel); }

@@ -943,5 +943,29 @@ for u in range(1, UNIV + 1):
     pdfmini.write_pdf(os.path.join(OUT, "pdf", f"Ponderaciones_{short}.pdf"),
                       "Ponderaciones " + name, body)
 
+# Vocational statistics: "fami_estad.txt" (line f = family f: its share, in per cent, of the
+# employment of higher-level graduates, written left-aligned in characters 1-5 with a decimal
+# point, then the family's name) and the two documents of the titles-and-jobs view.
+FAMILY_EMPLOYMENT_SHARE = [4.0, 11.5, 1.6, 0.8, 0.3, 6.1, 1.7, 6.4, 1.3, 3.2, 5.2, 2.3, 3.3,
+                           1.0, 0.1, 10.8, 4.6, 0.4, 0.7, 2.0, 16.4, 1.6, 9.6, 0.5, 4.2, 0.4]
+assert len(FAMILY_EMPLOYMENT_SHARE) == 26
+assert abs(sum(FAMILY_EMPLOYMENT_SHARE) - 100) < 1e-6, sum(FAMILY_EMPLOYMENT_SHARE)
+assert max(FAMILY_EMPLOYMENT_SHARE) < 35  # the chart draws value x 10 + 11 pixels
+write("fami_estad.txt", [f"{v:<5.1f} " + names[0]
+                         for v, names in zip(FAMILY_EMPLOYMENT_SHARE, fp.FAMILIES)])
+top = sorted(zip(FAMILY_EMPLOYMENT_SHARE, fp.FAMILIES), key=lambda r: -r[0])
+pdfmini.write_pdf(os.path.join(OUT, "pdf/est/SeguimientoTitulados_FP.pdf"),
+                  "Seguimiento de los titulados de FP de grado superior",
+                  ["Situación de los titulados un año después de acabar el ciclo:",
+                   "trabajan 58%, siguen estudiando 24%, buscan empleo 15%, otras 3%.",
+                   "Los títulos más cursados son los de Sanidad, Informática y",
+                   "Comunicaciones y Administración y Gestión.",
+                   "", "Datos ilustrativos."])
+pdfmini.write_pdf(os.path.join(OUT, "pdf/est/InsercionLaboralTitulados_FP.pdf"),
+                  "Inserción laboral de los titulados de FP",
+                  ["Reparto del empleo de los titulados de grado superior por familia:"]
+                  + [f"{names[0]}: {v:.1f}%".replace(".", ",") for v, names in top[:10]]
+                  + ["", "Datos ilustrativos."])
+
 print(f"{NDEG} degrees, {UNIV} universities, {NFP} lines of fp, "
       + ", ".join(f"lu{d} {len(lists[d])}" for d in "1234"))

@@ -1,0 +1,112 @@
+#pragma once
+// The vocational statistics window: a bar chart of the centres that teach each higher title
+// with the chosen title's bar growing, a bar chart of one percentage per professional family
+// ("fami_estad.txt"), and a text comparison of titles and jobs with two reference documents.
+// The higher-level window opens it on one of the three views and it returns there.
+#include "vocational/estadisticadata.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TEstadisticas;
+}
+class QLabel;
+class QListWidget;
+class QPainter;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace tavrino {
+
+class ImageBox;
+class PaintBox;
+class Panel;
+
+class TEstadisticas : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEstadisticas(QWidget* parent = nullptr);
+    ~TEstadisticas() override;
+
+    // ---- Components ----
+    Panel *PanelEst1, *PanelEst2;
+    PaintBox* chart1;
+    QLabel *LabelEst1, *LabelEst2, *LabelEstadis, *LabelInfo1, *LabelInfo2;
+    QScrollBar* ScrollBar1;
+    QListWidget *L1, *L2;
+    ImageBox *Image2, *Image3;
+    QPushButton* ButtonRetroEsta;
+    QTimer* Timer1;
+
+    // ---- Tables read at creation ----
+    StatLineTable StatTitles;
+    StatValueTable StatTitleGroup{};
+    std::int32_t StatTitleCount = 0;
+    StatLineTable StatFamilyLines;
+    std::int32_t StatFamilyLineCount = 0;
+    // Read when the families chart opens.
+    StatLineTable FamilyStatLines;
+    std::int32_t FamilyStatLineCount = 0;
+    std::int32_t StatFamilyCount = 0;
+    // The current chart.
+    StatLineTable BarLabels;
+    StatValueTable BarValues{};
+    StatLineTable FamilyValueTexts;
+    // Families whose value is not a number: their value box shows "----".
+    std::array<bool, kStatCapacity + 1> FamilyValueMissing{};
+
+    // ---- State ----
+    ChartKind ChartMode = ChartKind::Titles;
+    int ChartOrigin = kTitlesOrigin;
+    int ChartItemCount = 0;  // items of the current chart
+    std::int32_t StatSelected = 0;
+    int SelectedSlot = 0;    // visible slot of StatSelected, 0 when it is out of view
+    BarPlace SelectedBar;
+    std::int32_t SelectedValue = 0;
+    std::int32_t SelectedExtra = 0;
+    int Growth = 0;
+    bool Animated = false;   // the chosen bar has started growing on this chart
+    int AnimatedEnd = 0;     // x where the animated bar now ends
+    std::uint8_t WheelEnabled = 0;
+
+    // ---- Entry points (called by the higher-level window) ----
+    Q_INVOKABLE void labelEstad1Click();
+    Q_INVOKABLE void labelEstad3Click();
+    Q_INVOKABLE void labelEstad4Click();
+
+    // ---- Handlers ----
+    void ScrollBar1Change();
+    void FormMouseWheel(int delta);
+    void Timer1Timer();
+    void LabelInfo1Click();
+    void LabelInfo2Click();
+    void LabelInfo1MouseMove();
+    void LabelInfo2MouseMove();
+    void PanelEst2MouseMove();
+    void ButtonRetroEstaClick();
+
+    // The text of a bar's value box (as the chart draws it, or as the growing bar does).
+    QString ValueText(int item, bool growing) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void openChart();
+    void paintChart(QPainter& p);
+    void DrawBar(QPainter& p, int slot, int item);
+    void drawGrowingBar(QPainter& p);
+
+    std::unique_ptr<Ui::TEstadisticas> ui_;
+};
+
+// The window's one instance.
+extern TEstadisticas* Estadisticas;
+
+}  // namespace tavrino

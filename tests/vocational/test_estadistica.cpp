@@ -1,0 +1,699 @@
+// The vocational statistics window over small data folders: its readers and arithmetic, the
+// titles and families charts with the growing bar, the titles-and-jobs view with its
+// documents, scrolling, the way back, and missing or unusable files; then the higher-level
+// window's statistics buttons over the higher-level fixture.
+#include "fixture.h"
+#include "recordingdesktop.h"
+#include "vocfixture.h"
+
+#include "degrees/grados.h"
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/report.h"
+#include "shared/data/uitexts.h"
+#include "shared/frame.h"
+#include "shell/windowset.h"
+#include "vocational/estadistica.h"
+#include "vocational/superior.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/paintbox.h"
+#include "widgets/panel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+std::string lines(const QStringList& l)
+{
+    std::string s;
+    for (const QString& line : l)
+        s += line.toLatin1().toStdString() + "\r\n";
+    return s;
+}
+
+// "fp": 1 -Familia Uno, 2..9 Titulo n, 10 -|Artes, 11..20 Titulo n, 21 -!Cursos, 22 Curso X.
+QStringList titleLines()
+{
+    QStringList l{"-Familia Uno"};
+    for (int t = 2; t <= 9; ++t)
+        l << QString("Titulo %1").arg(t);
+    l << "-|Artes";
+    for (int t = 11; t <= 20; ++t)
+        l << QString("Titulo %1").arg(t);
+    l << "-!Cursos" << "Curso X";
+    return l;
+}
+
+// "familias": 26 families "<code>Familia n", three empty lines, a group line.
+QStringList familyLines()
+{
+    QStringList l;
+    for (int f = 1; f <= 26; ++f)
+        l << QString("%1Familia %2").arg(QChar("123456789ABCDEFGHIJKLMNOPQ"[f - 1])).arg(f);
+    l << "" << "" << "" << "010200Grupo 1";
+    return l;
+}
+
+// "fami_estad.txt": family f has the value f + 0.5, family 2 12.5, family 3 a decimal comma.
+QStringList familyValues()
+{
+    QStringList l;
+    for (int f = 1; f <= 26; ++f)
+        l << QString("%1 Familia %2").arg(f == 2 ? "12.5" : f == 3 ? "12,5" : QString("%1.5").arg(f), -5).arg(f);
+    return l;
+}
+
+QStringList listItems(const QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+}  // namespace
+
+class TestEstadistica : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DataFixture> fx;
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TEstadisticas> w;
+    QWidget higher;
+
+    void writeData(const std::vector<std::string>& without = {})
+    {
+        fx = std::make_unique<test::DataFixture>();
+        auto put = [&](const std::string& name, const std::string& bytes) {
+            if (std::find(without.begin(), without.end(), name) == without.end())
+                fx->write(name, bytes);
+        };
+        std::filesystem::create_directories(fx->path("cas"));
+        put("cas/fp", lines(titleLines()));
+        put("cas/familias", lines(familyLines()));
+        put("fami_estad.txt", lines(familyValues()));
+        DataDir = fx->dir();
+        LanguageFolder = "cas/";
+        StartupFailed = 0;
+    }
+    void create(const std::vector<std::string>& without = {})
+    {
+        w.reset();
+        writeData(without);
+        w = std::make_unique<TEstadisticas>();
+    }
+    // Centres: list 1 row 1 teaches 2 and 3, row 2 teaches 2 twice; list 4 row 1 teaches 5
+    // and 999 (out of range).
+    static void setCentres()
+    {
+        for (int list = 1; list <= 4; ++list)
+            centreCount(list) = 0;
+        CentreCount1 = 2;
+        CentreCount4 = 1;
+        HigherPlaceTitles[1][1] = {2, 2, 3};
+        HigherPlaceTitles[1][2] = {2, 2, 2};
+        HigherPlaceTitles[4][1] = {2, 5, 999};
+    }
+    void runAnimation(int& ticks)
+    {
+        ticks = 0;
+        while (w->Timer1->isActive() && ticks < 100) {
+            w->Timer1Timer();
+            ++ticks;
+        }
+    }
+    static bool hasColour(const QImage& img, const QRect& area, QColor c)
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (img.pixelColor(x, y) == c)
+                    return true;
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const std::map<int, const char*> texts = {
+            {43, "Ver informe"}, {82, "Volver"}, {228, "Centros por título"},
+            {231, "Inserción por familia (%)"}, {232, "Títulos y empleo"}, {233, "Títulos"},
+            {234, "Empleo"}, {235, "Fuente"}, {325, "Título seleccionado"}, {583, "Familia"}};
+        for (const auto& [n, t] : texts)
+            AssignUIText(n, t);
+        for (int n = 613; n <= 621; ++n)
+            AssignUIText(n, "Texto " + std::to_string(n));
+    }
+    void init()
+    {
+        desk.reset();  // one recording desktop at a time
+        desk = std::make_unique<test::RecordingDesktop>();
+        ForgetWindows();
+        SetWindow(WindowId::Form8, &higher);
+        setCentres();
+        SelectedHigherTitle = 2;
+        StatsFamily = 1;
+    }
+    void cleanup()
+    {
+        w.reset();
+        higher.hide();
+        ForgetWindows();
+    }
+
+    // ---- Readers and arithmetic ----
+
+    void readStatTitles_data()
+    {
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QList<int>>("groups");
+        QTest::newRow("stops at -!") << QStringList{"-A", "x", "-!C", "y"} << QStringList{"-A", "x"}
+                                     << QList<int>{1, 1};
+        QTest::newRow("stops at an empty line")
+            << QStringList{"-A", "x", "   ", "-B", "y"} << QStringList{"-A", "x"} << QList<int>{1, 1};
+        QTest::newRow("-| loses its bar, groups count headings")
+            << QStringList{"-A", "x", "-|B", "y", "z"} << QStringList{"-A", "x", "-B", "y", "z"}
+            << QList<int>{1, 1, 2, 2, 2};
+        QTest::newRow("trimmed, converted") << QStringList{QString::fromLatin1("  T\xe9" "cnico  "), "\tx"}
+                                            << QStringList{"Técnico", "x"} << QList<int>{0, 0};
+    }
+    void readStatTitles()
+    {
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, kept);
+        QFETCH(QList<int>, groups);
+        test::DataFixture f;
+        std::string bytes;
+        for (const QString& l : file)
+            bytes += l.toLatin1().toStdString() + "\n";
+        f.write("fp", bytes);
+        StatLineTable table;
+        StatValueTable g{};
+        std::int32_t count = -1;
+        QVERIFY(ReadStatTitles(f.path("fp"), table, g, count).opened);
+        QCOMPARE(count, kept.size());
+        for (int i = 1; i <= count; ++i) {
+            QCOMPARE(QString::fromStdString(table[std::size_t(i)]), kept[i - 1]);
+            QCOMPARE(g[std::size_t(i)], groups[i - 1]);
+        }
+    }
+
+    void readStatLinesStopsAtBlankAndBounds()
+    {
+        test::DataFixture f;
+        f.writeLines("a", {"uno", " dos ", "  ", "tres"});
+        StatLineTable table;
+        std::int32_t count = 0;
+        QVERIFY(ReadStatLines(f.path("a"), table, count).opened);
+        QCOMPARE(count, 2);
+        QCOMPARE(table[2], std::string("dos"));
+        // More lines than the table holds: the first 200 are kept, line 201 is named.
+        std::string many;
+        for (int i = 1; i <= 205; ++i)
+            many += "l" + std::to_string(i) + "\n";
+        f.write("b", many);
+        const StatReadResult r = ReadStatLines(f.path("b"), table, count);
+        QCOMPARE(count, kStatCapacity);
+        QCOMPARE(r.overflowLine, 201);
+        QVERIFY(!ReadStatLines(f.path("none"), table, count).opened);
+        QCOMPARE(count, 0);
+    }
+
+    void parseFamilyValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::newRow("decimal point") << "12.5" << true << 125;
+        QTest::newRow("decimal comma") << "12,5" << false << 0;
+        QTest::newRow("whole number, blanks") << " 7 " << true << 70;
+        QTest::newRow("half rounds to even") << "0.25" << true << 2;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("text") << "n.d." << false << 0;
+        QTest::newRow("point alone") << "." << false << 0;
+        QTest::newRow("cut name after the number") << "5.2 S" << false << 0;
+    }
+    void parseFamilyValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        std::int32_t v = 0;
+        QCOMPARE(ParseFamilyValue(text.toStdString(), v), ok);
+        if (ok)
+            QCOMPARE(v, value);
+    }
+
+    void barGeometry_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("length");
+        QTest::newRow("title taught nowhere") << 0 << 0 << 12;
+        QTest::newRow("title, 10 centres") << 0 << 10 << 15;
+        QTest::newRow("title, 45 centres") << 0 << 45 << 25;
+        QTest::newRow("family 12.5") << 1 << 125 << 136;
+    }
+    void barGeometry()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, value);
+        QFETCH(int, length);
+        const auto k = ChartKind(kind);
+        QCOMPARE(BarLength(k, value), length);
+        const int origin = k == ChartKind::Titles ? kTitlesOrigin : kFamiliesOrigin;
+        const BarPlace p = PlaceBar(k, origin, 3, value);
+        QCOMPARE(p.top, 90);
+        QCOMPARE(p.bottom, 110);
+        QCOMPARE(p.end, origin + length);
+    }
+
+    void scrollPosition_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("position");
+        QTest::newRow("title 5: from the first") << 5 << 20 << 6 << 1;
+        QTest::newRow("middle") << 12 << 20 << 6 << 4;
+        QTest::newRow("last title: the last 15") << 20 << 20 << 6 << 6;
+        QTest::newRow("last family") << 26 << 26 << 12 << 12;
+        QTest::newRow("fewer than 15 items") << 9 << 9 << 1 << 1;
+    }
+    void scrollPosition()
+    {
+        QFETCH(int, selected);
+        QFETCH(int, count);
+        QFETCH(int, maximum);
+        QFETCH(int, position);
+        QCOMPARE(ChartScrollMaximum(count), maximum);
+        QCOMPARE(ChartScrollPosition(selected, maximum), position);
+    }
+
+    void centreCounts()
+    {
+        StatValueTable v{};
+        v[7] = 9;  // a previous chart's value is not kept
+        CountTitleCentres(v);
+        QCOMPARE(v[2], 3);  // twice in one row counts twice
+        QCOMPARE(v[3], 1);
+        QCOMPARE(v[5], 1);
+        QCOMPARE(v[7], 0);
+        CentreCount1 = 5000;  // a count past the table is bounded
+        HigherPlaceTitles[1][2][0] = 99;
+        CountTitleCentres(v);
+        QVERIFY(v[2] >= 3);
+    }
+
+    // ---- Creation ----
+
+    void creationReadsTitlesAndFamilies()
+    {
+        create();
+        QVERIFY(desk->messages.isEmpty());
+        QCOMPARE(w->StatTitleCount, 20);
+        QCOMPARE(w->StatTitles[10], std::string("-Artes"));
+        QCOMPARE(w->StatTitleGroup[9], 1);
+        QCOMPARE(w->StatTitleGroup[11], 2);
+        QCOMPARE(w->StatFamilyLineCount, 26);
+        QCOMPARE(w->StatFamilyCount, 26);
+        QVERIFY(!w->PanelEst1->isVisibleTo(w.get()));
+        QVERIFY(!w->PanelEst2->isVisibleTo(w.get()));
+        QVERIFY(!w->Timer1->isActive());
+        QCOMPARE(w->Timer1->interval(), 200);
+        QCOMPARE(w->ButtonRetroEsta->text(), QString("Volver"));
+        QCOMPARE(w->PanelEst1->pos(), QPoint(96, 72));
+        QCOMPARE(w->PanelEst2->pos(), QPoint(72, 72));
+        QCOMPARE(w->size(), QSize(WindowWidth, WindowHeight));
+        QCOMPARE(w->LabelEst1->font().pointSize(), 14);
+        QVERIFY(w->LabelInfo1->font().underline());
+    }
+
+    void requiredFilesMissing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("fp") << "cas/fp";
+        QTest::newRow("familias") << "cas/familias";
+    }
+    void requiredFilesMissing()
+    {
+        QFETCH(QString, file);
+        create({file.toStdString()});
+        QCOMPARE(desk->messages,
+                 QStringList{QString::fromStdString(MissingFileMessage(DataDir + file.toStdString()))});
+        QCOMPARE(StartupFailed, std::uint8_t(1));
+        // The charts still open on what there is.
+        w->labelEstad1Click();
+        w->labelEstad3Click();
+        QVERIFY(w->PanelEst1->isVisibleTo(w.get()));
+    }
+
+    void failedStartReadsNothing()
+    {
+        writeData();
+        StartupFailed = 1;
+        w = std::make_unique<TEstadisticas>();
+        QCOMPARE(w->StatTitleCount, 0);
+        QVERIFY(desk->messages.isEmpty());
+    }
+
+    // ---- Titles chart ----
+
+    void titlesChart_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("title 5: items 1..15") << 5 << 5 << 1 << 5;
+        QTest::newRow("last title: the last 15 items") << 20 << 20 << 6 << 15;
+        QTest::newRow("after the -! line: title 2") << 22 << 2 << 1 << 2;
+    }
+    void titlesChart()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, selected);
+        QFETCH(int, position);
+        QFETCH(int, slot);
+        create();
+        w->labelEstad4Click();
+        SelectedHigherTitle = chosen;
+        w->labelEstad1Click();
+        QCOMPARE(SelectedHigherTitle, selected);
+        QCOMPARE(w->StatSelected, selected);
+        QCOMPARE(w->ChartMode, ChartKind::Titles);
+        QCOMPARE(w->ChartOrigin, 450);
+        QVERIFY(w->PanelEst1->isVisibleTo(w.get()));
+        QVERIFY(!w->PanelEst2->isVisibleTo(w.get()));
+        QCOMPARE(w->LabelEst1->text(), QString("Centros por título"));
+        QCOMPARE(w->LabelEst2->text(),
+                 "Título seleccionado: " + QString::fromStdString(w->StatTitles[std::size_t(selected)]));
+        QCOMPARE(w->ScrollBar1->minimum(), 1);
+        QCOMPARE(w->ScrollBar1->maximum(), 6);
+        QCOMPARE(w->ScrollBar1->value(), position);
+        QCOMPARE(w->SelectedSlot, slot);
+        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(w->BarValues[2], 3);
+        QCOMPARE(w->BarValues[5], 1);
+        QVERIFY(desk->messages.isEmpty());
+    }
+
+    void growingBar_data()
+    {
+        QTest::addColumn<int>("title");
+        QTest::addColumn<QString>("growing");
+        QTest::newRow("taught by 3 centres") << 2 << "3";
+        QTest::newRow("taught nowhere shows 0") << 4 << "0";
+    }
+    void growingBar()
+    {
+        QFETCH(int, title);
+        QFETCH(QString, growing);
+        create();
+        SelectedHigherTitle = title;
+        w->labelEstad1Click();
+        QVERIFY(!w->Animated);
+        const int end = w->SelectedBar.end;
+        QCOMPARE(end, 450 + BarLength(ChartKind::Titles, w->BarValues[std::size_t(title)]));
+        w->Timer1Timer();
+        QVERIFY(w->Animated);
+        QCOMPARE(w->AnimatedEnd, 460 + 3);  // (end - 460) is below 30: 30 / 10 a tick
+        int ticks = 0;
+        runAnimation(ticks);
+        QVERIFY(!w->Timer1->isActive());
+        QCOMPARE(w->AnimatedEnd, end);
+        QVERIFY(ticks >= 5 && ticks <= 12);
+        QCOMPARE(w->ValueText(title, true), growing);
+        QCOMPARE(w->ValueText(4, false), QString("----"));
+        QCOMPARE(w->ValueText(2, false), QString("3"));
+    }
+
+    void chartDrawing()
+    {
+        create();
+        SelectedHigherTitle = 2;
+        w->labelEstad1Click();
+        const QImage img = w->chart1->grab().toImage();
+        // Slot 1 is the heading "-Familia Uno": a red label left of the origin; slot 2's bar
+        // green right of it, its value box yellow.
+        QVERIFY(hasColour(img, QRect(300, 30, 150, 20), QColor(255, 0, 0)));
+        QVERIFY(!hasColour(img, QRect(300, 60, 150, 20), QColor(255, 0, 0)));
+        QVERIFY(hasColour(img, QRect(461, 61, 10, 18), QColor(0, 128, 0)));
+        QVERIFY(hasColour(img, QRect(480, 61, 60, 18), QColor(255, 255, 0)));
+        // Nothing is drawn below the 15th slot.
+        QVERIFY(!hasColour(img, QRect(460, 480, 200, 19), QColor(0, 128, 0)));
+    }
+
+    void scrolling()
+    {
+        create();
+        w->FormMouseWheel(-120);  // no chart yet
+        QCOMPARE(w->ScrollBar1->value(), 1);
+        SelectedHigherTitle = 9;
+        w->labelEstad1Click();
+        QCOMPARE(w->ScrollBar1->value(), 1);
+        QCOMPARE(w->SelectedSlot, 9);
+        w->FormMouseWheel(-240);  // two notches down: later items
+        QCOMPARE(w->ScrollBar1->value(), 3);
+        QCOMPARE(w->SelectedSlot, 7);
+        // A wheel event over the chart's panel.
+        QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->PanelEst1, &up);
+        QCOMPARE(w->ScrollBar1->value(), 2);
+        SelectedHigherTitle = 3;
+        w->labelEstad1Click();
+        w->ScrollBar1->setValue(6);  // the chosen item scrolled out of view
+        QCOMPARE(w->SelectedSlot, 0);
+        int ticks = 0;
+        runAnimation(ticks);
+        QCOMPARE(w->AnimatedEnd, w->SelectedBar.end);
+        w->chart1->grab();  // draws without the growing bar
+    }
+
+    // ---- Families chart ----
+
+    void familiesChart()
+    {
+        create();
+        StatsFamily = 2;
+        w->labelEstad3Click();
+        QCOMPARE(w->ChartMode, ChartKind::Families);
+        QCOMPARE(w->ChartOrigin, 350);
+        QCOMPARE(w->LabelEst1->text(), QString("Inserción por familia (%)"));
+        QCOMPARE(w->LabelEst2->text(), QString("Familia: Familia 2"));
+        QCOMPARE(w->BarLabels[26], std::string("Familia 26"));
+        QCOMPARE(w->BarValues[2], 125);
+        QCOMPARE(w->SelectedBar.end, 350 + 136);
+        QCOMPARE(w->ValueText(2, false), QString("12.5%"));
+        QCOMPARE(w->BarValues[4], 45);
+        // The decimal comma of family 3: one message naming the file and line, no value.
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages[0].startsWith("problema decimales"));
+        QVERIFY(desk->messages[0].contains("fami_estad.txt, línea 3"));
+        QCOMPARE(w->BarValues[3], 0);
+        QCOMPARE(w->ValueText(3, false), QString("----"));
+        QCOMPARE(w->ScrollBar1->maximum(), 12);
+        QCOMPARE(w->ScrollBar1->value(), 1);
+        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        // Each opening reports again; the last family shows the last 15.
+        StatsFamily = 26;
+        w->labelEstad3Click();
+        QCOMPARE(desk->messages.size(), 2);
+        QCOMPARE(w->ScrollBar1->value(), 12);
+        QCOMPARE(w->SelectedSlot, 15);
+    }
+
+    void familiesAfterTitlesKeepNoTitleValue()
+    {
+        create();
+        SelectedHigherTitle = 2;
+        w->labelEstad1Click();
+        QCOMPARE(w->BarValues[3], 1);
+        w->labelEstad3Click();
+        QCOMPARE(w->BarValues[3], 0);  // family 3 is unusable: not title 3's centres
+    }
+
+    void familyFileMissingOrShort_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing") << true;
+        QTest::newRow("two lines") << false;
+    }
+    void familyFileMissingOrShort()
+    {
+        QFETCH(bool, missing);
+        create({"fami_estad.txt"});
+        if (!missing)
+            fx->writeLines("fami_estad.txt", {"10.0", "20.0"});
+        w->labelEstad3Click();
+        const QString path = QString::fromStdString(DataDir + "fami_estad.txt");
+        if (missing) {
+            QCOMPARE(desk->messages,
+                     QStringList{QString::fromStdString(MissingFileMessage(path.toStdString()))});
+        } else {
+            QCOMPARE(desk->messages.size(), 1);
+            QVERIFY(desk->messages[0].contains("líneas 3, 4"));
+            QCOMPARE(w->ValueText(2, false), QString("20.0%"));
+        }
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        QCOMPARE(w->ValueText(26, false), QString("----"));
+        QCOMPARE(w->BarValues[26], 0);
+        QVERIFY(w->PanelEst1->isVisibleTo(w.get()));
+    }
+
+    // ---- Titles and jobs ----
+
+    void titlesAndJobs()
+    {
+        create();
+        w->labelEstad1Click();
+        w->labelEstad4Click();
+        QVERIFY(w->PanelEst2->isVisibleTo(w.get()));
+        QVERIFY(!w->PanelEst1->isVisibleTo(w.get()));
+        QCOMPARE(w->LabelEst1->text(), QString());
+        QCOMPARE(w->LabelEstadis->text(), QString("Títulos y empleo - 2020"));
+        QCOMPARE(w->LabelInfo1->text(), QString("Ver informe - PDF"));
+        QCOMPARE(w->LabelInfo2->text(), QString("Ver informe - PDF"));
+        QCOMPARE(w->Image2->pos(), w->LabelInfo2->pos() - QPoint(25, 0));
+        QCOMPARE(w->L1->font().pointSize(), 12);
+        const QString b8(8, ' ');
+        QCOMPARE(listItems(w->L1),
+                 (QStringList{"", QString(13, ' ') + "Títulos", "", b8 + "Texto 613", b8 + "Texto 614",
+                              b8 + "Texto 615", b8 + "Texto 616", b8 + "Texto 617",
+                              QString(12, ' ') + "Fuente"}));
+        QCOMPARE(listItems(w->L2),
+                 (QStringList{"", QString(13, ' ') + "Empleo", "", b8 + "Texto 618", b8 + "Texto 619",
+                              b8 + "Texto 620", b8 + "Texto 621", QString(12, ' ') + "Fuente", ""}));
+    }
+
+    void documents_data()
+    {
+        QTest::addColumn<int>("link");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("1 present") << 1 << true << true << true;
+        QTest::newRow("2 present") << 2 << true << true << true;
+        QTest::newRow("1 missing: web") << 1 << false << true << false;
+        QTest::newRow("2 opener fails: web") << 2 << true << false << false;
+    }
+    void documents()
+    {
+        QFETCH(int, link);
+        QFETCH(bool, present);
+        QFETCH(bool, opens);
+        QFETCH(bool, local);
+        create();
+        const std::string name =
+            link == 1 ? "SeguimientoTitulados_FP.pdf" : "InsercionLaboralTitulados_FP.pdf";
+        if (present) {
+            std::filesystem::create_directories(fx->path("pdf/est"));
+            fx->write("pdf/est/" + name, "%PDF-1.4\n");
+        }
+        desk->documentOpens = opens;
+        w->labelEstad4Click();
+        w->show();
+        QLabel* label = link == 1 ? w->LabelInfo1 : w->LabelInfo2;
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+        if (present)
+            QCOMPARE(desk->documents,
+                     QStringList{QFileInfo(QString::fromStdString(fx->path("pdf/est/" + name).string()))
+                                     .absoluteFilePath()});
+        if (local) {
+            QVERIFY(desk->urls.isEmpty());
+        } else {
+            QCOMPARE(desk->urls,
+                     QList<QUrl>{publisherUrl(QString::fromStdString("/materiales/est/" + name))});
+            QCOMPARE(desk->urls[0].scheme(), QString("https"));
+        }
+    }
+
+    void linkUnderline()
+    {
+        create();
+        w->labelEstad4Click();
+        w->show();
+        QTest::mouseMove(w->PanelEst2, QPoint(5, 5));
+        QVERIFY(!w->LabelInfo1->font().underline());
+        QVERIFY(!w->LabelInfo2->font().underline());
+        QTest::mouseMove(w->LabelInfo2, QPoint(3, 3));
+        QVERIFY(w->LabelInfo2->font().underline());
+        QVERIFY(!w->LabelInfo1->font().underline());
+        QTest::mouseMove(w->PanelEst2, QPoint(6, 6));
+        QVERIFY(!w->LabelInfo2->font().underline());
+    }
+
+    // ---- Back ----
+
+    void backReturnsToHigherLevel()
+    {
+        create();
+        w->labelEstad1Click();
+        w->show();
+        QVERIFY(w->Timer1->isActive());
+        QTest::mouseClick(w->ButtonRetroEsta, Qt::LeftButton);
+        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!w->isVisible());
+        QVERIFY(higher.isVisible());
+    }
+
+    // ---- Opened by the higher-level window ----
+
+    void higherLevelButtons()
+    {
+        w.reset();
+        test::VocationalFixture data;
+        data.installAll();
+        AssignUIText(231, "Inserción por familia (%)");
+        auto stats = std::make_unique<TEstadisticas>();
+        Estadisticas = stats.get();
+        auto degrees = std::make_unique<TForm1>();
+        Form1 = degrees.get();
+        auto form8 = std::make_unique<TForm8>();
+        Form8 = form8.get();
+        SetWindow(WindowId::Form8, form8.get());
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        form8->show();
+
+        SelectedHigherTitle = 2;
+        form8->MenuFPTitEstClick();
+        QTest::mouseClick(form8->ButtonEstad1, Qt::LeftButton);
+        QVERIFY(stats->isVisible());
+        QVERIFY(form8->isVisible());
+        QCOMPARE(stats->ChartMode, ChartKind::Titles);
+        QCOMPARE(stats->StatSelected, 2);
+        // Title 2: lu1 rows 1, 4, 5, lu2 rows 1, 2, lu4 rows 1, 2.
+        QCOMPARE(stats->BarValues[2], 7);
+        QCOMPARE(stats->BarValues[7], 1);
+
+        SelectedHigherTitle = 5;  // its record has no family
+        QTest::mouseClick(form8->ButtonEstad2, Qt::LeftButton);
+        QCOMPARE(StatsFamily, 5);
+        QCOMPARE(stats->ChartMode, ChartKind::Families);
+        QCOMPARE(stats->StatSelected, 5);
+        QCOMPARE(stats->LabelEst1->text(), QString("Inserción por familia (%)"));
+
+        QTest::mouseClick(form8->ButtonEstad3, Qt::LeftButton);
+        QVERIFY(stats->PanelEst2->isVisibleTo(stats.get()));
+
+        stats->ButtonRetroEstaClick();
+        QVERIFY(!stats->isVisible());
+        QVERIFY(form8->isVisible());
+        Estadisticas = nullptr;
+        Form8 = nullptr;
+        Form1 = nullptr;
+    }
+};
+
+QTEST_MAIN(TestEstadistica)
+#include "test_estadistica.moc"

@@ -1,0 +1,129 @@
+// The vocational statistics window over the sample data folder copied beside the built
+// program, with the place tables the degrees window loads. With TAVRINO_SHOTS set to a folder,
+// each view is also saved there as a picture.
+#include "recordingdesktop.h"
+
+#include "degrees/grados.h"
+#include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
+#include "shared/frame.h"
+#include "shared/startup.h"
+#include "vocational/estadistica.h"
+#include "widgets/paintbox.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+class TestEstadisticaSample : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TEstadisticas> w;
+    std::unique_ptr<TForm1> form1;
+
+    void shot(const char* name)
+    {
+        while (w->Timer1->isActive())
+            w->Timer1Timer();
+        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        FrameClient(w.get())->grab().save(dir + "/" + name + ".png");
+    }
+    // Right edge of the value box of every visible bar stays inside the chart.
+    void barsInsideChart()
+    {
+        const int first = w->ScrollBar1->value();
+        for (int i = first; i < first + kBarsVisible && i <= w->ChartItemCount; ++i) {
+            const BarPlace p = PlaceBar(w->ChartMode, w->ChartOrigin, 1, w->BarValues[std::size_t(i)]);
+            QVERIFY2(p.end + kLinkLength + kValueBoxWidth <= w->chart1->width(),
+                     qPrintable(QString::fromStdString(w->BarLabels[std::size_t(i)])));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        w = std::make_unique<TEstadisticas>();  // created before the degrees window
+        form1 = std::make_unique<TForm1>();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        w->show();
+    }
+    void cleanupTestCase()
+    {
+        w.reset();
+        form1.reset();
+    }
+
+    void titlesChart_data()
+    {
+        QTest::addColumn<int>("title");
+        QTest::newRow("first title") << 2;
+        QTest::newRow("a health title") << 76;
+        QTest::newRow("last title before the courses") << 108;
+    }
+    void titlesChart()
+    {
+        QFETCH(int, title);
+        QCOMPARE(w->StatTitleCount, 108);  // up to the "-!" courses
+        SelectedHigherTitle = title;
+        w->labelEstad1Click();
+        QCOMPARE(w->StatSelected, title);
+        QVERIFY(w->SelectedSlot > 0);
+        for (int t = 1; t <= w->StatTitleCount; ++t)  // every title is taught somewhere
+            if (w->StatTitles[std::size_t(t)][0] != '-')
+                QVERIFY2(w->BarValues[std::size_t(t)] > 0, qPrintable(QString::number(t)));
+        for (int p = 1; p <= w->ScrollBar1->maximum(); p += 7) {
+            w->ScrollBar1->setValue(p);
+            barsInsideChart();
+        }
+        w->ScrollBar1->setValue(ChartScrollPosition(title, w->ScrollBar1->maximum()));
+        shot(qPrintable(QString("est_titles_%1").arg(title)));
+        QVERIFY(desk->messages.isEmpty());
+    }
+
+    void familiesChart()
+    {
+        for (int f = 1; f <= 26; ++f) {
+            StatsFamily = f;
+            w->labelEstad3Click();
+            QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+            QVERIFY(!w->FamilyValueMissing[std::size_t(f)]);
+            barsInsideChart();
+        }
+        double total = 0;
+        for (int f = 1; f <= 26; ++f)
+            total += w->BarValues[std::size_t(f)] / 10.0;
+        QVERIFY(qAbs(total - 100) < 0.5);
+        StatsFamily = 21;
+        w->labelEstad3Click();
+        QCOMPARE(w->LabelEst2->text(), QString("Familia: Sanidad"));
+        shot("est_families");
+    }
+
+    void titlesAndJobs()
+    {
+        w->labelEstad4Click();
+        for (QListWidget* l : {w->L1, w->L2})
+            for (int i = 0; i < l->count(); ++i)
+                QVERIFY2(l->fontMetrics().horizontalAdvance(l->item(i)->text()) < l->viewport()->width(),
+                         qPrintable(l->item(i)->text()));
+        shot("est_jobs");
+        w->LabelInfo1Click();
+        w->LabelInfo2Click();
+        QCOMPARE(desk->documents.size(), 2);
+        QVERIFY(desk->urls.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestEstadisticaSample)
+#include "test_estadisticasample.moc"
