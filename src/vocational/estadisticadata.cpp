@@ -31,8 +31,13 @@ bool startsWith(std::string_view s, std::string_view prefix)
 
 }  // namespace
 
-StatReadResult ReadStatTitles(const fs::path& path, StatLineTable& table, StatValueTable& groups,
-                              std::int32_t& count)
+namespace {
+
+// Reads path line by line, each trimmed, until its end or an empty line; stop(line) ends the
+// reading before a line; every other line is handed to keep while count stays within the
+// table, and count grows by one for each.
+template <class Stop, class Keep>
+StatReadResult readStat(const fs::path& path, std::int32_t& count, Stop stop, Keep keep)
 {
     StatReadResult result;
     std::vector<std::string> lines;
@@ -40,47 +45,43 @@ StatReadResult ReadStatTitles(const fs::path& path, StatLineTable& table, StatVa
     if (!readDataLines(path, lines))
         return result;
     result.opened = true;
-    int group = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = TrimStat(lines[i]);
-        if (line.empty() || startsWith(line, "-!"))
+        if (line.empty() || stop(line))
             break;
         if (count == kStatCapacity) {
             result.overflowLine = int(i) + 1;
             break;
         }
-        std::string text = Latin1ToUtf8(line);
-        if (startsWith(text, "-|"))
-            text.erase(1, 1);
-        if (text[0] == '-')
-            ++group;
         ++count;
-        table[std::size_t(count)] = std::move(text);
-        groups[std::size_t(count)] = group;
+        keep(Latin1ToUtf8(line), std::size_t(count));
     }
     return result;
 }
 
+}  // namespace
+
+StatReadResult ReadStatTitles(const fs::path& path, StatLineTable& table, StatValueTable& groups,
+                              std::int32_t& count)
+{
+    int group = 0;
+    return readStat(
+        path, count, [](std::string_view line) { return startsWith(line, "-!"); },
+        [&](std::string text, std::size_t k) {
+            if (startsWith(text, "-|"))
+                text.erase(1, 1);
+            if (text[0] == '-')
+                ++group;
+            table[k] = std::move(text);
+            groups[k] = group;
+        });
+}
+
 StatReadResult ReadStatLines(const fs::path& path, StatLineTable& table, std::int32_t& count)
 {
-    StatReadResult result;
-    std::vector<std::string> lines;
-    count = 0;
-    if (!readDataLines(path, lines))
-        return result;
-    result.opened = true;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = TrimStat(lines[i]);
-        if (line.empty())
-            break;
-        if (count == kStatCapacity) {
-            result.overflowLine = int(i) + 1;
-            break;
-        }
-        ++count;
-        table[std::size_t(count)] = Latin1ToUtf8(line);
-    }
-    return result;
+    return readStat(
+        path, count, [](std::string_view) { return false; },
+        [&](std::string text, std::size_t k) { table[k] = std::move(text); });
 }
 
 void CountTitleCentres(StatValueTable& values)

@@ -110,6 +110,38 @@ private slots:
         shot("est_families");
     }
 
+    // In every language each chart label and the icon before it stay inside the chart.
+    void labelsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : {"cas/", "val/", "gal/", "eus/"})
+            QTest::newRow(l) << l;
+    }
+    void labelsFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const std::string saved = LanguageFolder;
+        LanguageFolder = language.toStdString();
+        TEstadisticas other;
+        LanguageFolder = saved;
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        QCOMPARE(other.StatTitleCount, w->StatTitleCount);
+        const QFontMetrics fm(other.chart1->font());
+        for (int t = 1; t <= other.StatTitleCount; ++t) {
+            const QString label = QString::fromStdString(other.StatTitles[std::size_t(t)]);
+            const int room = kTitlesOrigin - (label.startsWith('-') ? 33 : 0);
+            QVERIFY2(fm.horizontalAdvance(label) <= room, qPrintable(label));
+        }
+        StatsFamily = 1;
+        other.labelEstad3Click();
+        for (int f = 1; f <= 26; ++f) {
+            const QString label = QString::fromStdString(other.BarLabels[std::size_t(f)]);
+            QVERIFY(!label.trimmed().isEmpty());
+            QVERIFY2(fm.horizontalAdvance(label) <= kFamiliesOrigin - 33, qPrintable(label));
+        }
+        QVERIFY(desk->messages.isEmpty());
+    }
+
     void titlesAndJobs()
     {
         w->labelEstad4Click();
