@@ -4,6 +4,7 @@
 #include "degrees/est_grados.h"
 #include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
+#include "guidance/formlomce.h"
 #include "guidance/profeU.h"
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
@@ -75,7 +76,7 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<TFormCat, &FormCat>("FormCat"),
     entry<TEstadisticas, &Estadisticas>("Estadisticas"),
     notBuilt("FormCon"),
-    notBuilt("Flomce"),
+    entry<TFlomce, &Flomce>("Flomce"),
     entry<TFormEstGra, &FormEstGra>("FormEstGra"),
 }};
 

@@ -1,0 +1,159 @@
+// The education-system diagram over the shipped data, in each language: every caption, hint,
+// explanation and pathway panel has text, whole and inside its control. Uses the sample data
+// folder copied beside the built program. TAVRINO_GRAB_DIR=folder saves pictures of the steps.
+#include "recordingdesktop.h"
+
+#include "guidance/formlomce.h"
+#include "shared/data/comunes.h"
+#include "shared/frame.h"
+#include "shared/startup.h"
+#include "widgets/bitbutton.h"
+#include "widgets/panel.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+using namespace tavrino;
+
+namespace {
+
+QStringList items(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+// The room a list's line needs: a "-" line its icon and its text from the second character.
+int lineWidth(const QListWidget* list, const QString& line)
+{
+    const QFontMetrics fm(list->font());
+    if (line.startsWith(QLatin1Char('-'))) return 20 + fm.horizontalAdvance(line.mid(1));
+    return fm.horizontalAdvance(line);
+}
+
+}  // namespace
+
+class TestFormlomceTexts : public QObject {
+    Q_OBJECT
+    QTemporaryDir settingsDir_;
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        SetFrameScreen(ScreenArea{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), 96});
+    }
+
+    void textsFit_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("cas") << 0;
+        QTest::newRow("val") << 1;
+        QTest::newRow("gal") << 2;
+        QTest::newRow("eus") << 3;
+    }
+    void textsFit()
+    {
+        QFETCH(int, language);
+        test::RecordingDesktop desk;
+        QVERIFY(SaveLanguageSetting(language));
+        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        QCOMPARE(int(StartupFailed), 0);
+
+        auto form = std::make_unique<TFlomce>();
+        form->show();
+        QCOMPARE(desk.messages, QStringList());
+        form->ShowDiagramStep(9);
+
+        QStringList faults;
+        // captions: present and inside their labels (a wrapped caption within its lines)
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            if (l->objectName().isEmpty() || l->objectName() == QLatin1String("LabelBach5")) continue;
+            if (l->text().isEmpty()) {
+                faults << l->objectName() + QStringLiteral(" is empty");
+                continue;
+            }
+            const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect used = QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text());
+            if (!l->contentsRect().contains(used))
+                faults << QStringLiteral("%1 \"%2\" needs %3 x %4 of %5 x %6")
+                              .arg(l->objectName(), l->text())
+                              .arg(used.width())
+                              .arg(used.height())
+                              .arg(l->width())
+                              .arg(l->height());
+        }
+        for (QPushButton* b : {static_cast<QPushButton*>(form->BitRetro), form->BotCerrar}) {
+            const int needed = QFontMetrics(b->font()).horizontalAdvance(b->text()) + b->iconSize().width() + 12;
+            if (b->text().isEmpty() || needed > b->width())
+                faults << QStringLiteral("%1 \"%2\" needs %3 of %4").arg(b->objectName(), b->text()).arg(needed).arg(b->width());
+        }
+        for (int n = 1; n <= 40; ++n)
+            if (form->Arrows[std::size_t(n)]->toolTip().isEmpty()) faults << QStringLiteral("hint %1 is empty").arg(n);
+
+        // the explanation of every step, inside the list
+        const int explainRoom = form->ListExplica->viewport()->width();
+        for (int step = 0; step <= 9; ++step) {
+            form->DiagramStep = step;
+            form->ShowDiagramStep(step);
+            const QStringList lines = items(form->ListExplica);
+            if (lines.size() < 3) faults << QStringLiteral("step %1 has no explanation").arg(step);
+            if (lines.size() * 20 > form->ListExplica->viewport()->height())
+                faults << QStringLiteral("step %1 needs %2 lines").arg(step).arg(lines.size());
+            for (const QString& l : lines)
+                if (lineWidth(form->ListExplica, l) > explainRoom)
+                    faults << QStringLiteral("step %1: \"%2\" needs %3 of %4").arg(step).arg(l).arg(lineWidth(form->ListExplica, l)).arg(explainRoom);
+        }
+
+        // every pathway panel has lines, each inside the list
+        // (the panel may be closed: its list's width less its frame and a vertical scroll bar)
+        const int panelRoom = form->ListBit->width() - 2 * form->ListBit->frameWidth() -
+                              form->ListBit->verticalScrollBar()->sizeHint().width();
+        for (int n = 1; n <= 40; ++n) {
+            form->BitFleESO1Click(form->Arrows[std::size_t(n)]);
+            const QStringList lines = items(form->ListBit);
+            if (lines.size() < 2) faults << QStringLiteral("arrow %1 has an empty panel").arg(n);
+            for (const QString& l : lines)
+                if (lineWidth(form->ListBit, l) > panelRoom)
+                    faults << QStringLiteral("arrow %1: \"%2\" needs %3 of %4").arg(n).arg(l).arg(lineWidth(form->ListBit, l)).arg(panelRoom);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+
+        const QString grabDir = qEnvironmentVariable("TAVRINO_GRAB_DIR");
+        if (!grabDir.isEmpty()) {
+            const QString tag = QString::fromLatin1(QTest::currentDataTag());
+            auto fresh = std::make_unique<TFlomce>();
+            fresh->show();
+            fresh->grab().save(QStringLiteral("%1/flomce-%2-0-start.png").arg(grabDir, tag));
+            for (int step = 1; step <= 4; ++step) {
+                fresh->BitFleDeClick();
+                for (int i = 0; i < 6; ++i) fresh->TimerParTimer();
+            }
+            fresh->grab().save(QStringLiteral("%1/flomce-%2-4-step.png").arg(grabDir, tag));
+            for (int step = 5; step <= 9; ++step) {
+                fresh->BitFleDeClick();
+                for (int i = 0; i < 6; ++i) fresh->TimerParTimer();
+            }
+            fresh->grab().save(QStringLiteral("%1/flomce-%2-9-whole.png").arg(grabDir, tag));
+            fresh->Arrows[22]->click();
+            while (fresh->TimerSlide->isActive()) fresh->TimerSlideTimer();
+            fresh->grab().save(QStringLiteral("%1/flomce-%2-panel-subjects.png").arg(grabDir, tag));
+            fresh->Arrows[17]->click();
+            while (fresh->TimerSlide->isActive()) fresh->TimerSlideTimer();
+            fresh->grab().save(QStringLiteral("%1/flomce-%2-panel-info.png").arg(grabDir, tag));
+        }
+        form.reset();
+        FreeSharedData();
+    }
+};
+
+QTEST_MAIN(TestFormlomceTexts)
+#include "test_formlomcetexts.moc"
