@@ -1,6 +1,7 @@
 #include "degrees/grados.h"
 
 #include "ui_grados.h"
+#include "ui_gradosexplica.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/pasarelaFP.h"
@@ -250,13 +251,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     connect(BotMenuInfo, &QPushButton::clicked, this, &TForm1::BotMenuInfoButtonClick);
     connect(BotMenuArtes, &QPushButton::clicked, this, &TForm1::BotMenuArtesButtonClick);
     connect(BotMenuRetro, &QPushButton::clicked, this, &TForm1::BotMenuRetroClick);
-    for (QPushButton* b : {static_cast<QPushButton*>(BotMenuDepor), static_cast<QPushButton*>(BotMaster),
-                           static_cast<QPushButton*>(botinfo1), static_cast<QPushButton*>(botinfo2),
-                           static_cast<QPushButton*>(botinfo3),
-                           static_cast<QPushButton*>(BotArtesPlas), static_cast<QPushButton*>(BotMusica),
-                           static_cast<QPushButton*>(BotDanza), static_cast<QPushButton*>(BotDramatico)})
-        connect(b, &QPushButton::clicked, this, &TForm1::sectionNotAvailable);
     connect(ButEstadisticas, &QPushButton::clicked, this, &TForm1::ButEstadisticasClick);
+    // Masters, other studies, web links, explanation panel, arts and their printing.
+    setUpTextSections();
     connect(Listramas, &QListWidget::itemClicked, this, [this] { ListramasClick(); });
     connect(ComboAgru, &QComboBox::activated, this, [this] { ComboAgruChange(); });
     connect(Tree, &QTreeWidget::itemClicked, this, [this] { TreeClick(); });

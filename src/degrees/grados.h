@@ -3,6 +3,7 @@
 // trees), and the detail of a degree (universities and cut-off marks by region, double
 // degrees, description, requirements). Its creation loads most of the common degree and
 // vocational tables that later windows read.
+#include "degrees/gradosartesviews.h"
 #include "degrees/gradosviews.h"
 #include "shared/slidepanel.h"
 
@@ -15,6 +16,7 @@
 
 namespace Ui {
 class TForm1;
+class PanelGradosT;
 }
 class QComboBox;
 class QLabel;
@@ -65,6 +67,17 @@ public:
     QListWidget* ListSel;
     RichMemo* RichSalidas;
     QTimer* TimerSlide;
+    // Masters view, arts lists and the degree and arts printout.
+    QLabel* LabelMaster2;
+    GradientButton *BotImprimirN, *BotArtesTit, *BotArtesEsp, *BotArtesLug;
+    // Explanation panel of university studies (built from its own form).
+    Panel* PanelGradosT;
+    ImageBox* ImageGrados;
+    Panel* PanelGrado;
+    std::array<Panel*, 8> PanelMueve{};  // 1..7: PanelMueve1, panelmueve2, Panelmueve3 .. 7
+    QLabel* LabelGTexto;
+    BitButton *BotAvanza, *BotAcabarG;
+    QTimer *Timergrado, *Timerfrase;
 
     // ---- State of the window ----
     // Degree of each grid row (row + 1) or tree node (1..), 0 for headings.
@@ -81,6 +94,12 @@ public:
     // The masters view and the sports and other studies list are showing.
     std::uint8_t MastersShown = 0, OtherStudiesMode = 0;
     std::int32_t PlasticArtsCount = 0, MusicCount = 0, DanceCount = 0, DramaCount = 0;
+    // The arts list loaded by the last arts entry, in whole characters.
+    ArtsLines ArtsList;
+    std::int32_t SpecialityLastIndex = kPlasticSpecialityLast;
+    std::vector<std::string> SpecialityNames;
+    // Step of the explanation panel, 0..9.
+    std::int32_t ExplanationStep = 0;
     // The university whose degrees GridNotas lists, and the degree of each of its rows
     // (row + 1); filled by the universities section.
     std::int32_t ChosenUniversity = 0;
@@ -129,6 +148,44 @@ public:
     void BotCorteMouseUp();
     void BotPondeMouseUp();
     void HighlightHeading(RichMemo* memo, const QString& text);
+
+    // ---- Masters, other studies and web links ----
+    void BotMasterClick();
+    void LabelMaster2MouseUp();
+    void BotMenuDeporClick();
+    void botinfo2Click();
+    void botinfo3Click();
+    // The other-studies branch of ListComunidadClick: line index (from 0) of ListComunidad.
+    void OtherStudiesListClick(int index);
+    void ShowOtherStudySubjects(bool print);
+    // The print button in the masters view and in the other-studies view.
+    void PrintMasters();
+    void PrintOtherStudy();
+
+    // ---- Explanation panel of university studies ----
+    void botinfo1Click();
+    void TimergradoTimer();
+    void BotAvanzaClick();
+    void TimerfraseTimer();
+    void BotAcabarGClick();
+    void PanelGradosTClick() {}
+    void RevealExplanationStep(bool waits, Panel* panel, const QString& sentence);
+
+    // ---- Artistic education ----
+    void BotArtesPlasClick();
+    void BotMusicaClick();
+    void BotDanzaClick();
+    void BotDramaticoClick();
+    void BotArtesTitClick();
+    void BotArtesEspClick();
+    void BotArtesLugClick();
+    // The plastic-arts branches of mapaClick (a region 1..19) and of ListComunidadClick (a
+    // speciality, counted from 0).
+    void PlasticArtsRegionClick(int region);
+    void PlasticArtsSpecialityClick(int speciality);
+
+    // ---- Printing a degree or an arts list ----
+    void BotImprimirNClick();
 
     // ---- Selection list and marks grid ----
     void ListSelMouseMove();
@@ -196,8 +253,15 @@ private:
     void universityClick(int line);
     void doubleDegreeClick(int line);
     void doubleDegreeRegionClick(int region);
+    // Handlers and components of the masters, explanation, arts and printing sections.
+    void setUpTextSections();
+    void openArtsList(ArtsKind kind);
+    ArtsKind artsKindShown() const;
+    void fillListSel(const std::vector<std::string>& lines);
+    void setExplanationCaptions();
 
     std::unique_ptr<Ui::TForm1> ui_;
+    std::unique_ptr<Ui::PanelGradosT> explanationUi_;
 };
 
 // The window's one instance.

@@ -178,8 +178,10 @@ void TForm1::mapaClick()
     PanelMapa->hide();
     if (HigherBrowsingActive)
         return;
-    if (PlasticArtsMode)
-        return;  // the arts section lists its own centres
+    if (PlasticArtsMode) {
+        PlasticArtsRegionClick(region);
+        return;
+    }
     if (!DegreeOrUniversitySection && DoubleDegreesMode) {
         doubleDegreeRegionClick(region);
         return;
@@ -214,8 +216,16 @@ void TForm1::ListComunidadClick()
         doubleDegreeClick(line);
         return;
     }
-    if (PlasticArtsMode || OtherStudiesMode || !DegreeOrUniversitySection)
-        return;  // the arts and other-studies sections handle their own lists
+    if (PlasticArtsMode) {
+        PlasticArtsSpecialityClick(line);
+        return;
+    }
+    if (OtherStudiesMode && !DegreeOrUniversitySection) {
+        OtherStudiesListClick(line);
+        return;
+    }
+    if (OtherStudiesMode || !DegreeOrUniversitySection)
+        return;
     if (DegreesSection) {
         for (QWidget* b : {static_cast<QWidget*>(BotUni), static_cast<QWidget*>(BotReq),
                            static_cast<QWidget*>(BotSal), static_cast<QWidget*>(BotDoblesCar),
@@ -297,16 +307,20 @@ void TForm1::BotIntUniMouseUp()
 
 void TForm1::BotImprimirClick()
 {
-    if (MastersShown)
-        return;  // the masters section prints its own text
+    if (MastersShown) {
+        PrintMasters();
+        return;
+    }
     if (DoubleDegreesMode && DegreesSection) {
         DoublePrintRequest = 1;
         ListComunidadClick();
         DoublePrintRequest = 0;
         return;
     }
-    if (OtherStudiesMode)
-        return;  // the other-studies section prints its own subjects
+    if (OtherStudiesMode) {
+        PrintOtherStudy();
+        return;
+    }
     const int line = ListComunidad->currentRow();
     if (line < 0 || line + 1 > kRegionUniversityCapacity)
         return;

@@ -651,9 +651,6 @@ private slots:
         w->BotMenuArtes->click();
         QVERIFY(w->PanelMenu4->isVisible());
         QVERIFY(!w->PanelMenu2->isVisible());
-        // sections this build does not have yet say so
-        w->BotMusica->click();
-        QCOMPARE(desk->messages, QStringList({SectionNotAvailableText()}));
         // the menu's back button leaves for the main window
         QWidget main;
         SetWindow(WindowId::form0, &main);

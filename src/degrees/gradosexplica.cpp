@@ -1,0 +1,300 @@
+// The explanation panel of the degrees window: a diagram of university studies whose white
+// covers are wiped away one step at a time while a sentence grows under it.
+#include "degrees/grados.h"
+#include "degrees/gradostext.h"
+
+#include "ui_grados.h"
+#include "ui_gradosexplica.h"
+
+#include "shared/colours.h"
+#include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
+#include "shared/drawing.h"
+#include "widgets/bitbutton.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+namespace tavrino {
+
+namespace {
+
+// The width the sentence is laid out in; the label uncovers it from the left as it grows.
+constexpr int kSentenceWidth = 602;
+
+class SentenceLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setClipRect(rect());
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QRect(0, 0, kSentenceWidth, height()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+    }
+};
+
+enum class Arrow { Right, Down };
+
+// A blue arrow filling a box of the given size.
+QPixmap arrowPicture(QSize size, Arrow direction)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    QPainterPath path;
+    if (direction == Arrow::Right) {
+        const qreal head = std::min(h * 0.9, w * 0.5);
+        path.moveTo(0, h * 0.3);
+        path.lineTo(w - head, h * 0.3);
+        path.lineTo(w - head, 0);
+        path.lineTo(w, h / 2);
+        path.lineTo(w - head, h);
+        path.lineTo(w - head, h * 0.7);
+        path.lineTo(0, h * 0.7);
+    } else {
+        const qreal head = std::min(w * 0.9, h * 0.5);
+        path.moveTo(w * 0.3, 0);
+        path.lineTo(w * 0.3, h - head);
+        path.lineTo(0, h - head);
+        path.lineTo(w / 2, h);
+        path.lineTo(w, h - head);
+        path.lineTo(w * 0.7, h - head);
+        path.lineTo(w * 0.7, 0);
+    }
+    path.closeSubpath();
+    p.setPen(QPen(toQColor(0x800000), 1));
+    p.setBrush(toQColor(0xE0A040));
+    p.drawPath(path);
+    return pm;
+}
+
+struct ExplanationStepRow {
+    std::array<int, 2> clear;  // covers whose width the step sets to 0 first (0 = none)
+    bool waits;
+    int panel;                    // cover wiped (0 = none)
+    std::array<int, 2> sentence;  // texts of the sentence (0 = none)
+};
+
+constexpr std::array<ExplanationStepRow, 10> kExplanationSteps{{
+    {{0, 0}, false, 1, {539, 0}},
+    {{0, 0}, false, 1, {540, 0}},
+    {{0, 0}, false, 1, {541, 542}},
+    {{0, 0}, true, 1, {543, 0}},
+    {{1, 2}, true, 3, {544, 0}},
+    {{3, 0}, true, 4, {545, 0}},
+    {{4, 0}, true, 5, {546, 0}},
+    {{5, 0}, true, 6, {547, 0}},
+    {{6, 0}, true, 7, {548, 549}},
+    {{7, 0}, false, 0, {0, 0}},
+}};
+
+QString joinedTexts(int a, int b)
+{
+    QString s = a ? QString(UIText(a)) : QString();
+    if (b)
+        s += QStringLiteral(" ") + UIText(b);
+    return s;
+}
+
+}  // namespace
+
+void TForm1::setUpTextSections()
+{
+    LabelMaster2 = ui_->LabelMaster2;
+    BotImprimirN = ui_->BotImprimirN;
+    BotArtesTit = ui_->BotArtesTit;
+    BotArtesEsp = ui_->BotArtesEsp;
+    BotArtesLug = ui_->BotArtesLug;
+
+    // The explanation panel over the whole window.
+    explanationUi_ = std::make_unique<Ui::PanelGradosT>();
+    PanelGradosT = new Panel(this);
+    explanationUi_->setupUi(PanelGradosT);
+    PanelGradosT->hide();
+    ImageGrados = explanationUi_->ImageGrados;
+    PanelGrado = explanationUi_->PanelGrado;
+    PanelMueve = {nullptr,
+                  explanationUi_->PanelMueve1,
+                  explanationUi_->panelmueve2,
+                  explanationUi_->Panelmueve3,
+                  explanationUi_->Panelmueve4,
+                  explanationUi_->Panelmueve5,
+                  explanationUi_->Panelmueve6,
+                  explanationUi_->Panelmueve7};
+    BotAvanza = explanationUi_->BotAvanza;
+    BotAcabarG = explanationUi_->BotAcabarG;
+    LabelGTexto = new SentenceLabel(PanelGradosT);
+    LabelGTexto->setObjectName(QStringLiteral("LabelGTexto"));
+    LabelGTexto->setTextFormat(Qt::PlainText);
+    LabelGTexto->setGeometry(22, 390, 0, 110);
+    for (ImageBox* arrow : {explanationUi_->ImageG2, explanationUi_->ImageG3,
+                            explanationUi_->ImageG4, explanationUi_->ImageG6,
+                            explanationUi_->ImageG7, explanationUi_->ImageG8})
+        arrow->setPicture(arrowPicture(arrow->size(), Arrow::Right));
+    explanationUi_->ImageG5->setPicture(
+        arrowPicture(explanationUi_->ImageG5->size(), Arrow::Down));
+    BotAvanza->setIcon(QIcon(arrowPicture(QSize(36, 24), Arrow::Right)));
+    BotAvanza->setIconSize(QSize(36, 24));
+    Timergrado = new QTimer(this);
+    Timergrado->setObjectName(QStringLiteral("Timergrado"));
+    Timergrado->setInterval(10);
+    Timerfrase = new QTimer(this);
+    Timerfrase->setObjectName(QStringLiteral("Timerfrase"));
+    Timerfrase->setInterval(10);
+
+    connect(botinfo1, &QPushButton::clicked, this, &TForm1::botinfo1Click);
+    connect(Timergrado, &QTimer::timeout, this, &TForm1::TimergradoTimer);
+    connect(Timerfrase, &QTimer::timeout, this, &TForm1::TimerfraseTimer);
+    connect(BotAvanza, &QPushButton::clicked, this, &TForm1::BotAvanzaClick);
+    connect(BotAcabarG, &QPushButton::clicked, this, &TForm1::BotAcabarGClick);
+
+    connect(BotMaster, &QPushButton::clicked, this, &TForm1::BotMasterClick);
+    connect(botinfo2, &QPushButton::clicked, this, &TForm1::botinfo2Click);
+    connect(botinfo3, &QPushButton::clicked, this, &TForm1::botinfo3Click);
+    connect(BotMenuDepor, &QPushButton::clicked, this, &TForm1::BotMenuDeporClick);
+    OnMouseUp(LabelMaster2, [this] { LabelMaster2MouseUp(); });
+    connect(BotArtesPlas, &QPushButton::clicked, this, &TForm1::BotArtesPlasClick);
+    connect(BotMusica, &QPushButton::clicked, this, &TForm1::BotMusicaClick);
+    connect(BotDanza, &QPushButton::clicked, this, &TForm1::BotDanzaClick);
+    connect(BotDramatico, &QPushButton::clicked, this, &TForm1::BotDramaticoClick);
+    connect(BotArtesTit, &QPushButton::clicked, this, &TForm1::BotArtesTitClick);
+    connect(BotArtesEsp, &QPushButton::clicked, this, &TForm1::BotArtesEspClick);
+    connect(BotArtesLug, &QPushButton::clicked, this, &TForm1::BotArtesLugClick);
+    connect(BotImprimirN, &QPushButton::clicked, this, &TForm1::BotImprimirNClick);
+
+    LabelMaster2->setTextFormat(Qt::PlainText);
+    LabelMaster2->setText(QString::fromLatin1(kDegreeRegisterAddress));
+    LabelMaster2->setCursor(Qt::PointingHandCursor);
+    BotImprimirN->setText(UIText(36));
+    BotArtesTit->setText(UIText(533));
+    BotArtesEsp->setText(UIText(534));
+    BotArtesLug->setText(UIText(535));
+}
+
+void TForm1::setExplanationCaptions()
+{
+    const struct {
+        QLabel* label;
+        int a, b;
+    } captions[] = {
+        {explanationUi_->LabelG0, 502, 0},  {explanationUi_->LabelG1, 522, 0},
+        {explanationUi_->LabelG2, 670, 664}, {explanationUi_->LabelG3, 667, 665},
+        {explanationUi_->LabelG8, 551, 0},  {explanationUi_->LabelG11, 668, 664},
+        {explanationUi_->LabelG12, 669, 665}, {explanationUi_->LabelG5, 550, 0},
+        {explanationUi_->LabelG10, 550, 0}, {explanationUi_->LabelGT, 671, 0},
+        {explanationUi_->LabelG9, 485, 0},  {explanationUi_->LabelG4, 552, 0},
+        {explanationUi_->LabelG7, 666, 665}, {explanationUi_->LabelG6, 466, 0},
+    };
+    for (const auto& c : captions) {
+        c.label->setTextFormat(Qt::PlainText);
+        c.label->setText(joinedTexts(c.a, c.b));
+    }
+    BotAcabarG->setText(UIText(222));
+
+    // The diagram on white, its covers white and flat; titles larger.
+    for (Panel* p : PanelMueve)
+        if (p) {
+            p->setColour(toQColor(kWhite));
+            p->setFrameShape(QFrame::NoFrame);
+        }
+    PanelGrado->setColour(toQColor(kWhite));
+    auto setSize = [](QLabel* l, int size, bool bold) {
+        QFont f = l->font();
+        f.setPointSize(size);
+        f.setBold(bold);
+        l->setFont(f);
+    };
+    setSize(explanationUi_->LabelG0, 16, true);
+    for (QLabel* l : {explanationUi_->LabelG1, explanationUi_->LabelG8, explanationUi_->LabelG5,
+                      explanationUi_->LabelG10, explanationUi_->LabelGT})
+        setSize(l, 14, true);
+    setSize(explanationUi_->LabelG4, 9, true);
+    setSize(LabelGTexto, 14, true);
+    SetTextColour(LabelGTexto, 0x000080);
+}
+
+void TForm1::botinfo1Click()
+{
+    PanelGradosT->setGeometry(PanelGradosT->parentWidget()->rect());
+    PanelGradosT->show();
+    PanelGradosT->raise();
+    ImageGrados->setGeometry(PanelGradosT->rect());
+    QPixmap background(ImageGrados->size());
+    {
+        QPainter p(&background);
+        DrawVerticalGradient(p, background.rect(), kWhite, ColourGradient);
+    }
+    ImageGrados->setPicture(background);
+
+    PanelMenu2->hide();
+    BotAvanza->setEnabled(true);
+    setExplanationCaptions();
+    ExplanationStep = 0;
+    LabelGTexto->setText(UIText(539));
+    Timergrado->start();
+}
+
+void TForm1::TimergradoTimer()
+{
+    if (ExplanationStep < 0 || ExplanationStep > 9)
+        return;
+    const ExplanationStepRow& step = kExplanationSteps[std::size_t(ExplanationStep)];
+    for (int c : step.clear)
+        if (c)
+            PanelMueve[std::size_t(c)]->resize(0, PanelMueve[std::size_t(c)]->height());
+    if (ExplanationStep == 9) {
+        BotAvanza->setEnabled(false);
+        Timergrado->stop();
+        return;
+    }
+    RevealExplanationStep(step.waits, PanelMueve[std::size_t(step.panel)],
+                          joinedTexts(step.sentence[0], step.sentence[1]));
+}
+
+void TForm1::RevealExplanationStep(bool waits, Panel* panel, const QString& sentence)
+{
+    if (!waits || panel->width() == 0) {
+        Timergrado->stop();
+        LabelGTexto->setText(sentence);
+        LabelGTexto->resize(0, LabelGTexto->height());
+        Timerfrase->start();
+    }
+    const int s = ExplanationStep == 7 ? 3 : 1;
+    panel->move(panel->x() + s, panel->y());
+    panel->resize(std::max(panel->width() - s, 0), panel->height());
+}
+
+void TForm1::TimerfraseTimer()
+{
+    LabelGTexto->resize(LabelGTexto->width() + 2, LabelGTexto->height());
+    if (LabelGTexto->width() > 600)
+        Timerfrase->stop();
+}
+
+void TForm1::BotAvanzaClick()
+{
+    Timergrado->start();
+    ++ExplanationStep;
+}
+
+void TForm1::BotAcabarGClick()
+{
+    Timergrado->stop();
+    Timerfrase->stop();
+    PanelGradosT->hide();
+    BotAvanza->setEnabled(true);
+}
+
+}  // namespace tavrino

@@ -1,0 +1,729 @@
+#include "recordingdesktop.h"
+#include "recordingpagesurface.h"
+#include "textfixture.h"
+
+#include "degrees/MapaEstrellas.h"
+#include "degrees/grados.h"
+#include "degrees/gradosartesviews.h"
+#include "degrees/pasarelaFP.h"
+#include "shared/data/degreedata.h"
+#include "shared/data/lists.h"
+#include "shared/printing.h"
+#include "widgets/bitbutton.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+#include "widgets/richmemo.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+QStringList qlines(const std::vector<std::string>& v)
+{
+    QStringList out;
+    for (const auto& s : v)
+        out << QString::fromStdString(s);
+    return out;
+}
+
+QStringList items(QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+QStringList rtrimmed(const QStringList& l)
+{
+    QStringList out;
+    for (QString s : l) {
+        while (s.endsWith(' '))
+            s.chop(1);
+        out << s;
+    }
+    return out;
+}
+
+// Every text drawn on the printed pages, in drawing order, and those drawn bold.
+struct Printed {
+    QStringList all, bold;
+};
+Printed printedTexts(const test::RecordingPageSurface& surface)
+{
+    Printed p;
+    for (const auto& page : surface.pages)
+        for (const auto& t : page.texts()) {
+            p.all << t.text;
+            if (t.bold)
+                p.bold << t.text;
+        }
+    return p;
+}
+
+QString pdfToText(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestGradosText : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TextFixture> data;
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TForm1> w;
+    std::unique_ptr<test::RecordingPageSurface> surface;
+    QTemporaryDir tmp;
+
+    void create(const std::vector<std::string>& without = {})
+    {
+        w.reset();
+        data = std::make_unique<test::TextFixture>();
+        data->install(without);
+        w = std::make_unique<TForm1>();
+    }
+
+    QListWidget* regionList() { return w->ListComunidad; }
+
+    ArtsLines artsFile(const char* name)
+    {
+        ArtsLines lines;
+        std::vector<std::string> raw;
+        for (const QString& l : QString::fromLatin1(data->files[std::string("cas/") + name])
+                                    .split("\r\n", Qt::SkipEmptyParts))
+            raw.push_back(l.toLatin1().toStdString());
+        for (const auto& l : raw)
+            lines.push_back(padToWidth(l, 90));
+        return lines;
+    }
+
+    void acceptPrinting()
+    {
+        surface = std::make_unique<test::RecordingPageSurface>();
+        SetPrintSurface(surface.get());
+        desk->printToPdf = tmp.filePath("accepted.pdf");
+    }
+
+private slots:
+    void init()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        AssistantActive = 0;
+        ReturnDegreePending = 0;
+        PrintMode = 0;
+        create();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+    }
+    void cleanup()
+    {
+        w.reset();
+        SetPrintSurface(nullptr);
+        surface.reset();
+        Form6 = nullptr;
+        Form7 = nullptr;
+        desk.reset();
+    }
+
+    // ---- Arts lists ----
+
+    void artsSections()
+    {
+        const ArtsLines music = artsFile("musica");
+        QCOMPARE(qlines(ArtsTitleLines(music)), (QStringList{"MUSICA"}));
+        QCOMPARE(qlines(ArtsSpecialityLines(music)), (QStringList{"Piano", "Canto"}));
+        // Without markers: every line is a title, there are no specialities or places.
+        ArtsLines bare{padToWidth("Uno", 90), padToWidth("Dos", 90)};
+        QCOMPARE(qlines(ArtsTitleLines(bare)), (QStringList{"Uno", "Dos"}));
+        QVERIFY(ArtsSpecialityLines(bare).empty());
+        QVERIFY(MusicPlaceLines(bare).empty());
+        QVERIFY(PlasticCentres(bare).empty());
+    }
+
+    void musicPlaces()
+    {
+        // A line with both a region number and an address gives the heading and the centre.
+        QCOMPARE(qlines(MusicPlaceLines(artsFile("musica"))),
+                 (QStringList{"- Andalucía", "  Cons. de Sevilla", "http://www.sevilla.es",
+                              "- Madrid", "  Madrid  Cons. de Madrid", "http://www.madrid.es"}));
+    }
+
+    void dramaPlaces()
+    {
+        // Digit 9 names no speciality; the digits end at the first blank.
+        QCOMPARE(rtrimmed(qlines(DramaPlaceLines(artsFile("dramatico")))),
+                 (QStringList{QString("-ESAD Uno").leftJustified(25) + "Arte Dramático",
+                              "   Interpretación", "   Dirección", "Tel. 555000001",
+                              "http://www.uno.es", "",
+                              QString("-ESAD Dos").leftJustified(25) + "Arte Dramático",
+                              "   Escenografía", "Tel. 555000002"}));
+    }
+
+    void plasticCentres()
+    {
+        const std::vector<PlasticCentre> c = PlasticCentres(artsFile("artesplas"));
+        QCOMPARE(int(c.size()), 4);
+        QCOMPARE(QString::fromStdString(c[0].name), QString("Escuela Uno"));
+        QCOMPARE(c[0].specialities, (std::vector<int>{0, 1}));
+        QVERIFY(c[2].specialities.empty());
+        QCOMPARE(c[3].specialities, (std::vector<int>{1}));  // 99 is no speciality
+        QCOMPARE(QString::fromStdString(c[3].address), QString());  // the last line is not read
+    }
+
+    void plasticRegionView()
+    {
+        // A centre without a valid speciality still shows its name, telephone and address.
+        QCOMPARE(qlines(PlasticRegionLines(artsFile("artesplas"), 1)),
+                 (QStringList{"-  Escuela Uno  -  Tel. 555000001", "<  Diseño gráfico",
+                              "<  Ilustración", "     Dirección Uno", "",
+                              "-  Escuela Tres  -  Tel. 555000003", "     Dirección Tres", "",
+                              "-  Escuela Cuatro  -  Tel. 555000004", "<  Ilustración", "     ",
+                              ""}));
+        QVERIFY(PlasticRegionLines(artsFile("artesplas"), 2).empty());
+    }
+
+    void plasticSpecialityView()
+    {
+        const ArtsLines list = artsFile("artesplas");
+        QCOMPARE(qlines(PlasticSpecialityCentreLines(list, 1)),
+                 (QStringList{"- Andalucía", "   Escuela Uno  -  Tel. 555000001",
+                              "     Dirección Uno", "", "- Madrid",
+                              "   Escuela Dos  -  Tel. 555000002", "     Dirección Dos", "",
+                              "- Andalucía", "   Escuela Cuatro  -  Tel. 555000004", "     ",
+                              ""}));
+        QVERIFY(PlasticSpecialityCentreLines(list, 5).empty());
+    }
+
+    void plasticPrintListsEveryRegionRun()
+    {
+        const QStringList lines = qlines(PlasticPrintLines(artsFile("artesplas")));
+        QCOMPARE(lines.filter(QRegularExpression("^- ")),
+                 (QStringList{"- Andalucía", "- Madrid", "- Andalucía"}));
+        QCOMPARE(lines.mid(0, 5), (QStringList{"- Andalucía", "  Escuela Uno  -  Tel. 555000001",
+                                               "<  Diseño gráfico", "<  Ilustración",
+                                               "     Dirección Uno"}));
+        QVERIFY(!lines.contains(""));
+    }
+
+    void artsEntryShowsTitles_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("plastic") << 1 << "Títulos de Artes"
+                                 << QStringList{"ARTES PLASTICAS", "Ciclos de grado medio"};
+        QTest::newRow("music") << 2 << "Enseñanzas de Música" << QStringList{"MUSICA"};
+        QTest::newRow("dance") << 3 << "Enseñanzas de Danza" << QStringList{"DANZA"};
+        QTest::newRow("drama") << 4 << "Arte Dramático" << QStringList{"DRAMA"};
+    }
+    void artsEntryShowsTitles()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, titles);
+        w->BotMenuArtes->click();
+        QList<GradientButton*> entries{w->BotArtesPlas, w->BotMusica, w->BotDanza, w->BotDramatico};
+        entries[kind - 1]->click();
+        QCOMPARE(w->ArtsListShown, std::uint8_t(1));
+        QCOMPARE(int(w->PlasticArtsMode) + w->MusicMode + w->DanceMode + w->DramaMode, 1);
+        QCOMPARE(w->PanelCarSel->caption(), caption);
+        QVERIFY(!w->PanelMenu->isVisibleTo(w.get()));
+        for (QWidget* b : {static_cast<QWidget*>(w->BotArtesTit), static_cast<QWidget*>(w->BotArtesEsp),
+                           static_cast<QWidget*>(w->BotArtesLug), static_cast<QWidget*>(w->BotImprimirN)})
+            QVERIFY(b->isVisibleTo(w.get()));
+        QCOMPARE(rtrimmed(items(w->ListSel)), titles);
+        QVERIFY(desk->messages.isEmpty());
+    }
+
+    void musicButtonsSwitchSections()
+    {
+        w->BotMusicaClick();
+        w->BotArtesEspClick();
+        QCOMPARE(items(w->ListSel), (QStringList{"Piano", "Canto"}));
+        w->BotArtesLugClick();
+        QCOMPARE(items(w->ListSel).size(), 6);
+        QCOMPARE(w->ListSel->cursor().shape(), Qt::PointingHandCursor);
+        w->ListSelMouseMove();
+        QCOMPARE(w->ListSel->toolTip(), QString("Clic~Clic - Ver en Internet"));
+        // A double click opens an address line and nothing else.
+        w->ListSel->setCurrentRow(1);
+        w->ListSelDblClick();
+        QVERIFY(desk->urls.isEmpty());
+        w->ListSel->setCurrentRow(2);
+        w->ListSelDblClick();
+        QCOMPARE(desk->urls, (QList<QUrl>{QUrl("http://www.sevilla.es")}));
+        w->BotArtesTitClick();
+        QCOMPARE(rtrimmed(items(w->ListSel)), (QStringList{"MUSICA"}));
+        QVERIFY(w->ListSel->cursor().shape() != Qt::PointingHandCursor);
+    }
+
+    void missingArtsListIsReportedAndShowsNothing()
+    {
+        create({"cas/danza"});
+        w->BotDanzaClick();
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages.first().contains("danza"));
+        QVERIFY(desk->messages.first().startsWith("Faltan ficheros ("));
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        QCOMPARE(w->ListSel->count(), 0);
+        w->BotArtesLugClick();
+        QCOMPARE(w->ListSel->count(), 0);
+    }
+
+    void plasticArtsSpecialitiesAndPlaces()
+    {
+        QListWidget* list = regionList();
+        w->BotArtesPlasClick();
+        w->BotArtesEspClick();
+        QCOMPARE(list->count(), 17);
+        QCOMPARE(list->item(1)->text(), QString("Ilustración"));
+        QVERIFY(list->isVisibleTo(w.get()));
+
+        list->setCurrentRow(1);
+        w->ListComunidadClick();
+        QCOMPARE(SelectedDegree, 1);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Ilustración"));
+        QCOMPARE(items(w->ListSel).first(), QString("- Andalucía"));
+        QVERIFY(w->TimerSlide->isActive());
+        QCOMPARE(w->ListSel->cursor().shape(), Qt::PointingHandCursor);
+
+        // Offered nowhere: the list is only emptied, without the slide.
+        w->TimerSlide->stop();
+        w->PlasticArtsSpecialityClick(5);
+        QCOMPARE(w->ListSel->count(), 0);
+        QVERIFY(!w->TimerSlide->isActive());
+
+        w->BotArtesLugClick();
+        QVERIFY(!list->isVisibleTo(w.get()));
+        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        RegionUnderMouse = 13;
+        w->mapaClick();
+        QCOMPARE(w->PanelSelTit->caption(), QString("Madrid"));
+        QCOMPARE(items(w->ListSel).first(), QString("-  Escuela Dos  -  Tel. 555000002"));
+    }
+
+    void backFromAnArtsList()
+    {
+        w->BotDramaticoClick();
+        w->BotArtesLugClick();
+        w->BotRetrocederClick();
+        QCOMPARE(int(w->ArtsListShown) + w->PlasticArtsMode + w->MusicMode + w->DanceMode +
+                     w->DramaMode,
+                 0);
+        for (QWidget* b : {static_cast<QWidget*>(w->BotArtesTit), static_cast<QWidget*>(w->BotArtesEsp),
+                           static_cast<QWidget*>(w->BotArtesLug), static_cast<QWidget*>(w->BotImprimirN),
+                           static_cast<QWidget*>(w->PanelSel), static_cast<QWidget*>(w->ListSel)})
+            QVERIFY(!b->isVisibleTo(w.get()));
+        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
+    }
+
+    // ---- Masters, other studies, web links ----
+
+    void mastersView()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->BotMenuInfo->click();
+        w->BotMaster->click();
+        QCOMPARE(w->MastersShown, std::uint8_t(1));
+        QCOMPARE(w->PanelSelTit->caption(), QString("Másteres"));
+        QVERIFY(w->LabelMaster2->isVisibleTo(w.get()));
+        QVERIFY(!w->PanelMenu->isVisibleTo(w.get()));
+        QCOMPARE(w->RichSalidas->lines(),
+                 (QStringList{"-MÁSTERES", "Texto uno", "", "-Acceso", "Texto dos", ""}));
+        QCOMPARE(w->RichSalidas->y(), w->LabelMaster2->y() + w->LabelMaster2->height() + 5);
+        QTest::mouseClick(w->LabelMaster2, Qt::LeftButton);
+        QCOMPARE(desk->urls.size(), 1);
+        QCOMPARE(desk->urls.first().path(), QString("/ListadoTitulos/"));
+        QCOMPARE(desk->urls.first().toString(), w->LabelMaster2->text());
+
+        w->BotRetrocederClick();
+        QCOMPARE(w->MastersShown, std::uint8_t(0));
+        QVERIFY(!w->RichSalidas->isVisibleTo(w.get()));
+        QVERIFY(!w->LabelMaster2->isVisibleTo(w.get()));
+        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
+    }
+
+    void mastersPrintout()
+    {
+        acceptPrinting();
+        w->BotMasterClick();
+        QVERIFY(w->BotImprimir->isVisibleTo(w.get()));
+        w->BotImprimirClick();
+        QCOMPARE(PrintMode, std::uint8_t(0));
+        QCOMPARE(surface->documents, 1);
+        QCOMPARE(PrintLineCount, 5);  // the memo's last, empty line is not printed
+        const Printed p = printedTexts(*surface);
+        QVERIFY(p.all.contains("Másteres"));
+        QVERIFY(p.all.contains("Texto dos"));
+        QVERIFY(p.bold.contains("-MÁSTERES"));
+        QVERIFY(p.bold.contains("-Acceso"));
+        QVERIFY(!p.bold.contains("Texto uno"));
+        QCOMPARE(BoldLines[0], 0);
+    }
+
+    void missingMastersFile()
+    {
+        create({"cas/master.txt"});
+        acceptPrinting();
+        w->PrintMasters();
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages.first().contains("master.txt"));
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        QCOMPARE(surface->documents, 0);
+        QCOMPARE(PrintMode, std::uint8_t(0));
+        QCOMPARE(w->RichSalidas->toPlainText(), QString());
+    }
+
+    void webLinks()
+    {
+        w->botinfo2->click();
+        w->botinfo3->click();
+        QCOMPARE(desk->urls.size(), 2);
+        QCOMPARE(desk->urls[0].path(), QString("/tavrino/index.php"));
+        QCOMPARE(desk->urls[0].query(), QString("id=universidad"));
+        QCOMPARE(desk->urls[1].query(), QString("id=becas"));
+    }
+
+    void otherStudiesList()
+    {
+        QListWidget* list = regionList();
+        w->BotMenuDepor->click();
+        QCOMPARE(w->OtherStudiesMode, std::uint8_t(1));
+        QCOMPARE(list->count(), 6);
+        QVERIFY(list->isVisibleTo(w.get()));
+
+        list->setCurrentRow(1);
+        w->ListComunidadClick();
+        QCOMPARE(SelectedDegree, 2);
+        QVERIFY(w->BotImprimir->isVisibleTo(w.get()));
+        QCOMPARE(w->PanelSelTit->caption(), QString("Idiomas"));
+        // One blank line keeps both groups; two in a row end the list.
+        QCOMPARE(rtrimmed(items(w->ListSel)),
+                 (QStringList{"-Niveles", "Básico", "", "-Idiomas", "Inglés"}));
+
+        // A sub-heading only hides the print button.
+        list->setCurrentRow(0);
+        w->ListComunidadClick();
+        QVERIFY(!w->BotImprimir->isVisibleTo(w.get()));
+        QCOMPARE(w->PanelSelTit->caption(), QString("Idiomas"));
+        QCOMPARE(w->ListSel->count(), 5);
+
+        w->BotRetrocederClick();
+        QCOMPARE(w->OtherStudiesMode, std::uint8_t(0));
+        QVERIFY(!list->isVisibleTo(w.get()));
+        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
+    }
+
+    void otherStudiesLinks_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("sports") << 2 << true << "/ensenanzas/deportivas.html" << "";
+        QTest::newRow("sports fails") << 2 << false << "/ensenanzas/deportivas.html"
+                                      << "/centros/home.do";
+        QTest::newRow("directory") << 4 << true << "" << "/cursos-formacion/";
+        QTest::newRow("non-regulated") << 5 << true << ""
+                                       << "/centros/centros-estudios-no-reglados/";
+    }
+    void otherStudiesLinks()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, opens);
+        QFETCH(QString, document);
+        QFETCH(QString, url);
+        desk->documentOpens = opens;
+        w->BotMenuDeporClick();
+        w->OtherStudiesListClick(index);
+        QCOMPARE(desk->documents.size(), document.isEmpty() ? 0 : 1);
+        if (!document.isEmpty())
+            QVERIFY(desk->documents.first().endsWith(document));
+        QCOMPARE(desk->urls.size(), url.isEmpty() ? 0 : 1);
+        if (!url.isEmpty())
+            QCOMPARE(desk->urls.first().path(), url);
+        QCOMPARE(w->ListSel->count(), 0);
+    }
+
+    void otherStudySubjects()
+    {
+        SelectedDegree = 4;
+        QCOMPARE(OtherStudySubjectLines(4).size(), std::size_t(50));
+        QVERIFY(OtherStudySubjectLines(0).empty());
+        QVERIFY(OtherStudySubjectLines(7).empty());
+        QVERIFY(OtherStudySubjectLines(1).empty());
+    }
+
+    void otherStudyPrintout()
+    {
+        acceptPrinting();
+        QListWidget* list = regionList();
+        w->BotMenuDeporClick();
+        list->setCurrentRow(1);
+        w->BotImprimirClick();
+        QCOMPARE(surface->documents, 1);
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Otros estudios: Idiomas"));
+        QCOMPARE(PrintLineCount, 5);
+        const Printed p = printedTexts(*surface);
+        QVERIFY(p.bold.contains("-Niveles"));
+        QVERIFY(p.all.contains("Inglés"));
+        QVERIFY(!p.bold.contains("Básico"));
+    }
+
+    // ---- Explanation panel ----
+
+    void explanationOpens()
+    {
+        w->BotMenuInfo->click();
+        w->botinfo1->click();
+        auto* panel = w->PanelGradosT;
+        QVERIFY(panel->isVisibleTo(w.get()));
+        QCOMPARE(panel->geometry(), QRect(0, 0, 1330, 750));
+        QVERIFY(!w->PanelMenu2->isVisibleTo(w.get()));
+        QCOMPARE(w->findChild<QLabel*>("LabelG2")->text(), QString("4 años"));
+        QCOMPARE(w->findChild<QLabel*>("LabelG12")->text(), QString("60 a 120 créditos"));
+        QCOMPARE(w->BotAcabarG->text(), QString("Terminar"));
+        QCOMPARE(w->LabelGTexto->text(), QString("Paso cero"));
+        QVERIFY(w->Timergrado->isActive());
+        // The gradient: white at the top.
+        const QImage bg = w->ImageGrados->picture().toImage();
+        QCOMPARE(bg.pixelColor(0, 0), QColor(Qt::white));
+        QVERIFY(bg.pixelColor(0, bg.height() - 1).green() > bg.pixelColor(0, bg.height() - 1).red());
+    }
+
+    void explanationSteps()
+    {
+        w->botinfo1Click();
+        Panel* cover1 = w->PanelMueve[1];
+        const int x1 = cover1->x(), width1 = cover1->width();
+        // Step 0 does not wait: the sentence at once, one pixel uncovered.
+        w->TimergradoTimer();
+        QVERIFY(!w->Timergrado->isActive());
+        QCOMPARE(w->LabelGTexto->width(), 0);
+        QVERIFY(w->Timerfrase->isActive());
+        QCOMPARE(cover1->x(), x1 + 1);
+        QCOMPARE(cover1->width(), width1 - 1);
+        // The sentence grows by 2 and stops past 600.
+        int ticks = 0;
+        while (w->Timerfrase->isActive() && ticks < 1000) {
+            w->TimerfraseTimer();
+            ++ticks;
+        }
+        QCOMPARE(w->LabelGTexto->width(), 602);
+        QCOMPARE(ticks, 301);
+
+        w->BotAvanzaClick();
+        w->BotAvanzaClick();
+        w->TimergradoTimer();  // step 2
+        QCOMPARE(w->LabelGTexto->text(), QString("Paso dos y más"));
+        // Step 3 waits for its cover to be wiped.
+        w->BotAvanzaClick();
+        w->TimergradoTimer();
+        QCOMPARE(w->LabelGTexto->text(), QString("Paso dos y más"));
+        QVERIFY(w->Timergrado->isActive());
+        // Pressed again while wiping: step 4 clears covers 1 and 2 at once.
+        w->BotAvanzaClick();
+        w->TimergradoTimer();
+        QCOMPARE(w->PanelMueve[1]->width(), 0);
+        QCOMPARE(w->PanelMueve[2]->width(), 0);
+        QVERIFY(w->PanelMueve[3]->width() > 0);
+        int guard = 0;
+        while (w->Timergrado->isActive() && guard++ < 5000)
+            w->TimergradoTimer();
+        QCOMPARE(w->PanelMueve[3]->width(), 0);
+        QCOMPARE(w->LabelGTexto->text(), QString("Paso cuatro"));
+
+        // Step 7 wipes three pixels a tick.
+        for (int s = 5; s <= 7; ++s)
+            w->BotAvanzaClick();
+        const int width6 = w->PanelMueve[6]->width();
+        w->TimergradoTimer();
+        QCOMPARE(w->PanelMueve[5]->width(), 0);
+        QCOMPARE(w->PanelMueve[6]->width(), width6 - 3);
+
+        w->BotAvanzaClick();
+        w->BotAvanzaClick();  // step 9
+        w->TimergradoTimer();
+        QCOMPARE(w->PanelMueve[7]->width(), 0);
+        QVERIFY(!w->BotAvanza->isEnabled());
+        const QString sentence = w->LabelGTexto->text();
+        w->TimergradoTimer();
+        QCOMPARE(w->LabelGTexto->text(), sentence);
+
+        w->BotAcabarGClick();
+        QVERIFY(!w->PanelGradosT->isVisibleTo(w.get()));
+        QVERIFY(w->BotAvanza->isEnabled());
+        // Opened again: step 0, the covers as they were left.
+        w->botinfo1Click();
+        QCOMPARE(w->ExplanationStep, 0);
+        QCOMPARE(w->PanelMueve[3]->width(), 0);
+    }
+
+    // ---- Printing a degree or an arts list ----
+
+    void degreePrintout()
+    {
+        acceptPrinting();
+        SelectedDegree = 1;  // Medicina: regions 13, 1, 13, 9
+        w->BotImprimirNClick();
+        QCOMPARE(PrintMode, std::uint8_t(0));
+        QCOMPARE(surface->documents, 1);
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Grado: Medicina"));
+        QStringList lines;
+        for (int i = 1; i <= PrintLineCount; ++i)
+            lines << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        QCOMPARE(lines[0], "-" + QString(17, ' ') + "Universidades");
+        QCOMPARE(lines[1], QString("Not."));
+        QCOMPARE(lines[2], QString("- Andalucía"));
+        QVERIFY(lines[3].startsWith(" Universidad de Sevilla"));
+        QVERIFY(lines[3].endsWith(" 9,5"));
+        const int req = int(lines.indexOf(QRegularExpression("^-\\s+Requisitos$")));
+        const int desc = int(lines.indexOf(QString(13, ' ') + "Salidas"));
+        QVERIFY(req > 3 && desc > req);
+        QCOMPARE(lines[req - 1], QString());
+        QCOMPARE(lines[desc + 1], QString("Medicina: primera línea"));
+        QCOMPARE(lines.last(), QString("en hospitales"));
+        const Printed p = printedTexts(*surface);
+        QVERIFY(p.bold.contains(lines[0]));
+        QVERIFY(p.bold.contains(lines[req]));
+        QVERIFY(p.bold.contains(lines[desc]));
+        QVERIFY(!p.bold.contains(lines[3]));
+        QVERIFY(!p.bold.contains(lines[2]));
+        // The description is the view left on screen.
+        QVERIFY(w->RichSalidas->isVisibleTo(w.get()));
+        QVERIFY(!w->GridNotas->isVisibleTo(w.get()));
+        QCOMPARE(BoldLines[0], 0);
+    }
+
+    void degreePrintoutTitle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short") << "Medicina" << "Grado: Medicina";
+        // Trimmed names of 49 and 50 bytes (accented letters take two).
+        const QString name49 = "Ingeniería " + QString(37, 'x');
+        const QString name50 = name49 + "x";
+        QTest::newRow("49 bytes") << name49 + "   " << "Grado: " + name49;
+        QTest::newRow("50 bytes") << name50 + "   " << name50;
+    }
+    void degreePrintoutTitle()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        DegreeNames[1] = name.toStdString();
+        SelectedDegree = 1;
+        w->BotImprimirNClick();  // cancelled: nothing printed, the buffer built
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), title);
+        QCOMPARE(BoldLines[0], 0);
+    }
+
+    void noDegreeNoPrintout()
+    {
+        acceptPrinting();
+        SelectedDegree = 0;
+        w->BotImprimirNClick();
+        QCOMPARE(surface->documents, 0);
+        QCOMPARE(PrintMode, std::uint8_t(0));
+    }
+
+    void artsPrintout_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("music") << 2 << "Enseñanzas de Música"
+                               << QStringList{"", "MUSICA", "Piano", "Canto", "Andalucía",
+                                              QString("Cons. de Sevilla").leftJustified(28) +
+                                                  "http://www.sevilla.es",
+                                              QString("Madrid  Cons. de Madrid").leftJustified(28) +
+                                                  "http://www.madrid.es",
+                                              "sin web"};
+        QTest::newRow("dance") << 3 << "Enseñanzas de Danza"
+                               << QStringList{"", "DANZA", "Clásica", "-MADRID", "  Conservatorio"};
+        QTest::newRow("drama") << 4 << "Arte Dramático"
+                               << QStringList{"", "DRAMA", "Especialidades",
+                                              QString("-ESAD Uno").leftJustified(25) + "Arte Dramático",
+                                              "   Interpretación", "   Dirección", "Tel. 555000001",
+                                              "http://www.uno.es", "",
+                                              QString("-ESAD Dos").leftJustified(25) + "Arte Dramático",
+                                              "   Escenografía", "Tel. 555000002"};
+    }
+    void artsPrintout()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QStringList, expected);
+        acceptPrinting();
+        QList<void (TForm1::*)()> entries{&TForm1::BotArtesPlasClick, &TForm1::BotMusicaClick,
+                                          &TForm1::BotDanzaClick, &TForm1::BotDramaticoClick};
+        (w.get()->*entries[kind - 1])();
+        w->BotImprimirNClick();
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), title);
+        QStringList lines;
+        for (int i = 1; i <= PrintLineCount; ++i)
+            lines << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        // Music places from their third character.
+        QCOMPARE(lines, expected);
+        // The list shows the printout, title included.
+        QCOMPARE(w->ListSel->item(0)->text(), title);
+        QCOMPARE(w->ListSel->count(), PrintLineCount + 1);
+        QCOMPARE(surface->documents, 1);
+        const Printed p = printedTexts(*surface);
+        for (const QString& l : expected)
+            if (l.startsWith('-'))
+                QVERIFY2(p.bold.contains(l.trimmed()) || p.bold.contains(l), qPrintable(l));
+    }
+
+    void plasticArtsPrintout()
+    {
+        acceptPrinting();
+        w->BotArtesPlasClick();
+        w->BotImprimirNClick();
+        QStringList lines;
+        for (int i = 1; i <= PrintLineCount; ++i)
+            lines << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        QCOMPARE(lines.mid(0, 4), (QStringList{"", "ARTES PLASTICAS", "Ciclos de grado medio",
+                                               "- Andalucía"}));
+        // The item mark prints as a blank.
+        QVERIFY(lines.contains("   Diseño gráfico"));
+        QCOMPARE(lines.filter(QRegularExpression("^- ")).size(), 3);
+        QCOMPARE(w->PanelSelTit->caption(), QString());
+    }
+
+    void degreePrintoutToPdf()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is needed");
+        SetPrintSurface(nullptr);
+        const QString keep = qEnvironmentVariable("TAVRINO_PRINT_OUT");
+        desk->printToPdf = (keep.isEmpty() ? tmp.path() : keep) + "/degree.pdf";
+        SelectedDegree = 1;
+        w->BotImprimirNClick();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        const QString text = pdfToText(desk->printToPdf);
+        QVERIFY2(text.contains("Grado: Medicina"), qPrintable(text));
+        QVERIFY(text.contains("Universidad de Sevilla"));
+        QVERIFY(text.contains("10,5"));
+        QVERIFY(text.contains("Medicina: primera línea"));
+        QVERIFY(!text.contains("<Universidad"));
+    }
+};
+
+QTEST_MAIN(TestGradosText)
+#include "test_gradostext.moc"
