@@ -7,6 +7,7 @@
 #include "shared/data/comunes.h"
 #include "shared/frame.h"
 #include "shared/startup.h"
+#include "shell/windowset.h"
 #include "widgets/bitbutton.h"
 #include "widgets/panel.h"
 
@@ -151,6 +152,36 @@ private slots:
             fresh->grab().save(QStringLiteral("%1/flomce-%2-panel-info.png").arg(grabDir, tag));
         }
         form.reset();
+        FreeSharedData();
+    }
+
+    // The itineraries window's diagram button opens the diagram, whose back button returns there.
+    void openedFromItineraries()
+    {
+        test::RecordingDesktop desk;
+        QVERIFY(SaveLanguageSetting(0));
+        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        QCOMPARE(int(StartupFailed), 0);
+        if (!FactoryOf(WindowId::Form2)) QSKIP("this build has no itineraries window");
+        StartupHooks hooks;
+        hooks.create = [](WindowId w) { CreateWindow(w); };
+        hooks.progress = [](int) {};
+        hooks.pause = [] {};
+        RunStartupSequence(hooks);
+        QCOMPARE(desk.messages, QStringList());
+        QWidget* form2 = WindowOf(WindowId::Form2);
+        auto* diagram = qobject_cast<TFlomce*>(WindowOf(WindowId::Flomce));
+        QVERIFY(form2 && diagram);
+        ShowInstead(nullptr, form2);
+        auto* button = form2->findChild<QPushButton*>(QStringLiteral("BotLOMCE"));
+        QVERIFY(button);
+        button->click();
+        QVERIFY(diagram->isVisible());
+        QVERIFY(form2->isHidden());
+        diagram->BitRetro->click();
+        QVERIFY(diagram->isHidden());
+        QVERIFY(form2->isVisible());
+        for (int id = kWindowCount - 1; id >= 0; --id) DeleteWindow(WindowId(id));
         FreeSharedData();
     }
 };
