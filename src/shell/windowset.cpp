@@ -14,6 +14,7 @@
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
 #include "vocational/estadistica.h"
+#include "vocational/inipro.h"
 #include "vocational/superior.h"
 
 #include <QMetaObject>
@@ -70,7 +71,7 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<TForm6, &Form6>("Form6"),
     entry<TForm7, &Form7>("Form7"),
     entry<TForm8, &Form8>("Form8"),
-    notBuilt("FIniPro"),
+    entry<TFIniPro, &FIniPro>("FIniPro"),
     entry<TCertifica, &Certifica>("Certifica"),
     entry<Tprofe, &profe>("profe"),
     entry<TFormCat, &FormCat>("FormCat"),

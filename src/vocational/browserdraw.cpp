@@ -120,4 +120,26 @@ void CentreGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
     p->restore();
 }
 
+QSize DashHeadingDelegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    return {QStyledItemDelegate::sizeHint(o, i).width(), QFontMetrics(o.font).height() + 2};
+}
+
+void DashHeadingDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
+                                const QModelIndex& i) const
+{
+    const QString s = i.data().toString();
+    p->save();
+    fillBack(p, o, o.palette.base().color());
+    if (s.startsWith('-')) {
+        DegreeIcons().draw(*p, o.rect.left(), o.rect.top(), kBullet);
+        text(p, o, {18, 0}, s.mid(1, TitleListWidth).trimmed());
+    } else {
+        if (s.startsWith(' ') && !(o.state & QStyle::State_Selected))
+            p->setPen(toQColor(ColourDetailText));
+        text(p, o, {18, 0}, s);
+    }
+    p->restore();
+}
+
 }  // namespace tavrino

@@ -4,7 +4,9 @@
 //   SectionLineDelegate the lines of a section: the first line and the "-" headings below
 //                      row 6 on a highlight, the bullet before the lines under a heading;
 //   CentreGridDelegate  the centre grid: "-" rows white on maroon, separators plain, other
-//                      rows with the bullet.
+//                      rows with the bullet;
+//   DashHeadingDelegate lines of a section: a "-" line is a heading with the bullet, shown
+//                      without its dash; a line that starts with a blank is a detail line.
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
@@ -53,6 +55,15 @@ class CentreGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+class DashHeadingDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 };

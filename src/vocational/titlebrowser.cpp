@@ -104,6 +104,17 @@ void BuildSubMapKeys()
     keyLines(list2, count2, firstD > 0 ? first8 : 0, firstD - 1, SubMapMKeys);
 }
 
+void BlankMadridKeyColumn(ListTable& list, int count)
+{
+    count = std::clamp(count, 0, kListCapacity);
+    const int first8 = firstLineStarting(list, count, '8');
+    const int firstD = firstLineStarting(list, count, 'D');
+    if (first8 < 1 || firstD <= first8)
+        return;
+    for (int i = first8; i < firstD; ++i)
+        list[std::size_t(i)] = blankCharacter(list[std::size_t(i)].view(), kKeyColumn);
+}
+
 std::string CentreColumns(const ListText& line, int from, int to)
 {
     return std::string(utf8Mid(line.view(), std::size_t(from), std::size_t(to - from + 1)));

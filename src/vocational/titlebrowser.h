@@ -29,6 +29,10 @@ extern std::array<FixedText<2>, 1101> SubMapMKeys;
 // up to the line before the first "D" line). A list without the lines the rule needs keeps
 // every key empty.
 void BuildSubMapKeys();
+// Blanks character 45 of list lines from the first line starting with "8" up to the line
+// before the first line starting with "D" (the basic-level window's own copy of list 2). A
+// list without both lines, or with the "D" line first, is left as it is.
+void BlankMadridKeyColumn(ListTable& list, int count);
 
 // Where a browser is while it lists places. Each window keeps its own.
 struct PlaceBrowseState {

@@ -674,6 +674,57 @@ for digit in "1234":
         datlugg.append(";".join(str(v) for v in [len(row)] + row))
 write("datluggsphp", datlugg)
 
+# Basic titles: "asignaba" (a heading and 25 lines per line of "fpba": 1-5 occupations, then
+# the title's own modules; Castellano in every folder) and "datlugbasphp" (basic titles per
+# centre, in the order of lu1..lu4). A separate seed keeps the files above unchanged.
+asignaba_block = []
+basic_titles = []
+for f in range(1, 27):
+    asignaba_block.append(("-" + fp.FAMILIES[f - 1][0], [""] * 25))
+    for t in voc.B[f]:
+        jobs, mods = voc.B_MODULES[t]
+        summary = ["Técnico Básico: 2.000 horas en dos cursos."] + fold("Puestos: " + jobs + ".", 54)
+        assert len(summary) <= 5, t
+        body = ["-Módulos profesionales"]
+        for m in mods:
+            parts = fold(m, 52)
+            body += ["· " + parts[0]] + ["  " + x for x in parts[1:]]
+        block = (summary + [""] * 5)[:5] + body
+        assert len(block) <= 25, t
+        asignaba_block.append((t, block + [""] * (25 - len(block))))
+        basic_titles.append(len(asignaba_block))
+assert len(asignaba_block) == len(fpba["cas"])
+asignaba = [x for head, block in asignaba_block for x in ["*" + head] + block]
+assert all(len(x.encode("utf-8")) <= 60 for x in asignaba)
+write_lang("asignaba", {lang: asignaba for lang in LANGS})
+
+brng = random.Random(1426)
+basic_family = {n: f for f in range(1, 27) for n in range(1, len(fpba["cas"]) + 1)
+                if fpba["cas"][n - 1] in voc.B[f]}
+datlugbas, basic_taught = [], set()
+for digit in "1234":
+    for line, row in zip(lists[digit], places[digit]):
+        name = line[1:44]
+        if "CIFP" in name:
+            field = next((k for k in CIFP_FAMILY if k in name), None)
+            own = [n for n in basic_titles if basic_family[n] == CIFP_FAMILY.get(field)]
+            titles = own[:2]
+        elif "IES" in name:
+            titles = brng.sample(basic_titles, brng.choice([0, 0, 1, 1, 2, 3]))
+        elif "Col" in name:
+            titles = brng.sample(basic_titles, brng.choice([0, 1, 1, 2]))
+        else:
+            titles = brng.sample(basic_titles, brng.choice([0, 1]))
+        titles = sorted(titles)
+        basic_taught.update(titles)
+        datlugbas.append(titles)
+for k, n in enumerate(basic_titles):
+    if n not in basic_taught:
+        datlugbas[(k * 37) % len(datlugbas)].append(n)
+datlugbas = [sorted(r)[:25] for r in datlugbas]
+assert len(datlugbas) == sum(len(lists[d]) for d in "1234")
+write("datlugbasphp", [";".join(str(v) for v in [len(r)] + r) for r in datlugbas])
+
 # ---------------------------------------------------------------------------------------
 # Questionnaire profiles. "cualidad" and "interes" have 40 lines each; "cuestion" has 110
 # statements, the first 35 of which form the screening questionnaire.

@@ -270,3 +270,161 @@ B_TRANSLATED = {
     "Mantenimiento de Vehículos": ("Manteniment de Vehicles", "Mantemento de Vehículos", "Ibilgailuen Mantentze-lanak"),
     "Vidriería y Alfarería": ("Vidrieria i Terrisseria", "Vidraría e Olaría", "Beiragintza eta Buztingintza"),
 }
+
+# The basic titles: their occupations (lines 1-5 of a subject block) and their own
+# professional modules (the common ones are in "informa_l", section 9).
+B_MODULES = {
+    "Acceso y Conservación en Instalaciones Deportivas": (
+        "Auxiliar de mantenimiento de instalaciones deportivas, taquillero, controlador de accesos, auxiliar de recepción en centros deportivos",
+        ["Mantenimiento de instalaciones deportivas", "Atención a usuarios de instalaciones deportivas",
+         "Control de accesos y seguridad en instalaciones", "Limpieza y desinfección de espacios deportivos",
+         "Organización de materiales deportivos", "Primeros auxilios"]),
+    "Servicios Administrativos": (
+        "Auxiliar administrativo, ordenanza, auxiliar de archivo, grabador de datos, recepcionista, telefonista",
+        ["Tratamiento informático de datos", "Aplicaciones básicas de ofimática",
+         "Técnicas administrativas básicas", "Archivo y comunicación", "Atención al cliente",
+         "Preparación de pedidos y venta de productos"]),
+    "Agro-jardinería y Composiciones Florales": (
+        "Peón de jardinería, peón de vivero, auxiliar de floristería, trabajador de centros de jardinería",
+        ["Actividades de riego, abonado y tratamientos en cultivos",
+         "Operaciones básicas de producción y mantenimiento de plantas en viveros y centros de jardinería",
+         "Operaciones auxiliares en la elaboración de composiciones con flores y plantas",
+         "Operaciones básicas para el mantenimiento de jardines, parques y zonas verdes",
+         "Materiales de floristería"]),
+    "Actividades Agropecuarias": (
+        "Peón agrícola, peón ganadero, operario de explotaciones agropecuarias, ayudante de tractorista",
+        ["Operaciones auxiliares de preparación del terreno, plantación y siembra de cultivos",
+         "Operaciones básicas en cultivos", "Actividades de riego, abonado y tratamientos en cultivos",
+         "Operaciones auxiliares de cría y alimentación del ganado",
+         "Operaciones auxiliares de manejo de la producción en explotaciones ganaderas",
+         "Prevención de riesgos laborales"]),
+    "Aprovechamientos Forestales": (
+        "Peón forestal, peón de vivero, peón de aprovechamientos madereros, recolector de productos forestales",
+        ["Operaciones auxiliares de preparación del terreno, plantación y siembra de cultivos",
+         "Actividades de riego, abonado y tratamientos en cultivos",
+         "Operaciones auxiliares de repoblación, corrección hidrológica e infraestructuras forestales",
+         "Operaciones auxiliares en aprovechamientos forestales",
+         "Recolección de productos forestales", "Operaciones básicas en viveros"]),
+    "Artes Gráficas": (
+        "Operario de reprografía, auxiliar de encuadernación, manipulador de papel y cartón, auxiliar de imprenta",
+        ["Trabajos de reprografía", "Acabados en reprografía y finalizado de productos gráficos",
+         "Manipulados en industrias gráficas", "Informática básica aplicada en industrias gráficas",
+         "Atención al cliente"]),
+    "Servicios Comerciales": (
+        "Auxiliar de dependiente de comercio, reponedor, operario de almacén, preparador de pedidos, cajero",
+        ["Técnicas básicas de merchandising", "Operaciones auxiliares de almacenaje",
+         "Tratamiento informático de datos", "Aplicaciones básicas de ofimática",
+         "Atención al cliente", "Preparación de pedidos y venta de productos"]),
+    "Reforma y Mantenimiento de Edificios": (
+        "Peón de la construcción, ayudante de albañil, ayudante de pintor, ayudante de alicatador, peón de obras",
+        ["Albañilería básica", "Guarnecidos y enlucidos", "Falsos techos", "Pintura y empapelado",
+         "Reformas y mantenimiento básico de edificios"]),
+    "Electricidad y Electrónica": (
+        "Ayudante de montador de instalaciones eléctricas, ayudante de instalador de telecomunicaciones, operario de montaje de equipos",
+        ["Montaje y mantenimiento de sistemas y componentes informáticos",
+         "Instalaciones eléctricas y domóticas", "Instalaciones de telecomunicaciones",
+         "Equipos eléctricos y electrónicos"]),
+    "Instalaciones Electrotécnicas y Mecánica": (
+        "Ayudante de montador electricista, ayudante de mecánico de mantenimiento, operario de montaje industrial",
+        ["Instalaciones eléctricas y domóticas", "Instalaciones de telecomunicaciones",
+         "Equipos eléctricos y electrónicos", "Fabricación y montaje mecánico básico",
+         "Mantenimiento básico de máquinas"]),
+    "Fabricación y Montaje": (
+        "Ayudante de soldador, ayudante de fontanero, montador de carpintería metálica y de aluminio, peón de la industria",
+        ["Operaciones básicas de fabricación", "Soldadura y carpintería metálica",
+         "Carpintería de aluminio y PVC", "Redes de evacuación", "Fontanería y calefacción básica",
+         "Montaje de equipos de climatización"]),
+    "Fabricación de Elementos Metálicos": (
+        "Ayudante de soldador, ayudante de cerrajero, operario de mecanizado, montador de estructuras metálicas",
+        ["Operaciones básicas de fabricación", "Soldadura y carpintería metálica",
+         "Carpintería de aluminio y PVC", "Mecanizado básico", "Montaje de estructuras metálicas"]),
+    "Cocina y Restauración": (
+        "Ayudante de cocina, auxiliar de cocina en colectividades, ayudante de camarero, auxiliar de catering",
+        ["Técnicas elementales de preelaboración", "Procesos básicos de producción culinaria",
+         "Aprovisionamiento y conservación de materias primas e higiene",
+         "Técnicas elementales de servicio",
+         "Procesos básicos de preparación de alimentos y bebidas",
+         "Preparación y montaje de materiales para colectividades y catering"]),
+    "Alojamiento y Lavandería": (
+        "Camarero de pisos, auxiliar de lavandería y planchado, mozo de habitaciones, auxiliar de lencería",
+        ["Puesta a punto de habitaciones y zonas comunes en alojamiento", "Lavado y secado de ropa",
+         "Planchado y embolsado de ropa", "Materiales y productos textiles", "Atención al cliente"]),
+    "Peluquería y Estética": (
+        "Auxiliar de peluquería, ayudante de estética, auxiliar de manicura y pedicura, auxiliar de maquillaje",
+        ["Preparación del entorno profesional", "Cuidados estéticos básicos de uñas",
+         "Depilación mecánica y decoloración del vello superficial", "Maquillaje",
+         "Lavado y cambios de forma del cabello", "Cambio de color del cabello"]),
+    "Industrias Alimentarias": (
+        "Operario de la industria alimentaria, envasador de alimentos, auxiliar de almacén de alimentos",
+        ["Operaciones auxiliares en la industria alimentaria", "Elaboración de productos alimentarios",
+         "Limpieza y mantenimiento de instalaciones y equipos", "Operaciones de almacenaje",
+         "Atención al cliente"]),
+    "Actividades de Panadería y Pastelería": (
+        "Ayudante de panadero, ayudante de pastelero, auxiliar de obrador, dependiente de panadería",
+        ["Elaboración de productos de panadería y bollería",
+         "Elaboración de productos de pastelería y repostería",
+         "Operaciones auxiliares en la industria alimentaria",
+         "Limpieza y mantenimiento de instalaciones y equipos", "Venta de productos de panadería"]),
+    "Informática y Comunicaciones": (
+        "Operario de montaje de equipos informáticos, ayudante de instalador de redes, auxiliar de reparación de equipos",
+        ["Montaje y mantenimiento de sistemas y componentes informáticos",
+         "Operaciones auxiliares para la configuración y la explotación",
+         "Equipos eléctricos y electrónicos",
+         "Instalación y mantenimiento de redes para transmisión de datos"]),
+    "Informática de Oficina": (
+        "Auxiliar de oficina, grabador de datos, auxiliar de montaje de equipos informáticos, operador de reprografía",
+        ["Montaje y mantenimiento de sistemas y componentes informáticos",
+         "Operaciones auxiliares para la configuración y la explotación",
+         "Ofimática y archivo de documentos",
+         "Instalación y mantenimiento de redes para transmisión de datos"]),
+    "Mantenimiento de Viviendas": (
+        "Operario de mantenimiento de edificios, ayudante de fontanero, ayudante de electricista, ayudante de pintor",
+        ["Redes de evacuación", "Fontanería y calefacción básica",
+         "Montaje de equipos de climatización", "Mantenimiento básico de instalaciones eléctricas",
+         "Operaciones básicas de revestimientos ligeros y pintura"]),
+    "Carpintería y Mueble": (
+        "Ayudante de carpintero, montador de muebles, operario de mecanizado de madera, ayudante de tapicero",
+        ["Operaciones básicas de mecanizado de madera y derivados",
+         "Instalación de elementos de carpintería y mueble", "Acabados básicos de la madera",
+         "Materiales y productos textiles", "Tapizado de muebles"]),
+    "Actividades Marítimo-Pesqueras": (
+        "Marinero pescador, mariscador, operario de acuicultura, auxiliar de mantenimiento de artes de pesca",
+        ["Técnicas de pesca", "Seguridad y primeros auxilios a bordo",
+         "Mantenimiento y reparación de artes de pesca", "Actividades en cultivos acuícolas",
+         "Navegación y maniobra de embarcaciones"]),
+    "Mantenimiento de Embarcaciones Deportivas y de Recreo": (
+        "Ayudante de mantenimiento de embarcaciones, operario de varadero, auxiliar de puerto deportivo",
+        ["Mecanizado y soldadura", "Preparación de superficies",
+         "Mantenimiento de motores y sus sistemas auxiliares",
+         "Electricidad de embarcaciones", "Mantenimiento de elementos de madera y fibra"]),
+    "Operaciones de Laboratorio": (
+        "Auxiliar de laboratorio, mozo de almacén de productos químicos, operario de planta química",
+        ["Operaciones auxiliares y de almacén en industrias y laboratorios químicos",
+         "Operaciones básicas de laboratorio",
+         "Limpieza y mantenimiento de instalaciones y equipos",
+         "Tratamiento de residuos y aguas", "Prevención de riesgos químicos"]),
+    "Actividades Domésticas y Limpieza de Edificios": (
+        "Empleado doméstico, limpiador de edificios y oficinas, auxiliar de lavandería, ayudante de cocina",
+        ["Actividades domésticas", "Limpieza de domicilios, edificios, oficinas y locales",
+         "Limpieza con máquinas", "Técnicas básicas de cocina", "Lavado y secado de ropa",
+         "Planchado y embolsado de ropa"]),
+    "Tapicería y Cortinaje": (
+        "Ayudante de tapicero, confeccionador de cortinas y estores, instalador de cortinajes",
+        ["Materiales y productos textiles", "Tapizado de muebles",
+         "Confección y montaje de cortinas y estores", "Técnicas básicas de costura",
+         "Atención al cliente"]),
+    "Arreglo y Reparación de Artículos Textiles y de Piel": (
+        "Arreglista de prendas, auxiliar de confección, reparador de calzado y marroquinería",
+        ["Materiales y productos textiles", "Técnicas básicas de costura",
+         "Reparación de artículos de marroquinería y calzado",
+         "Arreglos y adaptaciones de prendas y artículos textiles", "Atención al cliente"]),
+    "Mantenimiento de Vehículos": (
+        "Ayudante de mecánico, ayudante de chapista, ayudante de pintor de vehículos, auxiliar de taller",
+        ["Mecanizado y soldadura", "Amovibles", "Preparación de superficies",
+         "Electricidad del vehículo", "Mecánica del vehículo"]),
+    "Vidriería y Alfarería": (
+        "Ayudante de alfarero, operario de fabricación de vidrio, decorador de cerámica y vidrio",
+        ["Operaciones básicas de alfarería y cerámica", "Decoración de productos cerámicos",
+         "Operaciones básicas de vidriería", "Decoración y pintura de vidrio",
+         "Acabados de productos de vidrio y cerámica"]),
+}

@@ -1,0 +1,873 @@
+#include "vocational/inipro.h"
+
+#include "ui_inipro.h"
+
+#include "shared/colours.h"
+#include "shared/data/codes.h"
+#include "shared/data/lists.h"
+#include "shared/data/numeric.h"
+#include "shared/data/uitexts.h"
+#include "shared/desktop.h"
+#include "shared/frame.h"
+#include "shared/imagelists.h"
+#include "shared/printing.h"
+#include "shell/windowset.h"
+#include "vocational/browserdraw.h"
+#include "vocational/superiorviews.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tavrino {
+
+TFIniPro* FIniPro = nullptr;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString trimmedQ(std::string_view s) { return q(TrimTrailingBlanks(s)); }
+// s without leading and trailing blanks.
+std::string TrimBlanks(std::string_view s)
+{
+    const std::string t = TrimTrailingBlanks(s);
+    return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+}
+
+constexpr int kGroupIcons[9] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
+constexpr int kBullet = 3;
+constexpr int kPlaceIcon = 5;
+constexpr int kFamilyListHeight = 115;
+constexpr int kHeadingCapacity = 26;
+constexpr int kFirstGroupLine = 39;
+const char* const kLongTownKeys[] = {"1J", "2G", "3G", "3E", "41", "45", "4A"};
+
+void addItem(QListWidget* list, const QString& text, int icon = -1)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(kIconRole, icon);
+    list->addItem(item);
+}
+
+void selectOnly(QListWidget* list, int row)
+{
+    list->clearSelection();
+    if (row >= 0 && row < list->count()) {
+        list->setCurrentRow(row);
+        list->item(row)->setSelected(true);
+    }
+}
+
+// The item under y of a list (1-based), as the hover rules count it: top index + y / item
+// height + 1.
+int itemAt(const QListWidget* list, int y, int itemHeight)
+{
+    const int top = list->count() > 0 ? list->indexAt(QPoint(1, 1)).row() : 0;
+    return std::max(top, 0) + y / std::max(itemHeight, 1) + 1;
+}
+
+// The info lines of a section code, from character 3, width characters.
+std::vector<std::string> infoSection(std::string_view code, int width)
+{
+    std::vector<std::string> lines;
+    for (int i = 1; i <= std::min(InfoLineCount, kInfoLineCapacity); ++i) {
+        const std::string_view line = InfoLines[std::size_t(i)].view();
+        if (utf8Left(line, 2) == code)
+            lines.emplace_back(utf8Mid(line, 3, std::size_t(std::max(width, 0))));
+    }
+    return lines;
+}
+
+}  // namespace
+
+// ---- Creation ------------------------------------------------------------------------------------
+
+TFIniPro::TFIniPro(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFIniPro>())
+{
+    ui_->setupUi(this);
+    degradeMapa2 = ui_->degradeMapa2;
+    LabelFPIp1 = ui_->LabelFPIp1;
+    LabelAno = ui_->LabelAno;
+    Labeltitulo = ui_->Labeltitulo;
+    PanelMapa = ui_->PanelMapa;
+    PanelSelTit0 = ui_->PanelSelTit0;
+    PanelSelTit = ui_->PanelSelTit;
+    PanelCarSel = ui_->PanelCarSel;
+    PanelSel = ui_->PanelSel;
+    PanelEstrellas = ui_->PanelEstrellas;
+    ListSelFp = ui_->ListSelFp;
+    ListPreFam = ui_->ListPreFam;
+    ListTitFP = ui_->ListTitFP;
+    ListFPExpli = ui_->ListFPExpli;
+    Listsel = ui_->Listsel;
+    ListSelLugFP = ui_->ListSelLugFP;
+    reja = ui_->reja;
+    mapa = ui_->mapa;
+    BotLug = ui_->BotLug;
+    BotRetrocederFP = ui_->BotRetrocederFP;
+    BotRequisitos = ui_->BotRequisitos;
+    BotAsig = ui_->BotAsig;
+    BotTra = ui_->BotTra;
+    BotImprimir = ui_->BotImprimir;
+
+    auto timer = [this](const char* name, int ms) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(ms);
+        return t;
+    };
+    TimerEstrellas = timer("TimerEstrellas", 200);
+    TimerParpadeo = timer("TimerParpadeo", 200);
+    TimerSlide = timer("TimerSlide", 30);
+
+    reja->setColumnCount(2);
+    reja->horizontalHeader()->hide();
+    reja->verticalHeader()->hide();
+    reja->verticalHeader()->setDefaultSectionSize(18);
+    reja->setColumnWidth(0, 320);
+    reja->setColumnWidth(1, 80);
+    reja->setShowGrid(false);
+    reja->setWordWrap(false);
+    reja->setTextElideMode(Qt::ElideNone);
+    reja->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reja->setSelectionMode(QAbstractItemView::SingleSelection);
+    reja->setItemDelegate(new CentreGridDelegate(reja));
+    ListSelFp->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {50, 6}, 27, ListSelFp));
+    ListPreFam->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {40, 4}, 33, ListPreFam));
+    ListTitFP->setItemDelegate(new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 22, ListTitFP));
+    ListSelLugFP->setItemDelegate(
+        new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 20, ListSelLugFP));
+    Listsel->setItemDelegate(new DashHeadingDelegate(Listsel));
+    ListTitFP->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListFPExpli->setSelectionMode(QAbstractItemView::MultiSelection);
+    Listsel->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (QListWidget* l : {ListSelFp, ListTitFP}) {
+        l->setMouseTracking(true);
+        l->viewport()->setMouseTracking(true);
+        l->viewport()->installEventFilter(this);
+    }
+
+    connect(ListSelFp, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListSelFpMouseUp(i.row()); });
+    connect(ListPreFam, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListPreFamMouseUp(i.row()); });
+    connect(ListTitFP, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListTitFPMouseUp(i.row()); });
+    connect(ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
+    connect(mapa, &RegionMap::clicked, this, &TFIniPro::mapaClick);
+    connect(degradeMapa2, &ImageBox::mouseMoved, PanelMapa, &QWidget::hide);
+    connect(TimerEstrellas, &QTimer::timeout, this, &TFIniPro::TimerEstrellasTimer);
+    connect(TimerParpadeo, &QTimer::timeout, this, &TFIniPro::TimerParpadeoTimer);
+    connect(TimerSlide, &QTimer::timeout, this, &TFIniPro::TimerSlideTimer);
+    connect(BotLug, &QPushButton::clicked, this, &TFIniPro::BotLugClick);
+    connect(BotRequisitos, &QPushButton::clicked, this, &TFIniPro::BotRequisitosClick);
+    connect(BotAsig, &QPushButton::clicked, this, &TFIniPro::botAsigClick);
+    connect(BotTra, &QPushButton::clicked, this, &TFIniPro::BotTraClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &TFIniPro::BotImprimirClick);
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TFIniPro::BotRetrocederFPClick);
+
+    FormCreate();
+}
+
+TFIniPro::~TFIniPro()
+{
+    if (FIniPro == this)
+        FIniPro = nullptr;
+}
+
+void TFIniPro::FormCreate()
+{
+    ApplyWindowFrame(this, WindowKind::TFIniPro);
+    mapa->useRegionMap();
+    mapa->setHoverLabel(PanelMapa, QPoint(0, 130));
+    mapa->setAreaCursor(true);
+    PrintMode = 0;
+
+    setWindowTitle(UIText(338));
+    LabelAno->setText(QString(UIText(175)) + "  " + "2025/26");
+    BotRequisitos->setText(UIText(277));
+    BotAsig->setText(UIText(30));
+    BotTra->setText(UIText(278));
+    BotImprimir->setText(UIText(36));
+    BotLug->setText(UIText(584));
+    PanelSelTit0->setCaption(UIText(577));
+    BotRetrocederFP->setText(UIText(82));
+    HoverGroupItem = 0;
+    if (InfoLineCount >= 54)
+        LabelFPIp1->setText(
+            q(TrimBlanks(utf8Mid(InfoLines[54].view(), 4, std::size_t(ListWidth)))));
+
+    Lists = SharedCentreLists();
+    Lists.lists[2] = &BasicCentreList2;
+    // A start that already failed ends the program: nothing more is read (and reported).
+    if (!StartupFailed) {
+        LoadPlaceBlocks(DataDir + "datlugbasphp", BasicPlaceTitles);
+        LoadListFile(DataDir + LanguageFolder + "fpba", BasicTitles, BasicTitleCount,
+                     TitleListWidth);
+        LoadSubjectsFile(DataDir + LanguageFolder + "asignaba", BasicSubjects);
+        buildFamilyGroups();
+        ListClickLock = 0;
+        PanelSelTit0->show();
+        LoadListFile(DataDir + "lu2", BasicCentreList2, CentreCount2, ListWidth);
+        BlankMadridKeyColumn(BasicCentreList2, CentreCount2);
+    }
+
+    Labeltitulo->setFont([this] {
+        QFont f = Labeltitulo->font();
+        f.setBold(true);
+        return f;
+    }());
+    SetTextColour(Labeltitulo, 0x000080);
+    for (QLabel* l : {LabelFPIp1, LabelAno}) {
+        QFont f = l->font();
+        f.setPointSize(22);
+        l->setFont(f);
+    }
+    SetTextColour(LabelFPIp1, 0x800000);
+    SetTextColour(LabelAno, ColourMenuText);
+    for (Panel* p : {PanelSelTit0, PanelSelTit, PanelCarSel})
+        p->setTextColour(toQColor(ColourEmphasis));
+    SetBackgroundColour(this, ColourListBack);
+    SetBackgroundColour(PanelMapa, 0x00FFFF);
+    SetTextColour(PanelMapa, kBlack);
+    BlinkCount = 0;
+    FillProvinceCodes();
+}
+
+void TFIniPro::buildFamilyGroups()
+{
+    BasicHeadingLines.fill(0);
+    for (int i = 1; i <= std::min(BasicTitleCount, kListCapacity); ++i)
+        if (BasicTitles[std::size_t(i)].at(1) == '-' && BasicHeadingLines[0] < kHeadingCapacity)
+            BasicHeadingLines[std::size_t(++BasicHeadingLines[0])] = i;
+    ListSelFp->clear();
+    for (int k = 1; k <= kFamilyGroupCount; ++k) {
+        FamilyGroup& g = BasicFamilyGroups[std::size_t(k)];
+        const int line = kFirstGroupLine + k;
+        const std::string_view text =
+            line <= std::min(FamilyCount, kListCapacity) ? Families[std::size_t(line)].view()
+                                                         : std::string_view();
+        g.name = TrimBlanks(utf8Mid(text, 7, std::size_t(ListWidth)));
+        for (int f = 0; f < 3; ++f) {
+            std::int32_t v = 0;
+            // A field that is not a number stands for no family.
+            g.families[std::size_t(f)] =
+                parseInteger(columns(text, std::size_t(1 + 2 * f), std::size_t(2 + 2 * f)), v) ? v
+                                                                                               : 0;
+        }
+        addItem(ListSelFp, q(g.name.view()), kGroupIcons[k - 1]);
+    }
+}
+
+bool TFIniPro::validTitle(int t) const
+{
+    return t >= 1 && t <= std::min(BasicTitleCount, kListCapacity);
+}
+
+// ---- Title view ------------------------------------------------------------------------------------
+
+void TFIniPro::ListSelFpMouseUp(int item)
+{
+    if (item < 0 || item >= ListSelFp->count() || item >= kFamilyGroupCount)
+        return;
+    PanelSel->show();
+    ListPreFam->show();
+    PanelSelTit->show();
+    PanelSelTit->setCaption(UIText(578));
+    for (QWidget* w : {static_cast<QWidget*>(ListTitFP), static_cast<QWidget*>(ListFPExpli),
+                       static_cast<QWidget*>(Labeltitulo)})
+        w->hide();
+    ListClickLock = 1;
+    CurrentGroupItem = item + 1;
+    selectOnly(ListSelFp, item);
+    const FamilyGroup& g = BasicFamilyGroups[std::size_t(CurrentGroupItem)];
+    if (g.families[0] == 0) {
+        BotLugClick();
+        return;
+    }
+    HoverTitleItem = 0;
+    ListPreFam->resize(ListPreFam->width(), kFamilyListHeight);
+    ListPreFam->clear();
+    FamilyOfItem.clear();
+    for (int f = 0; f < 3; ++f) {
+        const int family = g.families[std::size_t(f)];
+        GroupFamilies[std::size_t(f + 1)] = family;
+        // A family without a heading in the title list is not listed.
+        if (family < 1 || family > BasicHeadingLines[0])
+            continue;
+        const int line = BasicHeadingLines[std::size_t(family)];
+        FamilyOfItem.push_back(family);
+        addItem(ListPreFam,
+                q(utf8Mid(BasicTitles[std::size_t(line)].view(), 2, std::size_t(TitleListWidth))),
+                FamilyIconIndex(family));
+    }
+}
+
+void TFIniPro::ListSelFpMouseMove(int y)
+{
+    if (ListClickLock != 0)
+        return;
+    const int item = itemAt(ListSelFp, y, 27);
+    if (item < 1 || item > ListSelFp->count() || item == HoverGroupItem)
+        return;
+    selectOnly(ListSelFp, item - 1);
+    HoverGroupItem = item;
+}
+
+void TFIniPro::ListPreFamMouseUp(int item)
+{
+    if (item < 0 || item >= int(FamilyOfItem.size()))
+        return;
+    const int family = FamilyOfItem[std::size_t(item)];
+    const int heading = BasicHeadingLines[std::size_t(family)];
+    // The titles run to the line before the next heading; after the last heading only its
+    // next line is taken.
+    const int last = family < BasicHeadingLines[0]
+                         ? BasicHeadingLines[std::size_t(family) + 1] - 1
+                         : heading + 1;
+    ListTitFP->clear();
+    int n = 0;
+    for (int line = heading + 1; line <= last && validTitle(line); ++line) {
+        WorkList2[std::size_t(++n)] = BasicTitles[std::size_t(line)];
+        addItem(ListTitFP, q(BasicTitles[std::size_t(line)].view()), kBullet);
+    }
+    ListTitFP->show();
+    ListFPExpli->clear();
+    ListFPExpli->show();
+    CurrentGroupItem = item + 1;
+    CurrentHeadingLine = heading;
+    Labeltitulo->move(ListTitFP->x(), ListTitFP->y() - 15);
+    Labeltitulo->setText(
+        n > 0 ? QString(26, ' ') + UIText(307) + "..."
+              : q(TrimBlanks(ListPreFam->item(item)->text().toStdString())) + " - " +
+                    UIText(292));
+    Labeltitulo->show();
+    HoverTitleItem = 0;
+}
+
+void TFIniPro::ListTitFPMouseMove(int y)
+{
+    const int item = itemAt(ListTitFP, y, 22);
+    if (item < 1 || item > ListTitFP->count() || item == HoverTitleItem)
+        return;
+    selectOnly(ListTitFP, item - 1);
+    HoverTitleItem = item;
+    ListFPExpli->move(ListTitFP->x() + 15, ListTitFP->y() + ListTitFP->height() + 10);
+    ListFPExpli->show();
+    ListFPExpli->clear();
+    const int t = CurrentHeadingLine + item;
+    if (!validTitle(t) || BasicTitles[std::size_t(t)].at(1) == '-' || t > kSubjectTitleCapacity)
+        return;
+    ListFPExpli->addItem(QString("    ") + UIText(271));
+    for (int l = 1; l <= 5; ++l)
+        ListFPExpli->addItem(q(BasicSubjects[std::size_t(t)][std::size_t(l)].view()));
+}
+
+void TFIniPro::ListTitFPMouseUp(int item)
+{
+    const int t = CurrentHeadingLine + item + 1;
+    if (item < 0 || item >= ListTitFP->count() || !validTitle(t))
+        return;
+    SelectedBasicTitle = t;
+    ListClickLock = 0;
+    RegionChosen = 0;
+    for (QWidget* w : {static_cast<QWidget*>(PanelSelTit0), static_cast<QWidget*>(ListSelFp),
+                       static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListTitFP),
+                       static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(Labeltitulo),
+                       static_cast<QWidget*>(BotLug)})
+        w->hide();
+    PanelEstrellas->show();
+    PanelSelTit->show();
+    PanelSelTit->setCaption({});
+    PanelCarSel->show();
+    PanelCarSel->setCaption(trimmedQ(BasicTitles[std::size_t(t)].view()));
+    PanelSel->show();
+    Listsel->clear();
+    Listsel->show();
+    reja->hide();
+    for (QWidget* w : {BotRequisitos, BotAsig, BotTra, BotImprimir, BotRetrocederFP})
+        w->show();
+    BrowseByTitle = 1;
+    BrowseByPlace = 0;
+    ComputeRegionStars(BasicPlaceTitles, t, RegionStars);
+    mapa->resetPicture();
+    TimerEstrellas->start();
+    TimerParpadeo->start();
+}
+
+void TFIniPro::TimerEstrellasTimer() { mapa->starTick(); }
+
+void TFIniPro::TimerParpadeoTimer()
+{
+    ++BlinkCount;
+    const int t = SelectedBasicTitle;
+    PanelCarSel->setCaption(BlinkCount % 2 == 1 && validTitle(t)
+                                ? trimmedQ(BasicTitles[std::size_t(t)].view())
+                                : QString());
+    if (BlinkCount > 8) {
+        TimerParpadeo->stop();
+        BlinkCount = 0;
+    }
+}
+
+void TFIniPro::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, PanelSel); }
+
+void TFIniPro::mapaClick()
+{
+    const int r = RegionUnderMouse;
+    if (r < 1 || r > kRegionCount)
+        return;
+    SelectedRegion = r;
+    PrintMode = 0;
+    PanelMapa->hide();
+    const std::vector<std::string> lines = GatherRegionProvinces(Places, r);
+    for (std::size_t n = 0; n < lines.size() && n < std::size_t(kListCapacity); ++n)
+        WorkList1[n + 1] = lines[n];
+    if (BrowseByTitle) {
+        RegionChosen = 1;
+        PanelSelTit->setCaption(UIText(323));
+        int list = 0;
+        char letter = 0;
+        Places.PlaceListCode =
+            ProvinceCode(Places.FirstProvince, list, letter) ? std::string(1, char('0' + list))
+                                                             : std::string();
+        listCentresOfTitleInRegion();
+        return;
+    }
+    if (!BrowseByPlace)
+        return;
+    Places.TownStage = 0;
+    PanelEstrellas->hide();
+    if (Places.ProvinceCount == 1) {
+        SingleProvinceName = TrimTrailingBlanks(WorkList1[1].view());
+        ListSelLugFPClick();
+        return;
+    }
+    WorkList1[0] = std::string(utf8Mid(RegionNames[std::size_t(r)].view(), 3,
+                                       std::size_t(ListWidth)));
+    ListSelLugFP->clear();
+    for (const std::string& l : lines)
+        addItem(ListSelLugFP, q(l), kPlaceIcon);
+    ListSelLugFP->show();
+}
+
+void TFIniPro::fillGrid(const std::vector<CentreRow>& rows, int topRow)
+{
+    reja->clearContents();
+    reja->setRowCount(int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        reja->setItem(int(r), 0, new QTableWidgetItem(q(utf8Left(rows[r].first, 44))));
+        reja->setItem(int(r), 1, new QTableWidgetItem(q(rows[r].second)));
+    }
+    reja->clearSelection();
+    reja->setCurrentItem(nullptr);
+    // The grid lays itself out later (its panel is sliding in): give the scroll bar its range
+    // now, so that the top row holds.
+    QScrollBar* bar = reja->verticalScrollBar();
+    bar->setRange(0, std::max(int(rows.size()) - 1, 0));
+    bar->setValue(std::clamp(topRow, 0, bar->maximum()));
+}
+
+void TFIniPro::listCentresOfTitleInRegion()
+{
+    const std::vector<CentreRow> rows =
+        CentresOfTitleInRegion(Places, BasicPlaceTitles, SelectedBasicTitle, false, Lists);
+    Listsel->hide();
+    reja->show();
+    fillGrid({{"", "", 0}}, 0);
+    if (rows.empty()) {
+        desktop().beep();
+        WorkList2[1] = std::string(UIText(292));
+        Listsel->setCursor(Qt::ArrowCursor);
+        Listsel->clear();
+        Listsel->addItem(UIText(292));
+        fillGrid({{UIText(292), "", 0}}, 0);
+        return;
+    }
+    SlidePanel(TimerSlide, Slide, PanelSel, 0);
+    fillGrid(rows, 0);
+    SlidePanel(TimerSlide, Slide, PanelSel, 1);
+}
+
+// ---- Sections ----------------------------------------------------------------------------------
+
+std::vector<std::string> TFIniPro::RequirementLines() const { return infoSection(" 8", ListWidth); }
+
+std::vector<std::string> TFIniPro::SubjectLines(bool) const
+{
+    std::vector<std::string> lines = infoSection(" 9", 98);
+    lines.emplace_back();
+    const int t = SelectedBasicTitle;
+    if (t >= 1 && t <= kSubjectTitleCapacity)
+        for (int l = 6; l <= kSubjectLinesPerTitle; ++l)
+            lines.emplace_back(BasicSubjects[std::size_t(t)][std::size_t(l)].view());
+    return lines;
+}
+
+std::vector<std::string> TFIniPro::JobLines(bool print) const
+{
+    std::vector<std::string> lines;
+    if (!print) {
+        lines.emplace_back();
+        lines.emplace_back(std::string("  ") + std::string(UIText(199)));
+    }
+    const int t = SelectedBasicTitle;
+    if (t >= 1 && t <= kSubjectTitleCapacity)
+        for (int l = 1; l <= 5; ++l)
+            lines.emplace_back(BasicSubjects[std::size_t(t)][std::size_t(l)].view());
+    lines.emplace_back();
+    for (std::string& l : infoSection("10", 98))
+        lines.push_back(std::move(l));
+    return lines;
+}
+
+void TFIniPro::showSection(const QString& caption, const std::vector<std::string>& lines)
+{
+    PanelSelTit->setCaption(caption);
+    reja->hide();
+    Listsel->show();
+    Listsel->clear();
+    for (const std::string& l : lines)
+        Listsel->addItem(q(l));
+    Listsel->scrollToTop();
+}
+
+void TFIniPro::appendSection(int entry, const QString& name, const std::vector<std::string>& lines)
+{
+    const int heading = AppendPrintLine("** " + name.toStdString() + " **");
+    if (heading > 0)
+        BoldLines[std::size_t(entry)] = heading;
+    AppendLinesToPrint(lines);
+}
+
+void TFIniPro::BotRequisitosClick()
+{
+    if (PrintMode)
+        appendSection(1, UIText(29), RequirementLines());
+    else
+        showSection(UIText(29), RequirementLines());
+}
+
+void TFIniPro::botAsigClick()
+{
+    if (PrintMode)
+        appendSection(2, UIText(312), SubjectLines(true));
+    else
+        showSection(UIText(312), SubjectLines(false));
+}
+
+void TFIniPro::BotTraClick()
+{
+    if (PrintMode)
+        appendSection(3, UIText(199), JobLines(true));
+    else
+        showSection(UIText(199), JobLines(false));
+}
+
+// ---- Places view ---------------------------------------------------------------------------------
+
+void TFIniPro::BotLugClick()
+{
+    BrowseByPlace = 1;
+    BrowseByTitle = 0;
+    PanelEstrellas->show();
+    PanelSel->show();
+    PanelSelTit->show();
+    PanelSelTit->setCaption(UIText(190));
+    fillGrid({{"", "", 0}}, 0);
+    reja->show();
+    BotRetrocederFP->show();
+    PanelCarSel->show();
+    PanelCarSel->setCaption({});
+    for (QWidget* w : {static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListSelFp),
+                       static_cast<QWidget*>(Listsel), static_cast<QWidget*>(PanelSelTit0),
+                       static_cast<QWidget*>(ListTitFP), static_cast<QWidget*>(Labeltitulo),
+                       static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(BotLug),
+                       static_cast<QWidget*>(BotTra), static_cast<QWidget*>(BotAsig),
+                       static_cast<QWidget*>(BotRequisitos)})
+        w->hide();
+    mapa->resetPicture();
+    TimerEstrellas->stop();
+    FillProvinceCodes();
+}
+
+void TFIniPro::ListSelLugFPClick()
+{
+    BotRetrocederFP->show();
+    // One province, or a printout: the only province (or the province being printed); a town
+    // is always the clicked one.
+    int item = ListSelLugFP->currentRow() + 1;
+    if (PrintMode || (Places.TownStage == 0 && Places.ProvinceCount < 2))
+        item = 1;
+    if (item < 1)
+        return;
+    char letter = 0;
+    if (Places.TownStage == 0) {
+        int province = Places.FirstProvince + item - 1;
+        if (province == 35)
+            province = 34;
+        int list = 0;
+        if (!ProvinceCode(province, list, letter))
+            return;
+        Places.PlaceListCode = std::string(1, char('0' + list));
+    } else {
+        Places.SelectedTown = item;
+        letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
+        Places.PlaceListCode = Places.SavedPlaceList;
+    }
+    Places.PlaceListDigit = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0];
+    const std::string key = std::string(1, Places.PlaceListDigit) + letter;
+    Places.LongTownNames = std::any_of(std::begin(kLongTownKeys), std::end(kLongTownKeys),
+                                       [&](const char* k) { return key == k; });
+    if (Places.PlaceListDigit >= '1' && Places.PlaceListDigit <= '4')
+        listPlacesOfProvince(Places.PlaceListDigit - '0', letter, PrintMode != 0);
+}
+
+void TFIniPro::listPlacesOfProvince(int list, char letter, bool printing)
+{
+    const ListTable* centres = Lists.list(list);
+    if (!centres)
+        return;
+    const std::vector<std::int32_t> lines =
+        ProvinceCentreLines(list, letter, BasicPlaceTitles[std::size_t(list)], false, Lists);
+    const std::vector<Town> towns = TownsOf(list, lines, Places.LongTownNames != 0, Lists);
+    if (Places.TownStage == 0) {
+        Places.SavedPlaceLetter = std::string(1, letter);
+        Places.SavedPlaceList = Places.PlaceListCode;
+        const int p = ListSelLugFP->currentRow() + 1;
+        Places.SelectedPlaceName =
+            Places.ProvinceCount < 2
+                ? SingleProvinceName
+                : (p >= 1 && p <= ListSelLugFP->count() ? ListSelLugFP->item(p - 1)->text().toStdString()
+                                                        : std::string());
+        PanelCarSel->show();
+        PanelCarSel->setCaption(trimmedQ(Places.SelectedPlaceName));
+        reja->show();
+        ListSelLugFP->clear();
+        for (const Town& t : towns)
+            addItem(ListSelLugFP, q(t.name), kPlaceIcon);
+        ListSelLugFP->show();
+        Places.TownStage = 1;
+        return;
+    }
+    BotImprimir->show();
+    const int scrollLine =
+        Places.SelectedTown >= 1 && Places.SelectedTown <= int(towns.size())
+            ? towns[std::size_t(Places.SelectedTown) - 1].firstLine
+            : 0;
+    std::vector<CentreRow> rows;
+    int scrollRow = 0;
+    for (int i : lines) {
+        const ListText& line = (*centres)[std::size_t(i)];
+        const std::size_t centreRow = rows.size();
+        rows.push_back({"-" + CentreColumns(line, 2, 45), CentreColumns(line, 46, 54), 0});
+        const auto& row = BasicPlaceTitles[std::size_t(list)][std::size_t(i)];
+        for (int k = 1; k <= std::clamp(row[0], 0, kPlaceTitleCapacity); ++k) {
+            const int t = row[std::size_t(k)];
+            if (validTitle(t))  // a title outside the list is skipped
+                rows.push_back({BasicTitles[std::size_t(t)].str(), "", t});
+        }
+        if (rows.size() == centreRow + 1) {
+            rows.pop_back();
+            continue;
+        }
+        if (i == scrollLine)
+            scrollRow = int(centreRow);
+        rows.push_back({std::string(60, ' '), "", 0});
+    }
+    PanelCarSel->show();
+    PanelCarSel->setCaption(trimmedQ(Places.SelectedPlaceName));
+    PanelSelTit->show();
+    Listsel->hide();
+    reja->show();
+    SlidePanel(TimerSlide, Slide, PanelSel, 0);
+    fillGrid(rows, scrollRow);
+    SlidePanel(TimerSlide, Slide, PanelSel, 1);
+    if (printing)
+        for (const CentreRow& r : rows)
+            AppendPrintLine(std::string(utf8Left(r.first, 44)) + r.second);
+}
+
+// ---- Printing ----------------------------------------------------------------------------------
+
+void TFIniPro::BotImprimirClick()
+{
+    // Print mode holds for this handler only, whichever way it ends.
+    struct PrintModeGuard {
+        std::uint8_t& mode;
+        ~PrintModeGuard() { mode = 0; }
+    } guard{PrintMode};
+    PrintMode = 1;
+    PrintLineCount = 0;
+    BoldLines[0] = 0;
+    if (BrowseByPlace)
+        printPlace();
+    else
+        printTitle();
+}
+
+void TFIniPro::printPlace()
+{
+    // A province is printed once its towns are listed.
+    if (Places.TownStage != 1)
+        return;
+    PrintBuffer[0] = std::string(UIText(289)) + ": " + TrimTrailingBlanks(Places.SelectedPlaceName) +
+                     " - " + std::string(UIText(263));
+    ListSelLugFPClick();
+    BoldLines[0] = 0;
+    if (RunPrintDialog(this))
+        PrintLines(PrintBuffer, PrintLineCount, true, 10);
+}
+
+void TFIniPro::printTitle()
+{
+    if (!RegionChosen) {
+        desktop().showMessage(UIText(585));
+        return;
+    }
+    const int t = SelectedBasicTitle;
+    PrintBuffer[0] = (validTitle(t) ? TrimTrailingBlanks(BasicTitles[std::size_t(t)].view())
+                                    : std::string()) +
+                     " (" + std::string(UIText(263)) + ")";
+    BotRequisitosClick();
+    AppendPrintLine("");
+    botAsigClick();
+    AppendPrintLine("");
+    BotTraClick();
+    AppendPrintLine("");
+    const int places = AppendPrintLine(std::string(UIText(323)));
+    if (places > 0)
+        BoldLines[4] = places;
+    AppendPrintLine("***  " + RegionPrintName(SelectedRegion) + "  ***");
+    for (int r = 0; r < reja->rowCount(); ++r) {
+        auto cell = [&](int c) {
+            return reja->item(r, c) ? reja->item(r, c)->text().toStdString() : std::string();
+        };
+        AppendPrintLine(cell(0) + "  " + cell(1));
+    }
+    int bold = 4;
+    for (int i = 1; i <= PrintLineCount && bold < kBoldLineCapacity; ++i)
+        if (PrintBuffer[std::size_t(i)].view().substr(0, 3) == "***")
+            BoldLines[std::size_t(++bold)] = i;
+    BoldLines[0] = bold;
+
+    QFont courier(QStringLiteral("Courier New"), Listsel->font().pointSize());
+    courier.setStyleHint(QFont::TypeWriter);
+    Listsel->setFont(courier);
+    Listsel->clear();
+    for (int i = 1; i <= PrintLineCount; ++i)
+        Listsel->addItem(q(PrintBuffer[std::size_t(i)].view()));
+    Listsel->show();
+    reja->hide();
+    if (RunPrintDialog(this))
+        PrintLines(PrintBuffer, PrintLineCount, true, 10);
+}
+
+// ---- Back ----------------------------------------------------------------------------------------
+
+void TFIniPro::BotRetrocederFPClick()
+{
+    if (BrowseByPlace && Places.TownStage == 1 && Places.ProvinceCount > 1) {
+        Places.TownStage = 0;
+        fillGrid({{"", "", 0}}, 0);
+        ListSelLugFP->clear();
+        for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
+            addItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
+        ListSelLugFPClick();
+        return;
+    }
+    if (BrowseByPlace) {
+        Places.TownStage = 0;
+        fillGrid({}, 0);
+        for (QWidget* w : {static_cast<QWidget*>(reja), static_cast<QWidget*>(PanelSelTit),
+                           static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(BotImprimir),
+                           static_cast<QWidget*>(ListSelFp), static_cast<QWidget*>(PanelSelTit0),
+                           static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(ListSelLugFP),
+                           static_cast<QWidget*>(Listsel)})
+            w->hide();
+        mapa->resetPicture();
+        TimerEstrellas->stop();
+        if (!PanelEstrellas->isVisibleTo(this)) {
+            PanelEstrellas->show();
+            return;
+        }
+        PanelEstrellas->hide();
+        PanelMapa->hide();
+        BotRetrocederFP->hide();
+        PanelSel->hide();
+        ReturnFromSection(this);
+        return;
+    }
+    if (!ListSelFp->isVisibleTo(this)) {
+        Listsel->hide();
+        reja->hide();
+        fillGrid({}, 0);
+        for (QWidget* w : {static_cast<QWidget*>(ListSelFp), static_cast<QWidget*>(PanelSelTit0),
+                           static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
+                           static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(ListPreFam),
+                           static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(ListTitFP),
+                           static_cast<QWidget*>(Labeltitulo)})
+            w->show();
+        mapa->resetPicture();
+        TimerEstrellas->stop();
+        PanelEstrellas->hide();
+        return;
+    }
+    fillGrid({}, 0);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ListSelFp), static_cast<QWidget*>(PanelSelTit0),
+          static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
+          static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(PanelEstrellas),
+          static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(BotLug),
+          static_cast<QWidget*>(BotRequisitos), static_cast<QWidget*>(BotAsig),
+          static_cast<QWidget*>(BotTra), static_cast<QWidget*>(BotImprimir),
+          static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelMapa)})
+        w->hide();
+    TimerEstrellas->stop();
+    ReturnFromSection(this);
+}
+
+void TFIniPro::closeEvent(QCloseEvent* event)
+{
+    TimerParpadeo->stop();
+    BotRetrocederFPClick();
+    event->ignore();
+    hide();
+    if (QWidget* main = WindowOf(WindowId::form0))
+        main->show();
+}
+
+void TFIniPro::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The groups list comes back with its caption.
+    if (ListSelFp->isVisibleTo(this))
+        PanelSelTit0->show();
+}
+
+bool TFIniPro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const int y = static_cast<QMouseEvent*>(event)->position().toPoint().y();
+        if (watched == ListSelFp->viewport())
+            ListSelFpMouseMove(y);
+        else if (watched == ListTitFP->viewport())
+            ListTitFPMouseMove(y);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tavrino

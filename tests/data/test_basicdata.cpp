@@ -1,0 +1,138 @@
+// The shipped basic-level data: "fpba", "asignaba" and "datlugbasphp" loaded through the real
+// loaders and checked against each other and against the centre lists.
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/numeric.h"
+#include "shared/data/report.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <set>
+
+using namespace tavrino;
+
+namespace {
+
+const char *const kLanguages[] = {"cas/", "val/", "gal/", "eus/"};
+
+std::string dataDir()
+{
+    return qEnvironmentVariable("TAVRINO_SOURCE_DIR").toStdString() + "/data/tavrino25_26/";
+}
+
+std::vector<std::string> rawLines(const std::string &name)
+{
+    std::vector<std::string> lines;
+    if (!readDataLines(dataDir() + name, lines))
+        qWarning("cannot read %s", name.c_str());
+    return lines;
+}
+
+bool isHeading(int line) { return BasicTitles[std::size_t(line)].at(1) == '-'; }
+
+}  // namespace
+
+class TestBasicData : public QObject {
+    Q_OBJECT
+
+    QStringList messages;
+
+private slots:
+    void initTestCase()
+    {
+        SetMessageHandler([this](const std::string &s) { messages << QString::fromStdString(s); });
+        StartupFailed = 0;
+        ListWidth = 60;
+        TitleListWidth = 60;
+        const std::string d = dataDir();
+        for (int list = 1; list <= 4; ++list)
+            QVERIFY(LoadListFile(d + "lu" + std::to_string(list), CentreLists[list],
+                                 centreCount(list), ListWidth));
+        QVERIFY(LoadListFile(d + "cas/fpba", BasicTitles, BasicTitleCount, TitleListWidth));
+        QVERIFY(LoadPlaceBlocks(d + "datlugbasphp", BasicPlaceTitles));
+        QCOMPARE(messages, QStringList());
+    }
+    void cleanupTestCase() { SetMessageHandler({}); }
+
+    // A heading and 25 lines per line of "fpba", in every folder; the heading names the line.
+    void subjectBlocksFollowTheTitleList_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const char *l : kLanguages)
+            QTest::newRow(l) << QString(l);
+    }
+    void subjectBlocksFollowTheTitleList()
+    {
+        QFETCH(QString, lang);
+        const std::string l = lang.toStdString();
+        const std::vector<std::string> titles = rawLines(l + "fpba");
+        const std::vector<std::string> blocks = rawLines(l + "asignaba");
+        QCOMPARE(titles.size(), rawLines("cas/fpba").size());
+        QCOMPARE(blocks.size(), titles.size() * 26);
+        const std::vector<std::string> cas = rawLines("cas/fpba");
+        for (std::size_t t = 0; t < titles.size(); ++t) {
+            const std::string &head = blocks[t * 26];
+            QCOMPARE(QString::fromStdString(head), QString::fromStdString("*" + cas[t]));
+            const bool heading = cas[t].front() == '-';
+            // A title has its occupations on line 1 and its modules from line 6 on; a heading
+            // has none.
+            QCOMPARE(blocks[t * 26 + 1].empty(), heading);
+            QCOMPARE(blocks[t * 26 + 6].empty(), heading);
+            if (!heading)
+                QCOMPARE(QString::fromStdString(blocks[t * 26 + 6]).left(2), QString("-M"));
+        }
+        QVERIFY(LoadSubjectsFile(dataDir() + l + "asignaba", BasicSubjects));
+        QCOMPARE(messages, QStringList());
+    }
+
+    // Files of the window: Latin-1 (an accent is one byte) with CR LF line ends.
+    void filesAreLatin1WithCrLf_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *l : kLanguages)
+            QTest::newRow(l) << QString(l) + "asignaba";
+        QTest::newRow("datlugbasphp") << "datlugbasphp";
+    }
+    void filesAreLatin1WithCrLf()
+    {
+        QFETCH(QString, file);
+        QFile f(QString::fromStdString(dataDir()) + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        QVERIFY(!bytes.contains("\xC3\xB3"));  // no UTF-8 "ó"
+        if (file.endsWith("asignaba"))
+            QVERIFY(bytes.contains("M\xF3" "dulos"));
+    }
+
+    // One row per centre of lu1..lu4 in order; each row names titles of "fpba", not headings,
+    // at most 25; every basic title is taught somewhere.
+    void placesNameBasicTitles()
+    {
+        const std::vector<std::string> rows = rawLines("datlugbasphp");
+        QCOMPARE(int(rows.size()), CentreCount1 + CentreCount2 + CentreCount3 + CentreCount4);
+        std::set<int> taught;
+        int teaching = 0;
+        for (int list = 1; list <= 4; ++list)
+            for (int i = 1; i <= centreCount(list); ++i) {
+                const auto &row = BasicPlaceTitles[std::size_t(list)][std::size_t(i)];
+                QVERIFY(row[0] >= 0 && row[0] <= kPlaceTitleCapacity);
+                teaching += row[0] > 0;
+                for (int k = 1; k <= row[0]; ++k) {
+                    const int t = row[std::size_t(k)];
+                    QVERIFY2(t >= 1 && t <= BasicTitleCount && !isHeading(t),
+                             qPrintable(QString("list %1 row %2: %3").arg(list).arg(i).arg(t)));
+                    taught.insert(t);
+                }
+            }
+        for (int t = 1; t <= BasicTitleCount; ++t)
+            QVERIFY2(isHeading(t) || taught.count(t), qPrintable(QString::number(t)));
+        // Enough centres teach a basic title to fill the map, not all of them.
+        QVERIFY(teaching > rows.size() / 4 && teaching < int(rows.size()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBasicData)
+#include "test_basicdata.moc"
