@@ -257,9 +257,9 @@ void TFIniPro::buildFamilyGroups()
     for (int k = 1; k <= kFamilyGroupCount; ++k) {
         FamilyGroup& g = BasicFamilyGroups[std::size_t(k)];
         const int line = kFirstGroupLine + k;
-        const std::string_view text =
-            line <= std::min(FamilyCount, kListCapacity) ? Families[std::size_t(line)].view()
-                                                         : std::string_view();
+        // The degrees window keeps the number of families in FamilyCount; the group lines
+        // stand after them in the same table (empty when the file is shorter).
+        const std::string_view text = Families[std::size_t(line)].view();
         g.name = TrimBlanks(utf8Mid(text, 7, std::size_t(ListWidth)));
         for (int f = 0; f < 3; ++f) {
             std::int32_t v = 0;

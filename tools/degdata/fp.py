@@ -32,16 +32,19 @@ FAMILIES = [
 ]
 
 # Family groups: three family numbers each (0 = none), names in four languages.
+# The groups of the basic-level window ("familias" lines 40-48), in the order of the group
+# icons it draws: environment, office, scissors, electricity, vehicles, wheat, gear, flask,
+# hammer.
 GROUPS = [
-    ((16, 8, 13), ("Informática, electricidad e imagen", "Informàtica, electricitat i imatge", "Informática, electricidade e imaxe", "Informatika, elektrizitatea eta irudia")),
-    ((2, 6, 11), ("Administración, comercio y turismo", "Administració, comerç i turisme", "Administración, comercio e turismo", "Administrazioa, merkataritza eta turismoa")),
-    ((10, 17, 20), ("Industria, mantenimiento y química", "Indústria, manteniment i química", "Industria, mantemento e química", "Industria, mantentze-lanak eta kimika")),
-    ((7, 18, 9), ("Construcción, madera y energía", "Construcció, fusta i energia", "Construción, madeira e enerxía", "Eraikuntza, zura eta energia")),
-    ((21, 12, 1), ("Salud, imagen personal y deporte", "Salut, imatge personal i esport", "Saúde, imaxe persoal e deporte", "Osasuna, irudi pertsonala eta kirola")),
-    ((5, 4, 26), ("Artes, artes gráficas y cerámica", "Arts, arts gràfiques i ceràmica", "Artes, artes gráficas e cerámica", "Arteak, arte grafikoak eta zeramika")),
     ((23, 22, 0), ("Servicios a la comunidad y seguridad", "Serveis a la comunitat i seguretat", "Servizos á comunidade e seguridade", "Komunitate zerbitzuak eta segurtasuna")),
-    ((3, 14, 19), ("Agraria, alimentación y mar", "Agrària, alimentació i mar", "Agraria, alimentación e mar", "Nekazaritza, elikadura eta itsasoa")),
+    ((2, 6, 11), ("Administración, comercio y turismo", "Administració, comerç i turisme", "Administración, comercio e turismo", "Administrazioa, merkataritza eta turismoa")),
+    ((21, 12, 1), ("Salud, imagen personal y deporte", "Salut, imatge personal i esport", "Saúde, imaxe persoal e deporte", "Osasuna, irudi pertsonala eta kirola")),
+    ((16, 8, 13), ("Informática, electricidad e imagen", "Informàtica, electricitat i imatge", "Informática, electricidade e imaxe", "Informatika, elektrizitatea eta irudia")),
     ((25, 24, 15), ("Transporte, textil y extractivas", "Transport, tèxtil i extractives", "Transporte, téxtil e extractivas", "Garraioa, ehungintza eta erauzketa")),
+    ((3, 14, 19), ("Agraria, alimentación y mar", "Agrària, alimentació i mar", "Agraria, alimentación e mar", "Nekazaritza, elikadura eta itsasoa")),
+    ((10, 17, 20), ("Industria, mantenimiento y química", "Indústria, manteniment i química", "Industria, mantemento e química", "Industria, mantentze-lanak eta kimika")),
+    ((5, 4, 26), ("Artes, artes gráficas y cerámica", "Arts, arts gràfiques i ceràmica", "Artes, artes gráficas e cerámica", "Arteak, arte grafikoak eta zeramika")),
+    ((7, 18, 9), ("Construcción, madera y energía", "Construcció, fusta i energia", "Construción, madeira e enerxía", "Eraikuntza, zura eta energia")),
 ]
 
 # The same families grouped for the title windows ("familias" lines 30-38), in the order of

@@ -1,0 +1,378 @@
+#include "recordingdesktop.h"
+#include "recordingpagesurface.h"
+#include "vocfixture.h"
+
+#include "degrees/grados.h"
+#include "shared/data/uitexts.h"
+#include "shared/printing.h"
+#include "shell/windowset.h"
+#include "vocational/inipro.h"
+#include "vocational/superior.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+QStringList items(const QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text().trimmed();
+    return out;
+}
+
+QStringList column(const QTableWidget* g, int c)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        out << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
+    return out;
+}
+
+QStringList printLines()
+{
+    QStringList out;
+    for (int i = 1; i <= PrintLineCount; ++i)
+        out << QString::fromStdString(PrintBuffer[std::size_t(i)].str()).trimmed();
+    return out;
+}
+
+QPoint pointOf(const RegionMap* map, int value)
+{
+    for (int x = 1; x <= map->width(); ++x)
+        for (int y = 1; y <= map->height(); ++y)
+            if (map->maskAt({x, y}) == value)
+                return {x, y};
+    return {};
+}
+
+QString centre(const char* town, const char* name)
+{
+    return QString(town).leftJustified(17) + QString(name);
+}
+
+}  // namespace
+
+// "fpba": 1 -Familia Uno, 2 Basico A, 3 Basico B, 4 -Familia Dos, 5 Basico C, 6 Basico D.
+// Groups (familias 40..48): 1 = families 1, 2; 2 = none (places); 3 = family 99 (no heading).
+// Basic titles of the centres: lu1 1 (6 Ciudad A) 2; 3 (6 Ciudad B) 2; 4 (6 Ciudad A) 3;
+// 5 (I Pueblo I) 3 and 99; lu2 3 (H Alcobendas, Madrid north) 5.
+class TestIniPro : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::VocationalFixture> data;
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm8> form8;
+    std::unique_ptr<TFIniPro> w;
+    QTemporaryDir tmp;
+
+    void create(bool higher = false)
+    {
+        w.reset();
+        form8.reset();
+        form1.reset();
+        data = std::make_unique<test::VocationalFixture>();
+        auto& f = data->files;
+        f["cas/fpba"] = test::joinLines(
+            {"-Familia Uno", "Basico A", "Basico B", "-Familia Dos", "Basico C", "Basico D"});
+        std::vector<std::string> blocks;
+        for (int t = 1; t <= 6; ++t) {
+            blocks.push_back("*" + std::to_string(t));
+            std::vector<std::string> b(25, "");
+            if (t == 2)
+                b = {"Puestos A1", "Puestos A2", "", "", "", "-Modulos profesionales", "Mod A"};
+            b.resize(25, "");
+            blocks.insert(blocks.end(), b.begin(), b.end());
+        }
+        f["cas/asignaba"] = test::joinLines(blocks);
+        std::vector<std::string> fam;
+        for (int i = 1; i <= 29; ++i)
+            fam.push_back("Familia " + std::to_string(i));
+        for (int g = 1; g <= 9; ++g)
+            fam.push_back("000000Grupo " + std::to_string(g));
+        fam.push_back("");
+        fam.push_back("010200Grupo Uno");
+        fam.push_back("000000Sin familias");
+        fam.push_back("990000Grupo Tres");
+        for (int g = 4; g <= 9; ++g)
+            fam.push_back("000000Grupo " + std::to_string(g));
+        f["cas/familias"] = test::joinLines(fam);
+        std::string regions = f["comunida"];
+        f["comunida"] = regions + test::joinLines({"13Madrid Centro", "13Madrid Norte"});
+        f["datlugbasphp"] = test::joinLines({"1;2", "0", "1;2", "1;3", "2;3;99", "0",  // lu1
+                                             "0", "0", "1;5", "0",                    // lu2
+                                             "0",                                     // lu3
+                                             "0", "0", "0", "0"});                    // lu4
+        data->installAll();
+        auto info = [](const char* s) { return padToWidth(s, 100); };
+        InfoLines[1] = info(" 8Tener 15 anos");
+        InfoLines[2] = info(" 9Ambito comun");
+        InfoLines[3] = info("10Titulo de Tecnico Basico");
+        InfoLineCount = 3;
+        for (const auto& [n, t] : std::map<int, const char*>{
+                 {29, "Requisitos"}, {199, "Salidas"}, {271, "Perfil"}, {577, "Grupos"}})
+            AssignUIText(n, t);
+        form1 = std::make_unique<TForm1>();
+        if (higher)
+            form8 = std::make_unique<TForm8>();
+        w = std::make_unique<TFIniPro>();
+    }
+    void openTitle(int group, int family, int title)
+    {
+        w->ListSelFpMouseUp(group);
+        w->ListPreFamMouseUp(family);
+        w->ListTitFPMouseUp(title);
+    }
+    void clickRegion(int r) { w->mapa->clickAt(pointOf(w->mapa, r)); }
+    void choosePlace(int row)
+    {
+        w->ListSelLugFP->setCurrentRow(row);
+        w->ListSelLugFPClick();
+    }
+
+private slots:
+    void init()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        AssistantActive = 0;
+        BrowseByTitle = 1;
+        BrowseByPlace = 0;
+        create();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        w->ListSelFp->show();
+        w->BotLug->show();
+    }
+    void cleanup()
+    {
+        w.reset();
+        form8.reset();
+        form1.reset();
+        ForgetWindows();
+        SetPrintSurface(nullptr);
+        desk.reset();
+    }
+
+    void creationBuildsGroupsAndHeadings()
+    {
+        QCOMPARE(items(w->ListSelFp).mid(0, 3),
+                 (QStringList{"Grupo Uno", "Sin familias", "Grupo Tres"}));
+        QCOMPARE(w->BasicHeadingLines[0], 2);
+        QCOMPARE(w->BasicHeadingLines[2], 4);
+        QCOMPARE(w->PanelSelTit0->caption(), QString("Grupos"));
+    }
+
+    // The own list 2: character 45 blanked from the first "8" line to the line before "D",
+    // letters kept, whatever the higher-level window does to the shared list.
+    void ownCopyOfCentreList2()
+    {
+        create(true);
+        QCOMPARE(BasicCentreList2[3].at(1), 'H');
+        QCOMPARE(CentreLists[2][3].at(1), '8');
+        for (int i : {2, 3})
+            QCOMPARE(utf8Mid(BasicCentreList2[std::size_t(i)].view(), 45, 1), std::string_view(" "));
+        QCOMPARE(utf8Mid(BasicCentreList2[4].view(), 45, 1), std::string_view("Z"));
+        // Madrid: the north's centre is listed under its own province.
+        openTitle(0, 1, 0);
+        QCOMPARE(w->SelectedBasicTitle, 5);
+        QCOMPARE(int(RegionStars[13]), 1);
+        clickRegion(13);
+        QCOMPARE(column(w->reja, 0), (QStringList{"- Madrid Norte", centre("Alcobendas", "IES M2"), ""}));
+    }
+
+    void familiesAndTitles()
+    {
+        w->ListSelFpMouseUp(0);
+        QCOMPARE(items(w->ListPreFam), (QStringList{"Familia Uno", "Familia Dos"}));
+        QCOMPARE(w->ListPreFam->height(), 115);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Familias"));
+        w->ListPreFamMouseUp(0);
+        QCOMPARE(items(w->ListTitFP), (QStringList{"Basico A", "Basico B"}));
+        QVERIFY(w->Labeltitulo->text().endsWith("Elige..."));
+        // The last family shows only the line after its heading.
+        w->ListPreFamMouseUp(1);
+        QCOMPARE(items(w->ListTitFP), QStringList{"Basico C"});
+        // Hovering a title shows its profile lines.
+        w->ListPreFamMouseUp(0);
+        w->ListTitFPMouseMove(2);
+        QCOMPARE(items(w->ListFPExpli).mid(0, 3), (QStringList{"Perfil", "Puestos A1", "Puestos A2"}));
+        // A group whose family has no heading lists nothing.
+        w->ListSelFpMouseUp(2);
+        QCOMPARE(w->ListPreFam->count(), 0);
+    }
+
+    void groupWithoutFamiliesOpensPlaces()
+    {
+        w->ListSelFpMouseUp(1);
+        QCOMPARE(int(BrowseByPlace), 1);
+        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        QVERIFY(!w->ListSelFp->isVisibleTo(w.get()));
+        QCOMPARE(w->PanelSelTit->caption(), QString("Titulos"));
+    }
+
+    void titleStarsAndCentresOfARegion()
+    {
+        openTitle(0, 0, 0);
+        QCOMPARE(w->SelectedBasicTitle, 2);
+        QCOMPARE(w->PanelCarSel->caption(), QString("Basico A"));
+        QVERIFY(w->TimerEstrellas->isActive());
+        QCOMPARE(int(RegionStars[1]), 1);
+        QCOMPARE(int(RegionStars[2]), 0);
+        QCOMPARE(int(RegionStars[13]), 0);
+        clickRegion(1);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Centros donde"));
+        QCOMPARE(column(w->reja, 0), (QStringList{"- Provincia Seis", centre("Ciudad A", "IES Uno"),
+                                                  centre("Ciudad B", "IES Tres"), ""}));
+        QCOMPARE(desk->beeps, 0);
+        // Nowhere else: a beep and the no-results row.
+        clickRegion(2);
+        QCOMPARE(desk->beeps, 1);
+        QCOMPARE(column(w->reja, 0), QStringList{"No hay resultados"});
+    }
+
+    void sections()
+    {
+        openTitle(0, 0, 0);
+        w->BotRequisitosClick();
+        QCOMPARE(w->PanelSelTit->caption(), QString("Requisitos"));
+        QCOMPARE(items(w->Listsel), QStringList{"Tener 15 anos"});
+        w->botAsigClick();
+        QCOMPARE(items(w->Listsel).mid(0, 4),
+                 (QStringList{"Ambito comun", "", "-Modulos profesionales", "Mod A"}));
+        w->BotTraClick();
+        QCOMPARE(w->PanelSelTit->caption(), QString("Salidas"));
+        QCOMPARE(items(w->Listsel).mid(0, 4), (QStringList{"", "Salidas", "Puestos A1", "Puestos A2"}));
+        QCOMPARE(items(w->Listsel).last(), QString("Titulo de Tecnico Basico"));
+    }
+
+    void titlePrintout()
+    {
+        openTitle(0, 0, 0);
+        w->BotImprimirClick();
+        QCOMPARE(desk->messages, QStringList{"Elige comunidad"});
+        QCOMPARE(int(w->PrintMode), 0);
+
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("title.pdf");
+        clickRegion(1);
+        w->BotImprimirClick();
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Basico A (FP Basica)"));
+        const QStringList lines = printLines();
+        QCOMPARE(lines.mid(0, 3), (QStringList{"** Requisitos **", "Tener 15 anos", ""}));
+        const int places = int(lines.indexOf("Centros donde")) + 1;
+        QVERIFY(places > 3);
+        QVERIFY(lines.contains("** Modulos **") && lines.contains("** Salidas **"));
+        QVERIFY(lines.indexOf("** Salidas **") < places);
+        QCOMPARE(lines.mid(places, 3), (QStringList{"***  " + QString("ANDALUCÍA").leftJustified(30) + "  ***",
+                                                    "- Provincia Seis",
+                                                    centre("Ciudad A", "IES Uno").leftJustified(44) + "  Público"}));
+        QCOMPARE(w->Listsel->count(), PrintLineCount);
+        QCOMPARE(w->Listsel->font().family(), QString("Courier New"));
+        QVERIFY(!w->reja->isVisibleTo(w.get()));
+        QCOMPARE(surface.documents, 1);
+        QCOMPARE(int(w->PrintMode), 0);
+        QStringList bold;
+        for (const auto& item : surface.pages.first().texts())
+            if (item.bold)
+                bold << item.text.simplified();
+        // After the page header (school year and title): the headings and the region.
+        QCOMPARE(bold.mid(3), (QStringList{"** Requisitos **", "** Modulos **", "** Salidas **",
+                                    "Centros donde", "*** ANDALUCÍA ***"}));
+    }
+
+    void placesByProvinceAndTown()
+    {
+        w->BotLugClick();
+        clickRegion(1);
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        choosePlace(0);
+        QCOMPARE(w->PanelCarSel->caption(), QString("Provincia Seis"));
+        // Towns of the centres that teach a basic title, runs of one town apart.
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        choosePlace(1);
+        QCOMPARE(column(w->reja, 0),
+                 (QStringList{"-" + centre("Ciudad A", "IES Uno"), "Basico A", "",
+                              "-" + centre("Ciudad B", "IES Tres"), "Basico A", "",
+                              "-" + centre("Ciudad A", "IES Cuatro"), "Basico B", ""}));
+        QCOMPARE(w->reja->verticalScrollBar()->value(), 3);
+        QVERIFY(w->BotImprimir->isVisibleTo(w.get()));
+
+        // Print: the province's centres, no bold line.
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("place.pdf");
+        w->BotImprimirClick();
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()),
+                 QString("Oferta: Provincia Seis - FP Basica"));
+        QCOMPARE(printLines().mid(0, 2),
+                 (QStringList{"-" + centre("Ciudad A", "IES Uno").leftJustified(43) + "Público",
+                              "Basico A"}));
+        QCOMPARE(surface.documents, 1);
+        QCOMPARE(int(w->PrintMode), 0);
+
+        // Back: provinces, then the map, then out of the window.
+        w->BotRetrocederFPClick();
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        QCOMPARE(w->Places.TownStage, std::uint8_t(0));
+        w->BotRetrocederFPClick();
+        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        QVERIFY(!w->ListSelLugFP->isVisibleTo(w.get()));
+        w->show();
+        w->BotRetrocederFPClick();
+        QVERIFY(w->isHidden());
+    }
+
+    // Title 99 of a centre is outside the title list: the centre lists only title 3.
+    void outOfRangeTitleIsSkipped()
+    {
+        w->BotLugClick();
+        clickRegion(1);
+        choosePlace(1);
+        QCOMPARE(items(w->ListSelLugFP), QStringList{"Pueblo I"});
+        choosePlace(0);
+        QCOMPARE(column(w->reja, 0),
+                 (QStringList{"-" + centre("Pueblo I", "IES Cinco"), "Basico B", ""}));
+    }
+
+    void backFromTitleToGroupsAndOut()
+    {
+        openTitle(0, 0, 0);
+        w->BotRetrocederFPClick();
+        QVERIFY(w->ListSelFp->isVisibleTo(w.get()));
+        QVERIFY(w->ListTitFP->isVisibleTo(w.get()));
+        QVERIFY(!w->PanelEstrellas->isVisibleTo(w.get()));
+        QVERIFY(!w->TimerEstrellas->isActive());
+        w->show();
+        w->BotRetrocederFPClick();
+        QVERIFY(w->isHidden());
+        QVERIFY(!w->ListSelFp->isVisibleTo(w.get()));
+    }
+
+    void blinkingTitle()
+    {
+        openTitle(0, 0, 0);
+        w->TimerParpadeoTimer();
+        QCOMPARE(w->PanelCarSel->caption(), QString("Basico A"));
+        w->TimerParpadeoTimer();
+        QCOMPARE(w->PanelCarSel->caption(), QString());
+        for (int i = 0; i < 7; ++i)
+            w->TimerParpadeoTimer();
+        QVERIFY(!w->TimerParpadeo->isActive());
+        QCOMPARE(w->BlinkCount, 0);
+    }
+};
+
+QTEST_MAIN(TestIniPro)
+#include "test_inipro.moc"

@@ -1,0 +1,163 @@
+// The basic-level window over the sample data folder copied beside the built program, created
+// after the higher-level window as at start-up. With TAVRINO_SHOTS set to a folder, each view is
+// also saved there as a picture.
+#include "recordingdesktop.h"
+#include "recordingpagesurface.h"
+
+#include "degrees/grados.h"
+#include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
+#include "shared/frame.h"
+#include "shared/printing.h"
+#include "shared/startup.h"
+#include "vocational/inipro.h"
+#include "vocational/superior.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+class TestIniProSample : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm8> form8;
+    std::unique_ptr<TFIniPro> w;
+
+    void shot(const char* name)
+    {
+        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
+        if (dir.isEmpty())
+            return;
+        for (int i = 0; i < 100 && w->TimerSlide->isActive(); ++i)
+            w->TimerSlideTimer();
+        for (int i = 0; i < 3; ++i)
+            w->TimerEstrellasTimer();
+        QCoreApplication::processEvents();
+        FrameClient(w.get())->grab().save(dir + "/" + name + ".png");
+    }
+    static QPoint pointOf(const RegionMap* map, int value)
+    {
+        for (int x = 1; x <= map->width(); ++x)
+            for (int y = 1; y <= map->height(); ++y)
+                if (map->maskAt({x, y}) == value)
+                    return {x, y};
+        return {};
+    }
+    void toGroups()
+    {
+        while (!w->ListSelFp->isVisibleTo(w.get()) && w->isVisible())
+            w->BotRetrocederFPClick();
+        BrowseByTitle = 1;
+        BrowseByPlace = 0;
+        w->ListSelFp->show();
+        w->BotLug->show();
+        w->BotRetrocederFP->show();
+        w->show();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        form1 = std::make_unique<TForm1>();
+        form8 = std::make_unique<TForm8>();
+        w = std::make_unique<TFIniPro>();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+        toGroups();
+        shot("inipro-groups");
+    }
+    void cleanupTestCase()
+    {
+        w.reset();
+        form8.reset();
+        form1.reset();
+    }
+
+    // Every group lists families or opens the places view; every title of a family is taught
+    // in some region, whose click lists centres.
+    void everyGroupAndTitle()
+    {
+        int titles = 0;
+        for (int g = 0; g < 9; ++g) {
+            toGroups();
+            w->ListSelFpMouseUp(g);
+            if (BrowseByPlace)
+                continue;
+            QVERIFY2(w->ListPreFam->count() > 0, qPrintable(QString::number(g)));
+            for (int f = 0; f < w->ListPreFam->count(); ++f) {
+                w->ListPreFamMouseUp(f);
+                if (g == 0 && f == 0)
+                    shot("inipro-titles");
+                for (int t = 0; t < w->ListTitFP->count(); ++t) {
+                    w->ListTitFPMouseUp(t);
+                    ++titles;
+                    int region = 0;
+                    for (int r = 1; r <= kRegionCount && !region; ++r)
+                        region = RegionStars[std::size_t(r)] ? r : 0;
+                    QVERIFY2(region > 0, qPrintable(w->PanelCarSel->caption()));
+                    w->mapa->clickAt(pointOf(w->mapa, region));
+                    QVERIFY(w->reja->rowCount() > 1);
+                    w->BotRetrocederFPClick();
+                    w->ListPreFamMouseUp(f);
+                }
+            }
+        }
+        QVERIFY(titles >= 25);
+        QCOMPARE(desk->beeps, 0);
+    }
+
+    void viewsOfATitle()
+    {
+        toGroups();
+        w->ListSelFpMouseUp(1);  // administration, commerce and tourism
+        w->ListPreFamMouseUp(0);
+        w->ListTitFPMouseMove(2);
+        shot("inipro-hover");
+        w->ListTitFPMouseUp(0);
+        w->botAsigClick();
+        shot("inipro-modules");
+        w->BotTraClick();
+        shot("inipro-jobs");
+        w->mapa->clickAt(pointOf(w->mapa, 1));
+        shot("inipro-centres");
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        w->BotImprimirClick();  // cancelled: the preview stays
+        SetPrintSurface(nullptr);
+        QVERIFY(w->Listsel->count() > 20);
+        shot("inipro-print");
+    }
+
+    // Madrid's second area (the north, "H" in this window's list 2) has its own towns.
+    void placesOfMadrid()
+    {
+        toGroups();
+        w->BotLugClick();
+        shot("inipro-map");
+        w->mapa->clickAt(pointOf(w->mapa, 13));
+        QVERIFY(w->ListSelLugFP->count() >= 2);
+        shot("inipro-provinces");
+        w->ListSelLugFP->setCurrentRow(1);
+        w->ListSelLugFPClick();
+        QVERIFY(w->ListSelLugFP->count() > 0);
+        w->ListSelLugFP->setCurrentRow(0);
+        w->ListSelLugFPClick();
+        QVERIFY(w->reja->rowCount() > 2);
+        shot("inipro-centres-of-town");
+    }
+};
+
+QTEST_MAIN(TestIniProSample)
+#include "test_iniprosample.moc"
