@@ -55,10 +55,10 @@ TITLE_GROUPS = [
     ((22, 23, 1), ("Medio ambiente, comunidad y deporte", "Medi ambient, comunitat i esport", "Medio ambiente, comunidade e deporte", "Ingurumena, komunitatea eta kirola")),
     GROUPS[1],
     ((17, 25, 15), ("Instalaciones, vehículos y extractivas", "Instal·lacions, vehicles i extractives", "Instalacións, vehículos e extractivas", "Instalazioak, ibilgailuak eta erauzketa")),
-    GROUPS[0],
+    GROUPS[3],
     ((10, 7, 18), ("Fabricación, construcción y madera", "Fabricació, construcció i fusta", "Fabricación, construción e madeira", "Fabrikazioa, eraikuntza eta zura")),
-    GROUPS[5],
     GROUPS[7],
+    GROUPS[5],
     ((21, 12, 0), ("Salud e imagen personal", "Salut i imatge personal", "Saúde e imaxe persoal", "Osasuna eta irudi pertsonala")),
     ((20, 9, 24), ("Química, energía y textil", "Química, energia i tèxtil", "Química, enerxía e téxtil", "Kimika, energia eta ehungintza")),
 ]
