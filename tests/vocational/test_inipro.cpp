@@ -67,7 +67,8 @@ QString centre(const char* town, const char* name)
 // "fpba": 1 -Familia Uno, 2 Basico A, 3 Basico B, 4 -Familia Dos, 5 Basico C, 6 Basico D.
 // Groups (familias 40..48): 1 = families 1, 2; 2 = none (places); 3 = family 99 (no heading).
 // Basic titles of the centres: lu1 1 (6 Ciudad A) 2; 3 (6 Ciudad B) 2; 4 (6 Ciudad A) 3;
-// 5 (I Pueblo I) 3 and 99; lu2 3 (H Alcobendas, Madrid north) 5.
+// 5 (I Pueblo I) 3 and 99; 6 (J Lugar Dos, the only province of region 2) 2; lu2 3
+// (H Alcobendas, Madrid north) 5.
 class TestIniPro : public QObject {
     Q_OBJECT
 
@@ -111,7 +112,7 @@ class TestIniPro : public QObject {
         f["cas/familias"] = test::joinLines(fam);
         std::string regions = f["comunida"];
         f["comunida"] = regions + test::joinLines({"13Madrid Centro", "13Madrid Norte"});
-        f["datlugbasphp"] = test::joinLines({"1;2", "0", "1;2", "1;3", "2;3;99", "0",  // lu1
+        f["datlugbasphp"] = test::joinLines({"1;2", "0", "1;2", "1;3", "2;3;99", "1;2",  // lu1
                                              "0", "0", "1;5", "0",                    // lu2
                                              "0",                                     // lu3
                                              "0", "0", "0", "0"});                    // lu4
@@ -228,15 +229,19 @@ private slots:
         QCOMPARE(w->PanelCarSel->caption(), QString("Basico A"));
         QVERIFY(w->TimerEstrellas->isActive());
         QCOMPARE(int(RegionStars[1]), 1);
-        QCOMPARE(int(RegionStars[2]), 0);
+        QCOMPARE(int(RegionStars[2]), 1);
+        QCOMPARE(int(RegionStars[3]), 0);
         QCOMPARE(int(RegionStars[13]), 0);
         clickRegion(1);
         QCOMPARE(w->PanelSelTit->caption(), QString("Centros donde"));
         QCOMPARE(column(w->reja, 0), (QStringList{"- Provincia Seis", centre("Ciudad A", "IES Uno"),
                                                   centre("Ciudad B", "IES Tres"), ""}));
         QCOMPARE(desk->beeps, 0);
-        // Nowhere else: a beep and the no-results row.
+        // A one-province region: no province heading.
         clickRegion(2);
+        QCOMPARE(column(w->reja, 0), (QStringList{centre("Lugar Dos", "IES Seis"), ""}));
+        // Nowhere else: a beep and the no-results row.
+        clickRegion(3);
         QCOMPARE(desk->beeps, 1);
         QCOMPARE(column(w->reja, 0), QStringList{"No hay resultados"});
     }
@@ -358,6 +363,45 @@ private slots:
         w->BotRetrocederFPClick();
         QVERIFY(w->isHidden());
         QVERIFY(!w->ListSelFp->isVisibleTo(w.get()));
+    }
+
+    // A one-province region shows its towns at once; back returns to the map.
+    void oneProvinceRegionInPlaces()
+    {
+        w->BotLugClick();
+        clickRegion(2);
+        // List 1, letter J has long town names: 35 characters.
+        QCOMPARE(items(w->ListSelLugFP), QStringList{centre("Lugar Dos", "IES Seis")});
+        QCOMPARE(w->Places.TownStage, std::uint8_t(1));
+        choosePlace(0);
+        QCOMPARE(column(w->reja, 0),
+                 (QStringList{"-" + centre("Lugar Dos", "IES Seis"), "Basico A", ""}));
+        w->BotRetrocederFPClick();
+        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        QCOMPARE(w->Places.TownStage, std::uint8_t(0));
+    }
+
+    // Hovering the groups moves their selection until a group is clicked.
+    void hoverSelectsGroupsUntilAClick()
+    {
+        w->ListSelFpMouseMove(27 * 2 + 3);
+        QCOMPARE(w->ListSelFp->currentRow(), 2);
+        w->ListSelFpMouseUp(0);
+        w->ListSelFpMouseMove(27 * 4 + 3);
+        QCOMPARE(w->ListSelFp->currentRow(), 0);
+    }
+
+    // The close request steps back once, then hides the window.
+    void closeStepsBackOnce()
+    {
+        w->BotLugClick();
+        clickRegion(1);
+        choosePlace(0);
+        w->show();
+        w->close();
+        QVERIFY(w->isHidden());
+        QCOMPARE(w->Places.TownStage, std::uint8_t(0));
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
     }
 
     void blinkingTitle()
