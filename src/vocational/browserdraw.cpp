@@ -4,7 +4,9 @@
 #include "shared/data/comunes.h"
 #include "shared/imagelists.h"
 
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableWidget>
 
 namespace tavrino {
 
@@ -118,6 +120,23 @@ void CentreGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
         text(p, o, {20, 2}, s);
     }
     p->restore();
+}
+
+void SetUpCentreGrid(QTableWidget* grid, int firstWidth)
+{
+    grid->setColumnCount(2);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->setColumnWidth(0, firstWidth);
+    grid->setColumnWidth(1, 80);
+    grid->setShowGrid(false);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setItemDelegate(new CentreGridDelegate(grid));
 }
 
 QSize DashHeadingDelegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const

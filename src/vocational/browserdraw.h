@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QTableWidget;
+
 namespace tavrino {
 
 class ImageList;
@@ -58,6 +60,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 };
+
+// A centre grid: two columns (the first firstWidth pixels, the second 80), rows 18 pixels high,
+// no headers, lines or editing, one row selected at a time, drawn by CentreGridDelegate.
+void SetUpCentreGrid(QTableWidget* grid, int firstWidth);
 
 class DashHeadingDelegate : public QStyledItemDelegate {
     Q_OBJECT

@@ -132,19 +132,7 @@ TFIniPro::TFIniPro(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
     TimerParpadeo = timer("TimerParpadeo", 200);
     TimerSlide = timer("TimerSlide", 30);
 
-    reja->setColumnCount(2);
-    reja->horizontalHeader()->hide();
-    reja->verticalHeader()->hide();
-    reja->verticalHeader()->setDefaultSectionSize(18);
-    reja->setColumnWidth(0, 320);
-    reja->setColumnWidth(1, 80);
-    reja->setShowGrid(false);
-    reja->setWordWrap(false);
-    reja->setTextElideMode(Qt::ElideNone);
-    reja->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    reja->setSelectionMode(QAbstractItemView::SingleSelection);
-    reja->setItemDelegate(new CentreGridDelegate(reja));
+    SetUpCentreGrid(reja, 320);
     ListSelFp->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {50, 6}, 27, ListSelFp));
     ListPreFam->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {40, 4}, 33, ListPreFam));
     ListTitFP->setItemDelegate(new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 22, ListTitFP));

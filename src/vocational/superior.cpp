@@ -131,19 +131,7 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     TimerEstrellas = timer("TimerEstrellas", 200);
     TimerSlide = timer("TimerSlide", 30);
 
-    reja->setColumnCount(2);
-    reja->horizontalHeader()->hide();
-    reja->verticalHeader()->hide();
-    reja->verticalHeader()->setDefaultSectionSize(18);
-    reja->setColumnWidth(0, 367);
-    reja->setColumnWidth(1, 80);
-    reja->setShowGrid(false);
-    reja->setWordWrap(false);
-    reja->setTextElideMode(Qt::ElideNone);
-    reja->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    reja->setSelectionMode(QAbstractItemView::SingleSelection);
-    reja->setItemDelegate(new CentreGridDelegate(reja));
+    SetUpCentreGrid(reja, 367);
     ListPreFam->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {40, 4}, 30, ListPreFam));
     ListTitFP->setItemDelegate(new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 23, ListTitFP));
     ListSelLugFP->setItemDelegate(
