@@ -15,6 +15,7 @@
 #include "vocational/certifiU.h"
 #include "vocational/estadistica.h"
 #include "vocational/inipro.h"
+#include "vocational/medio.h"
 #include "vocational/superior.h"
 
 #include <QMetaObject>
@@ -65,7 +66,7 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<Tform0, &form0>("form0"),
     entry<TForm1, &Form1>("Form1"),
     notBuilt("Form2"),
-    notBuilt("Form3"),
+    entry<TForm3, &Form3>("Form3"),
     entry<TForm4, &Form4>("Form4"),
     entry<TForm5, &Form5>("Form5"),
     entry<TForm6, &Form6>("Form6"),

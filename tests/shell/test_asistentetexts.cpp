@@ -12,6 +12,7 @@
 #include "shell/asistente.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
+#include "vocational/medio.h"
 #include "vocational/superior.h"
 #include "shell/windowset.h"
 #include "widgets/panel.h"
@@ -180,6 +181,7 @@ private slots:
         QTest::newRow("certificates") << "BDejar" << int(WindowId::Certifica);
         QTest::newRow("catalogue") << "CatTit" << int(WindowId::FormCat);
         QTest::newRow("professions") << "BotProfe" << int(WindowId::profe);
+        QTest::newRow("intermediate level") << "BtGM" << int(WindowId::Form3);
     }
     void choicesOpenTheBuiltSections()
     {
@@ -213,6 +215,7 @@ private slots:
         case WindowId::Certifica: static_cast<TCertifica*>(section)->BotRetrocederFPClick(); break;
         case WindowId::FormCat: static_cast<TFormCat*>(section)->BotRetrocederMouseUp(); break;
         case WindowId::profe: static_cast<Tprofe*>(section)->BotAcabarClick(); break;
+        case WindowId::Form3: static_cast<TForm3*>(section)->botSalirClick(); break;
         default: break;
         }
         const bool back = assistant->isVisible() && section->isHidden();

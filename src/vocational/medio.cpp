@@ -1,0 +1,701 @@
+#include "vocational/medio.h"
+
+#include "ui_medio.h"
+
+#include "shared/aviso.h"
+#include "shared/colours.h"
+#include "shared/data/codes.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "shared/frame.h"
+#include "shared/imagelists.h"
+#include "shared/pictures.h"
+#include "shell/windowset.h"
+#include "vocational/browserdraw.h"
+#include "vocational/mediodraw.h"
+#include "widgets/checklistbox.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tavrino {
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+constexpr int kGroupIcons[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
+constexpr int kBackIcon = 43;
+constexpr int kTallList = 301;
+constexpr int kShortList = 169;
+constexpr QPoint kHoverOffset(0, 220);
+constexpr int kBarcelonaFirstArea = 42;
+
+void addItem(QListWidget* list, const QString& text, int icon = -1)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(kIconRole, icon);
+    list->addItem(item);
+}
+
+void fontSize(QWidget* w, int size)
+{
+    QFont f = w->font();
+    f.setPointSize(size);
+    w->setFont(f);
+}
+
+}  // namespace
+
+// ---- Creation ------------------------------------------------------------------------------------
+
+TForm3::TForm3(QWidget* parent)
+    : QWidget(parent), QuestionnaireLines(std::make_unique<PrintLineTable>()),
+      ui_(std::make_unique<Ui::TForm3>())
+{
+    ui_->setupUi(this);
+    degradeMapa2 = ui_->degradeMapa2;
+    HeliPeque = ui_->HeliPeque;
+    LabelFP = ui_->LabelFP;
+    LabelFP1 = ui_->LabelFP1;
+    Labeltitulo = ui_->Labeltitulo;
+    PanelMapa = ui_->PanelMapa;
+    LabelSelCom1 = ui_->LabelSelCom1;
+    LabelSelCom2 = ui_->LabelSelCom2;
+    LabelPeque = ui_->LabelPeque;
+    LabAyuGM = ui_->LabAyuGM;
+    botTit2 = ui_->botTit2;
+    botLug2 = ui_->botLug2;
+    botSalir = ui_->botSalir;
+    botRequisitos = ui_->botRequisitos;
+    BotPuesto = ui_->BotPuesto;
+    botAsig = ui_->botAsig;
+    BotRetrocederFP = ui_->BotRetrocederFP;
+    BotImprimir = ui_->BotImprimir;
+    BotTodoFP = ui_->BotTodoFP;
+    BotCerrar = ui_->BotCerrar;
+    BotAceptar = ui_->BotAceptar;
+    BotRetro = ui_->BotRetro;
+    BotSalirCues = ui_->BotSalirCues;
+    BotImprimirCuesGM = ui_->BotImprimirCuesGM;
+    BitFleGMde = ui_->BitFleGMde;
+    BitFleGMiz = ui_->BitFleGMiz;
+    PanelSelec = ui_->PanelSelec;
+    PanelCarSel = ui_->PanelCarSel;
+    PanelSelTit = ui_->PanelSelTit;
+    PanelEstrellas = ui_->PanelEstrellas;
+    PanelImp = ui_->PanelImp;
+    mapa = ui_->mapa;
+    mapac = ui_->mapac;
+    mapam = ui_->mapam;
+    ListPreFam = ui_->ListPreFam;
+    ListTit = ui_->ListTit;
+    listSelFP = ui_->listSelFP;
+    ListSelLugFP = ui_->ListSelLugFP;
+    listBarcelona = ui_->listBarcelona;
+    ListImp = ui_->ListImp;
+    ListGM = ui_->ListGM;
+    ListPeque = ui_->ListPeque;
+    ListGM2 = ui_->ListGM2;
+    reja = ui_->reja;
+
+    auto timer = [this](const char* name, int ms) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(ms);
+        return t;
+    };
+    heli = timer("heli", 1);
+    piloto = timer("piloto", 100);
+    TimerAyu = timer("TimerAyu", 100);
+    TimerParpadeo = timer("TimerParpadeo", 200);
+    TimerReduce = timer("TimerReduce", 100);
+    TimerVuela = timer("TimerVuela", 100);
+    TimerEstrellas = timer("TimerEstrellas", 200);
+    TimerSlide = timer("TimerSlide", 30);
+
+    reja->setColumnCount(2);
+    reja->horizontalHeader()->hide();
+    reja->verticalHeader()->hide();
+    reja->verticalHeader()->setDefaultSectionSize(18);
+    reja->setColumnWidth(0, 360);
+    reja->setColumnWidth(1, 85);
+    reja->setShowGrid(false);
+    reja->setWordWrap(false);
+    reja->setTextElideMode(Qt::ElideNone);
+    reja->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reja->setSelectionMode(QAbstractItemView::SingleSelection);
+    reja->setItemDelegate(new CentreGridDelegate(reja));
+    ListPreFam->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {40, 4}, 30, ListPreFam));
+    ListTit->setItemDelegate(new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 23, ListTit));
+    ListSelLugFP->setItemDelegate(
+        new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 20, ListSelLugFP));
+    ListPeque->setItemDelegate(new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 20, ListPeque));
+    listSelFP->setItemDelegate(
+        new MediumSectionDelegate([this] { return SectionMarkRow; }, listSelFP));
+    ListPreFam->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListTit->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (QListWidget* l : {ListPreFam, ListTit, listSelFP, ListSelLugFP, ListPeque})
+        l->setUniformItemSizes(true);
+    listSelFP->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListGM2->installEventFilter(this);
+
+    wire();
+    FormCreate();
+}
+
+TForm3::~TForm3()
+{
+    if (Form3 == this)
+        Form3 = nullptr;
+}
+
+void TForm3::wire()
+{
+    connect(botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
+    connect(botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
+    connect(botSalir, &QPushButton::clicked, this, &TForm3::botSalirClick);
+    connect(ListPreFam, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListPreFamMouseUp(i.row()); });
+    connect(ListTit, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListTitMouseUp(i.row()); });
+    connect(botRequisitos, &QPushButton::clicked, this, &TForm3::BotRequisitosClick);
+    connect(BotPuesto, &QPushButton::clicked, this, &TForm3::BotPuestoClick);
+    connect(botAsig, &QPushButton::clicked, this, &TForm3::botAsigClick);
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm3::BotRetrocederFPClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
+    connect(BotTodoFP, &QPushButton::clicked, this, &TForm3::BotTodoFPClick);
+    connect(BotCerrar, &QPushButton::clicked, this, &TForm3::BotCerrarClick);
+    connect(BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
+    connect(BotRetro, &QPushButton::clicked, this, &TForm3::BotRetroClick);
+    connect(ListImp, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListImpClick(i.row()); });
+    connect(mapa, &RegionMap::clicked, this, &TForm3::mapaClick);
+    connect(mapac, &RegionMap::clicked, this, &TForm3::mapacClick);
+    connect(mapam, &RegionMap::clicked, this, &TForm3::mapamClick);
+    connect(ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
+    connect(listBarcelona, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { listBarcelonaClick(i.row() + 1); });
+    connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rejaDblClick(row); });
+    connect(TimerEstrellas, &QTimer::timeout, this, &TForm3::TimerEstrellasTimer);
+    connect(TimerParpadeo, &QTimer::timeout, this, &TForm3::TimerParpadeoTimer);
+    connect(TimerSlide, &QTimer::timeout, this, &TForm3::TimerSlideTimer);
+    connect(heli, &QTimer::timeout, this, &TForm3::heliTimer);
+    connect(TimerAyu, &QTimer::timeout, this, &TForm3::TimerAyuTimer);
+    connect(TimerReduce, &QTimer::timeout, this, &TForm3::TimerReduceTimer);
+    connect(ListGM, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListGMMouseUp(i.row()); });
+    connect(ListGM2, &QListWidget::itemChanged, this, [this] {
+        if (KeyClickSeen)
+            KeyClickSeen = 0;
+        else
+            CheckClickSeen = 1;
+    });
+    connect(ListGM2, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListGM2Click(i.row()); });
+    connect(BitFleGMde, &QPushButton::clicked, this, &TForm3::BitFleGMdeClick);
+    connect(BitFleGMiz, &QPushButton::clicked, this, &TForm3::BitFleGMizClick);
+    connect(ListPeque, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { ListPequeClick(i.row()); });
+    connect(BotImprimirCuesGM, &QPushButton::clicked, this, &TForm3::BotImprimirCuesGMClick);
+    connect(BotSalirCues, &QPushButton::clicked, this, &TForm3::BotSalirCuesClick);
+    connect(degradeMapa2, &ImageBox::mouseMoved, PanelMapa, &QWidget::hide);
+}
+
+void TForm3::FormCreate()
+{
+    ApplyWindowFrame(this, WindowKind::TForm3);
+    LabelFP->setText(UIText(512));
+    LabelFP1->setText(UIText(512));
+
+    fontSize(Labeltitulo, 12);
+    fontSize(ListTit, 10);
+    fontSize(LabelSelCom1, 9);
+    fontSize(LabelSelCom2, 9);
+    fontSize(LabAyuGM, 12);
+    fontSize(LabelFP, 31);
+    fontSize(LabelFP1, 31);
+    fontSize(ListGM, 11);
+    fontSize(ListGM2, 11);
+    fontSize(PanelMapa, 8);
+    ListPreFam->resize(ListPreFam->width(), kTallList);
+
+    MediumFamilyGroups = BuildMediumFamilyGroups();
+    listBarcelona->clear();
+    for (int i = kBarcelonaFirstArea; i <= std::min(SubMapCAreaCount, kSubMapCAreaCapacity); ++i)
+        listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
+
+    BotImprimir->setText(UIText(36));
+    BotImprimirCuesGM->setText(UIText(36));
+    BotRetrocederFP->setText(UIText(82));
+    BotRetro->setText(UIText(82));
+    botLug2->setText(UIText(276));
+    botTit2->setText(UIText(190));
+    botSalir->setText(UIText(54));
+    BotSalirCues->setText(UIText(54));
+    BotPuesto->setText(UIText(191));
+    botRequisitos->setText(UIText(29));
+    botAsig->setText(UIText(30));
+    LabelSelCom1->setText(QString(UIText(558)) + " " + UIText(559));
+    LabelSelCom2->setText(QString(UIText(560)) + " " + UIText(561));
+    BotAceptar->setText(UIText(19));
+    BotTodoFP->setText(UIText(391));
+    BotCerrar->setText(UIText(13));
+    Labeltitulo->setText(UIText(307));
+    LabelPeque->setText(UIText(395));
+    setWindowTitle(UIText(338));
+    BitFleGMde->setText(QStringLiteral("\u25B6"));
+    BitFleGMiz->setText(QStringLiteral("\u25C0"));
+
+    SetTextColour(LabelFP, ColourMenuText);
+    SetTextColour(LabAyuGM, ColourMenuText);
+    SetTextColour(Labeltitulo, ColourMenuText);
+    SetTextColour(LabelFP1, kWhite);
+    SetBackgroundColour(this, ColourListBack);
+    SetBackgroundColour(PanelMapa, 0x00FFFF);
+    SetTextColour(PanelMapa, kBlack);
+    SetBackgroundColour(LabAyuGM, 0x00FFFF);
+    SetBackgroundColour(PanelImp, kWhite);
+    PanelSelTit->setTextColour(toQColor(ColourEmphasis));
+    PanelCarSel->setTextColour(toQColor(ColourEmphasis));
+    SavedListHeight = listSelFP->height();
+
+    mapa->useRegionMap();
+    mapac->useSubMapC();
+    mapam->useSubMapM();
+    for (RegionMap* m : {mapa, mapac, mapam}) {
+        m->setHoverLabel(PanelMapa, kHoverOffset);
+        m->setAreaCursor(true);
+    }
+    HeliPeque->setPicture(QPixmap::fromImage(HelicopterBitmap));
+    HeliPeque->setStretch(true);
+
+    PrintMode = 0;
+    FlyCount = 0;
+    CheckClickSeen = KeyClickSeen = 0;
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void TForm3::FormActivate()
+{
+    ListClickLock = 0;
+    degradeMapa2->show();
+    if (MedioQuestionnaireMode) {
+        StartQuestionnaire();
+        return;
+    }
+    const bool shown = !MedioFromAssistant;
+    botTit2->setVisible(shown);
+    botLug2->setVisible(shown);
+    botSalir->setVisible(shown);
+    MedioFromAssistant = 0;
+    FlyCount = 0;
+}
+
+void TForm3::setPanelSelTit(const QString& text) { PanelSelTit->setCaption(text); }
+void TForm3::setPanelCarSel(const QString& text) { PanelCarSel->setCaption(text); }
+
+// ---- Menu and title view -------------------------------------------------------------------------
+
+void TForm3::fillGroupNames()
+{
+    ListPreFam->clear();
+    for (int g = 1; g <= 9; ++g)
+        addItem(ListPreFam, q(MediumFamilyGroups[std::size_t(g)].name), kGroupIcons[g - 1]);
+}
+
+void TForm3::botTit2Click()
+{
+    botTit2->hide();
+    botLug2->hide();
+    botSalir->hide();
+    PanelSelec->show();
+    PanelSelTit->show();
+    heli->stop();
+    piloto->stop();
+    BrowseByTitle = 1;
+    BrowseByPlace = 0;
+    RowTitlesValid = 0;
+    PrintRegionChoice = 0;
+    PanelImp->hide();
+    PrintMode = 0;
+    BotRetrocederFP->show();
+    FillProvinceCodes();
+    setPanelSelTit(UIText(595));
+    reja->hide();
+    listSelFP->hide();
+    listSelFP->clear();
+    listSelFP->setCursor(Qt::PointingHandCursor);
+    GroupMode = 1;
+    ListPreFam->resize(ListPreFam->width(), kTallList);
+    ListPreFam->show();
+    fillGroupNames();
+}
+
+void TForm3::ListPreFamMouseUp(int index)
+{
+    if (index < 0 || index >= ListPreFam->count())
+        return;
+    ListPreFam->resize(ListPreFam->width(), kShortList);
+    if (GroupMode == 1) {
+        const int g = index + 1;
+        CurrentGroupItem = g;
+        ListPreFam->clear();
+        addItem(ListPreFam, UIText(82), kBackIcon);
+        const std::vector<MediumFamilyItem> items = MediumGroupItems(MediumFamilyGroups, g);
+        // Each item keeps its own heading, so a group with a missing family still opens the
+        // family that was clicked.
+        GroupItemHeading.assign(1, 0);
+        for (const MediumFamilyItem& f : items)
+            GroupItemHeading.push_back(f.heading);
+        // The group's own families have their icons; the further items take the first one's.
+        std::size_t own = 0;
+        for (int h : MediumFamilyGroups[std::size_t(g)].headings)
+            own += h > 0 && h <= MediumHeadingCount;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const int family = k < own ? GroupItemHeading[k + 1] : GroupItemHeading[1];
+            addItem(ListPreFam, q(items[k].text), FamilyIconIndex(family));
+        }
+        if (g == 1 || g == 6)
+            ListPreFam->resize(ListPreFam->width(), kTallList);
+        GroupMode = 0;
+        setPanelSelTit(UIText(578));
+        ListPreFam->clearSelection();
+        return;
+    }
+    if (index == 0) {
+        BotRetroFamiClick();
+        return;
+    }
+    CurrentGroupItem = index;
+    FamilyCaption = ListPreFam->item(index)->text().trimmed().toStdString();
+    ListPreFam->clearSelection();
+    ListPreFam->item(index)->setSelected(true);
+    const int h = index < int(GroupItemHeading.size()) ? GroupItemHeading[std::size_t(index)] : 0;
+    const std::vector<std::int32_t> titles = MediumFamilyTitles(h);
+    ListTit->clear();
+    for (int t : titles)
+        addItem(ListTit, q(MediumTitles[std::size_t(t)].view()), 3);
+    ListTit->show();
+    Labeltitulo->move(ListTit->x(), ListTit->y() - 25);
+    Labeltitulo->setText(q(FamilyCaption) + " - " +
+                         (titles.empty() ? QString(UIText(292)) : QString(UIText(307)) + "..."));
+    Labeltitulo->show();
+    Labeltitulo->raise();
+}
+
+void TForm3::BotRetroFamiClick()
+{
+    GroupMode = 1;
+    ListPreFam->resize(ListPreFam->width(), kTallList);
+    ListTit->hide();
+    Labeltitulo->hide();
+    fillGroupNames();
+}
+
+void TForm3::ListTitMouseUp(int index)
+{
+    if (!FromQuestionnaire && !PendingTitleFlag) {
+        if (index < 0 || index >= ListTit->count())
+            return;
+        const int item = CurrentGroupItem;
+        const int h = item >= 1 && item < int(GroupItemHeading.size())
+                          ? GroupItemHeading[std::size_t(item)]
+                          : 0;
+        if (h < 1 || h > std::min(MediumHeadingCount, kListCapacity))
+            return;
+        SelectedMediumTitle = index + 1 + MediumHeadingLines[std::size_t(h)];
+    }
+    chosenTitle();
+}
+
+void TForm3::chosenTitle()
+{
+    ListClickLock = 0;
+    for (QWidget* w : {static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListTit),
+                       static_cast<QWidget*>(LabAyuGM), static_cast<QWidget*>(HeliPeque),
+                       static_cast<QWidget*>(Labeltitulo)})
+        w->hide();
+    listSelFP->show();
+    PanelSelTit->show();
+    PanelCarSel->show();
+    if (!FromQuestionnaire) {
+        if (PendingTitleFlag)
+            SelectedMediumTitle = PendingTitle;
+        PendingTitleFlag = 0;
+        for (QWidget* w : {static_cast<QWidget*>(BotPuesto), static_cast<QWidget*>(botRequisitos),
+                           static_cast<QWidget*>(botAsig), static_cast<QWidget*>(BotImprimir),
+                           static_cast<QWidget*>(BotRetrocederFP)})
+            w->show();
+    }
+    FromQuestionnaire = 0;
+    setPanelSelTit({});
+    setPanelCarSel(q(MediumTitleName(SelectedMediumTitle)));
+    listSelFP->clear();
+    ComputeRegionStars(MediumPlaceTitles, SelectedMediumTitle, RegionStars);
+    mapa->resetPicture();
+    TimerEstrellas->start();
+    PanelEstrellas->show();
+    BlinkCount = 0;
+    TimerParpadeo->start();
+}
+
+void TForm3::showSection(const std::vector<std::string>& lines)
+{
+    reja->hide();
+    listSelFP->show();
+    SlidePanel(TimerSlide, Slide, PanelSelec, 0);
+    listSelFP->clear();
+    listSelFP->setCursor(Qt::ArrowCursor);
+    for (const std::string& l : lines)
+        listSelFP->addItem(q(l));
+    listSelFP->scrollToTop();
+    SlidePanel(TimerSlide, Slide, PanelSelec, 1);
+}
+
+void TForm3::BotRequisitosClick()
+{
+    setPanelSelTit({});
+    SectionMarkRow = 1001;
+    showSection(MediumRequirementLines(SelectedMediumTitle));
+}
+
+void TForm3::BotPuestoClick()
+{
+    setPanelSelTit(UIText(199));
+    SectionMarkRow = 1001;
+    showSection(MediumSubjectLines(SelectedMediumTitle, 1, 5));
+}
+
+void TForm3::botAsigClick()
+{
+    setPanelSelTit(UIText(312));
+    SectionMarkRow = 100;
+    showSection(MediumSubjectsOnScreen(SelectedMediumTitle));
+}
+
+// ---- Back and leaving ------------------------------------------------------------------------------
+
+void TForm3::BotRetrocederFPClick()
+{
+    degradeMapa2->show();
+    PrintMode = 0;
+    if (BrowseByPlace) {
+        if (Places.TownStage == 1 && Places.ProvinceCount >= 2) {
+            Places.TownStage = 0;
+            emptyGrid();
+            ListSelLugFP->clear();
+            for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
+                addItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), 5);
+            ListSelLugFPClick();
+            return;
+        }
+        if (Places.ProvinceCount == 1)
+            Places.TownStage = 0;
+        if (!PanelEstrellas->isVisibleTo(this)) {
+            for (QWidget* w :
+                 {static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(BotImprimir),
+                  static_cast<QWidget*>(BotTodoFP), static_cast<QWidget*>(mapac),
+                  static_cast<QWidget*>(mapam), static_cast<QWidget*>(listBarcelona),
+                  static_cast<QWidget*>(BotCerrar), static_cast<QWidget*>(PanelSelec),
+                  static_cast<QWidget*>(reja), static_cast<QWidget*>(listSelFP),
+                  static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel)})
+                w->hide();
+            setPanelCarSel({});
+            setPanelSelTit({});
+            emptyGrid();
+            PanelEstrellas->show();
+            ShowAllLevels = 0;
+            SubMapCActive = SubMapMActive = 0;
+            return;
+        }
+        botTit2->show();
+        botLug2->show();
+        botSalir->show();
+        mapa->resetPicture();
+        TimerEstrellas->stop();
+        for (QWidget* w :
+             {static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
+              static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(mapac),
+              static_cast<QWidget*>(mapam), static_cast<QWidget*>(listBarcelona),
+              static_cast<QWidget*>(BotCerrar), static_cast<QWidget*>(PanelMapa),
+              static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(reja),
+              static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
+              static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelSelec),
+              static_cast<QWidget*>(listSelFP)})
+            w->hide();
+        emptyGrid();
+        reja->setCursor(Qt::ArrowCursor);
+        RowTitlesValid = 0;
+        BrowseByPlace = 0;
+        return;
+    }
+    if (!PanelEstrellas->isVisibleTo(this)) {
+        ListPreFam->hide();
+        ListPreFam->resize(ListPreFam->width(), kTallList);
+        for (QWidget* w :
+             {static_cast<QWidget*>(ListTit), static_cast<QWidget*>(BotPuesto),
+              static_cast<QWidget*>(botRequisitos), static_cast<QWidget*>(botAsig),
+              static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
+              static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+              static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
+              static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(PanelMapa),
+              static_cast<QWidget*>(PanelSelec), static_cast<QWidget*>(listSelFP),
+              static_cast<QWidget*>(reja), static_cast<QWidget*>(Labeltitulo),
+              static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelSelTit),
+              static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(PanelImp)})
+            w->hide();
+        PrintRegionChoice = 0;
+        botTit2->show();
+        botLug2->show();
+        botSalir->show();
+        return;
+    }
+    for (QWidget* w :
+         {static_cast<QWidget*>(reja), static_cast<QWidget*>(LabAyuGM),
+          static_cast<QWidget*>(HeliPeque), static_cast<QWidget*>(botRequisitos),
+          static_cast<QWidget*>(BotPuesto), static_cast<QWidget*>(botAsig),
+          static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
+          static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+          static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
+          static_cast<QWidget*>(PanelImp)})
+        w->hide();
+    PrintRegionChoice = 0;
+    mapa->resetPicture();
+    TimerEstrellas->stop();
+    PanelEstrellas->hide();
+    PanelMapa->hide();
+    listSelFP->hide();
+    ListPreFam->show();
+    ListTit->show();
+    Labeltitulo->show();
+    GroupMode = 0;
+}
+
+void TForm3::botSalirClick()
+{
+    botTit2->hide();
+    botLug2->hide();
+    botSalir->hide();
+    heli->stop();
+    piloto->stop();
+    for (QWidget* w :
+         {static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
+          static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+          static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(PanelMapa),
+          static_cast<QWidget*>(PanelSelec), static_cast<QWidget*>(listSelFP),
+          static_cast<QWidget*>(reja), static_cast<QWidget*>(ListTit),
+          static_cast<QWidget*>(Labeltitulo), static_cast<QWidget*>(PanelSelTit),
+          static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(BotRetrocederFP),
+          static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
+          static_cast<QWidget*>(ListPeque), static_cast<QWidget*>(LabelPeque)})
+        w->hide();
+    ReturnFromSection(this);
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    for (QTimer* t : {TimerEstrellas, TimerReduce, TimerParpadeo, heli, TimerVuela, TimerAyu, piloto})
+        t->stop();
+    if (ConfirmQuit())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListGM2 && event->type() == QEvent::KeyPress)
+        KeyClickSeen = 1;
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Maps and animations ----------------------------------------------------------------------------
+
+void TForm3::TimerEstrellasTimer() { mapa->starTick(); }
+
+void TForm3::TimerParpadeoTimer()
+{
+    ++BlinkCount;
+    setPanelCarSel(BlinkCount % 2 == 1 ? q(MediumTitleName(SelectedMediumTitle)) : QString());
+    if (BlinkCount > 8) {
+        TimerParpadeo->stop();
+        BlinkCount = 0;
+    }
+}
+
+void TForm3::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, PanelSelec); }
+
+void TForm3::heliTimer()
+{
+    ++FlyCount;
+    botTit2->move(15 * FlyCount - 300, 150);
+    botTit2->show();
+    if (FlyCount >= 36) {
+        botTit2->move(botTit2->x(), 130);
+        heli->stop();
+    }
+}
+
+void TForm3::mapacClick()
+{
+    const int area = RegionUnderMouse;
+    if (area < 1 || area > 41)
+        return;
+    SelectedAreaC = area;
+    PanelMapa->hide();
+    if (area == 37) {
+        listBarcelona->show();
+        listBarcelona->raise();
+        BotCerrar->show();
+        BotCerrar->raise();
+        return;
+    }
+    ListSelLugFPClick();
+}
+
+void TForm3::listBarcelonaClick(int item)
+{
+    if (item < 1 || item == 5 || item + 41 > std::min(SubMapCAreaCount, kSubMapCAreaCapacity))
+        return;
+    RegionUnderMouse = SelectedAreaC = item + 41;
+    ListSelLugFPClick();
+}
+
+void TForm3::BotCerrarClick()
+{
+    listBarcelona->hide();
+    BotCerrar->hide();
+}
+
+void TForm3::mapamClick()
+{
+    const int area = RegionUnderMouse;
+    if (area < 1 || area > 28)
+        return;
+    PanelMapa->hide();
+    SelectedAreaM = area;
+    ListSelLugFPClick();
+}
+
+}  // namespace tavrino

@@ -1,0 +1,181 @@
+#pragma once
+// The intermediate-level vocational training window: a menu of titles, places and leave; the
+// family groups, families and titles of "fp2" with a title's requirements, jobs and subjects
+// and the regions that teach it (map with stars, then the centres of a region); browsing by
+// place (region, province or an area of the Catalan or Madrid map, town, centres with their
+// titles at one or all levels); printing a title or a place; and the short questionnaire that
+// the itineraries window opens (areas, statements, proposed titles and their centres).
+#include "shared/slidepanel.h"
+#include "vocational/medioviews.h"
+#include "vocational/titlebrowser.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ui {
+class TForm3;
+}
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QTimer;
+
+namespace tavrino {
+
+class CheckListBox;
+class GradientButton;
+class ImageBox;
+class Panel;
+class RegionMap;
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    // ---- Components ----
+    ImageBox *degradeMapa2, *HeliPeque;
+    QLabel *LabelFP, *LabelFP1, *Labeltitulo, *PanelMapa, *LabelSelCom1, *LabelSelCom2,
+        *LabelPeque, *LabAyuGM;
+    GradientButton *botTit2, *botLug2, *botSalir;
+    GradientButton *botRequisitos, *BotPuesto, *botAsig, *BotRetrocederFP, *BotImprimir,
+        *BotTodoFP, *BotCerrar, *BotAceptar, *BotRetro, *BotSalirCues, *BotImprimirCuesGM,
+        *BitFleGMde, *BitFleGMiz;
+    Panel *PanelSelec, *PanelCarSel, *PanelSelTit, *PanelEstrellas, *PanelImp;
+    RegionMap *mapa, *mapac, *mapam;
+    QListWidget *ListPreFam, *ListTit, *listSelFP, *ListSelLugFP, *listBarcelona, *ListImp,
+        *ListGM, *ListPeque;
+    CheckListBox* ListGM2;
+    QTableWidget* reja;
+    QTimer *heli, *piloto, *TimerAyu, *TimerParpadeo, *TimerReduce, *TimerVuela, *TimerEstrellas,
+        *TimerSlide;
+
+    // ---- State of the window ----
+    std::array<MediumFamilyGroup, 10> MediumFamilyGroups{};
+    std::uint8_t GroupMode = 1;
+    std::int32_t CurrentGroupItem = 0;
+    std::vector<std::int32_t> GroupItemHeading;  // [item 1..] heading of each family item
+    std::string FamilyCaption;
+    std::int32_t SelectedMediumTitle = 0;
+    std::int32_t SectionMarkRow = 1001;
+    std::uint8_t PendingTitleFlag = 0;
+    std::int32_t PendingTitle = 0;
+    std::uint8_t FromQuestionnaire = 0;
+    std::int32_t SavedListHeight = 0;
+    std::int32_t BlinkCount = 0;
+    std::int32_t FlyCount = 0;
+    std::uint8_t ListClickLock = 0;
+    std::uint8_t PrintMode = 0;
+    SlideState Slide;
+    // Places.
+    PlaceBrowseState Places;
+    std::string SingleProvinceName;
+    std::uint8_t SubMapCActive = 0, SubMapMActive = 0;
+    std::int32_t SelectedAreaC = 0, SelectedAreaM = 0;
+    std::uint8_t ShowAllLevels = 0, ForceTownList = 0;
+    std::vector<std::int32_t> TitleOfRow;  // [grid row] title shown, 0 for none
+    std::uint8_t RowTitlesValid = 0;
+    std::vector<CentreRow> GridRows;       // the grid's text, as shown
+    // Region choice of the title printout.
+    std::uint8_t PrintRegionChoice = 0;
+    std::int32_t PrintRegionCount = 0;
+    std::vector<std::int32_t> PrintRegionOrder;
+    std::array<std::uint8_t, 20> PrintRegionChosen{};
+    // Questionnaire.
+    std::uint8_t QuestionnaireStep = 0, TitlesShown = 0, CentresShown = 0;
+    std::array<std::uint8_t, 1101> AreaSelected{};
+    std::vector<std::int32_t> ChosenAreas;
+    std::vector<std::int32_t> StatementQuestion;  // [item 0..] statement of each ListGM2 item
+    std::vector<std::int32_t> ProposedTitles;     // [item 0..] title of each proposal
+    std::uint8_t CheckClickSeen = 0, KeyClickSeen = 0;
+    std::int32_t ReduceStep = 0;
+    // The questionnaire's printout: [0] the student's name, [1..MedioLineCount].
+    std::unique_ptr<PrintLineTable> QuestionnaireLines;
+    std::int32_t MedioLineCount = 0;
+    std::array<std::int32_t, 5> QuestionnaireBold{};  // [1..4] its bold lines
+
+    // ---- Creation and activation ----
+    void FormCreate();
+    void FormActivate();
+
+    // ---- Menu, title view ----
+    void botTit2Click();
+    void botSalirClick();
+    void ListPreFamMouseUp(int index);
+    void BotRetroFamiClick();
+    void ListTitMouseUp(int index);
+    void BotRequisitosClick();
+    void BotPuestoClick();
+    void botAsigClick();
+    void BotRetrocederFPClick();
+
+    // ---- Maps and animations ----
+    void mapacClick();
+    void mapamClick();
+    void listBarcelonaClick(int item);
+    void BotCerrarClick();
+    void TimerEstrellasTimer();
+    void TimerParpadeoTimer();
+    void TimerSlideTimer();
+    void heliTimer();
+
+    // ---- Centres by region and by place ----
+    void mapaClick();
+    void botLug2Click();
+    void ListSelLugFPClick();
+    void BotTodoFPClick();
+    void rejaDblClick(int row);
+
+    // ---- Printing ----
+    void BotImprimirClick();
+    void BotAceptarClick();
+    void BotRetroClick();
+    void ListImpClick(int index);
+
+    // ---- Questionnaire view ----
+    void StartQuestionnaire();
+    void TimerAyuTimer();
+    void TimerReduceTimer();
+    void ListGMMouseUp(int index);
+    void ListGM2Click(int index);
+    void BitFleGMdeClick();
+    void BitFleGMizClick();
+    void ListPequeClick(int index);
+    void BotImprimirCuesGMClick();
+    void BotSalirCuesClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void wire();
+    void fillGroupNames();
+    void showSection(const std::vector<std::string>& lines);
+    void printSections();
+    void chosenTitle();
+    void listCentresOfTitleInRegion(bool printing);
+    void listPlacesOfProvince(int list, char letter, bool printing);
+    void fillGrid(const std::vector<CentreRow>& rows, int topRow);
+    void emptyGrid();
+    void gatherProvinces(int region);
+    void buildTitlePrintout();
+    void fillAreas();
+    void restartBanner(const QString& caption, int left);
+    int appendQuestionnaireLine(const std::string& line);
+    void setPanelSelTit(const QString& text);
+    void setPanelCarSel(const QString& text);
+
+    std::unique_ptr<Ui::TForm3> ui_;
+};
+
+// The window's one instance.
+extern TForm3* Form3;
+
+}  // namespace tavrino

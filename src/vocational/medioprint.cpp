@@ -1,0 +1,154 @@
+// Printing in the intermediate-level window: a place's centres with their titles, or a title's
+// sections followed by its centres in every region (or in the regions picked on the map when
+// the printout would be long).
+#include "vocational/medio.h"
+
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "shared/printing.h"
+#include "vocational/superiorviews.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace tavrino {
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+constexpr int kLongPrintout = 150;
+constexpr int kTrailingLookBack = 11;
+
+}  // namespace
+
+void TForm3::printSections()
+{
+    const int t = SelectedMediumTitle;
+    BoldLines[1] = AppendPrintLine(std::string("** ") + UIText(29) + " **");
+    AppendLinesToPrint(MediumRequirementLines(t));
+    AppendPrintLine("");
+    BoldLines[2] = AppendPrintLine(std::string("** ") + UIText(199) + " **");
+    AppendLinesToPrint(MediumSubjectLines(t, 1, 5));
+    AppendPrintLine("");
+    BoldLines[3] = AppendPrintLine(std::string("** ") + UIText(312) + " **");
+    AppendLinesToPrint(MediumSubjectLines(t, 6, 25));
+    for (int k = 0; k < kTrailingLookBack && PrintLineCount > 0 &&
+                    IsBlank(PrintBuffer[std::size_t(PrintLineCount)].view());
+         ++k)
+        --PrintLineCount;
+}
+
+void TForm3::buildTitlePrintout()
+{
+    PrintBuffer[0] = MediumTitleName(SelectedMediumTitle) + " (" + UIText(113) + ")";
+    BoldLines.fill(0);
+    printSections();
+    AppendPrintLine(std::string(35, '_'));
+    AppendPrintLine("");
+    AppendPrintLine("-" + AsciiUpper(UIText(317)));
+    AppendPrintLine("");
+    std::vector<int> regions;
+    if (PrintRegionChoice)
+        regions.assign(PrintRegionOrder.begin(),
+                       PrintRegionOrder.begin() +
+                           std::clamp<std::ptrdiff_t>(PrintRegionCount, 0,
+                                                      std::ptrdiff_t(PrintRegionOrder.size())));
+    else
+        for (int r = 1; r <= kRegionCount; ++r)
+            regions.push_back(r);
+    for (int r : regions) {
+        SelectedRegion = r;
+        gatherProvinces(r);
+        listCentresOfTitleInRegion(true);
+    }
+}
+
+void TForm3::BotImprimirClick()
+{
+    PrintMode = 1;
+    PrintLineCount = 0;
+    if (BrowseByPlace) {
+        if (SubMapCActive)
+            Places.SelectedPlaceName =
+                SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))];
+        PrintBuffer[0] = std::string(UIText(289)) + ": " +
+                         TrimTrailingBlanks(Places.SelectedPlaceName) + " - " + UIText(113);
+        ListSelLugFPClick();
+        BoldLines[0] = 0;
+    } else if (BrowseByTitle) {
+        buildTitlePrintout();
+        const bool allRegions =
+            !PrintRegionChoice ||
+            std::clamp<int>(PrintRegionCount, 0, int(PrintRegionOrder.size())) == kRegionCount;
+        if (PrintLineCount > kLongPrintout && allRegions) {
+            PanelImp->show();
+            PanelImp->raise();
+            PanelEstrellas->show();
+            PrintRegionOrder.clear();
+            PrintRegionChosen.fill(0);
+            ListImp->clear();
+            PrintRegionChoice = 1;
+            PrintMode = 0;
+            BoldLines.fill(0);
+            return;
+        }
+        reja->hide();
+        listSelFP->show();
+        listSelFP->clear();
+        QFont courier(QStringLiteral("Courier New"), listSelFP->font().pointSize());
+        courier.setStyleHint(QFont::TypeWriter);
+        listSelFP->setFont(courier);
+        listSelFP->setCursor(Qt::ArrowCursor);
+        SectionMarkRow = 1001;
+        int k = 0;
+        for (int i = 1; i <= PrintLineCount && i <= kPrintLineCapacity; ++i) {
+            listSelFP->addItem(q(PrintBuffer[std::size_t(i)].view()));
+            if (PrintBuffer[std::size_t(i)].view().substr(0, 3) == "***" && k + 4 <= kBoldLineCapacity)
+                BoldLines[std::size_t(++k + 3)] = i;
+        }
+        BoldLines[0] = k + 3;
+        listSelFP->resize(listSelFP->width(), SavedListHeight);
+        PrintRegionChoice = 0;
+    } else {
+        PrintMode = 0;
+        return;
+    }
+    PrintMode = 0;
+    if (RunPrintDialog(this))
+        PrintColumns(PrintBuffer, PrintLineCount, true);
+}
+
+void TForm3::ListImpClick(int index)
+{
+    if (index < 0 || index >= ListImp->count() || index >= int(PrintRegionOrder.size()))
+        return;
+    delete ListImp->takeItem(index);
+    const int r = PrintRegionOrder[std::size_t(index)];
+    if (r >= 1 && r <= kRegionCount)
+        PrintRegionChosen[std::size_t(r)] = 0;
+    PrintRegionOrder.erase(PrintRegionOrder.begin() + index);
+}
+
+void TForm3::BotAceptarClick()
+{
+    PanelImp->hide();
+    PrintRegionCount = ListImp->count();
+    ListImp->clear();
+    BotImprimirClick();
+}
+
+void TForm3::BotRetroClick()
+{
+    PanelImp->hide();
+    PrintRegionChoice = 0;
+}
+
+}  // namespace tavrino
