@@ -20,6 +20,7 @@
 #include "widgets/regionmap.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -293,7 +294,9 @@ void TForm3::FormCreate()
 void TForm3::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    FormActivate();
+    // Shown by an opener, not restored from the task bar.
+    if (!event->spontaneous())
+        FormActivate();
 }
 
 void TForm3::FormActivate()

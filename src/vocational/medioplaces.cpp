@@ -107,7 +107,8 @@ void TForm3::mapaClick()
     SubMapCActive = r == 9;
     SubMapMActive = r == 13;
     SelectedAreaC = SelectedAreaM = 0;
-    if (Places.ProvinceCount == 1) {
+    // Regions 9 and 13 choose their places on their own maps, whatever their provinces.
+    if (!SubMapCActive && !SubMapMActive && Places.ProvinceCount == 1) {
         SingleProvinceName = TrimTrailingBlanks(WorkList1[1].view());
         ListSelLugFP->clear();
         ListSelLugFPClick();

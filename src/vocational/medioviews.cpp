@@ -230,11 +230,13 @@ std::vector<std::int32_t> StatementsForAreas(const std::vector<int>& codes)
     std::vector<std::int32_t> out;
     const int n = std::clamp(MediumQuestionnaireCount, 0, kListCapacity);
     auto chosen = [&](int c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
+    // A statement whose codes are not two digits belongs to no area.
+    auto valid = [](int k) { return StatementCode(k, 1) >= 0 && StatementCode(k, 2) >= 0; };
     for (int k = 1; k <= n; ++k)
-        if (StatementCode(k, 1) >= 0 && chosen(StatementCode(k, 1)))
+        if (valid(k) && chosen(StatementCode(k, 1)))
             out.push_back(k);
     for (int k = 1; k <= n; ++k)
-        if (StatementCode(k, 2) > 0 && chosen(StatementCode(k, 2)))
+        if (valid(k) && StatementCode(k, 2) > 0 && chosen(StatementCode(k, 2)))
             out.push_back(k);
     return out;
 }

@@ -75,7 +75,8 @@ std::vector<CentreRow> MediumPlaceRows(int list, const std::vector<std::int32_t>
 // that is not a digit.
 int StatementCode(int statement, int which);
 // Statements for the chosen area codes: first every statement whose first code is chosen, then
-// every statement whose second code is a chosen code other than 0, each in file order.
+// every statement whose second code is a chosen code other than 0, each in file order. A
+// statement whose codes are not two digits is never listed.
 std::vector<std::int32_t> StatementsForAreas(const std::vector<int>& codes);
 // The statement's text from character 3, cut to 70 bytes at whole characters.
 std::string StatementText(int statement);

@@ -21,6 +21,9 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tavrino;
@@ -70,6 +73,7 @@ class TestMedio : public QObject {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm8> form8;
     std::unique_ptr<TForm3> w;
+    QTemporaryDir tmp;
 
     void create(const std::function<void(test::MediumFixture&)>& change = {})
     {
@@ -349,6 +353,471 @@ private slots:
         QCOMPARE(MediumSectionDelegate::markerAt(m, 6, 100), 5);
         QCOMPARE(MediumSectionDelegate::markerAt(m, 6, 1001), 1001);
     }
+
+
+    // ---- Centres of a title by region ----
+
+    void centresOfATitleInARegion_data()
+    {
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("two provinces, headings and separators")
+            << 1
+            << QStringList{"- Provincia Seis", "Ciudad A         IES Uno", "Ciudad A         IES Cuatro",
+                           "", "- Provincia I", "Pueblo I         IES Cinco", ""};
+        QTest::newRow("one province, no heading") << 5 << QStringList{"Otra             IES M0", ""};
+        QTest::newRow("nothing found") << 2 << QStringList{"No hay resultados"};
+    }
+    void centresOfATitleInARegion()
+    {
+        QFETCH(int, region);
+        QFETCH(QStringList, rows);
+        openTitle(1, 1, 0);
+        clickRegion(region);
+        QCOMPARE(column(w->reja, 0), rows);
+        QCOMPARE(w->PanelSelTit->caption(), QString("Centros donde"));
+        QVERIFY(shown(w->reja) && !shown(w->listSelFP));
+        QCOMPARE(SelectedRegion, region);
+    }
+
+    // ---- Places view ----
+
+    void placesViewFromTheMenu()
+    {
+        w->botLug2Click();
+        QCOMPARE(int(BrowseByPlace), 1);
+        QVERIFY(shown(w->PanelEstrellas) && shown(w->reja) && shown(w->BotRetrocederFP));
+        QVERIFY(!shown(w->botTit2));
+        QCOMPARE(w->PanelSelTit->caption(), QString("Titulos - Grado Medio"));
+    }
+
+    void provincesTownsAndCentres()
+    {
+        w->botLug2Click();
+        clickRegion(1);
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        choosePlace(0);
+        // Towns: runs of equal towns, so "Ciudad A" twice.
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(int(w->Places.TownStage), 1);
+        QCOMPARE(w->PanelCarSel->caption(), QString("Provincia Seis"));
+        choosePlace(1);
+        QCOMPARE(column(w->reja, 0),
+                 (QStringList{"-Ciudad A         IES Uno", "Medio A1", "Medio A2", "",
+                              "-Ciudad A         IES Dos", "Medio B1", "",
+                              "-Ciudad B         IES Tres", "Medio A2", "",
+                              "-Ciudad A         IES Cuatro", "Medio A1", ""}));
+        QCOMPARE(w->reja->verticalScrollBar()->value(), 7);
+        QCOMPARE(w->TitleOfRow[1], 2);
+        // Back: towns -> provinces -> map -> menu.
+        w->BotRetrocederFPClick();
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        QCOMPARE(int(w->Places.TownStage), 0);
+        w->BotRetrocederFPClick();
+        QVERIFY(shown(w->PanelEstrellas) && !shown(w->ListSelLugFP));
+        w->BotRetrocederFPClick();
+        QVERIFY(shown(w->botTit2) && shown(w->botLug2) && !shown(w->PanelSelec));
+    }
+
+    void aOneProvinceRegionGoesStraightToItsTowns()
+    {
+        w->botLug2Click();
+        clickRegion(5);
+        QCOMPARE(items(w->ListSelLugFP), QStringList{"Otra"});
+        QCOMPARE(int(w->Places.TownStage), 1);
+        w->BotRetrocederFPClick();
+        QVERIFY(shown(w->PanelEstrellas));
+    }
+
+    void allLevelsListsEveryLevelWithSeparators()
+    {
+        w->botLug2Click();
+        clickRegion(5);
+        w->BotTodoFPClick();
+        QCOMPARE(int(w->ShowAllLevels), 1);
+        QCOMPARE(int(w->Places.TownStage), 1);
+        choosePlace(0);
+        QCOMPARE(column(w->reja, 0),
+                 (QStringList{"-Otra             IES M0", "GS Titulo A", "-----", "GM Medio A1", "-----",
+                              ""}));
+        QCOMPARE(w->BotTodoFP->text(), QString("Grado Medio"));
+    }
+
+    void doubleClickOnATitleRowOpensIt_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("title");
+        QTest::newRow("centre row") << 0 << 0;
+        QTest::newRow("title row") << 2 << 3;
+        QTest::newRow("empty row") << 3 << 0;
+    }
+    void doubleClickOnATitleRowOpensIt()
+    {
+        QFETCH(int, row);
+        QFETCH(int, title);
+        w->botLug2Click();
+        clickRegion(1);
+        choosePlace(0);
+        choosePlace(0);
+        w->rejaDblClick(row);
+        if (title == 0) {
+            QCOMPARE(int(BrowseByPlace), 1);
+            return;
+        }
+        QCOMPARE(int(BrowseByTitle), 1);
+        QCOMPARE(w->SelectedMediumTitle, title);
+        QCOMPARE(w->PanelCarSel->caption(), QString("Medio A2"));
+        QVERIFY(shown(w->botAsig));
+    }
+
+    void subMapAreas()
+    {
+        w->botLug2Click();
+        clickRegion(13);
+        QVERIFY(shown(w->mapam) && !shown(w->ListSelLugFP));
+        w->mapam->clickAt(pointOf(w->mapam, 1));
+        QCOMPARE(w->PanelCarSel->caption(), QString("Madrid"));
+        QCOMPARE(column(w->reja, 0), (QStringList{"-Madrid           IES M1", "Medio A1", ""}));
+        w->BotRetrocederFPClick();  // back to the map
+        clickRegion(9);
+        QVERIFY(shown(w->mapac));
+        w->mapac->clickAt(pointOf(w->mapac, 37));
+        QVERIFY(shown(w->listBarcelona) && shown(w->BotCerrar));
+        w->listBarcelonaClick(5);  // does nothing
+        QCOMPARE(w->SelectedAreaC, 37);
+        w->listBarcelonaClick(1);
+        QCOMPARE(w->SelectedAreaC, 42);
+        QCOMPARE(column(w->reja, 0), (QStringList{"-Barcelona        IES C2", "Curso M1", ""}));
+        w->BotCerrarClick();
+        QVERIFY(!shown(w->listBarcelona));
+    }
+
+    // ---- Printing ----
+
+    void printingATitle()
+    {
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        openTitle(1, 1, 0);
+        desk->printToPdf = tmp.filePath("out.pdf");
+        w->BotImprimirClick();
+        const QStringList lines = printLines(PrintBuffer, PrintLineCount);
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Medio A1 (FP Media)"));
+        QCOMPARE(lines.mid(0, 4), (QStringList{"** Requisitos **", "Requisito medio", "Otro requisito", ""}));
+        QVERIFY(lines.contains("** Salidas **"));
+        QVERIFY(lines.contains("-CENTROS POR COMUNIDAD"));
+        const int subjects = lines.indexOf("** Modulos **");
+        // Trailing blank lines are dropped over the last eleven lines only.
+        QCOMPARE(lines.mid(subjects + 1, 10),
+                 (QStringList{"Intro", "-Bloque 1", "Modulo x", "detalle", "-Bloque 2", "Modulo y",
+                              "", "", "", "___________________________________"}));
+        int first = -1;
+        for (int i = 0; i < lines.size() && first < 0; ++i)
+            if (lines[i].startsWith("***"))
+                first = i;
+        QVERIFY(first > 0);
+        QCOMPARE(lines.mid(first, 3).at(2), QString("- Provincia Seis"));
+        QCOMPARE(BoldLines[0], 0);  // cleared after the job
+        QVERIFY(surface.documents == 1);
+        QCOMPARE(w->listSelFP->font().family(), QString("Courier New"));
+        QCOMPARE(items(w->listSelFP).size(), PrintLineCount);
+        QCOMPARE(int(w->PrintMode), 0);
+    }
+
+    void aLongPrintoutOpensTheRegionChoice()
+    {
+        // Many centres of title 2 in region 1 make the all-regions sheet longer than 150 lines.
+        create([](test::MediumFixture& f) {
+            std::vector<std::string> lu1, places;
+            for (int i = 0; i < 160; ++i) {
+                lu1.push_back(test::centreLine('6', "Ciudad " + std::to_string(i), "IES"));
+                places.push_back("1;2");
+            }
+            for (const char* p : {"1;2", "1;2", "1;5", "0", "0", "1;2", "1;2", "1;9", "1;5"})
+                places.push_back(p);
+            f.files["lu1"] = test::joinLines(lu1);
+            f.files["datluggmphp"] = test::joinLines(places);
+            f.files["datluggsphp"] = test::joinLines(places);
+        });
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        openTitle(1, 1, 0);
+        w->BotImprimirClick();
+        QCOMPARE(int(w->PrintRegionChoice), 1);
+        QVERIFY(shown(w->PanelImp) && shown(w->PanelEstrellas));
+        QCOMPARE(surface.documents, 0);
+        clickRegion(13);
+        clickRegion(5);
+        clickRegion(13);  // already chosen
+        QCOMPARE(items(w->ListImp).size(), 2);
+        desk->printToPdf = tmp.filePath("out.pdf");
+        w->BotAceptarClick();
+        QCOMPARE(surface.documents, 1);
+        const QStringList lines = printLines(PrintBuffer, PrintLineCount);
+        QStringList headings = lines.filter(QRegularExpression("^\\*\\*\\*"));
+        QCOMPARE(headings.size(), 2);
+        QVERIFY(headings[0].contains(QString::fromUtf8(test::kRegions[12]).toUpper().left(5)));
+    }
+
+    void acceptingAnEmptyChoicePrintsTheSectionsOnly()
+    {
+        openTitle(1, 1, 0);
+        w->PrintRegionChoice = 1;
+        w->PrintRegionOrder.clear();
+        desk->printToPdf = tmp.filePath("out.pdf");
+        w->BotAceptarClick();
+        const QStringList lines = printLines(PrintBuffer, PrintLineCount);
+        QVERIFY(lines.filter(QRegularExpression("^\\*\\*\\*")).isEmpty());
+        QCOMPARE(lines.last(), QString());
+        QVERIFY(lines.contains("-CENTROS POR COMUNIDAD"));
+    }
+
+    void printingAPlaceJoinsTheColumns()
+    {
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        w->botLug2Click();
+        clickRegion(5);
+        choosePlace(0);
+        desk->printToPdf = tmp.filePath("out.pdf");
+        w->BotImprimirClick();
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()),
+                 "Oferta: " + QString::fromUtf8(test::kRegions[4]) + " - FP Media");
+        const QStringList lines = printLines(PrintBuffer, PrintLineCount);
+        QVERIFY(lines.first().startsWith("-Otra"));
+        QVERIFY(lines.first().contains("IES M0"));
+        QVERIFY(lines.first().endsWith(QString::fromUtf8("Público")));
+        QCOMPARE(lines.at(1), QString("Medio A1"));
+        QCOMPARE(surface.documents, 1);
+        QCOMPARE(int(w->PrintMode), 0);
+    }
+
+
+    // ---- Questionnaire view ----
+
+    void questionnaireStartsWithTheAreasAndTheBanner()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        QCOMPARE(items(w->ListGM).size(), 11);
+        QCOMPARE(items(w->ListGM).last(), QString("Ver centros"));
+        QCOMPARE(w->ListGM->item(6)->data(kIconRole).toInt(), 16);
+        QCOMPARE(w->ListGM->item(7)->data(kIconRole).toInt(), 21);
+        QCOMPARE(w->LabAyuGM->text(), QString("Elige areas"));
+        QCOMPARE(w->LabAyuGM->x(), w->width() - 30);
+        QVERIFY(w->TimerAyu->isActive());
+        int ticks = 0;
+        while (w->TimerAyu->isActive() && ticks < 100) {
+            const int before = w->LabAyuGM->x();
+            w->TimerAyuTimer();
+            QCOMPARE(w->LabAyuGM->x(), before - 40);
+            QCOMPARE(w->HeliPeque->x(), w->LabAyuGM->x() - 85);
+            ++ticks;
+        }
+        QVERIFY(w->LabAyuGM->x() < 300 && w->LabAyuGM->x() >= 260);
+    }
+
+    void areasToggle()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        w->ListGMMouseUp(2);
+        QVERIFY(w->ListGM->item(2)->isSelected());
+        w->ListGMMouseUp(2);
+        QVERIFY(!w->ListGM->item(2)->isSelected());
+        QVERIFY(!w->TimerAyu->isActive());
+    }
+
+    void statementsOfTheChosenAreas_data()
+    {
+        QTest::addColumn<QList<int>>("areas");
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("area 1: first code, then second code")
+            << QList<int>{0} << QStringList{"Frase uno", "Frase dos"};
+        QTest::newRow("areas 1 and 2: a statement of both is listed twice")
+            << QList<int>{0, 1} << QStringList{"Frase uno", "Frase dos", "Frase dos", "Frase tres"};
+        QTest::newRow("area 10 is code 0: only by the first code")
+            << QList<int>{9} << QStringList{"Frase tres"};
+        QTest::newRow("a statement with a bad code is skipped")
+            << QList<int>{2} << QStringList{"Frase cuatro", "Frase cuatro"};
+    }
+    void statementsOfTheChosenAreas()
+    {
+        QFETCH(QList<int>, areas);
+        QFETCH(QStringList, statements);
+        MedioQuestionnaireMode = 1;
+        w->show();
+        for (int a : areas)
+            w->ListGMMouseUp(a);
+        w->BitFleGMdeClick();
+        QCOMPARE(items(w->ListGM2), statements);
+        QVERIFY(shown(w->ListGM2) && !shown(w->ListGM) && shown(w->BitFleGMiz));
+        QCOMPARE(int(w->QuestionnaireStep), 1);
+        QCOMPARE(w->LabAyuGM->text(), QString("Marca frases"));
+    }
+
+    void nextWithoutAnAreaDoesNothing()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        w->BitFleGMdeClick();
+        QCOMPARE(int(w->QuestionnaireStep), 0);
+        QVERIFY(shown(w->ListGM) && !shown(w->BitFleGMiz));
+    }
+
+    void theLastAreaOpensThePlacesView()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        w->ListGMMouseUp(10);
+        w->BitFleGMdeClick();
+        QCOMPARE(int(MedioQuestionnaireMode), 0);
+        QCOMPARE(int(BrowseByPlace), 1);
+        QVERIFY(!shown(w->ListGM) && !shown(w->BotSalirCues) && shown(w->PanelEstrellas));
+    }
+
+    void statementClicksToggleOnce()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        w->ListGMMouseUp(0);
+        w->BitFleGMdeClick();
+        w->ListGM2Click(0);
+        QVERIFY(w->ListGM2->isChecked(0));
+        // A click on the check box itself: the box toggled, the click changes nothing more.
+        w->ListGM2->setChecked(1, true);
+        w->ListGM2Click(1);
+        QVERIFY(w->ListGM2->isChecked(1));
+        w->ListGM2Click(0);
+        QVERIFY(!w->ListGM2->isChecked(0));
+    }
+
+    void wholePathWithTitlesCentresAndPrintout()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        w->ListGMMouseUp(0);
+        w->ListGMMouseUp(1);
+        w->BitFleGMdeClick();
+        w->ListGM2->setCurrentRow(0);
+        w->ListGM2Click(1);  // "Frase dos" (statement 2)
+        w->ListGM2Click(0);  // "Frase uno" (statement 1)
+        w->BitFleGMdeClick();
+        // Statement 1 points to titles 2 and 3, statement 2 to 3 and 5: each proposed once.
+        QCOMPARE(items(w->ListGM), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
+        QVERIFY(!shown(w->BitFleGMde));
+        QCOMPARE(int(w->TitlesShown), 1);
+        QCOMPARE(printLines(*w->QuestionnaireLines, w->MedioLineCount),
+                 (QStringList{"Areas elegidas", "", "Area 1", "Area 2", "", "Grupos", "",
+                              "Frase uno", "Frase dos", "", "Titulos", "Medio A1", "Medio A2",
+                              "Medio B1"}));
+
+        w->ListGMMouseUp(1);
+        QCOMPARE(w->SelectedMediumTitle, 3);
+        QCOMPARE(int(w->CentresShown), 1);
+        QVERIFY(w->TimerReduce->isActive());
+        QVERIFY(shown(w->PanelEstrellas));
+        QVERIFY(!shown(w->botAsig));  // the section buttons stay as they were
+        int ticks = 0;
+        while (w->TimerReduce->isActive() && ticks++ < 100)
+            w->TimerReduceTimer();
+        QVERIFY(!w->TimerReduce->isActive());
+        QVERIFY(!shown(w->ListGM) && shown(w->ListPeque) && shown(w->LabelPeque));
+        QCOMPARE(items(w->ListPeque), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
+        QCOMPARE(w->ListPeque->x(), 50);
+        QCOMPARE(w->PanelCarSel->caption(), QString("Medio A2"));
+
+        clickRegion(1);
+        QVERIFY(shown(w->BotImprimirCuesGM));
+        clickRegion(1);
+        w->ListPequeClick(0);
+        QCOMPARE(w->SelectedMediumTitle, 2);
+        QVERIFY(!shown(w->BotImprimirCuesGM));
+        const QStringList lines = printLines(*w->QuestionnaireLines, w->MedioLineCount);
+        QCOMPARE(lines.count("Centros del titulo"), 2);
+        const int block = lines.lastIndexOf("Centros del titulo");
+        QCOMPARE(lines.mid(block - 1, 7),
+                 (QStringList{"", "Centros del titulo", "Medio A2", "", "Centros:", "",
+                              "- Provincia Seis"}));
+
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("q.pdf");
+        StudentName = "Antes";
+        desk->dialogAnswers.enqueue([](QDialog& d) {
+            d.findChild<QLineEdit*>("EditNombre")->setText("Lucía");
+            return 6;
+        });
+        w->BotImprimirCuesGMClick();
+        QCOMPARE(StudentName.str(), std::string("Lucía"));
+        QCOMPARE(surface.documents, 1);
+        QCOMPARE(QString::fromStdString(w->QuestionnaireLines->at(0).str()), QString("Lucía"));
+    }
+
+    void printingTheQuestionnaireNeedsAName()
+    {
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("q.pdf");
+        w->BotImprimirCuesGMClick();  // the name dialog is cancelled
+        QCOMPARE(surface.documents, 0);
+    }
+
+    void goingBackWalksTheStages()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        w->ListGMMouseUp(9);
+        w->BitFleGMdeClick();
+        w->ListGM2->setCurrentRow(0);
+        w->ListGM2Click(0);
+        w->BitFleGMdeClick();
+        w->ListGMMouseUp(0);
+        QCOMPARE(int(w->CentresShown), 1);
+        w->BitFleGMizClick();  // title -> titles
+        QCOMPARE(int(w->CentresShown), 0);
+        QVERIFY(shown(w->ListGM) && !shown(w->PanelEstrellas) && !shown(w->PanelSelec));
+        QVERIFY(!w->TimerReduce->isActive());
+        w->BitFleGMizClick();  // titles -> statements
+        QVERIFY(shown(w->ListGM2) && !shown(w->ListGM) && shown(w->BitFleGMde));
+        QVERIFY(w->ListGM->item(9)->isSelected());
+        // Forward again appends a second block of statements and titles to the printout.
+        w->BitFleGMdeClick();
+        QCOMPARE(printLines(*w->QuestionnaireLines, w->MedioLineCount).count("Grupos"), 2);
+        w->BitFleGMizClick();  // titles -> statements
+        w->BitFleGMizClick();  // statements -> areas
+        QVERIFY(shown(w->ListGM) && !shown(w->BitFleGMiz) && !shown(w->ListGM2));
+        QCOMPARE(items(w->ListGM).size(), 11);
+        QVERIFY(w->ListGM->item(9)->isSelected());
+        QCOMPARE(int(w->QuestionnaireStep), 0);
+    }
+
+    void leavingTheQuestionnaire_data()
+    {
+        QTest::addColumn<int>("assistant");
+        QTest::newRow("back to the itineraries window") << 0;
+        QTest::newRow("back to the assistant") << 1;
+    }
+    void leavingTheQuestionnaire()
+    {
+        QFETCH(int, assistant);
+        QWidget itineraries, helper;
+        SetWindow(WindowId::Form2, &itineraries);
+        SetWindow(WindowId::Form5, &helper);
+        AssistantActive = std::uint8_t(assistant);
+        MedioQuestionnaireMode = 1;
+        StudentName = "Ana";
+        w->show();
+        w->BotSalirCuesClick();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(itineraries.isVisible(), assistant == 0);
+        QCOMPARE(helper.isVisible(), assistant == 1);
+        QCOMPARE(int(MedioQuestionnaireMode), 0);
+        QVERIFY(StudentName.empty());
+        ForgetWindows();
+    }
+
+
 
     // ---- Back and leaving ----
 
