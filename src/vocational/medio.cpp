@@ -128,19 +128,8 @@ TForm3::TForm3(QWidget* parent)
     TimerEstrellas = timer("TimerEstrellas", 200);
     TimerSlide = timer("TimerSlide", 30);
 
-    reja->setColumnCount(2);
-    reja->horizontalHeader()->hide();
-    reja->verticalHeader()->hide();
-    reja->verticalHeader()->setDefaultSectionSize(18);
-    reja->setColumnWidth(0, 360);
+    SetUpCentreGrid(reja, 360);
     reja->setColumnWidth(1, 85);
-    reja->setShowGrid(false);
-    reja->setWordWrap(false);
-    reja->setTextElideMode(Qt::ElideNone);
-    reja->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    reja->setSelectionMode(QAbstractItemView::SingleSelection);
-    reja->setItemDelegate(new CentreGridDelegate(reja));
     ListPreFam->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {40, 4}, 30, ListPreFam));
     ListTit->setItemDelegate(new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 23, ListTit));
     ListSelLugFP->setItemDelegate(
@@ -155,6 +144,11 @@ TForm3::TForm3(QWidget* parent)
         l->setUniformItemSizes(true);
     listSelFP->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListGM2->installEventFilter(this);
+    reja->setMouseTracking(true);
+    reja->viewport()->setMouseTracking(true);
+    reja->viewport()->installEventFilter(this);
+    areaDelegate_ = new IconListDelegate(MainIcons(), {2, 0}, {35, 2}, 30, ListGM);
+    titleDelegate_ = new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 30, ListGM);
 
     wire();
     FormCreate();
@@ -630,10 +624,18 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ListGM2 && event->type() == QEvent::KeyPress)
         KeyClickSeen = 1;
+    if (watched == reja->viewport() && event->type() == QEvent::MouseMove)
+        PanelMapa->hide();
     return QWidget::eventFilter(watched, event);
 }
 
 // ---- Maps and animations ----------------------------------------------------------------------------
+
+void TForm3::mouseMoveEvent(QMouseEvent* event)
+{
+    PanelMapa->hide();
+    QWidget::mouseMoveEvent(event);
+}
 
 void TForm3::TimerEstrellasTimer() { mapa->starTick(); }
 

@@ -19,6 +19,7 @@
 namespace Ui {
 class TForm3;
 }
+class QAbstractItemDelegate;
 class QLabel;
 class QListWidget;
 class QTableWidget;
@@ -153,6 +154,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void wire();
@@ -173,6 +175,7 @@ private:
     void setPanelCarSel(const QString& text);
 
     std::unique_ptr<Ui::TForm3> ui_;
+    QAbstractItemDelegate *areaDelegate_ = nullptr, *titleDelegate_ = nullptr;
 };
 
 // The window's one instance.

@@ -158,7 +158,7 @@ void TForm3::listCentresOfTitleInRegion(bool printing)
         BotImprimirCuesGM->show();
         appendQuestionnaireLine("");
         QuestionnaireBold[4] = appendQuestionnaireLine(UIText(592));
-        appendQuestionnaireLine(PanelCarSel->caption().toStdString());
+        appendQuestionnaireLine(MediumTitleName(SelectedMediumTitle));
         appendQuestionnaireLine("");
         appendQuestionnaireLine(std::string(UIText(593)) + ":");
         appendQuestionnaireLine("");

@@ -57,7 +57,7 @@ int TForm3::appendQuestionnaireLine(const std::string& line)
 
 void TForm3::fillAreas()
 {
-    ListGM->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {35, 2}, kItemHeight, ListGM));
+    ListGM->setItemDelegate(areaDelegate_);
     ListGM->clear();
     for (int i = 1; i <= kAreaCount; ++i) {
         auto* item = new QListWidgetItem(q(MediumQuestionnaireIntro[std::size_t(i)].view()));
@@ -267,7 +267,7 @@ void TForm3::BitFleGMdeClick()
     QuestionnaireBold[3] = appendQuestionnaireLine(UIText(190));
     ListGM2->hide();
     ListGM->show();
-    ListGM->setItemDelegate(new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, kItemHeight, ListGM));
+    ListGM->setItemDelegate(titleDelegate_);
     ListGM->clear();
     AreaSelected.fill(0);
     for (int t : ProposedTitles) {

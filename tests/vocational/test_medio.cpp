@@ -819,6 +819,36 @@ private slots:
 
 
 
+
+    void movingOverTheGridHidesTheRegionLabel()
+    {
+        w->show();
+        w->botLug2Click();
+        w->PanelMapa->show();
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w->reja->viewport(), &move);
+        QVERIFY(!w->PanelMapa->isVisible());
+    }
+
+    void theQuestionnairePrintoutNamesTheTitleWhileItBlinks()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        w->ListGMMouseUp(0);
+        w->BitFleGMdeClick();
+        w->ListGM2->setCurrentRow(0);
+        w->ListGM2Click(0);
+        w->BitFleGMdeClick();
+        w->ListGMMouseUp(0);
+        w->TimerParpadeoTimer();
+        w->TimerParpadeoTimer();  // caption blank now
+        QCOMPARE(w->PanelCarSel->caption(), QString());
+        clickRegion(5);
+        const QStringList lines = printLines(*w->QuestionnaireLines, w->MedioLineCount);
+        QCOMPARE(lines.at(lines.indexOf("Centros del titulo") + 1), QString("Medio A1"));
+    }
+
     // ---- Back and leaving ----
 
     void backFromAChosenTitleReturnsToItsFamily()
