@@ -593,6 +593,23 @@ private slots:
     }
 
 
+
+    void printingWhileOnlyTheProvincesAreListed()
+    {
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        w->botLug2Click();
+        clickRegion(1);
+        choosePlace(1);
+        w->BotRetrocederFPClick();  // back to the provinces
+        desk->printToPdf = tmp.filePath("none.pdf");
+        w->BotImprimirClick();
+        QCOMPARE(PrintLineCount, 0);
+        // The towns of the region's first province are listed.
+        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(int(w->PrintMode), 0);
+    }
+
     // ---- Questionnaire view ----
 
     void questionnaireStartsWithTheAreasAndTheBanner()
