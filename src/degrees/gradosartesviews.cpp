@@ -309,6 +309,26 @@ std::vector<std::string> OtherStudySubjectLines(int study)
     return out;
 }
 
+std::vector<std::string> WrapToWidth(const std::string& line, int width)
+{
+    std::vector<std::string> out;
+    std::string rest = trimmed(line);
+    const std::size_t w = std::size_t(std::max(width, 1));
+    while (utf8Length(rest) > w) {
+        const std::string head(utf8Left(rest, w + 1));
+        std::size_t cut = head.rfind(' ');
+        std::size_t next = cut + 1;
+        if (cut == std::string::npos || cut == 0) {
+            cut = utf8Left(rest, w).size();
+            next = cut;
+        }
+        out.push_back(trimmed(rest.substr(0, cut)));
+        rest = rest.substr(next);
+    }
+    out.push_back(rest);
+    return out;
+}
+
 std::string PrintedLine(const std::string& line)
 {
     std::string s = trimmed(std::string(utf8Left(line, 65)));

@@ -68,6 +68,10 @@ std::vector<std::string> ArtsPrintLines(ArtsKind kind, const ArtsLines& lines);
 // consecutive lines whose first 16 characters are blanks. Empty for a study out of range.
 std::vector<std::string> OtherStudySubjectLines(int study);
 
+// A line of running text as print lines of at most width characters, broken after the last
+// blank that fits (inside a word only when no blank does); an empty line stays one line.
+std::vector<std::string> WrapToWidth(const std::string& line, int width);
+
 // A display line as printed: at most 65 characters, trailing blanks removed, the item mark
 // "<" shown as a blank.
 std::string PrintedLine(const std::string& line);

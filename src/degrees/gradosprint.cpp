@@ -58,8 +58,9 @@ void TForm1::BotImprimirNClick()
         QStringList memo = RichSalidas->lines();
         if (!memo.isEmpty() && memo.last().isEmpty())
             memo.removeLast();
+        // The description is running text: its lines are wrapped, not cut.
         for (const QString& l : memo)
-            appendPrinted({l.toStdString()});
+            appendPrinted(WrapToWidth(l.toStdString(), ListWidth));
         // The universities title, the requirements and the description headings.
         BoldLines = {};
         BoldLines[0] = 3;

@@ -577,6 +577,26 @@ private slots:
 
     // ---- Printing a degree or an arts list ----
 
+    void wrapToWidth_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits") << "uno dos" << 7 << QStringList{"uno dos"};
+        QTest::newRow("at a blank") << "uno dos tres" << 7 << QStringList{"uno dos", "tres"};
+        QTest::newRow("accents count as one") << "canción más allá" << 11
+                                              << QStringList{"canción más", "allá"};
+        QTest::newRow("long word") << "abcdefghij xy" << 4 << QStringList{"abcd", "efgh", "ij", "xy"};
+        QTest::newRow("empty") << "" << 5 << QStringList{""};
+    }
+    void wrapToWidth()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, width);
+        QFETCH(QStringList, lines);
+        QCOMPARE(qlines(WrapToWidth(line.toStdString(), width)), lines);
+    }
+
     void degreePrintout()
     {
         acceptPrinting();
