@@ -711,6 +711,9 @@ void TForm1::ResetSelection()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // The explanation panel's timers stop first, and stay stopped when the answer is No.
+    Timergrado->stop();
+    Timerfrase->stop();
     if (ConfirmQuit())
         event->accept();
     else

@@ -575,6 +575,20 @@ private slots:
         QCOMPARE(w->PanelMueve[3]->width(), 0);
     }
 
+    void closeBoxStopsTheExplanationTimers()
+    {
+        w->show();
+        w->botinfo1Click();
+        w->TimergradoTimer();
+        QVERIFY(w->Timerfrase->isActive());
+        w->BotAvanzaClick();
+        QVERIFY(w->Timergrado->isActive());
+        QVERIFY(!w->close());  // the quit question answered No
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->Timergrado->isActive());
+        QVERIFY(!w->Timerfrase->isActive());
+    }
+
     // ---- Printing a degree or an arts list ----
 
     void wrapToWidth_data()
