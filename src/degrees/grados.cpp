@@ -512,20 +512,7 @@ void TForm1::ListramasClick()
     Tree->hide();
 
     const std::vector<DegreeRow> rows = BranchRows(b);
-    RowDegree.assign(rows.size() + 1, 0);
-    HeadingRow.assign(rows.size(), 0);
-    listgrados->clearContents();
-    listgrados->setRowCount(int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        RowDegree[r + 1] = rows[r].degree;
-        HeadingRow[r] = rows[r].heading ? 1 : 0;
-        for (int c = 0; c < 2; ++c) {
-            auto* item = new QTableWidgetItem(q(c == 0 ? rows[r].text : rows[r].mark));
-            item->setData(kRoleHeading, rows[r].heading);
-            listgrados->setItem(int(r), c, item);
-        }
-    }
-    listgrados->scrollToTop();
+    fillDegreeList(rows);
     BranchListShown = 0;
 }
 
@@ -761,6 +748,25 @@ void TForm1::hideStarMap()
 }
 
 // ---- Degree detail --------------------------------------------------------------------------------
+
+// Rows of the degree list; RowDegree and HeadingRow follow them.
+void TForm1::fillDegreeList(const std::vector<DegreeRow>& rows)
+{
+    RowDegree.assign(rows.size() + 1, 0);
+    HeadingRow.assign(rows.size(), 0);
+    listgrados->clearContents();
+    listgrados->setRowCount(int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        RowDegree[r + 1] = rows[r].degree;
+        HeadingRow[r] = rows[r].heading ? 1 : 0;
+        for (int c = 0; c < 2; ++c) {
+            auto* item = new QTableWidgetItem(q(c == 0 ? rows[r].text : rows[r].mark));
+            item->setData(kRoleHeading, rows[r].heading);
+            listgrados->setItem(int(r), c, item);
+        }
+    }
+    listgrados->scrollToTop();
+}
 
 void TForm1::fillGridNotas(const std::vector<std::array<std::string, 2>>& rows)
 {

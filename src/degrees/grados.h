@@ -233,6 +233,7 @@ private:
     void showDetailButtons();
     void setTitle(const QString& text);
     void fillGridNotas(const std::vector<std::array<std::string, 2>>& rows);
+    void fillDegreeList(const std::vector<DegreeRow>& rows);
     void fillTree(const std::vector<TreeEntry>& nodes);
     void showStarMap();
     void hideStarMap();

@@ -26,20 +26,7 @@ void TForm1::BitBusTitClick()
     // Nothing found: one heading row, and no degree behind it.
     if (rows.empty())
         rows.push_back({"No hay grados", "", 0, true});
-    RowDegree.assign(rows.size() + 1, 0);
-    HeadingRow.assign(rows.size(), 0);
-    listgrados->clearContents();
-    listgrados->setRowCount(int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        RowDegree[r + 1] = rows[r].degree;
-        HeadingRow[r] = rows[r].heading ? 1 : 0;
-        for (int c = 0; c < 2; ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(c == 0 ? rows[r].text : rows[r].mark));
-            item->setData(Qt::UserRole + 1, rows[r].heading);
-            listgrados->setItem(int(r), c, item);
-        }
-    }
-    listgrados->scrollToTop();
+    fillDegreeList(rows);
 }
 
 }  // namespace tavrino

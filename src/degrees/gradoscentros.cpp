@@ -284,13 +284,7 @@ void TForm1::universityClick(int line)
         DetailLines.push_back(r[0] + r[1]);
     GridNotas->scrollToTop();
     SlidePanel(PanelSel, 0);
-    GridNotas->clearContents();
-    GridNotas->setRowCount(int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 2; ++c)
-            GridNotas->setItem(int(r), c, new QTableWidgetItem(q(rows[r][std::size_t(c)])));
-    GridNotas->clearSelection();
-    GridNotas->setCurrentCell(-1, -1);
+    fillGridNotas(rows);
     SlidePanel(PanelSel, 1);
 }
 

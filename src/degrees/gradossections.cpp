@@ -17,16 +17,6 @@ constexpr int kDoubleLineWidth = 70;
 
 bool validDegree(int d) { return d >= 1 && d <= DegreeCount && d <= kDegreeCapacity; }
 
-// The first n characters of s, padded with blanks to n.
-std::string leftPadded(std::string_view s, std::size_t n)
-{
-    std::string r(utf8Left(s, n));
-    const std::size_t len = utf8Length(r);
-    if (len < n)
-        r.append(n - len, ' ');
-    return r;
-}
-
 std::string lastChars(std::string_view s, std::size_t n)
 {
     const std::size_t len = utf8Length(s);
@@ -127,7 +117,7 @@ std::vector<UniversityLine> UniversityDegreeLines(int university)
                 break;
             const int note = DegreeNewNotes[std::size_t(d)][std::size_t(j)];
             const std::string name = note != 0 ? noteText(note) : DegreeName(d);
-            lines.push_back({"<" + leftPadded(name, kNameWidth) +
+            lines.push_back({"<" + LeftPadded(name, kNameWidth) +
                                  MarkText(DegreeCutoffMarks[std::size_t(d)][std::size_t(j)]),
                              d});
             branches.push_back(DegreeBranch[std::size_t(d)]);
@@ -155,10 +145,10 @@ std::vector<UniversityLine> UniversityDegreeLines(int university)
         for (int k = 1; k <= n; ++k) {
             const int first = DoubleFirstDegree[std::size_t(university)][std::size_t(k)];
             const int second = DoubleSecondDegree[std::size_t(university)][std::size_t(k)];
-            lines.push_back({leftPadded(nameAt(first, university), kNameWidth) +
-                                 leftPadded(DoubleDegreeMark[std::size_t(university)][std::size_t(k)].view(), 4),
+            lines.push_back({LeftPadded(nameAt(first, university), kNameWidth) +
+                                 LeftPadded(DoubleDegreeMark[std::size_t(university)][std::size_t(k)].view(), 4),
                              0});
-            lines.push_back({" + " + leftPadded(nameAt(second, university), kNameWidth - 4) + "    ", 0});
+            lines.push_back({" + " + LeftPadded(nameAt(second, university), kNameWidth - 4) + "    ", 0});
             lines.push_back({std::string(17, ' ') + "-----" + std::string(5, ' '), 0});
         }
     }

@@ -15,8 +15,11 @@ bool validDegree(int d) { return d >= 1 && d <= DegreeCount && d <= kDegreeCapac
 
 int field(int d, int f) { return DegreeRecords[std::size_t(d)][std::size_t(f)]; }
 
-// The first n characters of s, padded with blanks to n.
-std::string leftPadded(std::string_view s, std::size_t n)
+std::string cutChars(std::string_view s, std::size_t n) { return std::string(utf8Left(s, n)); }
+
+}  // namespace
+
+std::string LeftPadded(std::string_view s, std::size_t n)
 {
     std::string r(utf8Left(s, n));
     const std::size_t len = utf8Length(r);
@@ -24,10 +27,6 @@ std::string leftPadded(std::string_view s, std::size_t n)
         r.append(n - len, ' ');
     return r;
 }
-
-std::string cutChars(std::string_view s, std::size_t n) { return std::string(utf8Left(s, n)); }
-
-}  // namespace
 
 std::string MarkText(int mark)
 {
@@ -273,7 +272,7 @@ std::vector<std::string> DoubleDegreeLines(int degree, int region,
             if (!any)
                 lines.push_back("- " + DoubleUniversityNames[std::size_t(u)].str());
             any = true;
-            lines.push_back("+ " + leftPadded(DegreeName(partner) + std::string(31, ' '), 45) +
+            lines.push_back("+ " + LeftPadded(DegreeName(partner) + std::string(31, ' '), 45) +
                             DoubleDegreeMark[std::size_t(u)][std::size_t(k)].str());
         }
     }

@@ -21,6 +21,8 @@ std::string DegreeName(int d);
 std::string RegionName(int region);
 // s without blanks at either end.
 std::string Trimmed(std::string_view s);
+// The first n characters of s, padded with blanks to n.
+std::string LeftPadded(std::string_view s, std::size_t n);
 
 // ---- Degree grid and trees ----------------------------------------------------------------
 
