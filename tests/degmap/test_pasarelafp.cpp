@@ -1,6 +1,7 @@
 #include "degrees/pasarelaFP.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
+#include "widgethelpers.h"
 #include "shared/data/comunes.h"
 #include "shared/desktop.h"
 #include "widgets/imagebox.h"
@@ -37,13 +38,7 @@ QString cell(const QTableWidget* grid, int row, int column)
     return item ? item->text() : QString();
 }
 
-QStringList items(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
+using test::items;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 //   6 Bellas Artes  branch 1, sub-area 2, itineraries 6/1, code 12
 // Sub-areas (carreranb): 1 Salud, 2 Humanidades, 3 Jurídicas, 4 Vacía (no degree).
 #include "fixture.h"
+#include "testhelpers.h"
 
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
@@ -22,20 +23,6 @@
 #include <vector>
 
 namespace tavrino::test {
-
-// UTF-8 source text as the Latin-1 bytes of a data file.
-inline std::string latin1(const char* utf8)
-{
-    return QString::fromUtf8(utf8).toLatin1().toStdString();
-}
-
-inline std::string joinLines(const std::vector<std::string>& lines)
-{
-    std::string s;
-    for (const auto& l : lines)
-        s += l + "\r\n";
-    return s;
-}
 
 inline const char* const kRegions[19] = {
     "Andalucía", "Aragón",   "Asturias", "Baleares", "Canarias",   "Cantabria", "Castilla-La Mancha",
@@ -142,9 +129,7 @@ struct DegreeFixture {
         for (const auto& w : without)
             withBackground = withBackground && w != "fondo.jpg";
         if (withBackground) {
-            QImage background(8, 8, QImage::Format_RGB32);
-            background.fill(Qt::white);
-            background.save(QString::fromStdString(fx.path("fondo.jpg").string()), "JPG");
+            writeBackground(fx);
         }
         DataDir = fx.dir();
         LanguageFolder = "cas/";

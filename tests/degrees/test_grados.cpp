@@ -1,5 +1,6 @@
 #include "degreefixture.h"
 #include "recordingdesktop.h"
+#include "widgethelpers.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/pasarelaFP.h"
@@ -49,13 +50,7 @@ QStringList treeTexts(const std::vector<TreeEntry>& nodes)
     return out;
 }
 
-QStringList qlines(const std::vector<std::string>& v)
-{
-    QStringList out;
-    for (const auto& s : v)
-        out << QString::fromStdString(s);
-    return out;
-}
+using test::qlines;
 
 }  // namespace
 

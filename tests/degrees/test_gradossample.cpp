@@ -2,6 +2,7 @@
 // data folder copied beside the built program. With TAVRINO_SHOTS set to a folder, each view
 // is also saved there as a picture.
 #include "recordingdesktop.h"
+#include "shots.h"
 
 #include "degrees/grados.h"
 #include "degrees/gradossections.h"
@@ -29,16 +30,7 @@ class TestGradosSample : public QObject {
     std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<TForm1> w;
 
-    void shot(const char* name)
-    {
-        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
-        if (dir.isEmpty())
-            return;
-        for (int i = 0; i < 100 && w->TimerSlide->isActive(); ++i)
-            w->TimerSlideTimer();
-        QCoreApplication::processEvents();
-        FrameClient(w.get())->grab().save(dir + "/" + name + ".png");
-    }
+    void shot(const char* name) { test::saveShot(w.get(), name); }
     int lineOf(const QString& text) const
     {
         for (int i = 0; i < w->ListComunidad->count(); ++i)

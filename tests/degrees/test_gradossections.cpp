@@ -2,6 +2,7 @@
 #include "degreefixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
+#include "widgethelpers.h"
 
 #include "degrees/grados.h"
 #include "degrees/gradossections.h"
@@ -22,13 +23,7 @@ using namespace tavrino;
 
 namespace {
 
-QStringList listLines(QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text();
-    return out;
-}
+using test::items;
 
 QStringList gridColumn(QTableWidget* g, int c, bool trim = true)
 {
@@ -109,7 +104,7 @@ private slots:
         QVERIFY(shown(w->ListComunidad));
         QVERIFY(!shown(w->PanelEstrellas));
         QCOMPARE(SelectedRegion, 13);
-        QCOMPARE(listLines(w->ListComunidad),
+        QCOMPARE(items(w->ListComunidad),
                  QStringList({"Universidad Complutense", "Universidad Autónoma de Madrid"}));
         QCOMPARE(w->RegionUniversity[1], 1);
         QCOMPARE(w->RegionUniversity[2], 3);
@@ -118,7 +113,7 @@ private slots:
     void regionWithoutUniversities()
     {
         openRegion(2);
-        QCOMPARE(listLines(w->ListComunidad), QStringList({"t292"}));
+        QCOMPARE(items(w->ListComunidad), QStringList({"t292"}));
         // The placeholder chooses nothing: the grid stays as it was.
         w->GridNotas->setRowCount(1);
         w->GridNotas->setItem(0, 0, new QTableWidgetItem("antes"));
@@ -163,8 +158,8 @@ private slots:
         RegionUnderMouse = region;
         w->mapaClick();
         QCOMPARE(SelectedRegion, region);
-        QCOMPARE(shown(w->ListComunidad) ? listLines(w->ListComunidad) : QStringList(), list);
-        QCOMPARE(shown(w->ListSel) ? listLines(w->ListSel) : QStringList(), selList);
+        QCOMPARE(shown(w->ListComunidad) ? items(w->ListComunidad) : QStringList(), list);
+        QCOMPARE(shown(w->ListSel) ? items(w->ListSel) : QStringList(), selList);
         QCOMPARE(shown(w->PanelEstrellas), list.isEmpty());
         DoubleDegreesMode = 0;
     }
@@ -328,7 +323,7 @@ private slots:
         UniversityNames[82] = "Otros centros adscritos";
         data->fx.write("otras", test::joinLines({"<Centros adscritos", "-Centro A", "-Centro B"}));
         openRegion(13);
-        QCOMPARE(listLines(w->ListComunidad).last(), QString("Otros centros adscritos"));
+        QCOMPARE(items(w->ListComunidad).last(), QString("Otros centros adscritos"));
         clickRegionLine(2);
         QCOMPARE(w->ChosenUniversity, 82);
         QCOMPARE(gridColumn(w->GridNotas, 0),
@@ -527,7 +522,7 @@ private slots:
         QVERIFY(!shown(w->PanelMenu));
         QCOMPARE(w->PanelSelTit->caption(), QString("Dobles grados"));
         // Every branch heading, also those without a double degree.
-        QCOMPARE(listLines(w->ListComunidad),
+        QCOMPARE(items(w->ListComunidad),
                  QStringList({"- Artes y Humanidades", "- Ciencias", "Historia",
                               "- Ciencias de la Salud", "Medicina",
                               "- Ciencias Sociales y Jurídicas", "Derecho",
@@ -560,7 +555,7 @@ private slots:
         QVERIFY(shown(w->listSel2));
         QVERIFY(!shown(w->ListSel));
         QVERIFY(shown(w->BotImprimir));
-        QCOMPARE(listLines(w->listSel2), lines);
+        QCOMPARE(items(w->listSel2), lines);
     }
 
     void aPairOfTheSameDegreeGivesTwoLines()

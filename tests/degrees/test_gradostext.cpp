@@ -1,6 +1,7 @@
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "textfixture.h"
+#include "widgethelpers.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
@@ -28,21 +29,8 @@ using namespace tavrino;
 
 namespace {
 
-QStringList qlines(const std::vector<std::string>& v)
-{
-    QStringList out;
-    for (const auto& s : v)
-        out << QString::fromStdString(s);
-    return out;
-}
-
-QStringList items(QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text();
-    return out;
-}
+using test::qlines;
+using test::items;
 
 QStringList rtrimmed(const QStringList& l)
 {

@@ -3,6 +3,7 @@
 // With TAVRINO_SHOTS set to a folder, each view is also saved there as a picture.
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
+#include "shots.h"
 
 #include "degrees/grados.h"
 #include "degrees/gradosartesviews.h"
@@ -30,16 +31,7 @@ class TestGradosTextSample : public QObject {
     std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<TForm1> w;
 
-    void shot(const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
-        if (dir.isEmpty())
-            return;
-        for (int i = 0; i < 200 && w->TimerSlide->isActive(); ++i)
-            w->TimerSlideTimer();
-        QCoreApplication::processEvents();
-        FrameClient(w.get())->grab().save(dir + "/" + name + ".png");
-    }
+    void shot(const QString& name) { test::saveShot(w.get(), name, 200); }
 
     void open(const char* folder)
     {

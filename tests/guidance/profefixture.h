@@ -16,6 +16,7 @@
 // Cuidados Auxiliares (2).
 // Ciencia + Salud collect 1, 3, 4, 5, 6: page 1 holds 1, 4, 6 and page 2 holds 3, 5.
 #include "fixture.h"
+#include "testhelpers.h"
 
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
@@ -29,19 +30,6 @@
 #include <vector>
 
 namespace tavrino::test {
-
-inline std::string latin1(const char* utf8)
-{
-    return QString::fromUtf8(utf8).toLatin1().toStdString();
-}
-
-inline std::string joinLines(const std::vector<std::string>& lines)
-{
-    std::string s;
-    for (const auto& l : lines)
-        s += l + "\r\n";
-    return s;
-}
 
 // The texts the window shows, each "T" + its number.
 inline const int kProfeTexts[] = {36,  47,  54,  113, 124, 140, 141, 338, 609, 610, 624, 625, 626,
@@ -86,9 +74,7 @@ struct ProfeFixture {
         for (const auto& [name, bytes] : files)
             if (std::find(without.begin(), without.end(), name) == without.end())
                 fx.write(name, bytes);
-        QImage background(8, 8, QImage::Format_RGB32);
-        background.fill(Qt::white);
-        background.save(QString::fromStdString(fx.path("fondo.jpg").string()), "JPG");
+        writeBackground(fx);
         DataDir = fx.dir();
         LanguageFolder = "cas/";
         StartupFailed = 0;

@@ -3,6 +3,7 @@
 // to the itineraries window and the small-screen rule. Over a few information lines in memory.
 #include "fixture.h"
 #include "recordingdesktop.h"
+#include "widgethelpers.h"
 
 #include "guidance/formlomce.h"
 #include "shared/data/comunes.h"
@@ -28,12 +29,7 @@ using namespace tavrino;
 
 namespace {
 
-QStringList items(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
+using test::items;
 
 bool shown(const QWidget* w) { return !w->isHidden(); }
 

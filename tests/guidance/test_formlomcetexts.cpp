@@ -2,6 +2,7 @@
 // explanation and pathway panel has text, whole and inside its control. Uses the sample data
 // folder copied beside the built program. TAVRINO_GRAB_DIR=folder saves pictures of the steps.
 #include "recordingdesktop.h"
+#include "widgethelpers.h"
 
 #include "guidance/formlomce.h"
 #include "shared/data/comunes.h"
@@ -25,12 +26,7 @@ using namespace tavrino;
 
 namespace {
 
-QStringList items(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
+using test::items;
 
 // The room a list's line needs: a "-" line its icon and its text from the second character.
 int lineWidth(const QListWidget* list, const QString& line)

@@ -2,6 +2,7 @@
 // statements, scoring the activities, the studies advised for a profession and the printout.
 #include "fixture.h"
 #include "recordingdesktop.h"
+#include "widgethelpers.h"
 
 #include "shared/data/lists.h"
 #include "shared/data/professions.h"
@@ -72,13 +73,7 @@ void setLongStatement(int line, std::initializer_list<const char*> codes)
 
 QList<int> qlist(const std::vector<int>& v) { return QList<int>(v.begin(), v.end()); }
 
-QStringList qlines(const std::vector<std::string>& v)
-{
-    QStringList out;
-    for (const auto& s : v)
-        out << QString::fromStdString(s);
-    return out;
-}
+using test::qlines;
 
 }  // namespace
 

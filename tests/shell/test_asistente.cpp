@@ -1,5 +1,6 @@
 #include "recordingdesktop.h"
 #include "shellfixture.h"
+#include "widgethelpers.h"
 
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
@@ -26,13 +27,6 @@ using namespace tavrino::test;
 namespace {
 
 QColor background(const QWidget* w) { return w->palette().color(QPalette::Window); }
-
-QStringList items(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
 
 // An information line as the loader keeps it: padded with blanks to the list width.
 std::string infoLine(const std::string& text) { return text + std::string(text.size() < 60 ? 60 - text.size() : 0, ' '); }

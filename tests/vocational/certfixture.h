@@ -10,6 +10,7 @@
 // Families (familias): codes 1..9, A..Q, "Familia <code>"; Medicina and Enfermería are of
 // family 21 (code L), Derecho of family 2.
 #include "../degrees/degreefixture.h"
+#include "widgethelpers.h"
 
 #include "shared/data/uitexts.h"
 
@@ -17,23 +18,6 @@
 #include <QStringList>
 
 namespace tavrino::test {
-
-// The texts of a list's items.
-inline QStringList items(QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text();
-    return out;
-}
-
-inline QStringList qlines(const std::vector<std::string>& v)
-{
-    QStringList out;
-    for (const auto& s : v)
-        out << QString::fromStdString(s);
-    return out;
-}
 
 inline std::string familyCodes() { return "123456789ABCDEFGHIJKLMNOPQ"; }
 

@@ -1,6 +1,7 @@
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "vocfixture.h"
+#include "widgethelpers.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
@@ -76,15 +77,7 @@ QList<int> boldLines()
     return out;
 }
 
-// A point of the map whose mask holds value.
-QPoint pointOf(const RegionMap* map, int value)
-{
-    for (int x = 1; x <= map->width(); ++x)
-        for (int y = 1; y <= map->height(); ++y)
-            if (map->maskAt({x, y}) == value)
-                return {x, y};
-    return {};
-}
+using test::pointOf;
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // With TAVRINO_SHOTS set to a folder, each view is also saved there as a picture.
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
+#include "shots.h"
+#include "widgethelpers.h"
 
 #include "degrees/grados.h"
 #include "shared/data/comunes.h"
@@ -22,6 +24,7 @@
 #include <QtTest>
 
 using namespace tavrino;
+using tavrino::test::pointOf;
 
 class TestSuperiorSample : public QObject {
     Q_OBJECT
@@ -30,25 +33,7 @@ class TestSuperiorSample : public QObject {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm8> w;
 
-    void shot(const char* name)
-    {
-        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
-        if (dir.isEmpty())
-            return;
-        for (int i = 0; i < 100 && w->TimerSlide->isActive(); ++i)
-            w->TimerSlideTimer();
-        QCoreApplication::processEvents();
-        FrameClient(w.get())->grab().save(dir + "/" + name + ".png");
-    }
-    // A point of the map whose mask holds value.
-    static QPoint pointOf(const RegionMap* map, int value)
-    {
-        for (int x = 1; x <= map->width(); ++x)
-            for (int y = 1; y <= map->height(); ++y)
-                if (map->maskAt({x, y}) == value)
-                    return {x, y};
-        return {};
-    }
+    void shot(const char* name) { test::saveShot(w.get(), name); }
 
 private slots:
     void initTestCase()

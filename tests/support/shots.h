@@ -1,0 +1,25 @@
+#pragma once
+// Pictures of windows for looking at them: saved only when TAVRINO_SHOTS names a folder.
+#include "shared/frame.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
+
+namespace tavrino::test {
+
+// Saves the client area of w as <TAVRINO_SHOTS>/<name>.png once its sliding panel has
+// stopped (at most steps ticks of TimerSlide).
+template <class Form>
+void saveShot(Form* w, const QString& name, int steps = 100)
+{
+    const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
+    if (dir.isEmpty())
+        return;
+    for (int i = 0; i < steps && w->TimerSlide->isActive(); ++i)
+        w->TimerSlideTimer();
+    QCoreApplication::processEvents();
+    FrameClient(w)->grab().save(dir + "/" + name + ".png");
+}
+
+}  // namespace tavrino::test
