@@ -5,6 +5,7 @@
 #include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
 #include "guidance/formlomce.h"
+#include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
@@ -65,7 +66,7 @@ constexpr WindowEntry notBuilt(const char* name) { return {name, nullptr, nullpt
 const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<Tform0, &form0>("form0"),
     entry<TForm1, &Form1>("Form1"),
-    notBuilt("Form2"),
+    entry<TForm2, &Form2>("Form2"),
     entry<TForm3, &Form3>("Form3"),
     entry<TForm4, &Form4>("Form4"),
     entry<TForm5, &Form5>("Form5"),

@@ -64,8 +64,10 @@ bool RecordingDesktop::printDialog(QPrinter& printer, QWidget*)
     return true;
 }
 
-QString RecordingDesktop::saveFileName(QWidget*, const QString&, const QString&, const QString&)
+QString RecordingDesktop::saveFileName(QWidget*, const QString&, const QString& proposed,
+                                       const QString&)
 {
+    saveProposals << proposed;
     return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
 }
 

@@ -33,6 +33,8 @@ public:
     QString printToPdf;
     // saveFileName answers; empty means cancelled.
     QQueue<QString> saveAnswers;
+    // The file names that save dialogs proposed, in order.
+    QStringList saveProposals;
 
     void showMessage(const QString& text) override;
     QMessageBox::StandardButton ask(const QString& text, QMessageBox::Icon icon,

@@ -16,6 +16,7 @@ import degrees  # noqa: E402
 import focus  # noqa: E402
 import fp  # noqa: E402
 import geo  # noqa: E402
+import gm  # noqa: E402
 import pdfmini  # noqa: E402
 import people  # noqa: E402
 import statements  # noqa: E402
@@ -740,13 +741,13 @@ write("cuestiocua", cua)
 write("cuestioint", inte)
 eso = []
 for c in range(1, 21):
-    if c <= 13:  # itineraries: two screening statements and six of the rest
-        items = [c, 13 + c if c <= 9 else c + 13] + list(range(36 + (c - 1) * 5, 36 + c * 5))
+    if c <= 13:  # itineraries: one or two screening statements and five of the rest
+        items = [c] + ([13 + c] if c <= 9 else []) + list(range(36 + (c - 1) * 5, 36 + c * 5))
         items = sorted(set(items))
-    elif c <= 19:  # advice areas: screening statements 23..35 and later ones
+    elif c <= 19:  # advice areas: screening statements 23..34 and later ones
         items = sorted({23 + (c - 14) * 2, 24 + (c - 14) * 2, 101 + (c - 14)})
     else:
-        items = [108, 109, 110]
+        items = [35, 107, 108, 109, 110]
     assert all(1 <= v <= STATEMENTS for v in items) and len(items) <= 50
     eso.append(";".join(str(v) for v in [len(items)] + items))
 write("cuestioeso", eso)
@@ -1017,6 +1018,123 @@ pdfmini.write_pdf(os.path.join(OUT, "pdf/est/InsercionLaboralTitulados_FP.pdf"),
                   ["Reparto del empleo de los titulados de grado superior por familia:"]
                   + [f"{names[0]}: {v:.1f}%".replace(".", ",") for v, names in top[:10]]
                   + ["", "Datos ilustrativos."])
+
+# ---------------------------------------------------------------------------------------
+# Intermediate vocational titles: "fp2", "asignagm", "datfpmphp", "datluggmphp"; the
+# questionnaires "cuestion" and "cuesgm". Their own random stream, so that the files above stay
+# as they are.
+
+grng = random.Random(5102)
+fp2 = {lang: [] for lang in LANGS}
+gm_rows = []  # one per line of "fp2": (kind, family, title tuple or None)
+for f in range(1, 27):
+    for i, lang in enumerate(LANGS):
+        fp2[lang].append("-" + fp.FAMILIES[f - 1][i])
+    gm_rows.append(("heading", f, None))
+    for t in gm.T[f]:
+        for i, lang in enumerate(LANGS):
+            fp2[lang].append(t[i])
+        gm_rows.append(("title", f, t))
+for mark, heading, family, titles in gm.DIVISIONS:
+    for i, lang in enumerate(LANGS):
+        fp2[lang].append("-" + mark + heading[i])
+    gm_rows.append(("heading", family, None))
+    for t in titles:
+        for i, lang in enumerate(LANGS):
+            fp2[lang].append(t[i])
+        gm_rows.append(("title", family, t))
+for lang in LANGS:
+    assert all(len(line) <= 60 for line in fp2[lang]), lang
+write_lang("fp2", fp2)
+NGM = len(gm_rows)
+assert NGM <= 200
+GM_STATEMENTS = len(gm.MEDIUM_STATEMENTS)
+assert GM_STATEMENTS <= 100
+
+asignagm = {lang: [] for lang in LANGS}
+datfpm = []
+arts_titles = [t for d in gm.DIVISIONS for t in d[3]]
+for kind, family, t in gm_rows:
+    if kind == "heading":
+        block = [""] * 25
+        rec = [0] * 7
+        head = "*" + fp2["cas"][len(datfpm)]
+    else:
+        profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
+        summary = ["Nivel: Técnico (grado medio)",
+                   "Duración: según la enseñanza" if t in arts_titles else "Duración: 2.000 horas"]
+        summary += fold("Puestos de trabajo: " + ", ".join(p[3] for p in profs) + ".", 60)
+        if len(summary) < 5:
+            summary += fold("Familia profesional: " + fp.FAMILIES[family - 1][0] + ".", 60)
+        summary = (summary + [""] * 5)[:5]
+        mods = t[6].split(";")
+        if t not in arts_titles:
+            mods += fp.COMMON_MODULES
+        block = summary + ["-Módulos profesionales"] + mods
+        assert len(block) <= 25 and all(len(m) <= 60 for m in block), t[0]
+        block += [""] * (25 - len(block))
+        prof_nums = ([prof_index[k] for k in t[4].split(",")] + [0, 0, 0])[:3]
+        stmts = (list(t[5]) + [0, 0, 0])[:3]
+        assert all(0 <= s <= GM_STATEMENTS for s in stmts), t[0]
+        rec = prof_nums + [family] + stmts
+        head = "*" + t[0]
+    datfpm.append(";".join(str(v) for v in rec))
+    for lang in LANGS:
+        asignagm[lang].append(head)
+        asignagm[lang].extend(block)
+write_lang("asignagm", asignagm)
+write("datfpmphp", datfpm)
+
+# Intermediate titles taught at each centre of "lu1".."lu4", in the order of those lists.
+gm_family_titles = {}
+gm_all = []
+for n, (kind, family, t) in enumerate(gm_rows, start=1):
+    if kind == "title":
+        gm_family_titles.setdefault(family, []).append(n)
+        gm_all.append(n)
+gm_places = {}
+for digit in "1234":
+    rows = []
+    for line in lists[digit]:
+        field = next((f for f in CIFP_FIELDS if "CIFP " + f in line), None)
+        if field is not None:
+            own = gm_family_titles.get(CIFP_FAMILY[field], [])
+            titles = sorted(grng.sample(own, min(2, len(own)))) + sorted(grng.sample(gm_all, 1))
+        elif "Privado" in line:
+            titles = grng.sample(gm_all, grng.choice([1, 2]))
+        elif "Concert." in line:
+            titles = grng.sample(gm_all, grng.choice([0, 1, 2]))
+        else:
+            titles = grng.sample(gm_all, grng.choice([1, 2, 3, 4]))
+        rows.append(sorted(set(titles)))
+    gm_places[digit] = rows
+gm_taught = {t for digit in "1234" for row in gm_places[digit] for t in row}
+for k, t in enumerate(gm_all):
+    if t not in gm_taught:
+        gm_places["1"][(k * 7) % len(gm_places["1"])].append(t)
+datluggm = []
+for digit in "1234":
+    for row in gm_places[digit]:
+        row = sorted(row)[:25]
+        datluggm.append(";".join(str(v) for v in [len(row)] + row))
+write("datluggmphp", datluggm)
+
+cuesgm = {lang: [] for lang in LANGS}
+for i, lang in enumerate(LANGS):
+    cuesgm[lang] = [a[i] for a in gm.AREAS]
+    for c1, c2, *txt in gm.MEDIUM_STATEMENTS:
+        assert len(txt[i]) <= 70, txt[i]
+        cuesgm[lang].append(f"{c1}{c2}" + txt[i])
+assert len(gm.AREAS) == 11
+write_lang("cuesgm", cuesgm)
+
+assert len(gm.STATEMENTS) == STATEMENTS
+cuestion = {lang: [] for lang in LANGS}
+for i, lang in enumerate(LANGS):
+    for w, k, *txt in gm.STATEMENTS:
+        assert len(txt[i]) <= 48, txt[i]
+        cuestion[lang].append(f"{w}{k}" + txt[i])
+write_lang("cuestion", cuestion)
 
 print(f"{NDEG} degrees, {UNIV} universities, {NFP} lines of fp, "
       + ", ".join(f"lu{d} {len(lists[d])}" for d in "1234"))
