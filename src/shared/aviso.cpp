@@ -131,10 +131,10 @@ bool ConfirmQuit()
     return true;
 }
 
-bool AskName(std::string& name)
+bool AskName(std::string& name, const std::string& proposed)
 {
     TForm4& f = form4();
-    f.EditNombre->clear();
+    f.EditNombre->setText(QString::fromStdString(proposed));
     std::string typed;
     do {
         const int answer = ask(f, UIText(339), true);

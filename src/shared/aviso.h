@@ -53,7 +53,8 @@ bool ConfirmQuit();
 
 // Asks UIText(339) for a name until Yes comes with a name that is not blank; the name is
 // cut to 45 bytes at whole characters. False (name untouched) on any other answer.
-bool AskName(std::string& name);
+// The edit starts with proposed.
+bool AskName(std::string& name, const std::string& proposed = {});
 
 // When StudentName is set, true at once; otherwise AskName into StudentName.
 bool AskStudentName();

@@ -43,7 +43,9 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+        // The program asks before replacing a file (AskSaveFileName), so the dialog does not.
+        return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     }
     void beep() override { QApplication::beep(); }
 };

@@ -4,6 +4,7 @@
 #include "degrees/est_grados.h"
 #include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
+#include "guidance/formconsejo.h"
 #include "guidance/formlomce.h"
 #include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
@@ -78,7 +79,7 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<Tprofe, &profe>("profe"),
     entry<TFormCat, &FormCat>("FormCat"),
     entry<TEstadisticas, &Estadisticas>("Estadisticas"),
-    notBuilt("FormCon"),
+    entry<TFormCon, &FormCon>("FormCon"),
     entry<TFlomce, &Flomce>("Flomce"),
     entry<TFormEstGra, &FormEstGra>("FormEstGra"),
 }};

@@ -22,7 +22,7 @@ const char *const kLanguages[] = {"cas/", "val/", "gal/", "eus/"};
 const char *const kLanguageFiles[] = {
     "carreran", "carreranb", "carrenue", "otros", "asignaot", "itinerar", "fp", "reqfp",
     "asignafp", "activida", "familias", "profesio", "materiasp", "master.txt", "artesplas",
-    "musica", "danza", "dramatico"};
+    "musica", "danza", "dramatico", "cualidad", "interes"};
 
 const char *const kDataFiles[] = {
     "comunida", "lugar", "comuint", "lu1", "lu2", "lu3", "lu4", "cuestiocua", "cuestioint",
@@ -462,7 +462,7 @@ private slots:
             {"carreran", 52}, {"carreranb", 60}, {"carrenue", 52}, {"otros", 55}, {"fp", 60},
             {"reqfp", 55}, {"asignafp", 60}, {"asignaot", 60}, {"activida", 60},
             {"familias", 60}, {"materiasp", 70}, {"artesplas", 90}, {"musica", 90},
-            {"danza", 90}, {"dramatico", 90}};
+            {"danza", 90}, {"dramatico", 90}, {"cualidad", 60}, {"interes", 60}};
         for (const char *lang : kLanguages)
             for (const auto &[file, width] : files)
                 QTest::newRow((std::string(lang) + file).c_str()) << QString(lang) + file << width;
@@ -496,6 +496,11 @@ private slots:
 
     void questionTablesAreSized()
     {
+        // The counselling check lists have the 40 items the profiles point at.
+        for (const char *lang : kLanguages) {
+            QCOMPARE(rawLines(std::string(lang) + "cualidad").size(), std::size_t(40));
+            QCOMPARE(rawLines(std::string(lang) + "interes").size(), std::size_t(40));
+        }
         for (int r = 1; r <= 12; ++r) {
             QVERIFY(QualityProfiles[r][0] > 0 && InterestProfiles[r][0] > 0);
             for (int j = 1; j <= QualityProfiles[r][0]; ++j)

@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import counsel  # noqa: E402
 import degrees  # noqa: E402
 import focus  # noqa: E402
 import fp  # noqa: E402
@@ -731,10 +732,19 @@ write("datlugbasphp", [";".join(str(v) for v in [len(r)] + r) for r in datlugbas
 # statements, the first 35 of which form the screening questionnaire.
 
 QUALITIES, INTERESTS, STATEMENTS, SCREENING = 40, 40, 110, 35
+for lang in LANGS:
+    assert len(counsel.QUALITIES[lang]) == QUALITIES and len(counsel.INTERESTS[lang]) == INTERESTS
+    assert all(len(s) <= 60 for s in counsel.QUALITIES[lang] + counsel.INTERESTS[lang])
+write_lang("cualidad", counsel.QUALITIES)
+write_lang("interes", counsel.INTERESTS)
 cua, inte = [], []
 for it in range(1, 13):
-    q = sorted(rng.sample(range(1, QUALITIES + 1), 8))
-    i = sorted(rng.sample(range(1, INTERESTS + 1), 8))
+    rng.sample(range(1, QUALITIES + 1), 8)  # keeps the random stream of the later tables
+    rng.sample(range(1, INTERESTS + 1), 8)
+    q = counsel.QUALITY_PROFILES[it - 1]
+    i = counsel.INTEREST_PROFILES[it - 1]
+    assert q == sorted(set(q)) and i == sorted(set(i))
+    assert all(1 <= v <= QUALITIES for v in q) and all(1 <= v <= INTERESTS for v in i)
     cua.append(";".join(str(v) for v in [len(q)] + q))
     inte.append(";".join(str(v) for v in [len(i)] + i))
 write("cuestiocua", cua)

@@ -1,0 +1,663 @@
+#include "guidance/formconsejo.h"
+
+#include "ui_formconsejo.h"
+
+#include "shared/aviso.h"
+#include "shared/colours.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "shared/desktop.h"
+#include "shared/frame.h"
+#include "shared/imagelists.h"
+#include "shared/printing.h"
+#include "shared/savefile.h"
+#include "shell/windowset.h"
+#include "widgets/checklistbox.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tavrino {
+
+TFormCon* FormCon = nullptr;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+std::filesystem::path languageFile(const char* name)
+{
+    return std::filesystem::path(DataDir + LanguageFolder + name);
+}
+
+constexpr std::uint32_t kMarkedMenuText = 0x800080;
+constexpr std::uint32_t kHintBack = 0x80FFFF;
+
+// A ranking cell: the background, then in column 0 the itinerary's icon at the corner and the
+// name 35 to the right, in column 1 the score 5 to the right; both texts 6 down.
+class RankingDelegate : public QStyledItemDelegate {
+public:
+    RankingDelegate(const CounselOrder& order, QObject* parent) : QStyledItemDelegate(parent), order_(order) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const bool selected = o.state & QStyle::State_Selected;
+        p->save();
+        p->fillRect(o.rect, o.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        p->setFont(o.font);
+        p->setPen(o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const int dx = i.column() == 0 ? 35 : 5;
+        p->drawText(o.rect.adjusted(dx, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    i.data().toString());
+        if (i.column() == 0 && i.row() + 1 <= kCounselItineraries)
+            MainIcons().draw(*p, o.rect.left(), o.rect.top(), CounselIconIndex(order_[std::size_t(i.row() + 1)]));
+        p->restore();
+    }
+
+private:
+    const CounselOrder& order_;
+};
+
+void setBaseColour(QWidget* w, std::uint32_t colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, toQColor(colour));
+    w->setPalette(p);
+}
+
+void setFontSize(QWidget* w, int size)
+{
+    QFont f = w->font();
+    f.setPointSize(std::max(size, 1));
+    w->setFont(f);
+}
+
+// The ranking lines of a work list, 1..count.
+std::vector<std::string> workLines(const ListTable& list, int count)
+{
+    std::vector<std::string> lines(std::size_t(count) + 1);
+    for (int k = 1; k <= count; ++k)
+        lines[std::size_t(k)] = std::string(list[std::size_t(k)].view());
+    return lines;
+}
+
+void storeLines(ListTable& list, const std::vector<std::string>& lines)
+{
+    for (std::size_t k = 1; k < lines.size() && k <= kListCapacity; ++k)
+        list[k] = lines[k];
+}
+
+// Copies a part of the report into PrintBuffer from line first on; returns the last line.
+int putLines(const CounselReportPart& part, int first)
+{
+    int n = first - 1;
+    for (const std::string& line : part.lines) {
+        if (n >= kPrintLineCapacity)
+            break;
+        PrintBuffer[std::size_t(++n)] = line;
+    }
+    return n;
+}
+
+void setBold(const CounselReportPart& part, int offset)
+{
+    BoldLines[0] = 0;
+    for (int b : part.bold)
+        if (BoldLines[0] < kBoldLineCapacity && b + offset <= kPrintLineCapacity)
+            BoldLines[std::size_t(++BoldLines[0])] = b + offset;
+}
+
+}  // namespace
+
+// ---- Creation ------------------------------------------------------------------------------------
+
+TFormCon::TFormCon(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormCon>())
+{
+    ui_->setupUi(this);
+    degradecon = ui_->degradecon;
+    PanelMenuCon = ui_->PanelMenuCon;
+    Menucua = ui_->Menucua;
+    MenuGus = ui_->MenuGus;
+    MenuMedia = ui_->MenuMedia;
+    MenuRetroCon = ui_->MenuRetroCon;
+    payuda = ui_->payuda;
+    LabelAyu = {nullptr,        ui_->LabelAyu1, ui_->LabelAyu2, ui_->LabelAyu3, ui_->LabelAyu4,
+                ui_->LabelAyu5, ui_->LabelAyu6, ui_->LabelAyu7, ui_->LabelAyu8};
+    chica = ui_->chica;
+    PanelListCon = ui_->PanelListCon;
+    ListCua = ui_->ListCua;
+    Listint = ui_->Listint;
+    ListResul = ui_->ListResul;
+    PanelResCon = ui_->PanelResCon;
+    ListCarreras = ui_->ListCarreras;
+    VerResul = ui_->VerResul;
+    revisa = ui_->revisa;
+    acabarCua = ui_->acabarCua;
+    ImpResul = ui_->ImpResul;
+    grabar = ui_->grabar;
+    LabelAviso = ui_->LabelAviso;
+
+    TimerAyuda = new QTimer(this);
+    TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
+    TimerAyuda->setInterval(200);
+
+    ListResul->setColumnCount(2);
+    ListResul->horizontalHeader()->hide();
+    ListResul->verticalHeader()->hide();
+    ListResul->setColumnWidth(0, 360);
+    ListResul->setColumnWidth(1, 60);
+    ListResul->verticalHeader()->setDefaultSectionSize(32);
+    ListResul->verticalHeader()->setMinimumSectionSize(1);
+    ListResul->setShowGrid(false);
+    ListResul->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListResul->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListResul->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListResul->setItemDelegate(new RankingDelegate(CounselResultOrder, ListResul));
+    ListResul->setMouseTracking(true);
+    ListResul->viewport()->installEventFilter(this);
+    ListCarreras->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (CheckListBox* l : {ListCua, Listint})
+        l->installEventFilter(this);
+    PanelListCon->setMouseTracking(true);
+    PanelListCon->installEventFilter(this);
+    degradecon->setMouseTracking(true);
+    for (QLabel* l : findChildren<QLabel*>())
+        l->setTextFormat(Qt::PlainText);
+
+    connect(Menucua, &QPushButton::clicked, this, &TFormCon::MenucuaClick);
+    connect(MenuGus, &QPushButton::clicked, this, &TFormCon::MenuGusClick);
+    connect(MenuMedia, &QPushButton::clicked, this, &TFormCon::MenuMediaClick);
+    connect(MenuRetroCon, &QPushButton::clicked, this, &TFormCon::MenuRetroConClick);
+    connect(ListCua, &QListWidget::itemClicked, this, [this] { ListCuaClick(); });
+    connect(Listint, &QListWidget::itemClicked, this, [this] { ListintClick(); });
+    connect(ListCua, &QListWidget::itemChanged, this, [this] { ListCuaClickCheck(); });
+    connect(Listint, &QListWidget::itemChanged, this, [this] { ListintClickCheck(); });
+    connect(VerResul, &QPushButton::clicked, this, &TFormCon::VerResulClick);
+    connect(revisa, &QPushButton::clicked, this, &TFormCon::revisaClick);
+    connect(acabarCua, &QPushButton::clicked, this, &TFormCon::acabarCuaClick);
+    connect(ImpResul, &QPushButton::clicked, this, &TFormCon::ImpResulClick);
+    connect(grabar, &QPushButton::clicked, this, &TFormCon::grabarClick);
+    connect(ListResul, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ListResulClick(row); });
+    connect(ListCarreras, &QListWidget::itemClicked, this, [this] { ListCarrerasClick(); });
+    connect(degradecon, &ImageBox::mouseMoved, this, [this] { degradeconMouseMove(); });
+    connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
+
+    FormCreate();
+}
+
+TFormCon::~TFormCon()
+{
+    if (FormCon == this)
+        FormCon = nullptr;
+}
+
+void TFormCon::FormCreate()
+{
+    ApplyWindowFrame(this, WindowKind::TFormCon);
+    LoadListFile(languageFile("cualidad"), Qualities, QualityCount, TitleListWidth);
+    LoadListFile(languageFile("interes"), Interests, InterestCount, TitleListWidth);
+    CounselStudentName.clear();
+
+    Menucua->setText(UIText(301));
+    MenuGus->setText(UIText(302));
+    MenuMedia->setText(UIText(303));
+    MenuRetroCon->setText(UIText(82));
+    VerResul->setText(UIText(287));
+    revisa->setText(UIText(328));
+    acabarCua->setText(UIText(511));
+    ImpResul->setText(QStringLiteral("Imprime"));
+    grabar->setText(UIText(330));
+    LabelAviso->setCaption(UIText(283));
+
+    for (QWidget* w : {static_cast<QWidget*>(revisa), static_cast<QWidget*>(VerResul),
+                       static_cast<QWidget*>(payuda), static_cast<QWidget*>(ListCua),
+                       static_cast<QWidget*>(Listint), static_cast<QWidget*>(ListResul),
+                       static_cast<QWidget*>(PanelResCon), static_cast<QWidget*>(ListCarreras),
+                       static_cast<QWidget*>(acabarCua), static_cast<QWidget*>(ImpResul),
+                       static_cast<QWidget*>(grabar), static_cast<QWidget*>(LabelAviso)})
+        w->hide();
+    QualitiesStarted = InterestsStarted = 0;
+    KeyToggleGuard = CheckToggleGuard = 0;
+    SelectedDegree = 0;
+    setWindowTitle(UIText(338));
+
+    SetBackgroundColour(this, ColourListBack);
+    for (Panel* p : {PanelListCon, PanelMenuCon, PanelResCon})
+        p->setColour(toQColor(ColourBackground));
+    payuda->setColour(toQColor(ColourListBack));
+    LabelAviso->setColour(toQColor(kHintBack));
+    for (QWidget* w : {static_cast<QWidget*>(ListResul), static_cast<QWidget*>(ListCua),
+                       static_cast<QWidget*>(Listint)})
+        setBaseColour(w, ColourListBack);
+    setBaseColour(ListCarreras, ColourListHighlight);
+    // The lists and the grid in FontGrid 11, the rest in FontMain 10 (the style pass sets
+    // the kinds it knows; the ranking title and the study list follow the grid).
+    for (QWidget* w : {static_cast<QWidget*>(PanelResCon), static_cast<QWidget*>(ListCarreras)}) {
+        QFont f = w->font();
+        f.setFamily(QString::fromStdString(FontGrid));
+        f.setPointSize(11);
+        w->setFont(f);
+    }
+    QFont bold = PanelResCon->font();
+    bold.setBold(true);
+    PanelResCon->setFont(bold);
+}
+
+// ---- Showing --------------------------------------------------------------------------------------
+
+void TFormCon::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFormCon::FormShow()
+{
+    CounselStudentName.clear();
+    if (!QualitiesStarted && !InterestsStarted)
+        return;
+    if (!AskYesNo(UIText(329)))
+        return;
+    unmarkMenuButtons();
+    if (AssistantActive) {
+        ListCua->hide();
+        Listint->hide();
+    }
+    QualitiesStarted = InterestsStarted = 0;
+}
+
+void TFormCon::unmarkMenuButtons()
+{
+    for (GradientButton* b : {Menucua, MenuGus, MenuMedia}) {
+        b->setCaptionColour(toQColor(kBlack));
+        QFont f = b->font();
+        f.setItalic(false);
+        b->setFont(f);
+    }
+}
+
+void TFormCon::MarkMenuButton(GradientButton* button)
+{
+    button->setCaptionColour(toQColor(kMarkedMenuText));
+    QFont f = button->font();
+    f.setItalic(true);
+    button->setFont(f);
+}
+
+// ---- The check lists -----------------------------------------------------------------------------------
+
+void TFormCon::MenucuaClick() { openList(true); }
+void TFormCon::MenuGusClick() { openList(false); }
+
+void TFormCon::openList(bool qualities)
+{
+    GradientButton* button = qualities ? Menucua : MenuGus;
+    MarkMenuButton(button);
+    ShowCounselHelp(qualities ? 4 : 5);
+    QualitiesMode = qualities ? 1 : 0;
+    InterestsMode = qualities ? 0 : 1;
+    for (GradientButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
+        b->setVisible(b == button);
+    revisa->hide();
+    VerResul->show();
+    CheckListBox* list = qualities ? ListCua : Listint;
+    (qualities ? Listint : ListCua)->hide();
+    list->show();
+    list->setFocus();
+    ListResul->hide();
+    PanelResCon->hide();
+    std::uint8_t& started = qualities ? QualitiesStarted : InterestsStarted;
+    if (!started) {
+        const ListTable& lines = qualities ? Qualities : Interests;
+        const int count = qualities ? QualityCount : InterestCount;
+        const QSignalBlocker block(list);
+        list->clear();
+        for (int i = 1; i <= std::clamp(count, 0, kListCapacity); ++i)
+            list->addCheckItem(q(lines[std::size_t(i)].view()));
+        started = 1;
+    }
+}
+
+CheckListBox* TFormCon::currentList() const
+{
+    return QualitiesMode ? ListCua : Listint;
+}
+
+void TFormCon::listClick(CheckListBox* list)
+{
+    if (KeyToggleGuard) {
+        KeyToggleGuard = 0;
+    } else if (CheckToggleGuard) {
+        CheckToggleGuard = 0;
+    } else if (list->currentRow() >= 0) {
+        const QSignalBlocker block(list);
+        list->setChecked(list->currentRow(), !list->isChecked(list->currentRow()));
+    }
+}
+
+void TFormCon::ListCuaClick() { listClick(ListCua); }
+void TFormCon::ListintClick() { listClick(Listint); }
+void TFormCon::ListCuaKeyDown() { KeyToggleGuard = 1; }
+void TFormCon::ListintKeyDown() { KeyToggleGuard = 1; }
+void TFormCon::ListCuaClickCheck() { CheckToggleGuard = 1; }
+void TFormCon::ListintClickCheck() { CheckToggleGuard = 1; }
+
+// ---- Rankings ----------------------------------------------------------------------------------------------
+
+void TFormCon::VerResulClick()
+{
+    VerResul->hide();
+    revisa->show();
+    acabarCua->show();
+    ShowCounselHelp(6);
+    ScoreItineraries(QualitiesMode != 0);
+}
+
+void TFormCon::ScoreItineraries(bool qualities)
+{
+    CheckListBox* list = qualities ? ListCua : Listint;
+    const int count = std::clamp(qualities ? QualityCount : InterestCount, 0, kListCapacity);
+    std::vector<bool>& checked = qualities ? QualityChecked : InterestChecked;
+    checked.assign(std::size_t(count) + 1, false);
+    for (int i = 1; i <= count; ++i)
+        checked[std::size_t(i)] = list->isChecked(i - 1);
+    const int n = CounselItineraryCount();
+    CounselScores& results = qualities ? QualityResults : InterestResults;
+    results = qualities ? ScoreQualities(QualityProfiles, n, checked) : ScoreInterests(InterestProfiles, n, checked);
+    const CounselRanking ranking = RankItineraries(results, n);
+    storeLines(qualities ? WorkList6 : WorkList7, ranking.lines);
+    showRanking(ranking, QString(UIText(286)) + "    " + UIText(qualities ? 279 : 280));
+}
+
+void TFormCon::showRanking(const CounselRanking& ranking, const QString& title)
+{
+    CounselResultOrder = ranking.order;
+    PanelResCon->setCaption(title);
+    PanelResCon->show();
+    ListCua->hide();
+    Listint->hide();
+    const int n = int(ranking.lines.size()) - 1;
+    ListResul->clearContents();
+    ListResul->setRowCount(n);
+    for (int k = 1; k <= n; ++k) {
+        const std::string& line = ranking.lines[std::size_t(k)];
+        ListResul->setItem(k - 1, 0, new QTableWidgetItem(q(CounselNameColumn(line))));
+        ListResul->setItem(k - 1, 1, new QTableWidgetItem(q(CounselScoreColumn(line))));
+    }
+    ListResul->show();
+}
+
+void TFormCon::revisaClick()
+{
+    for (QWidget* w : {static_cast<QWidget*>(revisa), static_cast<QWidget*>(PanelResCon),
+                       static_cast<QWidget*>(acabarCua), static_cast<QWidget*>(ListResul),
+                       static_cast<QWidget*>(ListCarreras)})
+        w->hide();
+    VerResul->show();
+    CheckListBox* list = currentList();
+    list->show();
+    list->setFocus();
+}
+
+void TFormCon::MenuMediaClick()
+{
+    if (!QualitiesStarted || !InterestsStarted) {
+        ShowCounselHelp(18);
+        return;
+    }
+    MarkMenuButton(MenuMedia);
+    Menucua->hide();
+    MenuGus->hide();
+    MenuRetroCon->hide();
+    MenuMedia->show();
+    acabarCua->show();
+    ImpResul->show();
+    grabar->setText(UIText(330));
+    grabar->show();
+    const int n = CounselItineraryCount();
+    CounselRanking ranking;
+    ranking.lines.assign(std::size_t(n) + 1, std::string());
+    const CounselScores mean = MeanScores(QualityResults, InterestResults);
+    for (int r = 1; r <= n; ++r)
+        ranking.lines[std::size_t(r)] = CounselResultLine(Itineraries[std::size_t(r)].view(), mean[std::size_t(r)]);
+    SortCounselResults(ranking.lines, mean, n, ranking.order);
+    storeLines(WorkList1, ranking.lines);
+    ShowCounselHelp(8);
+    showRanking(ranking, UIText(288));
+}
+
+// ---- Studies of an itinerary -----------------------------------------------------------------------------
+
+void TFormCon::ListResulClick(int row)
+{
+    if (row < 0 || row >= kCounselItineraries)
+        return;
+    const int t = CounselResultOrder[std::size_t(row + 1)];
+    const std::vector<std::string> lines = CounselStudyLines(t);
+    for (std::size_t k = 0; k < lines.size() && k + 1 <= kListCapacity; ++k)
+        WorkList3[k + 1] = lines[k];
+    ListCarreras->clear();
+    for (const std::string& line : lines)
+        ListCarreras->addItem(q(line));
+    ListCarreras->setCurrentRow(0);
+    ListCarreras->show();
+    ListResul->hide();
+    VerResul->hide();
+}
+
+void TFormCon::ListCarrerasClick()
+{
+    ListCarreras->hide();
+    ListResul->show();
+}
+
+void TFormCon::ListResulMouseMove(int y)
+{
+    LabelAviso->move(LabelAviso->x(), ListResul->y() + y + 80);
+    LabelAviso->show();
+    LabelAviso->raise();
+}
+
+void TFormCon::PanelListConMouseMove() { LabelAviso->hide(); }
+void TFormCon::degradeconMouseMove() { LabelAviso->hide(); }
+
+void TFormCon::acabarCuaClick()
+{
+    if (ListCarreras->isVisibleTo(this)) {
+        ListCarreras->hide();
+        ListResul->show();
+        return;
+    }
+    for (GradientButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
+        b->show();
+    for (QWidget* w : {static_cast<QWidget*>(revisa), static_cast<QWidget*>(VerResul),
+                       static_cast<QWidget*>(ListResul), static_cast<QWidget*>(PanelResCon),
+                       static_cast<QWidget*>(acabarCua), static_cast<QWidget*>(ListCarreras),
+                       static_cast<QWidget*>(ImpResul), static_cast<QWidget*>(grabar)})
+        w->hide();
+}
+
+// ---- The report ----------------------------------------------------------------------------------------
+
+bool TFormCon::BuildCounselReport()
+{
+    CounselStudentName.clear();
+    std::string name;
+    if (!AskName(name, LastCounselName))
+        return false;
+    CounselStudentName = name;
+    LastCounselName = CounselStudentName;
+
+    const int n = CounselItineraryCount();
+    const CounselReport report =
+        BuildCounselReportLines(CounselStudentName, workLines(WorkList6, n), workLines(WorkList7, n),
+                                workLines(WorkList1, n), CounselResultOrder, n);
+    // Part one: the three rankings, line 0 the title.
+    PrintLineCount = putLines(report.rankings, 0);
+    setBold(report.rankings, 0);
+    if (CounselSaveMode) {
+        // Part two follows on the next line.
+        PrintLineCount = putLines(report.studies, PrintLineCount + 1);
+        BoldLines[0] = 0;
+        return true;
+    }
+    if (!RunPrintDialog(this))
+        return false;
+    PrintLines(PrintBuffer, PrintLineCount, true, 12);
+    // Part two starts again at line 0.
+    PrintLineCount = putLines(report.studies, 0);
+    setBold(report.studies, 0);
+    if (desktop().ask(QString(UIText(274)) + " ??", QMessageBox::Question,
+                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        PrintColumns(PrintBuffer, PrintLineCount, false);
+    BoldLines[0] = 0;
+    return true;
+}
+
+void TFormCon::ImpResulClick()
+{
+    CounselSaveMode = 0;
+    if (BuildCounselReport())
+        ShowCounselHelp(17);
+}
+
+void TFormCon::grabarClick()
+{
+    CounselSaveMode = 1;
+    if (!BuildCounselReport())
+        return;
+    const QString path = AskSaveFileName(this, q(SafeFileName(LastCounselName)), QStringLiteral("TXT"));
+    if (!path.isEmpty()) {
+        ListResul->hide();
+        SaveReportText(path);
+    }
+    ShowCounselHelp(19);
+}
+
+bool TFormCon::SaveReportText(const QString& path)
+{
+    if (WriteReportText(std::filesystem::path(path.toStdU16String()), PrintBuffer, PrintLineCount))
+        return true;
+    desktop().showMessage(QStringLiteral("No se ha podido escribir el fichero %1").arg(path));
+    return false;
+}
+
+// ---- Help bubble -----------------------------------------------------------------------------------------
+
+void TFormCon::ShowCounselHelp(int type)
+{
+    for (std::size_t k = 1; k <= 8; ++k) {
+        LabelAyu[k]->clear();
+        SetTextColour(LabelAyu[k], kBlack);
+        setFontSize(LabelAyu[k], FontSizeCorrection + 10);
+    }
+    SetCounselHelpTexts(type);
+    HelpStep = 0;
+    TimerAyuda->start();
+    payuda->show();
+    payuda->raise();
+}
+
+void TFormCon::SetCounselHelpTexts(int type)
+{
+    std::array<int, 9> lines{};  // 0: an empty line
+    switch (type) {
+    case 4:
+    case 5:
+        lines = {0, type == 4 ? 355 : 356, 357, 358, 359, 360, 361, 362, 363};
+        break;
+    case 6:
+        lines = {0, 364, 365, 366, 367, 368, 369, 370, 371};
+        break;
+    case 8:
+        lines = {0, 378, 379, 380, 381, 382, 383, 384, 0};
+        break;
+    case 17:
+        lines = {0, 0, 410, 411, 412, 413, 0, 0, 0};
+        break;
+    case 18:
+        lines = {0, 0, 0, 415, 416, 417, 0, 0, 0};
+        break;
+    case 19:
+        lines = {0, 22, 23, 24, 25, 26, 27, 28, 0};
+        break;
+    default:
+        return;
+    }
+    for (std::size_t k = 1; k <= 8; ++k)
+        HelpTexts[k] = lines[k] ? std::string(utf8CutBytes(UIText(lines[k]), 35)) : std::string();
+}
+
+void TFormCon::TimerAyudaTimer()
+{
+    ++HelpStep;
+    if (HelpStep >= 1 && HelpStep <= 8) {
+        LabelAyu[std::size_t(HelpStep)]->setText(q(HelpTexts[std::size_t(HelpStep)]));
+        chica->setPicture(WalkingFrames().pixmap(HelpStep - 1));
+    }
+    if (HelpStep >= 9) {
+        TimerAyuda->stop();
+        HelpStep = 0;
+    }
+}
+
+// ---- Leaving -----------------------------------------------------------------------------------------------
+
+void TFormCon::MenuRetroConClick()
+{
+    payuda->hide();
+    TimerAyuda->stop();
+    HelpStep = 0;
+    ReturnFromSection(this);
+}
+
+void TFormCon::closeEvent(QCloseEvent* event)
+{
+    TimerAyuda->stop();
+    if (StartupFailed || ConfirmQuit())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- Mouse and keys on the lists ------------------------------------------------------------------------
+
+bool TFormCon::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if ((watched == ListCua || watched == Listint) && t == QEvent::KeyPress && !forwardingKey_) {
+        watched == ListCua ? ListCuaKeyDown() : ListintKeyDown();
+        // A key toggles through the list itself and is followed by no click.
+        forwardingKey_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        forwardingKey_ = false;
+        KeyToggleGuard = CheckToggleGuard = 0;
+        return true;
+    }
+    if (t == QEvent::MouseMove) {
+        if (watched == ListResul->viewport())
+            ListResulMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+        else if (watched == PanelListCon)
+            PanelListConMouseMove();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tavrino

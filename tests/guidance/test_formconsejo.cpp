@@ -1,0 +1,653 @@
+// The counselling window over a small data folder: the two check lists, the rankings, the
+// mean, the studies of an itinerary, the help bubble, printing, saving and leaving.
+//
+// Qualities 1..6 (two scales of three), interests 1..4. Profiles: itinerary 2 holds
+// quality 3 and interest 1, itinerary 5 qualities 4 and 6 and interest 2, itinerary 9
+// interests 1 and 2 of three; the others hold items no one checks (20..24).
+#include "fixture.h"
+#include "recordingdesktop.h"
+#include "recordingpagesurface.h"
+
+#include "guidance/formconsejo.h"
+#include "shared/aviso.h"
+#include "shared/data/uitexts.h"
+#include "shared/imagelists.h"
+#include "shared/printing.h"
+#include "shell/windowset.h"
+#include "widgets/checklistbox.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+bool shown(QWidget* w) { return !w->isHidden(); }
+
+std::string latin1(const char* utf8) { return QString::fromUtf8(utf8).toLatin1().toStdString(); }
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint pos)
+{
+    QMouseEvent e(type, pos, target->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+// A click on the text of row, or on its check box.
+void clickText(QListWidget* l, int row)
+{
+    const QRect r = l->visualItemRect(l->item(row));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 120, r.center().y()));
+}
+void clickBox(QListWidget* l, int row)
+{
+    QStyleOptionViewItem o;
+    o.initFrom(l);
+    o.rect = l->visualItemRect(l->item(row));
+    o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, l);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+QList<int> checkedRows(QListWidget* l)
+{
+    QList<int> out;
+    for (int k = 0; k < l->count(); ++k)
+        if (l->item(k)->checkState() == Qt::Checked)
+            out << k + 1;
+    return out;
+}
+
+QStringList column(QTableWidget* t, int c)
+{
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r)
+        out << t->item(r, c)->text();
+    return out;
+}
+
+std::function<int(QDialog&)> typeAndAnswer(const QString& text, int result)
+{
+    return [text, result](QDialog& d) {
+        d.findChild<QLineEdit*>("EditNombre")->setText(text);
+        return result;
+    };
+}
+
+std::array<std::uint8_t, 51> row(std::initializer_list<int> items)
+{
+    std::array<std::uint8_t, 51> p{};
+    p[0] = std::uint8_t(items.size());
+    std::size_t j = 0;
+    for (int i : items)
+        p[++j] = std::uint8_t(i);
+    return p;
+}
+
+QString readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("(missing)");
+}
+
+}  // namespace
+
+class TestFormConsejo : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DataFixture> fx;
+    std::unique_ptr<test::RecordingDesktop> desk;
+    std::unique_ptr<TFormCon> w;
+
+    void install()
+    {
+        fx = std::make_unique<test::DataFixture>();
+        fx->writeLines("cas/cualidad", {"Calculo", "Razono", latin1("Matemáticas"), "Escribo", "Leo", "Literatura"});
+        fx->writeLines("cas/interes", {"Ciencia", "Deporte", "Arte", "Viajar"});
+        QImage background(8, 8, QImage::Format_RGB32);
+        background.fill(Qt::white);
+        background.save(QString::fromStdString(fx->path("fondo.jpg").string()), "JPG");
+        DataDir = fx->dir();
+        LanguageFolder = "cas/";
+        StartupFailed = 0;
+        for (int n : {22, 23, 24, 25, 26, 27, 28, 82, 274, 279, 280, 283, 284, 285, 286, 287, 288, 301,
+                      302, 303, 326, 327, 328, 329, 330, 338, 339, 340, 355, 356, 357, 358, 359, 360,
+                      361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 378, 379, 380, 381, 382,
+                      383, 384, 386, 387, 388, 389, 410, 411, 412, 413, 415, 416, 417, 511, 596, 597,
+                      598, 49, 140, 141})
+            AssignUIText(n, "T" + std::to_string(n));
+        ItineraryCount = 12;
+        for (int r = 1; r <= 12; ++r) {
+            Itineraries[std::size_t(r)] = "Itin " + std::to_string(r);
+            QualityProfiles[std::size_t(r)] = row({20 + r % 4, 24});
+            InterestProfiles[std::size_t(r)] = row({20 + r % 4, 24});
+        }
+        QualityProfiles[2] = row({3, 20});
+        QualityProfiles[5] = row({4, 6, 21});
+        InterestProfiles[2] = row({1, 20});
+        InterestProfiles[5] = row({2, 21});
+        InterestProfiles[9] = row({1, 2, 22});
+        DegreeCount = 2;
+        DegreeNames[1] = "Medicina";
+        DegreeNames[2] = "Periodismo";
+        DegreeRecords[1] = {0, 5, 0, 9, 0};
+        DegreeRecords[2] = {0, 3, 0, 2, 9};
+        HigherTitleCount = 1;
+        HigherTitles[1] = "Anatomía Patológica";
+        HigherTitleRecords[1] = {};
+        HigherTitleRecords[1][2] = 9;
+    }
+
+    void create()
+    {
+        w.reset();
+        w = std::make_unique<TFormCon>();
+        w->show();
+    }
+
+    void checkQualities(std::initializer_list<int> items)
+    {
+        QTest::mouseClick(w->Menucua, Qt::LeftButton);
+        for (int i : items)
+            clickText(w->ListCua, i - 1);
+        QTest::mouseClick(w->VerResul, Qt::LeftButton);
+    }
+    void checkInterests(std::initializer_list<int> items)
+    {
+        QTest::mouseClick(w->MenuGus, Qt::LeftButton);
+        for (int i : items)
+            clickText(w->Listint, i - 1);
+        QTest::mouseClick(w->VerResul, Qt::LeftButton);
+    }
+    void toMean()
+    {
+        checkQualities({3});
+        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
+        checkInterests({1, 2});
+        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
+        QTest::mouseClick(w->MenuMedia, Qt::LeftButton);
+    }
+    QStringList bubble()
+    {
+        for (int k = 0; k < 9; ++k)
+            w->TimerAyudaTimer();
+        QStringList out;
+        for (std::size_t k = 1; k <= 8; ++k)
+            out << w->LabelAyu[k]->text();
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        AssistantActive = 0;
+        install();
+        create();
+    }
+    void cleanup()
+    {
+        w.reset();
+        ForgetWindows();
+        desk.reset();
+        ClearUITexts();
+        SetPrintSurface(nullptr);
+    }
+
+    // ---- Creation ----
+
+    void createsTheMenuView()
+    {
+        QCOMPARE(QualityCount, 6);
+        QCOMPARE(InterestCount, 4);
+        QCOMPARE(w->windowTitle(), QString("T338"));
+        QCOMPARE(w->Menucua->text(), QString("T301"));
+        QCOMPARE(w->MenuRetroCon->text(), QString("T82"));
+        QCOMPARE(w->ImpResul->text(), QString("Imprime"));
+        for (QWidget* c : {(QWidget*)w->Menucua, (QWidget*)w->MenuGus, (QWidget*)w->MenuMedia, (QWidget*)w->MenuRetroCon})
+            QVERIFY(shown(c));
+        for (QWidget* c : {(QWidget*)w->ListCua, (QWidget*)w->Listint, (QWidget*)w->ListResul, (QWidget*)w->VerResul,
+                           (QWidget*)w->revisa, (QWidget*)w->acabarCua, (QWidget*)w->ImpResul, (QWidget*)w->grabar,
+                           (QWidget*)w->payuda, (QWidget*)w->LabelAviso})
+            QVERIFY(!shown(c));
+        QCOMPARE(w->TimerAyuda->interval(), 200);
+    }
+
+    void missingListIsReported()
+    {
+        w.reset();
+        std::filesystem::remove(fx->path("cas/interes"));
+        create();
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages[0].contains("interes"));
+        QVERIFY(StartupFailed);
+        StartupFailed = 0;
+    }
+
+    // ---- Check lists ----
+
+    void openingAListFillsItOnce()
+    {
+        QTest::mouseClick(w->Menucua, Qt::LeftButton);
+        QVERIFY(shown(w->ListCua));
+        QVERIFY(!shown(w->Listint));
+        QVERIFY(shown(w->VerResul));
+        QCOMPARE(w->ListCua->count(), 6);
+        QCOMPARE(w->ListCua->item(2)->text().trimmed(), QString("Matemáticas"));
+        QVERIFY(shown(w->Menucua));
+        for (QWidget* c : {(QWidget*)w->MenuGus, (QWidget*)w->MenuMedia, (QWidget*)w->MenuRetroCon})
+            QVERIFY(!shown(c));
+        QVERIFY(w->Menucua->font().italic());
+        QCOMPARE(w->Menucua->captionColour(), QColor(0x80, 0x00, 0x80));
+        QCOMPARE(w->QualitiesMode, std::uint8_t(1));
+        QCOMPARE(bubble(), QStringList({"T355", "T357", "T358", "T359", "T360", "T361", "T362", "T363"}));
+
+        clickText(w->ListCua, 1);
+        clickText(w->ListCua, 4);
+        clickText(w->ListCua, 4);  // a second click takes the check away
+        QCOMPARE(checkedRows(w->ListCua), QList<int>({2}));
+        QTest::mouseClick(w->VerResul, Qt::LeftButton);
+        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
+        QTest::mouseClick(w->Menucua, Qt::LeftButton);  // started: the answers stay
+        QCOMPARE(checkedRows(w->ListCua), QList<int>({2}));
+    }
+
+    void theCheckBoxTogglesOnce()
+    {
+        QTest::mouseClick(w->MenuGus, Qt::LeftButton);
+        QCOMPARE(w->InterestsMode, std::uint8_t(1));
+        clickBox(w->Listint, 2);
+        QCOMPARE(checkedRows(w->Listint), QList<int>({3}));
+        QCOMPARE(w->CheckToggleGuard, std::uint8_t(0));
+        clickText(w->Listint, 2);
+        QCOMPARE(checkedRows(w->Listint), QList<int>());
+    }
+
+    void theSpaceKeyTogglesOnceAndLeavesNoGuard()
+    {
+        QTest::mouseClick(w->MenuGus, Qt::LeftButton);
+        w->Listint->setCurrentRow(1);
+        QTest::keyClick(w->Listint, Qt::Key_Space);
+        QCOMPARE(checkedRows(w->Listint), QList<int>({2}));
+        QCOMPARE(w->KeyToggleGuard, std::uint8_t(0));
+        QCOMPARE(w->CheckToggleGuard, std::uint8_t(0));
+        clickText(w->Listint, 3);  // the next click is not eaten
+        QCOMPARE(checkedRows(w->Listint), QList<int>({2, 4}));
+    }
+
+    // ---- Rankings ----
+
+    void qualitiesRanking()
+    {
+        checkQualities({3});  // counts 3, 2, 1
+        QVERIFY(!shown(w->ListCua));
+        QVERIFY(shown(w->ListResul) && shown(w->revisa) && shown(w->acabarCua));
+        QVERIFY(!shown(w->VerResul));
+        QCOMPARE(w->PanelResCon->caption(), QString("T286    T279"));
+        QCOMPARE(w->ListResul->rowCount(), 12);
+        // Itinerary 2: (0.01 + 4) x 10 / (2 + 3) = 8.02; the others 0.05 in itinerary order.
+        QCOMPARE(w->CounselResultOrder[1], 2);
+        QCOMPARE(w->CounselResultOrder[2], 1);
+        QCOMPARE(w->CounselResultOrder[3], 3);
+        QCOMPARE(w->ListResul->item(0, 0)->text().trimmed(), QString("Itin 2"));
+        QCOMPARE(w->ListResul->item(0, 0)->text().size(), 53);
+        QCOMPARE(column(w->ListResul, 1).mid(0, 3), QStringList({" 8.0", " 0.1", " 0.1"}));
+        QCOMPARE(QString::fromStdString(std::string(WorkList6[1].view())).right(4), QString(" 8.0"));
+        QVERIFY(std::abs(w->QualityResults[2] - 8.02) < 1e-9);
+        QCOMPARE(w->QualityChecked, std::vector<bool>({false, false, false, true, false, false, false}));
+        QCOMPARE(bubble(), QStringList({"T364", "T365", "T366", "T367", "T368", "T369", "T370", "T371"}));
+
+        QTest::mouseClick(w->revisa, Qt::LeftButton);
+        QVERIFY(shown(w->ListCua) && shown(w->VerResul));
+        QVERIFY(!shown(w->ListResul) && !shown(w->PanelResCon) && !shown(w->acabarCua) && !shown(w->revisa));
+        QCOMPARE(checkedRows(w->ListCua), QList<int>({3}));
+    }
+
+    void meanNeedsBothLists()
+    {
+        checkQualities({3});
+        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
+        QTest::mouseClick(w->MenuMedia, Qt::LeftButton);
+        QCOMPARE(bubble(), QStringList({"", "", "T415", "T416", "T417", "", "", ""}));
+        QVERIFY(!shown(w->ListResul) && !shown(w->ImpResul) && !shown(w->grabar));
+        QVERIFY(shown(w->Menucua) && shown(w->MenuGus) && shown(w->MenuRetroCon));
+        QVERIFY(!w->MenuMedia->font().italic());
+    }
+
+    void meanRanking()
+    {
+        toMean();
+        // Qualities: itinerary 2 8.02, 5 0.03, the others 0.05; interests: 9 6.7, 2 and 5 5.05,
+        // the others 0.05.
+        QCOMPARE(w->PanelResCon->caption(), QString("T288"));
+        QVERIFY(shown(w->ImpResul) && shown(w->grabar) && shown(w->acabarCua));
+        QCOMPARE(w->grabar->text(), QString("T330"));
+        QVERIFY(shown(w->MenuMedia));
+        QVERIFY(!shown(w->Menucua) && !shown(w->MenuGus) && !shown(w->MenuRetroCon));
+        QCOMPARE(w->CounselResultOrder[1], 2);  // (8.02 + 5.05) / 2
+        QCOMPARE(w->CounselResultOrder[2], 9);  // (0.05 + 6.7) / 2
+        QCOMPARE(w->CounselResultOrder[3], 5);  // (0.03 + 5.05) / 2
+        QCOMPARE(column(w->ListResul, 1).mid(0, 3), QStringList({" 6.5", " 3.4", " 2.5"}));
+        QCOMPARE(bubble(), QStringList({"T378", "T379", "T380", "T381", "T382", "T383", "T384", ""}));
+    }
+
+    void aListNeverEvaluatedTakesPartWithZero()
+    {
+        QTest::mouseClick(w->Menucua, Qt::LeftButton);
+        QTest::mouseClick(w->Menucua, Qt::LeftButton);
+        w->acabarCuaClick();
+        checkInterests({1, 2});
+        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
+        QTest::mouseClick(w->MenuMedia, Qt::LeftButton);
+        QCOMPARE(w->CounselResultOrder[1], 9);
+        QCOMPARE(w->CounselResultOrder[2], 2);
+        QCOMPARE(w->CounselResultOrder[3], 5);
+        QCOMPARE(w->QualityResults, CounselScores{});
+    }
+
+    void studiesOfARankingRow()
+    {
+        toMean();
+        w->ListResulClick(1);  // itinerary 9
+        QVERIFY(shown(w->ListCarreras));
+        QVERIFY(!shown(w->ListResul) && !shown(w->VerResul));
+        QStringList lines;
+        for (int k = 0; k < w->ListCarreras->count(); ++k)
+            lines << w->ListCarreras->item(k)->text().trimmed();
+        QCOMPARE(lines, QStringList({"Itin 9", "", "T327", "Medicina", "Periodismo", "", "T326",
+                                     "Anatomía Patológica"}));
+        QCOMPARE(w->ListCarreras->currentRow(), 0);
+        clickText(w->ListCarreras, 3);
+        QVERIFY(!shown(w->ListCarreras) && shown(w->ListResul));
+
+        w->ListResulClick(0);
+        QTest::mouseClick(w->acabarCua, Qt::LeftButton);  // from the studies: back to the ranking
+        QVERIFY(shown(w->ListResul) && !shown(w->ListCarreras));
+        QTest::mouseClick(w->acabarCua, Qt::LeftButton);  // then to the menu
+        for (QWidget* c : {(QWidget*)w->Menucua, (QWidget*)w->MenuGus, (QWidget*)w->MenuMedia, (QWidget*)w->MenuRetroCon})
+            QVERIFY(shown(c));
+        for (QWidget* c : {(QWidget*)w->ListResul, (QWidget*)w->PanelResCon, (QWidget*)w->acabarCua,
+                           (QWidget*)w->ImpResul, (QWidget*)w->grabar, (QWidget*)w->revisa})
+            QVERIFY(!shown(c));
+    }
+
+    void hintFollowsTheMouse()
+    {
+        checkQualities({});
+        sendMouse(w->ListResul->viewport(), QEvent::MouseMove, {20, 40});
+        QVERIFY(shown(w->LabelAviso));
+        QCOMPARE(w->LabelAviso->y(), w->ListResul->y() + 40 + 80);
+        QCOMPARE(w->LabelAviso->caption(), QString("T283"));
+        sendMouse(w->PanelListCon, QEvent::MouseMove, {2, 2});
+        QVERIFY(!shown(w->LabelAviso));
+    }
+
+    void helpBubbleRunsEightTicksThenStops()
+    {
+        QTest::mouseClick(w->MenuGus, Qt::LeftButton);
+        QVERIFY(shown(w->payuda));
+        QVERIFY(w->TimerAyuda->isActive());
+        for (int k = 1; k <= 8; ++k) {
+            w->TimerAyudaTimer();
+            QCOMPARE(w->HelpStep, k);
+        }
+        QCOMPARE(w->LabelAyu[1]->text(), QString("T356"));
+        QCOMPARE(w->chica->picture().toImage().convertToFormat(QImage::Format_ARGB32),
+                 WalkingFrames().image(7).convertToFormat(QImage::Format_ARGB32));
+        w->TimerAyudaTimer();
+        QCOMPARE(w->HelpStep, 0);
+        QVERIFY(!w->TimerAyuda->isActive());
+        QCOMPARE(HelpStep, 0);  // the program-wide step is not this window's
+    }
+
+    // ---- Restarting ----
+
+    void showingAgainAsksToRestart_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::newRow("yes") << kModalYes;
+        QTest::newRow("no") << kModalNo;
+    }
+    void showingAgainAsksToRestart()
+    {
+        QFETCH(int, reply);
+        checkQualities({3});
+        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
+        w->hide();
+        QString question;
+        desk->dialogAnswers.enqueue([&](QDialog& d) {
+            question = d.findChild<QLabel*>("LabelNombre")->text();
+            return reply;
+        });
+        w->show();
+        QCOMPARE(desk->dialogs, 1);
+        QCOMPARE(question, QString("T329"));
+        QCOMPARE(w->QualitiesStarted, std::uint8_t(reply == kModalYes ? 0 : 1));
+        QCOMPARE(w->Menucua->font().italic(), reply != kModalYes);
+        QTest::mouseClick(w->Menucua, Qt::LeftButton);
+        QCOMPARE(checkedRows(w->ListCua), reply == kModalYes ? QList<int>() : QList<int>({3}));
+    }
+
+    void showingWithoutAnswersAsksNothing()
+    {
+        w->hide();
+        w->show();
+        QCOMPARE(desk->dialogs, 0);
+    }
+
+    // ---- Printing and saving ----
+
+    void printsBothParts()
+    {
+        toMean();
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        QTemporaryDir tmp;
+        desk->printToPdf = tmp.filePath("r.pdf");
+        QString proposed;
+        desk->dialogAnswers.enqueue([&](QDialog& d) {
+            proposed = d.findChild<QLineEdit*>("EditNombre")->text();
+            d.findChild<QLineEdit*>("EditNombre")->setText("Lucía");
+            return kModalYes;
+        });
+        desk->askAnswers.enqueue(QMessageBox::No);  // part one only
+        QTest::mouseClick(w->ImpResul, Qt::LeftButton);
+
+        QCOMPARE(proposed, QString());
+        QCOMPARE(w->LastCounselName, std::string("Lucía"));
+        QCOMPARE(page.documents, 1);
+        QCOMPARE(desk->messages, QStringList({"T274 ??"}));
+        const auto& first = page.pages[0];
+        QVERIFY(first.find("T284Lucía"));
+        const auto* heading = first.find(QString(26, ' ') + "T279");
+        QVERIFY(heading && heading->bold);
+        QCOMPARE(heading->pointSize, 12);
+        QVERIFY(heading->fixedPitch);
+        const QString best = "     " + QString("Itin 2").leftJustified(53) + " 6.5";
+        QVERIFY(first.find(best) && !first.find(best)->bold);
+        QVERIFY(first.find(QString(44, ' ') + "T598"));
+        QCOMPARE(BoldLines[0], 0);
+        QCOMPARE(bubble()[1], QString("T410"));
+
+        // Again, with part two: the name given last is proposed; the studies of the three
+        // best itineraries follow, each name bold.
+        desk->dialogAnswers.enqueue([&](QDialog& d) {
+            proposed = d.findChild<QLineEdit*>("EditNombre")->text();
+            return kModalYes;
+        });
+        desk->askAnswers.enqueue(QMessageBox::Yes);
+        QTest::mouseClick(w->ImpResul, Qt::LeftButton);
+        QCOMPARE(proposed, QString("Lucía"));
+        QCOMPARE(page.documents, 3);
+        const auto& second = page.pages.last();
+        QVERIFY(second.find("T340"));
+        for (const char* name : {"Itin 2", "Itin 9", "Itin 5"})
+            QVERIFY(second.find(name) && second.find(name)->bold);
+        QVERIFY(!second.find("Itin 1"));
+        QVERIFY(second.find(" Periodismo"));
+        QVERIFY(second.find(" Anatomía Patológica"));
+        QCOMPARE(BoldLines[0], 0);
+    }
+
+    void cancellingPrintsNothing_data()
+    {
+        QTest::addColumn<bool>("cancelName");
+        QTest::newRow("name") << true;
+        QTest::newRow("print dialog") << false;
+    }
+    void cancellingPrintsNothing()
+    {
+        QFETCH(bool, cancelName);
+        toMean();
+        bubble();
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        desk->printToPdf = cancelName ? "/tmp/never.pdf" : QString();
+        desk->dialogAnswers.enqueue(typeAndAnswer("Ana", cancelName ? kModalNo : kModalYes));
+        QTest::mouseClick(w->ImpResul, Qt::LeftButton);
+        QCOMPARE(page.documents, 0);
+        QVERIFY(!w->TimerAyuda->isActive());  // no bubble for a cancelled report
+        QCOMPARE(BoldLines[0], 0);
+    }
+
+    void savesTheReport()
+    {
+        toMean();
+        QTemporaryDir tmp;
+        desk->dialogAnswers.enqueue(typeAndAnswer("Ana/Gil", kModalYes));
+        desk->saveAnswers.enqueue(tmp.filePath("informe"));  // no extension: TXT is added
+        QTest::mouseClick(w->grabar, Qt::LeftButton);
+
+        QCOMPARE(desk->saveProposals, QStringList({"Ana_Gil.TXT"}));
+        const QString text = readAll(tmp.filePath("informe.TXT"));
+        const QStringList lines = text.split('\n');
+        QCOMPARE(lines.size(), PrintLineCount + 1);  // every line ends with LF
+        QCOMPARE(lines[0], QString("T596 T597"));  // the title with the name is not written
+        QVERIFY(!text.contains("T284"));
+        QCOMPARE(lines[2], QString(26, ' ') + "T279");
+        QCOMPARE(lines[4], "     " + QString("Itin 2").leftJustified(53) + " 8.0");
+        QCOMPARE(lines[49], QString(44, ' ') + "T598");
+        QCOMPARE(lines[50], QString("T340"));  // the studies follow at once
+        QCOMPARE(lines[52], QString("Itin 2"));
+        QVERIFY(!shown(w->ListResul));
+        QCOMPARE(bubble()[0], QString("T22"));
+        QVERIFY(desk->messages.isEmpty());
+    }
+
+    void overwriteIsAskedFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes replaces") << int(QMessageBox::Yes);
+        QTest::newRow("no keeps") << int(QMessageBox::No);
+    }
+    void overwriteIsAskedFirst()
+    {
+        QFETCH(int, answer);
+        toMean();
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("Ana.TXT");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old\n");
+        }
+        desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
+        desk->saveAnswers.enqueue(path);
+        desk->askAnswers.enqueue(QMessageBox::StandardButton(answer));
+        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages[0].contains("Ana.TXT"));
+        if (answer == QMessageBox::Yes)
+            QVERIFY(readAll(path).startsWith("T596 T597\n"));
+        else
+            QCOMPARE(readAll(path), QString("old\n"));
+        QVERIFY(w->TimerAyuda->isActive());  // the bubble of a closed save dialog
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        toMean();
+        desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
+        QTest::mouseClick(w->grabar, Qt::LeftButton);  // the save dialog answers nothing
+        QVERIFY(shown(w->ListResul));
+        QCOMPARE(bubble()[0], QString("T22"));
+    }
+
+    void unwritableFileIsReported()
+    {
+        toMean();
+        QTemporaryDir tmp;
+        desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
+        desk->saveAnswers.enqueue(tmp.filePath("no/such/dir/Ana.TXT"));
+        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages[0].contains("Ana.TXT"));
+    }
+
+    // ---- Leaving ----
+
+    void backFollowsTheBackRule_data()
+    {
+        QTest::addColumn<bool>("assistant");
+        QTest::newRow("main window") << false;
+        QTest::newRow("assistant") << true;
+    }
+    void backFollowsTheBackRule()
+    {
+        QFETCH(bool, assistant);
+        QWidget mainWindow, assistantWindow;
+        SetWindow(WindowId::form0, &mainWindow);
+        SetWindow(WindowId::Form5, &assistantWindow);
+        AssistantActive = assistant;
+        w->ShowCounselHelp(4);
+        QTest::mouseClick(w->MenuRetroCon, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!shown(w->payuda));
+        QVERIFY(!w->TimerAyuda->isActive());
+        QCOMPARE(mainWindow.isVisible(), !assistant);
+        QCOMPARE(assistantWindow.isVisible(), assistant);
+        AssistantActive = 0;
+    }
+
+    void closeBoxAsksToQuit()
+    {
+        QTest::mouseClick(w->Menucua, Qt::LeftButton);
+        QVERIFY(w->TimerAyuda->isActive());
+        desk->answerDialog(kModalNo);
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->TimerAyuda->isActive());
+        QVERIFY(!StartupFailed);
+        desk->answerDialog(kModalYes);
+        QVERIFY(w->close());
+        QVERIFY(StartupFailed);
+        StartupFailed = 0;
+    }
+
+    // ---- The window set ----
+
+    void joinsTheWindowSet()
+    {
+        w.reset();
+        SelectedDegree = 7;
+        QVERIFY(CreateWindow(WindowId::FormCon));
+        QVERIFY(FormCon);
+        QCOMPARE(SelectedDegree, 0);
+        QCOMPARE(WindowOf(WindowId::FormCon), static_cast<QWidget*>(FormCon));
+        DeleteWindow(WindowId::FormCon);
+        QVERIFY(!FormCon);
+    }
+};
+
+QTEST_MAIN(TestFormConsejo)
+#include "test_formconsejo.moc"
