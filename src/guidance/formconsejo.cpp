@@ -210,8 +210,10 @@ TFormCon::~TFormCon()
 void TFormCon::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::TFormCon);
-    LoadListFile(languageFile("cualidad"), Qualities, QualityCount, TitleListWidth);
-    LoadListFile(languageFile("interes"), Interests, InterestCount, TitleListWidth);
+    if (!StartupFailed) {  // after a failed start nothing more is read
+        LoadListFile(languageFile("cualidad"), Qualities, QualityCount, TitleListWidth);
+        LoadListFile(languageFile("interes"), Interests, InterestCount, TitleListWidth);
+    }
     CounselStudentName.clear();
 
     Menucua->setText(UIText(301));

@@ -234,6 +234,18 @@ private slots:
         StartupFailed = 0;
     }
 
+    void readsNothingAfterAFailedStart()
+    {
+        w.reset();
+        std::filesystem::remove(fx->path("cas/interes"));
+        QualityCount = 0;
+        StartupFailed = 1;
+        create();
+        QVERIFY(desk->messages.isEmpty());
+        QCOMPARE(QualityCount, 0);
+        StartupFailed = 0;
+    }
+
     // ---- Check lists ----
 
     void openingAListFillsItOnce()
