@@ -43,9 +43,7 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) override
     {
-        // The program asks before replacing a file (AskSaveFileName), so the dialog does not.
-        return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
     }
     void beep() override { QApplication::beep(); }
 };

@@ -17,8 +17,11 @@ QString AskSaveFileName(QWidget* parent, const QString& proposedName, const QStr
     QString path = desktop().saveFileName(parent, QString(), proposedName + "." + extension, filter);
     if (path.isEmpty())
         return {};
-    if (QFileInfo(path).suffix().isEmpty())
-        path += "." + extension;
+    // The dialog asked about the name it returned; a name given the extension here is asked
+    // about here.
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    path += "." + extension;
     if (QFileInfo::exists(path) &&
         desktop().ask(OverwriteQuestion(path), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
             QMessageBox::Yes)

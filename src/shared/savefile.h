@@ -1,6 +1,8 @@
 #pragma once
 // Asking where to save a text file: the proposed name gets the default extension, a name
-// typed without one gets it too, and an existing file is replaced only after a question.
+// typed without one gets it too, and an existing file is replaced only after a question
+// (the desktop's dialog asks about the name it returns; the extension added here is asked
+// about here).
 #include <QString>
 
 class QWidget;

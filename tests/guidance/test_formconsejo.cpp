@@ -574,7 +574,7 @@ private slots:
             f.write("old\n");
         }
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
-        desk->saveAnswers.enqueue(path);
+        desk->saveAnswers.enqueue(tmp.filePath("Ana"));  // the extension is added: asked here
         desk->askAnswers.enqueue(QMessageBox::StandardButton(answer));
         QTest::mouseClick(w->grabar, Qt::LeftButton);
         QCOMPARE(desk->messages.size(), 1);
