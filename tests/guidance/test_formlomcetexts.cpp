@@ -2,6 +2,7 @@
 // explanation and pathway panel has text, whole and inside its control. Uses the sample data
 // folder copied beside the built program. TAVRINO_GRAB_DIR=folder saves pictures of the steps.
 #include "recordingdesktop.h"
+#include "languages.h"
 #include "widgethelpers.h"
 
 #include "guidance/formlomce.h"
@@ -51,18 +52,14 @@ private slots:
 
     void textsFit_data()
     {
-        QTest::addColumn<int>("language");
-        QTest::newRow("cas") << 0;
-        QTest::newRow("val") << 1;
-        QTest::newRow("gal") << 2;
-        QTest::newRow("eus") << 3;
+        test::addLanguageRows();
     }
     void textsFit()
     {
         QFETCH(int, language);
         test::RecordingDesktop desk;
         QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
 
         auto form = std::make_unique<TFlomce>();
@@ -156,7 +153,7 @@ private slots:
     {
         test::RecordingDesktop desk;
         QVERIFY(SaveLanguageSetting(0));
-        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
         if (!FactoryOf(WindowId::Form2)) QSKIP("this build has no itineraries window");
         StartupHooks hooks;

@@ -2,6 +2,7 @@
 // inside their controls, and its choices opening the sections this build has, which return to
 // it. Uses the sample data folder copied beside the built program.
 #include "recordingdesktop.h"
+#include "languages.h"
 
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
@@ -81,18 +82,14 @@ private slots:
 
     void textsFit_data()
     {
-        QTest::addColumn<int>("language");
-        QTest::newRow("cas") << 0;
-        QTest::newRow("val") << 1;
-        QTest::newRow("gal") << 2;
-        QTest::newRow("eus") << 3;
+        test::addLanguageRows();
     }
     void textsFit()
     {
         QFETCH(int, language);
         test::RecordingDesktop desk;
         QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
 
         // every line is whole in its slot
@@ -190,7 +187,7 @@ private slots:
         const auto id = WindowId(window);
         test::RecordingDesktop desk;
         QVERIFY(SaveLanguageSetting(0));
-        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
         StartupHooks hooks;
         hooks.create = [](WindowId w) { CreateWindow(w); };

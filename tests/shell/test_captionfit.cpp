@@ -1,6 +1,7 @@
 // Every caption of the main window fits its fixed-size control, in each shipped language.
 // Uses the sample data folder copied beside the built program.
 #include "recordingdesktop.h"
+#include "languages.h"
 
 #include "shared/data/comunes.h"
 #include "shared/startup.h"
@@ -65,11 +66,7 @@ private slots:
 
     void mainWindowCaptionsFit_data()
     {
-        QTest::addColumn<int>("language");
-        QTest::newRow("cas") << 0;
-        QTest::newRow("val") << 1;
-        QTest::newRow("gal") << 2;
-        QTest::newRow("eus") << 3;
+        test::addLanguageRows();
     }
 
     void mainWindowCaptionsFit()
@@ -77,7 +74,7 @@ private slots:
         QFETCH(int, language);
         test::RecordingDesktop desk;
         QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
         QCOMPARE(desk.messages, QStringList());
 
