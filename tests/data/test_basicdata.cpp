@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(titles.size(), rawLines("cas/fpba").size());
         QCOMPARE(blocks.size(), titles.size() * 26);
         const std::vector<std::string> cas = rawLines("cas/fpba");
+        std::string modulesHeading;
         for (std::size_t t = 0; t < titles.size(); ++t) {
             const std::string &head = blocks[t * 26];
             QCOMPARE(QString::fromStdString(head), QString::fromStdString("*" + cas[t]));
@@ -79,8 +80,13 @@ private slots:
             // has none.
             QCOMPARE(blocks[t * 26 + 1].empty(), heading);
             QCOMPARE(blocks[t * 26 + 6].empty(), heading);
-            if (!heading)
-                QCOMPARE(QString::fromStdString(blocks[t * 26 + 6]).left(2), QString("-M"));
+            // the modules heading, the same in every block of the language
+            if (!heading && modulesHeading.empty())
+                modulesHeading = blocks[t * 26 + 6];
+            if (!heading) {
+                QCOMPARE(QString::fromStdString(blocks[t * 26 + 6]), QString::fromStdString(modulesHeading));
+                QCOMPARE(modulesHeading.front(), '-');
+            }
         }
         QVERIFY(LoadSubjectsFile(dataDir() + l + "asignaba", BasicSubjects));
         QCOMPARE(messages, QStringList());
@@ -103,8 +109,8 @@ private slots:
         QVERIFY(bytes.endsWith("\r\n"));
         QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
         QVERIFY(!bytes.contains("\xC3\xB3"));  // no UTF-8 "ó"
-        if (file.endsWith("asignaba"))
-            QVERIFY(bytes.contains("M\xF3" "dulos"));
+        if (file.endsWith("asignaba"))  // the bullet of a module line, one byte
+            QVERIFY(bytes.contains("\n\xB7 "));
     }
 
     // One row per centre of lu1..lu4 in order; each row names titles of "fpba", not headings,

@@ -118,8 +118,12 @@ private slots:
             const std::string description = trimmed(CertificateDescription(detail, WideListWidth));
             QVERIFY(!description.empty());
             QVERIFY2(utf8Length(description) <= std::size_t(TitleListWidth), description.c_str());
-            QCOMPARE(description.substr(0, 6), std::string("Nivel "));
-            QCOMPARE(description[6], codes[0]);  // the level's requirement code
+            // "Nivel n.", "Nivell n.", "Maila n.": the level word of the language, then the
+            // level's requirement code
+            const std::size_t blank = description.find(' ');
+            QVERIFY2(blank != std::string::npos && blank + 2 < description.size(), description.c_str());
+            QCOMPARE(description[blank + 1], codes[0]);
+            QCOMPARE(description[blank + 2], '.');
         }
         QCOMPARE(family, 26);
     }
@@ -162,8 +166,12 @@ private slots:
             QCOMPARE(other.size(), cas.size());
             QCOMPARE(details.size(), casDetails.size());
             QCOMPARE(basic.size(), casBasic.size());
-            for (std::size_t i = 0; i < cas.size(); ++i)
-                QCOMPARE(other[i].substr(0, i < 9 ? 8 : 2), cas[i].substr(0, i < 9 ? 8 : 2));
+            // the group's family codes; then each line's family code and its heading mark
+            for (std::size_t i = 0; i < cas.size(); ++i) {
+                QCOMPARE(other[i].substr(0, i < 9 ? 8 : 1), cas[i].substr(0, i < 9 ? 8 : 1));
+                if (i >= 9)
+                    QCOMPARE(other[i][1] == '-', cas[i][1] == '-');
+            }
             for (std::size_t i = 0; i < casDetails.size(); ++i)
                 QCOMPARE(details[i].substr(0, i < 9 ? 1 : 6), casDetails[i].substr(0, i < 9 ? 1 : 6));
             for (std::size_t i = 0; i < casBasic.size(); ++i)

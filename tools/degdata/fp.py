@@ -252,7 +252,7 @@ T[20] = [
      "Muestreo y preparación de la muestra;Análisis químicos;Análisis instrumental;Ensayos físicos;Ensayos fisicoquímicos;Ensayos microbiológicos;Ensayos biotecnológicos;Calidad y seguridad en el laboratorio"),
     ("Química Industrial", "Química Industrial", "Química Industrial", "Kimika Industriala", "quimico,ingquim", (1, 4), 19,
      "Organización y gestión en industrias químicas;Transporte de sólidos y fluidos;Generación y recuperación de energía;Operaciones básicas en la industria química;Reactores químicos;Regulación y control de procesos químicos;Mantenimiento electromecánico en industrias de proceso;Prevención de riesgos en industrias químicas"),
-    ("Fabricación de Productos Farmacéuticos y Biotecnológicos", "Fabricació de Productes Farmacèutics, Biotecnològics i Afins", "Fabricación de Produtos Farmacéuticos e Biotecnolóxicos", "Farmazia, Bioteknologia eta Antzeko Produktuen Fabrikazioa", "biotec,farmac", (1, 3), 19,
+    ("Fabricación de Productos Farmacéuticos y Biotecnológicos", "Fabricació de Productes Farmacèutics i Biotecnològics", "Fabricación de Produtos Farmacéuticos e Biotecnolóxicos", "Farmazia, Bioteknologia eta Antzeko Produktuen Fabrikazioa", "biotec,farmac", (1, 3), 19,
      "Organización y gestión en la industria farmacéutica;Operaciones básicas en la industria farmacéutica;Control de calidad de productos farmacéuticos;Procesos de fabricación de formas farmacéuticas;Procesos biotecnológicos;Acondicionamiento de productos farmacéuticos;Regulación y control de procesos químicos"),
 ]
 T[21] = [
@@ -329,7 +329,7 @@ DIVISIONS = [
          "Factores fisiológicos del alto rendimiento;Factores psicosociales del alto rendimiento;Formación de formadores deportivos;Organización y gestión aplicada al alto rendimiento;Técnica y táctica del esquí alpino de competición;Seguridad en montaña y nieve"),
     ]),
     ("!", ("Cursos de especialización", "Cursos d'especialització", "Cursos de especialización", "Espezializazio ikastaroak"), 16, [
-        ("Ciberseguridad en Entornos de las Tecnologías de la Inf.", "Ciberseguretat en Entorns de les Tecnologies de la Inf.", "Ciberseguridade en Contornos das Tecnoloxías da Información", "Informazioaren Teknologien Inguruneetako Zibersegurtasuna", "ciberseg", (4, 0), 26,
+        ("Ciberseguridad en Entornos de las Tecnologías de la Inf.", "Ciberseguretat en Entorns de les Tecnologies de la Inf.", "Ciberseguridade en Contornos das Tecnoloxías da Inf.", "Informazioaren Teknologien Inguruneetako Zibersegurtasuna", "ciberseg", (4, 0), 26,
          "Incidentes de ciberseguridad;Bastionado de redes y sistemas;Puesta en producción segura;Análisis forense informático;Hacking ético;Normativa de ciberseguridad"),
         ("Inteligencia Artificial y Big Data", "Intel·ligència Artificial i Big Data", "Intelixencia Artificial e Big Data", "Adimen Artifiziala eta Big Data", "datos,programa", (4, 1), 26,
          "Modelos de inteligencia artificial;Sistemas de aprendizaje automático;Programación de inteligencia artificial;Sistemas de big data;Big data aplicado"),

@@ -8,6 +8,7 @@ CR LF line ends, byte for byte the same on every run (all choices come from a fi
 """
 import os
 import random
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -19,9 +20,12 @@ import fp  # noqa: E402
 import geo  # noqa: E402
 import gm  # noqa: E402
 import pdfmini  # noqa: E402
+import plan  # noqa: E402
 import people  # noqa: E402
 import statements  # noqa: E402
 import texts  # noqa: E402
+import towns  # noqa: E402
+from translate import LABELS, tr  # noqa: E402
 import voc  # noqa: E402
 
 LANGS = ["cas", "val", "gal", "eus"]
@@ -33,6 +37,17 @@ def pad(s, n):
     return s[:n].ljust(n)
 
 
+def fixed(s, n):
+    """A name in a fixed field of n characters: written whole, with at least one blank after
+    it so that it never runs into the next field."""
+    assert len(s) < n, (s, n)
+    return s.ljust(n)
+
+
+def utf8_len(s):
+    return len(s.encode("utf-8"))
+
+
 def write(rel, lines):
     path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -41,23 +56,46 @@ def write(rel, lines):
         f.write(data)
 
 
+# Files whose lines the list loaders keep in 60 bytes: a longer line would lose its end.
+LIST_60 = {"carreran", "carreranb", "carrenue", "otros", "asignaot", "fp", "fp2", "fpba", "reqfp",
+           "asignafp", "asignagm", "asignaba", "activida", "familias", "materiasp", "itinerar",
+           "certifica", "cualidad", "interes", "profesio"}
+
+
 def write_lang(name, per_lang):
     counts = {len(per_lang[lang]) for lang in LANGS}
     assert len(counts) == 1, (name, counts)
+    if name in LIST_60:
+        for lang in LANGS:
+            for line in per_lang[lang]:
+                assert utf8_len(line) <= 60, (name, lang, line)
     for lang in LANGS:
         write(os.path.join(lang, name), per_lang[lang])
 
 
 def fold(text, width):
+    """Words of text in lines of at most width bytes of UTF-8 (the lists keep 60 bytes)."""
     out, line = [], ""
     for word in text.split():
-        if line and len(line) + 1 + len(word) > width:
+        if line and utf8_len(line) + 1 + utf8_len(word) > width:
             out.append(line)
             line = word
         else:
             line = (line + " " + word) if line else word
     if line:
         out.append(line)
+    return out
+
+
+def fold_lines(lines, width=60):
+    """Lines that do not fit width bytes go on in a line indented two blanks."""
+    out = []
+    for line in lines:
+        if utf8_len(line) <= width:
+            out.append(line)
+        else:
+            parts = fold(line, width - 2)
+            out += [parts[0]] + ["  " + x for x in parts[1:]]
     return out
 
 
@@ -91,7 +129,7 @@ for n in range(1, len(plain) + len(geo.SPECIAL_UNIVERSITIES) + 1):
         lugar.append((region, name, web, public, None))
 for region, name, web, _p, _c in lugar:
     assert len(name) <= 35 and len(web) <= 60 and 1 <= region <= 19
-write("lugar", [f"{r:02d}" + pad(n, 35) + w for r, n, w, _p, _c in lugar])
+write("lugar", [f"{r:02d}" + fixed(n, 35) + w for r, n, w, _p, _c in lugar])
 UNIV = len(lugar)
 
 ONLINE = {"uned.es", "uoc.edu", "unir.net", "udima.es", "universidadviu.com", "ui1.es"}
@@ -138,7 +176,7 @@ for k, (key, a1, a2, *names) in enumerate(people.PROFESSIONS):
     st1 = 4 * (a1 - 1) + 1 + k % 4
     st2 = 4 * (a2 - 1) + 1 + (k + 1) % 4 if a2 else 0
     for i, lang in enumerate(LANGS):
-        assert len(names[i]) <= 40, names[i]
+        assert len(names[i]) < 40, names[i]
         st2_text = f"{st2:3d}" if st2 else "   "
         profesio[lang].append(act_code(a1) + " " + act_code(a2) + " " + pad(names[i], 40)
                               + f"{st1:3d}" + st2_text)
@@ -196,11 +234,13 @@ for i, lang in enumerate(LANGS):
         certifica[lang].append(code + "-" + fp.FAMILIES[f - 1][i])
         certificah[lang].append(" " * 7 + "-" + fp.FAMILIES[f - 1][i])
         for name, level, hours, what in voc.C[f]:
-            certifica[lang].append(code + name)
+            certifica[lang].append(code + tr(name, i))
             certificah[lang].append(pad(voc.LEVEL_CODES[level], 3) + f"{hours:3d}" + " "
-                                    + f"Nivel {level}. {what}.")
-    assert all(len(x.encode("utf-8")) <= 60 for x in certifica[lang]), lang
-    assert all(len(x) <= 90 and len(x[7:]) <= 60 for x in certificah[lang][9:]), lang
+                                    + f"{LABELS['level'][i]} {level}. {tr(what, i)}.")
+    assert all(len(x.encode("utf-8")) <= 60 for x in certifica[lang]), \
+        [x for x in certifica[lang] if len(x.encode("utf-8")) > 60]
+    assert all(len(x) <= 90 and len(x[7:]) <= 60 for x in certificah[lang][9:]), \
+        [x for x in certificah[lang][9:] if len(x) > 90 or len(x[7:]) > 60]
     assert len(certifica[lang]) <= 255 and len(certificah[lang]) <= 250
     assert len(certifica[lang]) == len(certificah[lang])
     assert sorted(f for families, _ in voc.CERT_GROUPS for f in families) == list(range(1, 27))
@@ -350,6 +390,27 @@ for d, deg in enumerate(DEGREES, start=1):
         row.append(m)
     marks[d] = row
 
+def short_name(name, width, must_fit=True):
+    """The usual short form of a degree name that does not fit width characters."""
+    for long, short in (("Ingeniería", "Ing."), ("Enginyeria", "Eng."), ("Enxeñaría", "Enx."),
+                        ("Ingeniaritza", "Ing."), ("Ciencias", "CC."), ("Ciències", "CC."),
+                        ("Administración", "Admón."), ("Administració", "Admó."),
+                        ("Dirección", "Dir."), ("Direcció", "Dir."), ("Tecnologías", "Tecnol."),
+                        ("Tecnología", "Tecnol."), ("Tecnologies", "Tecnol."),
+                        ("Relaciones", "Rel."), ("Internacionales", "Int."),
+                        ("Industrial", "Ind."), ("Operaciones", "Op."), ("Comercial", "Com."), ("Información", "Inf."),
+                        ("Telecomunicación", "Telecom."), ("Comunicación", "Comunic."),
+                        ("Conservación y Restauración", "Conserv. y Restaur."),
+                        ("Bienes Culturales", "BB. CC."),
+                        (" de la ", " "), (" de los ", " "), (" y del ", " y "), (" de las ", " "),
+                        ("Industrias", "Ind."), ("Alimentarias", "Alim.")):
+        if len(name) <= width:
+            break
+        name = name.replace(long, short)
+    assert len(name) <= width or not must_fit, name
+    return name
+
+
 # Notes of "carrenue": other names of a degree at some universities.
 NOTE_KINDS = [
     ("(nueva implantación)", "(nova implantació)", "(nova implantación)", "(ezarpen berria)"),
@@ -363,11 +424,15 @@ for d, deg in enumerate(DEGREES, start=1):
     if d % 5 != 0 or len(teach[d]) < 2:
         continue
     kinds = [d % 4] if d % 3 else [d % 4, (d + 1) % 4]
+    # a note is written whole: degrees whose name and note do not fit 52 characters get none
+    if any(len(short_name(deg["names"][i], 51 - len(NOTE_KINDS[kind][i]), False)) + 1
+           + len(NOTE_KINDS[kind][i]) > 52 for kind in kinds for i in range(4)):
+        continue
     for kind in kinds:
         for i, lang in enumerate(LANGS):
             suffix = NOTE_KINDS[kind][i]
             # the universities view keeps 52 characters of a name or note
-            notes[lang].append(deg["names"][i][:51 - len(suffix)].rstrip() + " " + suffix)
+            notes[lang].append(short_name(deg["names"][i], 51 - len(suffix)) + " " + suffix)
         n = len(notes["cas"])
         for j in rng.sample(range(len(teach[d])), max(1, len(teach[d]) // 4)):
             note_of[d][j] = n
@@ -418,12 +483,12 @@ for u in range(1, UNIV + 1):
 dobles = []
 for u in range(1, UNIV + 1):
     region, name, _w, _p, _c = lugar[u - 1]
-    dobles.append(f"{region:02d}" + pad(name, 35))
+    dobles.append(f"{region:02d}" + fixed(name, 35))
     assert len(doubles[u]) <= 50
     for da, db, mark in doubles[u]:
         dobles.append("DD  " + f"{degree_code(da):3d}{degree_code(db):3d}" + mark
-                      + "  " + DEGREES[da - 1]["names"][0][:30] + " + "
-                      + DEGREES[db - 1]["names"][0][:30])
+                      + "  " + DEGREES[da - 1]["names"][0] + " + "
+                      + DEGREES[db - 1]["names"][0])
 write("dobles", dobles)
 assert UNIV <= 200
 
@@ -489,28 +554,32 @@ def title_itinerary(it, family):
 # One subject block per line of "fp" (headings included): a heading line and 25 lines.
 asigna = {lang: [] for lang in LANGS}
 datfps = []
+arts_and_sports = sum((d[3] for d in fp.DIVISIONS), [])
 for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
+    blocks = {}
     if kind == "heading":
-        block = [""] * 25
         rec = [0] * 24  # a heading belongs to no family, so the catalogue does not list it
-        head = "*" + fp_lines["cas"][n - 1]
+        for lang in LANGS:
+            blocks[lang] = ["*" + fp_lines["cas"][n - 1]] + [""] * 25
     else:
         profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
-        jobs = ", ".join(p[3] for p in profs)
-        summary = ["Nivel: Técnico Superior (grado superior)",
-                   "Duración: 2.000 horas" if t not in sum((d[3] for d in fp.DIVISIONS), [])
-                   else "Duración: según la enseñanza"]
-        summary += fold("Puestos de trabajo: " + jobs + ".", 60)
-        # Line 5 is never blank, so that the modules heading below it stands out.
-        if len(summary) < 5 and 1 <= family <= len(fp.FAMILIES):
-            summary += fold("Familia profesional: " + fp.FAMILIES[family - 1][0] + ".", 60)
-        summary = (summary + [""] * 5)[:5]
-        mods = t[7].split(";")
-        if all(t not in d[3] for d in fp.DIVISIONS):
-            mods += fp.COMMON_MODULES
-        block = summary + ["-Módulos profesionales"] + mods
-        assert len(block) <= 25, t[0]
-        block += [""] * (25 - len(block))
+        for i, lang in enumerate(LANGS):
+            jobs = ", ".join(p[3 + i] for p in profs)
+            summary = [LABELS["higher"][i],
+                       LABELS["hours"][i] if t not in arts_and_sports else LABELS["hours_arts"][i]]
+            summary += fold(LABELS["jobs"][i] + jobs + ".", 60)
+            # Line 5 is never blank, so that the modules heading below it stands out.
+            family_lines = fold(LABELS["family"][i] + fp.FAMILIES[family - 1][i] + ".", 60)
+            if len(summary) + len(family_lines) <= 5:
+                summary += family_lines
+            assert len(summary) <= 5, summary
+            summary = (summary + [""] * 5)[:5]
+            mods = t[7].split(";")
+            if t not in arts_and_sports:
+                mods += fp.COMMON_MODULES
+            block = summary + [LABELS["modules"][i]] + fold_lines([tr(m, i) for m in mods])
+            assert len(block) <= 25, (lang, t[0])
+            blocks[lang] = ["*" + t[0]] + block + [""] * (25 - len(block))
         reqs = (reqs + [0] * 13)[:13]
         prof_nums = ([prof_index[k] for k in t[4].split(",")] + [0] * 6)[:6]
         its = []
@@ -520,12 +589,10 @@ for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
                 its.append(it)
         its = (its + [0, 0, 0, 0])[:4]
         rec = its + reqs + prof_nums + [family]
-        head = "*" + t[0]
     assert len(rec) == 24
     datfps.append(";".join(str(v) for v in rec))
     for lang in LANGS:
-        asigna[lang].append(head)
-        asigna[lang].extend(block)
+        asigna[lang].extend(blocks[lang])
 write_lang("asignafp", asigna)
 write("datfpsphp", datfps)
 
@@ -537,8 +604,8 @@ write_lang("otros", otros)
 asignaot = {lang: [] for lang in LANGS}
 for o in texts.OTHER_STUDIES:
     subjects = [s for s in o[4].split(";")] if o[4] else []
-    block = (subjects + ["", ""] + [""] * 50)[:50]
-    for lang in LANGS:
+    for i, lang in enumerate(LANGS):
+        block = ([tr(s, i) for s in subjects] + [""] * 50)[:50]
         asignaot[lang].append("*" + o[0].strip())
         asignaot[lang].extend(block)
 write_lang("asignaot", asignaot)
@@ -547,51 +614,21 @@ assert len(texts.OTHER_STUDIES) <= 50
 # ---------------------------------------------------------------------------------------
 # Centre lists "lu1".."lu4" and the higher titles taught at each centre.
 
-# Sub-map keys (character 45 of a centre line): Madrid (list 2) and Cataluña (list 4).
-# Character 45 of a centre line, the second character of its area code in "comarcasm"
-# (Madrid, list 2: capital districts A-G, other towns by area; the first character of the
-# code is the line's letter) and "comarcas" (Cataluña, list 4: comarcas, and L-O for the
-# areas of the Barcelonès).
-MADRID_KEYS = {
-    "Madrid": "ABCDEFG", "Alcobendas": "H", "San Sebastián de los Reyes": "H",
-    "Tres Cantos": "H", "Colmenar Viejo": "T", "Buitrago del Lozoya": "V", "Torrelaguna": "W",
-    "Algete": "X", "Getafe": "K", "Leganés": "L", "Fuenlabrada": "L", "Alcorcón": "M",
-    "Móstoles": "M", "Parla": "N", "Valdemoro": "N", "Aranjuez": "O", "Chinchón": "Z",
-    "Alcalá de Henares": "I", "Torrejón de Ardoz": "J", "Coslada": "J", "Arganda del Rey": "Y",
-    "Rivas-Vaciamadrid": "Y", "Pozuelo de Alarcón": "P", "Majadahonda": "P",
-    "Las Rozas de Madrid": "P", "Boadilla del Monte": "Q", "Navalcarnero": "a",
-    "Villa del Prado": "b", "Collado Villalba": "R", "El Escorial": "S", "Guadarrama": "S",
-    "Cercedilla": "U",
-}
-CATALUNYA_KEYS = {
-    "Barcelona": "L", "L'Hospitalet de Llobregat": "M", "Badalona": "N",
-    "Santa Coloma de Gramenet": "O", "Terrassa": "J", "Sabadell": "J", "Mataró": "H",
-    "Manresa": "C", "Vic": "I", "Vilanova i la Geltrú": "F", "Granollers": "K",
-    "Igualada": "B", "Vilafranca del Penedès": "A", "Cornellà de Llobregat": "D", "Berga": "E",
-    "Girona": "E", "Figueres": "A", "Palafrugell": "B", "Puigcerdà": "C", "Olot": "D",
-    "Banyoles": "F", "Ripoll": "G", "Blanes": "H", "Lleida": "I", "La Seu d'Urgell": "A",
-    "Balaguer": "D", "Tremp": "E", "Mollerussa": "G", "Cervera": "H", "Solsona": "J",
-    "Tàrrega": "K", "Vielha": "L", "Tarragona": "I", "Reus": "B", "Valls": "A",
-    "El Vendrell": "D", "Montblanc": "E", "Tortosa": "C", "Amposta": "F", "Móra d'Ebre": "H",
-    "Gandesa": "J", "Deltebre": "C", "Falset": "G", "El Pont de Suert": "B", "Les Borges Blanques": "C",
-    "Sort": "F",
-}
+# Character 45 of a centre line is the key of its sub-area on the regional sub-maps (Madrid,
+# list 2: the second character of its "comarcasm" code; Cataluña, list 4: of its "comarcas"
+# code): towns.py gives it for each town of those areas.
+assert set(towns.TOWNS) == {area for _r, area, _t in geo.AREAS} == set(towns.POPULATION)
 CENTRE_WORDS = ["La Vega", "Los Olivos", "El Mirador", "Las Acacias", "Río Verde", "Politécnico",
                 "Tecnológico", "La Costa", "La Sierra", "El Valle", "Puerta Nueva", "Los Pinos",
                 "La Ribera", "El Castillo", "Las Encinas", "Mar Azul", "La Llanura", "El Puerto",
-                "Los Almendros", "La Fuente", "El Roble", "Las Viñas", "La Alameda", "El Parque"]
+                "Los Almendros", "La Fuente", "El Roble", "Las Viñas", "La Alameda", "El Parque",
+                "La Atalaya", "El Pinar", "Los Sauces", "La Estación", "El Molino", "Las Lomas",
+                "La Cañada", "El Prado", "Los Robles", "La Muralla", "El Palomar", "La Dehesa"]
 CIFP_FIELDS = ["Hostelería", "Sanidad", "Industrial", "Informática", "Agrario", "Marítimo",
                "Construcción", "Imagen y Sonido", "Automoción", "Servicios"]
 CIFP_FAMILY = {"Hostelería": 11, "Sanidad": 21, "Industrial": 10, "Informática": 16,
                "Agrario": 3, "Marítimo": 19, "Construcción": 7, "Imagen y Sonido": 13,
                "Automoción": 25, "Servicios": 23}
-
-family_titles = {}
-all_titles = []
-for n, (kind, family, t, _r) in enumerate(title_rows, start=1):
-    if kind == "title":
-        family_titles.setdefault(family, []).append(n)
-        all_titles.append(n)
 
 # Lines of each list grouped by letter, in the order the program needs: list 2 keeps the
 # Madrid letters (8, then H, 9, A, B, C) together right before Cuenca (D); list 4 has the
@@ -610,65 +647,123 @@ for digit, order in ORDER.items():
 
 lists = {}
 places = {}
+centre_kinds = {}  # digit -> one (kind, family of a CIFP or 0) per line
+
+
+def spread(total, weights):
+    """total split over weights by largest remainder, at least one each."""
+    n = len(weights)
+    total = max(total, n)
+    s = sum(weights)
+    base = [1] * n
+    rest = total - n
+    shares = [rest * w / s for w in weights]
+    for i, x in enumerate(shares):
+        base[i] += int(x)
+    left = total - sum(base)
+    order = sorted(range(n), key=lambda i: -(shares[i] - int(shares[i])))
+    for i in order[:left]:
+        base[i] += 1
+    return base
+
+
+# Centres per thousand inhabitants: the rural north keeps more centres for its people.
+CENTRE_RATE = {"1": 0.095, "2": 0.074, "3": 0.074, "4": 0.073}
 for digit in "1234":
-    lines, rows = [], []
+    lines, kinds = [], []
     for letter in ORDER[digit]:
         code = digit + letter
-        _region, area, towns = area_by_code[code]
+        _region, area, _towns = area_by_code[code]
         long_names = code in geo.LONG_TOWN_KEYS
-        keys = MADRID_KEYS if digit == "2" and letter in "8H9ABC" else (
-            CATALUNYA_KEYS if digit == "4" and letter in "5A6789" else None)
+        area_towns = towns.TOWNS[area]
+        n_area = max(6, round(towns.POPULATION[area] * CENTRE_RATE[digit]))
+        per_town = spread(n_area, [t[1] for t in area_towns])
+        n_cifp = min(len(area_towns), max(1, n_area // 45))
         k = 0
+        patrons = rng.sample(plan.PATRONS, len(plan.PATRONS))
         words = rng.sample(CENTRE_WORDS, len(CENTRE_WORDS))
-        for ti, town in enumerate(towns):
-            count = 3 if ti == 0 else rng.choice([1, 1, 2])
-            if town in ("Madrid", "Barcelona"):
-                count = max(8, len(keys[town]) * 2)
-            for c in range(count):
+        saints = rng.sample(plan.COLLEGES, len(plan.COLLEGES))
+        counts = {"IES": 0, "Col.": 0, "CFP": 0}  # names run on through the area's towns
+        for ti, (town, _pop, *key) in enumerate(area_towns):
+            used = set()
+            for c in range(per_town[ti]):
                 k += 1
                 r = rng.random()
-                word = words[(k - 1) % len(words)]
-                if c == 0 and ti == 0:
-                    field = CIFP_FIELDS[(len(lines) + k) % len(CIFP_FIELDS)]
-                    kind, name, second = "CIFP", "CIFP " + field, "Público"
-                    own = family_titles.get(CIFP_FAMILY[field], [])
-                    titles = sorted(rng.sample(own, min(3, len(own))))
-                elif r < 0.7:
-                    kind, name, second = "IES", "IES " + word, "Público"
-                    titles = sorted(rng.sample(all_titles, rng.choice([0, 1, 2, 3, 4])))
+                if c == 0 and ti < n_cifp:
+                    field_ = CIFP_FIELDS[(len(lines) + k) % len(CIFP_FIELDS)]
+                    kind, second, family = "CIFP", "Público", CIFP_FAMILY[field_]
+                    name = "CIFP " + field_
+                elif r < 0.68:
+                    kind, second, family = "IES", "Público", 0
+                    pool = patrons + words
+                    name = "IES " + pool[counts["IES"] % len(pool)]
+                    if counts["IES"] >= len(pool):
+                        name += " II"
                 elif r < 0.85:
-                    kind, name, second = "Col.", "Colegio " + word, "Concert."
-                    titles = sorted(rng.sample(all_titles, rng.choice([0, 1, 2])))
+                    kind, second, family = "Col.", "Concert.", 0
+                    name = "Colegio " + saints[counts["Col."] % len(saints)]
+                    if counts["Col."] >= len(saints):
+                        name += " II"
                 else:
-                    kind, name, second = "CFP", "Centro FP " + word, "Privado"
-                    titles = sorted(rng.sample(all_titles, rng.choice([1, 2, 3])))
+                    kind, second, family = "CFP", "Privado", 0
+                    name = "Centro FP " + words[counts["CFP"] % len(words)]
+                    if counts["CFP"] >= len(words):
+                        name += " II"
+                if kind in counts:
+                    counts[kind] += 1
+                if name.endswith(" II") and len(name) > 25 or name in used:
+                    name = f"{'IES' if kind == 'IES' else 'Colegio' if kind == 'Col.' else 'Centro FP'} n.º {c + 1}"
+                assert name not in used, name
+                used.add(name)
                 if long_names:  # towns 35 wide leave 8 characters for the centre
-                    name = kind if kind == "CIFP" else f"{kind}{k}" if kind == "Col." else f"{kind} {k}"
-                if long_names:
-                    assert len(name) <= 8 and len(town) <= 35, (name, town)
-                    body = pad(town, 35) + pad(name, 8)
+                    name = f"{kind}{k}" if kind in ("CIFP", "Col.") else f"{kind} {k}"
+                    body = fixed(town, 35) + fixed(name, 8)
                 else:
                     shown = geo.SHORT_TOWNS.get(town, town)
-                    assert len(shown) <= 17, town
-                    body = pad(shown, 17) + pad(name, 26)
+                    body = fixed(shown, 17) + fixed(name, 26)
                 assert len(body) == 43
-                key = " "
-                if keys is not None:
-                    chars = keys[town]
-                    key = chars[c % len(chars)]
-                line = letter + body + key + pad(second, 9)
+                chars = key[0] if key else " "
+                line = letter + body + chars[c % len(chars)] + pad(second, 9)
                 assert len(line) == 54
                 lines.append(line)
-                rows.append(titles)
+                kinds.append((kind, family))
     lists[digit] = lines
-    places[digit] = rows
+    centre_kinds[digit] = kinds
     write("lu" + digit, lines)
     assert len(lines) <= 1100
-# Every higher title is taught somewhere.
-taught = {t for digit in "1234" for row in places[digit] for t in row}
-for t in all_titles:
-    if t not in taught:
-        places["1"][all_titles.index(t) % len(places["1"])].append(t)
+assert sum(len(lists[d]) for d in "1234") <= 4400  # the place files are read whole
+
+
+def assign_places(targets, title_family, stream, cap):
+    """Which centres teach each title: each title at about its target number of centres,
+    chosen with weights (a CIFP of the title's family first, then public schools), at most
+    cap titles a centre. Returns the rows of the four lists."""
+    rows = {d: [[] for _ in lists[d]] for d in "1234"}
+    slots = [(d, i) for d in "1234" for i in range(len(lists[d]))]
+    for t in sorted(targets, key=lambda t: (-targets[t], t)):
+        fam = title_family[t]
+        keyed = []
+        for d, i in slots:
+            row = rows[d][i]
+            if len(row) >= cap:
+                continue
+            kind, cfam = centre_kinds[d][i]
+            w = {"CIFP": 8.0 if cfam == fam else 1.5, "IES": 2.0, "Col.": 1.2, "CFP": 1.4}[kind]
+            keyed.append((stream.random() ** (1.0 / w), d, i))
+        keyed.sort(reverse=True)
+        for _key, d, i in keyed[:targets[t]]:
+            rows[d][i].append(t)
+    return rows
+
+
+def popularity(name, table, default):
+    return table.get(name, default)
+
+
+title_family = {n: family for n, (kind, family, _t, _r) in enumerate(title_rows, start=1) if kind == "title"}
+higher_targets = {n: popularity(title_rows[n - 1][2][0], plan.HIGHER, 20) for n in title_family}
+places = assign_places(higher_targets, title_family, random.Random(3301), 12)
+assert {t for d in "1234" for r in places[d] for t in r} == set(title_family)
 datlugg = []
 for digit in "1234":
     for row in places[digit]:
@@ -679,52 +774,36 @@ write("datluggsphp", datlugg)
 # Basic titles: "asignaba" (a heading and 25 lines per line of "fpba": 1-5 occupations, then
 # the title's own modules; Castellano in every folder) and "datlugbasphp" (basic titles per
 # centre, in the order of lu1..lu4). A separate seed keeps the files above unchanged.
-asignaba_block = []
+asignaba = {lang: [] for lang in LANGS}
 basic_titles = []
+n_basic = 0
 for f in range(1, 27):
-    asignaba_block.append(("-" + fp.FAMILIES[f - 1][0], [""] * 25))
+    n_basic += 1
+    for lang in LANGS:
+        asignaba[lang] += ["*-" + fp.FAMILIES[f - 1][0]] + [""] * 25
     for t in voc.B[f]:
+        n_basic += 1
         jobs, mods = voc.B_MODULES[t]
-        summary = ["Técnico Básico: 2.000 horas en dos cursos."] + fold("Puestos: " + jobs + ".", 54)
-        assert len(summary) <= 5, t
-        body = ["-Módulos profesionales"]
-        for m in mods:
-            parts = fold(m, 52)
-            body += ["· " + parts[0]] + ["  " + x for x in parts[1:]]
-        block = (summary + [""] * 5)[:5] + body
-        assert len(block) <= 25, t
-        asignaba_block.append((t, block + [""] * (25 - len(block))))
-        basic_titles.append(len(asignaba_block))
-assert len(asignaba_block) == len(fpba["cas"])
-asignaba = [x for head, block in asignaba_block for x in ["*" + head] + block]
-assert all(len(x.encode("utf-8")) <= 60 for x in asignaba)
-write_lang("asignaba", {lang: asignaba for lang in LANGS})
+        for i, lang in enumerate(LANGS):
+            summary = [LABELS["basic"][i]] + fold(LABELS["posts"][i] + tr(jobs, i) + ".", 54)
+            assert len(summary) <= 5, (lang, t)
+            body = [LABELS["modules"][i]]
+            for m in mods:
+                parts = fold(tr(m, i), 52)
+                body += ["· " + parts[0]] + ["  " + x for x in parts[1:]]
+            block = (summary + [""] * 5)[:5] + body
+            assert len(block) <= 25, (lang, t)
+            asignaba[lang] += ["*" + t] + block + [""] * (25 - len(block))
+        basic_titles.append(n_basic)
+assert n_basic == len(fpba["cas"])
+write_lang("asignaba", asignaba)
 
-brng = random.Random(1426)
 basic_family = {n: f for f in range(1, 27) for n in range(1, len(fpba["cas"]) + 1)
                 if fpba["cas"][n - 1] in voc.B[f]}
-datlugbas, basic_taught = [], set()
-for digit in "1234":
-    for line, row in zip(lists[digit], places[digit]):
-        name = line[1:44]
-        if "CIFP" in name:
-            field = next((k for k in CIFP_FAMILY if k in name), None)
-            own = [n for n in basic_titles if basic_family[n] == CIFP_FAMILY.get(field)]
-            titles = own[:2]
-        elif "IES" in name:
-            titles = brng.sample(basic_titles, brng.choice([0, 0, 1, 1, 2, 3]))
-        elif "Col" in name:
-            titles = brng.sample(basic_titles, brng.choice([0, 1, 1, 2]))
-        else:
-            titles = brng.sample(basic_titles, brng.choice([0, 1]))
-        titles = sorted(titles)
-        basic_taught.update(titles)
-        datlugbas.append(titles)
-for k, n in enumerate(basic_titles):
-    if n not in basic_taught:
-        datlugbas[(k * 37) % len(datlugbas)].append(n)
-datlugbas = [sorted(r)[:25] for r in datlugbas]
-assert len(datlugbas) == sum(len(lists[d]) for d in "1234")
+basic_targets = {n: plan.BASIC.get(fpba["cas"][n - 1], 20) for n in basic_titles}
+basic_places = assign_places(basic_targets, basic_family, random.Random(1426), 4)
+datlugbas = [sorted(r) for d in "1234" for r in basic_places[d]]
+assert {n for r in datlugbas for n in r} == set(basic_titles)  # every basic title is taught
 write("datlugbasphp", [";".join(str(v) for v in [len(r)] + r) for r in datlugbas])
 
 # ---------------------------------------------------------------------------------------
@@ -792,45 +871,173 @@ SUB_TEXT = {
 }
 FOCUS = dict(line.split("|") for line in focus.FOCUS.strip().splitlines())
 assert set(FOCUS) == {deg["names"][0] for deg in DEGREES}, set(FOCUS) ^ {deg["names"][0] for deg in DEGREES}
-grados = []
-for d, deg in enumerate(DEGREES, start=1):
+# What each sub-area deals with, in val, gal, eus (Castellano in SUB_TEXT).
+SUB_TEXT_TR = {
+    "art": ("la creació artística, les seues tècniques i la seua relació amb la societat",
+            "a creación artística, as súas técnicas e a súa relación coa sociedade",
+            "sorkuntza artistikoa, haren teknikak eta gizartearekin duen harremana"),
+    "his": ("les societats del passat, el territori i el patrimoni cultural",
+            "as sociedades do pasado, o territorio e o patrimonio cultural",
+            "iraganeko gizarteak, lurraldea eta kultura-ondarea"),
+    "len": ("les llengües, les seues literatures i la comunicació entre cultures",
+            "as linguas, as súas literaturas e a comunicación entre culturas",
+            "hizkuntzak, haien literaturak eta kulturen arteko komunikazioa"),
+    "hum": ("el pensament, les cultures i les grans preguntes de l'ésser humà",
+            "o pensamento, as culturas e as grandes preguntas do ser humano",
+            "pentsamendua, kulturak eta gizakiaren galdera handiak"),
+    "fis": ("els models matemàtics i físics que expliquen la naturalesa",
+            "os modelos matemáticos e físicos que explican a natureza",
+            "natura azaltzen duten eredu matematikoak eta fisikoak"),
+    "vid": ("els éssers vius i els processos químics i biològics",
+            "os seres vivos e os procesos químicos e biolóxicos",
+            "izaki bizidunak eta prozesu kimiko eta biologikoak"),
+    "tie": ("la Terra, els seus recursos i la protecció del medi ambient",
+            "a Terra, os seus recursos e a protección do medio ambiente",
+            "Lurra, haren baliabideak eta ingurumenaren babesa"),
+    "eco": ("l'empresa, els mercats i la gestió dels recursos",
+            "a empresa, os mercados e a xestión dos recursos",
+            "enpresa, merkatuak eta baliabideen kudeaketa"),
+    "der": ("les normes, les institucions i la vida política",
+            "as normas, as institucións e a vida política",
+            "arauak, erakundeak eta bizitza politikoa"),
+    "edu": ("l'aprenentatge de xiquets, joves i adults",
+            "a aprendizaxe de nenos, mozos e adultos",
+            "haurren, gazteen eta helduen ikaskuntza"),
+    "com": ("els mitjans de comunicació i la informació",
+            "os medios de comunicación e a información",
+            "komunikabideak eta informazioa"),
+    "soc": ("la societat, el treball i la intervenció social",
+            "a sociedade, o traballo e a intervención social",
+            "gizartea, lana eta gizarte-esku-hartzea"),
+    "tur": ("el turisme, l'esport, la gastronomia i la seguretat",
+            "o turismo, o deporte, a gastronomía e a seguridade",
+            "turismoa, kirola, gastronomia eta segurtasuna"),
+    "arq": ("el disseny i la construcció d'edificis i ciutats",
+            "o deseño e a construción de edificios e cidades",
+            "eraikinen eta hirien diseinua eta eraikuntza"),
+    "ind": ("les màquines, els processos industrials i l'energia",
+            "as máquinas, os procesos industriais e a enerxía",
+            "makinak, industria-prozesuak eta energia"),
+    "tic": ("els ordinadors, el programari i les xarxes de comunicació",
+            "os ordenadores, o software e as redes de comunicación",
+            "ordenagailuak, softwarea eta komunikazio-sareak"),
+    "civ": ("les infraestructures, el territori i els recursos naturals",
+            "as infraestruturas, o territorio e os recursos naturais",
+            "azpiegiturak, lurraldea eta baliabide naturalak"),
+    "agr": ("la producció agrària, forestal i alimentària",
+            "a produción agraria, forestal e alimentaria",
+            "nekazaritza-, baso- eta elikagai-ekoizpena"),
+    "aer": ("les aeronaus, els vaixells i el transport",
+            "as aeronaves, os buques e o transporte",
+            "aireontziak, itsasontziak eta garraioa"),
+    "med": ("el cos humà, les seues malalties i el seu tractament",
+            "o corpo humano, as súas enfermidades e o seu tratamento",
+            "giza gorputza, haren gaixotasunak eta haien tratamendua"),
+    "enf": ("la cura de les persones i la recuperació de la seua salut",
+            "o coidado das persoas e a recuperación da súa saúde",
+            "pertsonen zainketa eta haien osasunaren berreskurapena"),
+    "psi": ("la ment i el comportament humà",
+            "a mente e o comportamento humano",
+            "gogoa eta giza jokabidea"),
+    "far": ("els medicaments, la nutrició i la salut dels animals",
+            "os medicamentos, a nutrición e a saúde dos animais",
+            "sendagaiak, nutrizioa eta animalien osasuna"),
+}
+assert set(SUB_TEXT_TR) == set(SUB_TEXT)
+
+
+def description(d, deg, i):
+    """The description of degree d in language i (0 cas .. 3 eus)."""
     cas = deg["names"][0]
+    name = deg["names"][i]
     rec = deg["rec"]
-    branch_name = degrees.BRANCHES[rec[0] - 1][0]
-    profs = [people.PROFESSIONS[p - 1][3].lower() for p in rec[4:8] if p]
-    subjects = [degrees.SUBJECTS[s - 1][0] for s in rec[10:14] if 0 < s <= 30]
+    branch = degrees.BRANCHES[rec[0] - 1][i]
+    profs = ", ".join(people.PROFESSIONS[p - 1][3 + i].lower() for p in rec[4:8] if p)
+    subjects = ", ".join(degrees.SUBJECTS[s - 1][i] for s in rec[10:14] if 0 < s <= 30)
+    sub = SUB_TEXT[deg["sub"]] if i == 0 else SUB_TEXT_TR[deg["sub"]][i - 1]
+    focus_ = tr(FOCUS[cas], i)
     n_univ = len(teach[d])
-    grados.append(f"<<{degree_code(d):3d} {cas}")
-    grados.append("")
-    grados.append("Grado en " + cas)
-    grados.append("")
-    grados.append("Qué estudiaré")
-    grados += fold(f"Es un grado de la rama de {branch_name} que se ocupa de "
-                   f"{SUB_TEXT[deg['sub']]}. Estudiarás {FOCUS[cas]}, con una base teórica en "
-                   f"los primeros cursos y prácticas, laboratorios o talleres en los últimos."
-                   .replace(" de el ", " del "), 90)
-    grados.append("")
-    grados.append("Plan de Estudios")
-    grados += fold("240 créditos ECTS repartidos en cuatro cursos: formación básica de la rama, "
-                   "materias obligatorias, optativas, prácticas externas y trabajo fin de grado."
-                   if deg["sub"] != "med" or cas != "Medicina" else
-                   "360 créditos ECTS repartidos en seis cursos, con un último curso de "
-                   "rotatorio clínico en hospitales y centros de salud.", 90)
-    grados.append("")
-    grados.append("Salidas Profesionales")
-    grados += fold("Entre otras: " + ", ".join(profs) + ". También docencia, investigación y "
-                   "empresas del sector.", 90)
-    grados.append("")
-    grados.append("Perfil del Alumno")
-    advice = ("Conviene haber cursado " + ", ".join(subjects) + ".") if subjects else \
-        "Cualquier modalidad de Bachillerato permite el acceso."
-    grados += fold(f"Interés por {SUB_TEXT[deg['sub']]}, constancia y capacidad de trabajo. "
-                   + advice + f" Se imparte en {n_univ} universidades y centros de esta guía.", 90)
-    grados.append("")
-grados.append("<<FIN")
-for line in grados:
-    assert "<<" not in line or line.startswith("<<")
-write("grados.txt", grados)
+    medicine = deg["sub"] == "med" and cas == "Medicina"
+    if i == 0:
+        heads = ["Grado en " + name, "Qué estudiaré", "Plan de Estudios", "Salidas Profesionales",
+                 "Perfil del Alumno"]
+        what = (f"Es un grado de la rama de {branch} que se ocupa de {sub}. Estudiarás {focus_}, "
+                "con una base teórica en los primeros cursos y prácticas, laboratorios o talleres "
+                "en los últimos.").replace(" de el ", " del ")
+        plan = ("360 créditos ECTS repartidos en seis cursos, con un último curso de rotatorio "
+                "clínico en hospitales y centros de salud." if medicine else
+                "240 créditos ECTS repartidos en cuatro cursos: formación básica de la rama, "
+                "materias obligatorias, optativas, prácticas externas y trabajo fin de grado.")
+        jobs = "Entre otras: " + profs + ". También docencia, investigación y empresas del sector."
+        advice = ("Conviene haber cursado " + subjects + ".") if subjects else \
+            "Cualquier modalidad de Bachillerato permite el acceso."
+        profile = (f"Interés por {sub}, constancia y capacidad de trabajo. " + advice
+                   + f" Se imparte en {n_univ} universidades y centros de esta guía.")
+    elif i == 1:
+        heads = ["Grau en " + name, "Què estudiaré", "Pla d'estudis", "Sortides professionals",
+                 "Perfil de l'alumnat"]
+        what = re.sub(r"\bde ([AEIOUHaeiouhÀÈÉÍÒÓÚàèéíòóú])", r"d'\1",
+                      f"És un grau de la branca de {branch} que s'ocupa de {sub}. Estudiaràs "
+                      f"{focus_}, amb una base teòrica en els primers cursos i pràctiques, "
+                      "laboratoris o tallers en els últims.") \
+            .replace(" de el ", " del ").replace(" de els ", " dels ")
+        plan = ("360 crèdits ECTS repartits en sis cursos, amb un últim curs de rotatori clínic "
+                "en hospitals i centres de salut." if medicine else
+                "240 crèdits ECTS repartits en quatre cursos: formació bàsica de la branca, "
+                "matèries obligatòries, optatives, pràctiques externes i treball de fi de grau.")
+        jobs = "Entre altres: " + profs + ". També docència, investigació i empreses del sector."
+        advice = ("Convé haver cursat " + subjects + ".") if subjects else \
+            "Qualsevol modalitat de Batxillerat permet l'accés."
+        profile = (f"Interés per {sub}, constància i capacitat de treball. " + advice
+                   + f" S'imparteix en {n_univ} universitats i centres d'esta guia.")
+    elif i == 2:
+        heads = ["Grao en " + name, "Que estudarei", "Plan de estudos", "Saídas profesionais",
+                 "Perfil do alumnado"]
+        what = (f"É un grao da rama de {branch} que se ocupa de {sub}. Estudarás {focus_}, "
+                "cunha base teórica nos primeiros cursos e prácticas, laboratorios ou obradoiros "
+                "nos últimos.").replace(" de a ", " da ").replace(" de o ", " do ") \
+            .replace(" de as ", " das ").replace(" de os ", " dos ")
+        plan = ("360 créditos ECTS repartidos en seis cursos, cun último curso de rotatorio "
+                "clínico en hospitais e centros de saúde." if medicine else
+                "240 créditos ECTS repartidos en catro cursos: formación básica da rama, materias "
+                "obrigatorias, optativas, prácticas externas e traballo de fin de grao.")
+        jobs = "Entre outras: " + profs + ". Tamén docencia, investigación e empresas do sector."
+        advice = ("Convén ter cursado " + subjects + ".") if subjects else \
+            "Calquera modalidade de Bacharelato permite o acceso."
+        profile = (f"Interese por {sub}, constancia e capacidade de traballo. " + advice
+                   + f" Impártese en {n_univ} universidades e centros desta guía.")
+    else:
+        heads = [name + " gradua", "Zer ikasiko dut", "Ikasketa-plana", "Irteera profesionalak",
+                 "Ikaslearen profila"]
+        what = (f"{branch} adarreko gradua da, eta gai hauek lantzen ditu: {sub}. Hauek ikasiko "
+                f"dituzu: {focus_}. Lehen ikasturteetan oinarri teorikoa dago, eta azkenetan "
+                "praktikak, laborategiak edo tailerrak.")
+        plan = ("360 ECTS kreditu sei ikasturtetan; azken ikasturtea errotazio klinikoa da "
+                "ospitaleetan eta osasun-zentroetan." if medicine else
+                "240 ECTS kreditu lau ikasturtetan: adarreko oinarrizko prestakuntza, derrigorrezko "
+                "ikasgaiak, hautazkoak, kanpoko praktikak eta gradu amaierako lana.")
+        jobs = "Besteak beste: " + profs + ". Baita irakaskuntza, ikerketa eta sektoreko enpresak ere."
+        advice = ("Komeni da ikasgai hauek egin izana: " + subjects + ".") if subjects else \
+            "Batxilergoko edozein modalitatetatik sar daiteke."
+        profile = (f"Interesa gai hauekiko: {sub}; iraunkortasuna eta lanerako gaitasuna. " + advice
+                   + f" Gida honetako {n_univ} unibertsitate eta ikastegitan ematen da.")
+    lines = [f"<<{degree_code(d):3d} {name}", "", heads[0], "", heads[1]]
+    lines += fold(what, 90) + ["", heads[2]] + fold(plan, 90) + ["", heads[3]]
+    lines += fold(jobs, 90) + ["", heads[4]] + fold(profile, 90) + [""]
+    return lines
+
+
+grados = {lang: [] for lang in LANGS}
+for d, deg in enumerate(DEGREES, start=1):
+    for i, lang in enumerate(LANGS):
+        grados[lang] += description(d, deg, i)
+for lang in LANGS:
+    grados[lang].append("<<FIN")
+    for line in grados[lang]:
+        assert "<<" not in line or line.startswith("<<")
+write("grados.txt", grados["cas"])  # the fallback of every language
+for lang in LANGS:  # keyed by "<<" + code, so not line-aligned
+    write(os.path.join(lang, "grados.txt"), grados[lang])
 
 # ---------------------------------------------------------------------------------------
 # Masters (translated) and artistic education (language folders; the arts lists are in
@@ -839,61 +1046,138 @@ write("grados.txt", grados)
 write_lang("master.txt", texts.MASTERS)
 
 region_names = [name for name, _w in geo.REGIONS]
-PHONE = iter(f"555{n:06d}" for n in range(100, 1000))
 
-plas = ["ARTES PLÁSTICAS Y DISEÑO",
-        "",
-        "Ciclos formativos de grado medio (Técnico de Artes Plásticas y Diseño)",
-        "Ciclos formativos de grado superior (Técnico Superior de Artes Plásticas y Diseño)",
-        "Enseñanzas Artísticas Superiores de Diseño (cuatro cursos, 240 ECTS)",
-        "",
-        "Acceso: título de la etapa anterior y prueba específica de acceso.",
-        "Sin título: prueba de madurez (17 años grado medio, 19 años grado superior).",
-        "f1"]
-plas += [f"{i:02d}" + s for i, s in enumerate(texts.PLASTIC_SPECIALITIES)]
-assert len(texts.PLASTIC_SPECIALITIES) == 17
-plas.append("f2")
-for region, city, specs in texts.ART_SCHOOLS:
-    name = pad("Escuela de Arte " + city, 22)
-    spec = "".join(f"{s:02d}" for s in specs[:5])
-    plas.append(f"{region:02d}" + name + next(PHONE) + " " + pad(spec, 10))
-    plas.append("Dirección: calle de las Artes, s/n - " + city)
-plas.append("fin")
-
-music = ["ENSEÑANZAS DE MÚSICA", "",
+ART_CITY = {"Santa Cruz de Tenerife": "Tenerife", "Alcalá de Henares": "Alcalá",
+            "Vitoria-Gasteiz": "Vitoria"}
+ARTS_HEAD = {
+    "plas": [
+        ["ARTES PLÁSTICAS Y DISEÑO", "",
+         "Ciclos formativos de grado medio (Técnico de Artes Plásticas y Diseño)",
+         "Ciclos formativos de grado superior (Técnico Superior de Artes Plásticas y Diseño)",
+         "Enseñanzas Artísticas Superiores de Diseño (cuatro cursos, 240 ECTS)", "",
+         "Acceso: título de la etapa anterior y prueba específica de acceso.",
+         "Sin título: prueba de madurez (17 años grado medio, 19 años grado superior)."],
+        ["ARTS PLÀSTIQUES I DISSENY", "",
+         "Cicles formatius de grau mitjà (Tècnic d'Arts Plàstiques i Disseny)",
+         "Cicles formatius de grau superior (Tècnic Superior d'Arts Plàstiques i Disseny)",
+         "Ensenyaments Artístics Superiors de Disseny (quatre cursos, 240 ECTS)", "",
+         "Accés: títol de l'etapa anterior i prova específica d'accés.",
+         "Sense títol: prova de maduresa (17 anys grau mitjà, 19 anys grau superior)."],
+        ["ARTES PLÁSTICAS E DESEÑO", "",
+         "Ciclos formativos de grao medio (Técnico de Artes Plásticas e Deseño)",
+         "Ciclos formativos de grao superior (Técnico Superior de Artes Plásticas e Deseño)",
+         "Ensinanzas Artísticas Superiores de Deseño (catro cursos, 240 ECTS)", "",
+         "Acceso: título da etapa anterior e proba específica de acceso.",
+         "Sen título: proba de madureza (17 anos grao medio, 19 anos grao superior)."],
+        ["ARTE PLASTIKOAK ETA DISEINUA", "",
+         "Erdi-mailako heziketa-zikloak (Arte Plastiko eta Diseinuko Teknikaria)",
+         "Goi-mailako heziketa-zikloak (Arte Plastiko eta Diseinuko Goi-mailako Teknikaria)",
+         "Diseinuko Goi-mailako Arte Irakaskuntzak (lau ikasturte, 240 ECTS)", "",
+         "Sarbidea: aurreko etapako titulua eta sarbide-proba espezifikoa.",
+         "Titulurik gabe: heldutasun-proba (17 urte erdi-maila, 19 urte goi-maila)."],
+    ],
+    "music": [
+        ["ENSEÑANZAS DE MÚSICA", "",
          "Enseñanzas elementales (4 cursos) y profesionales (6 cursos) de música",
          "Enseñanzas Artísticas Superiores de Música (4 cursos, 240 ECTS)", "",
-         "Acceso al grado superior: Bachiller y prueba específica de acceso.", "f1"]
-music += texts.MUSIC_SPECIALITIES + ["f2"]
-for region, cities in texts.MUSIC_SCHOOLS:
-    music.append(f"{region:02d}" + region_names[region - 1])
-    web = geo.REGIONS[region - 1][1]
-    for city in cities:
-        music.append("  " + pad("Cons. Superior de Música de " + city, 54)
-                     + "http://" + web.split("/")[0])
-
-dance = ["ENSEÑANZAS DE DANZA", "",
+         "Acceso al grado superior: Bachiller y prueba específica de acceso."],
+        ["ENSENYAMENTS DE MÚSICA", "",
+         "Ensenyaments elementals (4 cursos) i professionals (6 cursos) de música",
+         "Ensenyaments Artístics Superiors de Música (4 cursos, 240 ECTS)", "",
+         "Accés al grau superior: Batxiller i prova específica d'accés."],
+        ["ENSINANZAS DE MÚSICA", "",
+         "Ensinanzas elementais (4 cursos) e profesionais (6 cursos) de música",
+         "Ensinanzas Artísticas Superiores de Música (4 cursos, 240 ECTS)", "",
+         "Acceso ao grao superior: Bacharelato e proba específica de acceso."],
+        ["MUSIKA IRAKASKUNTZAK", "",
+         "Musikako oinarrizko irakaskuntzak (4 ikasturte) eta profesionalak (6 ikasturte)",
+         "Musikako Goi-mailako Arte Irakaskuntzak (4 ikasturte, 240 ECTS)", "",
+         "Goi-mailarako sarbidea: Batxilergoa eta sarbide-proba espezifikoa."],
+    ],
+    "dance": [
+        ["ENSEÑANZAS DE DANZA", "",
          "Enseñanzas elementales (4 cursos) y profesionales (6 cursos) de danza",
          "Enseñanzas Artísticas Superiores de Danza (4 cursos, 240 ECTS)", "",
-         "Acceso al grado superior: Bachiller y prueba específica de acceso.", "f1"]
-dance += texts.DANCE_SPECIALITIES + ["f2"] + texts.DANCE_SCHOOLS
-
-drama = ["ARTE DRAMÁTICO", "",
+         "Acceso al grado superior: Bachiller y prueba específica de acceso."],
+        ["ENSENYAMENTS DE DANSA", "",
+         "Ensenyaments elementals (4 cursos) i professionals (6 cursos) de dansa",
+         "Ensenyaments Artístics Superiors de Dansa (4 cursos, 240 ECTS)", "",
+         "Accés al grau superior: Batxiller i prova específica d'accés."],
+        ["ENSINANZAS DE DANZA", "",
+         "Ensinanzas elementais (4 cursos) e profesionais (6 cursos) de danza",
+         "Ensinanzas Artísticas Superiores de Danza (4 cursos, 240 ECTS)", "",
+         "Acceso ao grao superior: Bacharelato e proba específica de acceso."],
+        ["DANTZA IRAKASKUNTZAK", "",
+         "Dantzako oinarrizko irakaskuntzak (4 ikasturte) eta profesionalak (6 ikasturte)",
+         "Dantzako Goi-mailako Arte Irakaskuntzak (4 ikasturte, 240 ECTS)", "",
+         "Goi-mailarako sarbidea: Batxilergoa eta sarbide-proba espezifikoa."],
+    ],
+    "drama": [
+        ["ARTE DRAMÁTICO", "",
          "Enseñanzas Artísticas Superiores de Arte Dramático (4 cursos, 240 ECTS)",
          "Título: Graduado o Graduada en Arte Dramático", "",
-         "Acceso: Bachiller y prueba específica de acceso (mayores de 18 años).", "f1",
-         "Especialidades: Interpretación, Dirección escénica y dramaturgia, Escenografía",
-         "f2", "Especialidades de los centros:"]
-drama += [" " + s for s in texts.DRAMA_SPECIALITIES]
-for region, name, specs in texts.DRAMA_SCHOOLS:
-    digits = "".join(str(s) for s in specs)
-    drama.append(pad("-" + name, 25) + next(PHONE) + "      " + digits + " " + region_names[region - 1])
-    drama.append("http://" + geo.REGIONS[region - 1][1])
-for lines in (plas, music, dance, drama):
-    for line in lines:
-        assert len(line) <= 90, line
-for name, lines in (("artesplas", plas), ("musica", music), ("danza", dance), ("dramatico", drama)):
-    write_lang(name, {lang: list(lines) for lang in LANGS})
+         "Acceso: Bachiller y prueba específica de acceso (mayores de 18 años)."],
+        ["ART DRAMÀTIC", "",
+         "Ensenyaments Artístics Superiors d'Art Dramàtic (4 cursos, 240 ECTS)",
+         "Títol: Graduat o Graduada en Art Dramàtic", "",
+         "Accés: Batxiller i prova específica d'accés (majors de 18 anys)."],
+        ["ARTE DRAMÁTICA", "",
+         "Ensinanzas Artísticas Superiores de Arte Dramática (4 cursos, 240 ECTS)",
+         "Título: Graduado ou Graduada en Arte Dramática", "",
+         "Acceso: Bacharelato e proba específica de acceso (maiores de 18 anos)."],
+        ["ARTE DRAMATIKOA", "",
+         "Arte Dramatikoko Goi-mailako Arte Irakaskuntzak (4 ikasturte, 240 ECTS)",
+         "Titulua: Arte Dramatikoko Graduatua", "",
+         "Sarbidea: Batxilergoa eta sarbide-proba espezifikoa (18 urtetik gorakoak)."],
+    ],
+}
+ADDRESS = ("Dirección: calle de las Artes, s/n - ", "Adreça: carrer de les Arts, s/n - ",
+           "Adreça: rúa das Artes, s/n - ", "Helbidea: Arteen kalea, z/g - ")
+DRAMA_SPECS = ("Especialidades: Interpretación, Dirección escénica y dramaturgia, Escenografía",
+               "Especialitats: Interpretació, Direcció escènica i dramatúrgia, Escenografia",
+               "Especialidades: Interpretación, Dirección escénica e dramaturxia, Escenografía",
+               "Espezialitateak: Interpretazioa, Eszena-zuzendaritza eta dramaturgia, Eszenografia")
+DRAMA_CENTRES = ("Especialidades de los centros:", "Especialitats dels centres:",
+                 "Especialidades dos centros:", "Ikastegien espezialitateak:")
+ADDRESS = (ADDRESS[0], ADDRESS[1], "Enderezo: rúa das Artes, s/n - ", ADDRESS[3])
+
+art_lists = {name: {} for name in ("artesplas", "musica", "danza", "dramatico")}
+for i, lang in enumerate(LANGS):
+    phone = iter(f"555{n:06d}" for n in range(100, 1000))
+    plas = ARTS_HEAD["plas"][i] + ["f1"]
+    plas += [f"{k:02d}" + tr(s, i) for k, s in enumerate(texts.PLASTIC_SPECIALITIES)]
+    assert len(texts.PLASTIC_SPECIALITIES) == 17
+    plas.append("f2")
+    for region, city, specs in texts.ART_SCHOOLS:
+        name = fixed("Esc. Arte " + ART_CITY.get(city, city), 22)
+        spec = "".join(f"{s:02d}" for s in specs[:5])
+        plas.append(f"{region:02d}" + name + next(phone) + " " + pad(spec, 10))
+        plas.append(ADDRESS[i] + city)
+    plas.append("fin")
+
+    music = ARTS_HEAD["music"][i] + ["f1"]
+    music += [tr(s, i) for s in texts.MUSIC_SPECIALITIES] + ["f2"]
+    for region, schools in texts.MUSIC_SCHOOLS:
+        music.append(f"{region:02d}" + region_names[region - 1])
+        web = geo.REGIONS[region - 1][1]
+        for school in schools:
+            music.append("  " + fixed(school, 51) + "http://" + web.split("/")[0])
+
+    dance = ARTS_HEAD["dance"][i] + ["f1"]
+    dance += [tr(s, i) for s in texts.DANCE_SPECIALITIES] + ["f2"] + texts.DANCE_SCHOOLS
+
+    drama = ARTS_HEAD["drama"][i] + ["f1", DRAMA_SPECS[i], "f2", DRAMA_CENTRES[i]]
+    drama += [" " + tr(s, i) for s in texts.DRAMA_SPECIALITIES]
+    for region, name, specs in texts.DRAMA_SCHOOLS:
+        digits = "".join(str(s) for s in specs)
+        drama.append(fixed("-" + name, 25) + next(phone) + "      " + digits + " " + region_names[region - 1])
+        drama.append("http://" + geo.REGIONS[region - 1][1])
+    for name, lines in (("artesplas", plas), ("musica", music), ("danza", dance), ("dramatico", drama)):
+        for line in lines:
+            assert len(line) <= 90, line
+        art_lists[name][lang] = lines
+for name, per_lang in art_lists.items():
+    write_lang(name, per_lang)
 
 # Centres files of the three special university entries.
 special = {
@@ -922,15 +1206,6 @@ for name, lines in special.items():
 # ---------------------------------------------------------------------------------------
 # Degree statistics: "insercion", "resins" and the documents of "pdf/est/".
 
-def short_name(name, width):
-    for long, short in (("Ingeniería", "Ing."), ("Ciencias", "CC."), ("Administración", "Admón."),
-                        (" de la ", " "), (" de los ", " "), (" y del ", " y ")):
-        if len(name) <= width:
-            break
-        name = name.replace(long, short)
-    return name[:width]
-
-
 rows = []
 for d in rng.sample(range(1, NDEG + 1), 108):
     graduates = rng.randint(40, 6500)
@@ -943,7 +1218,7 @@ insercion = [pad("Grado", 41) + pad("(0)", 5) + " " + pad("(1)", 4) + " " + pad(
              + pad("(3)", 6)]
 for i, (d, g, e, rel, inc) in enumerate(rows, start=1):
     income = f"{inc // 1000}.{inc % 1000:03d}"
-    insercion.append(f"{i:03d} " + pad(short_name(DEGREES[d - 1]["names"][0], 40), 40)
+    insercion.append(f"{i:03d} " + fixed(short_name(DEGREES[d - 1]["names"][0], 39), 40)
                      + f"{g:6d}" + " "
                      + f"{e:3d}%" + " " + f"{rel:3d}%" + " " + income.rjust(6))
 write("pdf/est/insercion", insercion)
@@ -1065,68 +1340,54 @@ asignagm = {lang: [] for lang in LANGS}
 datfpm = []
 arts_titles = [t for d in gm.DIVISIONS for t in d[3]]
 for kind, family, t in gm_rows:
+    blocks = {}
     if kind == "heading":
-        block = [""] * 25
         rec = [0] * 7
-        head = "*" + fp2["cas"][len(datfpm)]
+        for lang in LANGS:
+            blocks[lang] = ["*" + fp2["cas"][len(datfpm)]] + [""] * 25
     else:
         profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
-        summary = ["Nivel: Técnico (grado medio)",
-                   "Duración: según la enseñanza" if t in arts_titles else "Duración: 2.000 horas"]
-        summary += fold("Puestos de trabajo: " + ", ".join(p[3] for p in profs) + ".", 60)
-        if len(summary) < 5:
-            summary += fold("Familia profesional: " + fp.FAMILIES[family - 1][0] + ".", 60)
-        summary = (summary + [""] * 5)[:5]
-        mods = t[6].split(";")
-        if t not in arts_titles:
-            mods += fp.COMMON_MODULES
-        block = summary + ["-Módulos profesionales"] + mods
-        assert len(block) <= 25 and all(len(m) <= 60 for m in block), t[0]
-        block += [""] * (25 - len(block))
+        for i, lang in enumerate(LANGS):
+            summary = [LABELS["medium"][i],
+                       LABELS["hours_arts"][i] if t in arts_titles else LABELS["hours"][i]]
+            summary += fold(LABELS["jobs"][i] + ", ".join(p[3 + i] for p in profs) + ".", 60)
+            family_lines = fold(LABELS["family"][i] + fp.FAMILIES[family - 1][i] + ".", 60)
+            if len(summary) + len(family_lines) <= 5:
+                summary += family_lines
+            assert len(summary) <= 5, summary
+            summary = (summary + [""] * 5)[:5]
+            mods = t[6].split(";")
+            if t not in arts_titles:
+                mods += fp.COMMON_MODULES
+            block = summary + [LABELS["modules"][i]] + fold_lines([tr(m, i) for m in mods])
+            assert len(block) <= 25, (lang, t[0])
+            blocks[lang] = ["*" + t[0]] + block + [""] * (25 - len(block))
         prof_nums = ([prof_index[k] for k in t[4].split(",")] + [0, 0, 0])[:3]
         stmts = (list(t[5]) + [0, 0, 0])[:3]
         assert all(0 <= s <= GM_STATEMENTS for s in stmts), t[0]
         rec = prof_nums + [family] + stmts
-        head = "*" + t[0]
     datfpm.append(";".join(str(v) for v in rec))
     for lang in LANGS:
-        asignagm[lang].append(head)
-        asignagm[lang].extend(block)
+        asignagm[lang].extend(blocks[lang])
 write_lang("asignagm", asignagm)
 write("datfpmphp", datfpm)
 
 # Intermediate titles taught at each centre of "lu1".."lu4", in the order of those lists.
-gm_family_titles = {}
-gm_all = []
-for n, (kind, family, t) in enumerate(gm_rows, start=1):
-    if kind == "title":
-        gm_family_titles.setdefault(family, []).append(n)
-        gm_all.append(n)
-gm_places = {}
+gm_family = {n: family for n, (kind, family, _t) in enumerate(gm_rows, start=1) if kind == "title"}
+gm_targets = {n: plan.MEDIUM.get(gm_rows[n - 1][2][0], 20) for n in gm_family}
+gm_places = assign_places(gm_targets, gm_family, random.Random(5102), 8)
+# A centre of the lists teaches something: one that got no title of any level gets an
+# intermediate title, the popular ones more often.
+fill = random.Random(77)
+gm_pool = sorted(gm_targets)
 for digit in "1234":
-    rows = []
-    for line in lists[digit]:
-        field = next((f for f in CIFP_FIELDS if "CIFP " + f in line), None)
-        if field is not None:
-            own = gm_family_titles.get(CIFP_FAMILY[field], [])
-            titles = sorted(grng.sample(own, min(2, len(own)))) + sorted(grng.sample(gm_all, 1))
-        elif "Privado" in line:
-            titles = grng.sample(gm_all, grng.choice([1, 2]))
-        elif "Concert." in line:
-            titles = grng.sample(gm_all, grng.choice([0, 1, 2]))
-        else:
-            titles = grng.sample(gm_all, grng.choice([1, 2, 3, 4]))
-        rows.append(sorted(set(titles)))
-    gm_places[digit] = rows
-gm_taught = {t for digit in "1234" for row in gm_places[digit] for t in row}
-for k, t in enumerate(gm_all):
-    if t not in gm_taught:
-        gm_places["1"][(k * 7) % len(gm_places["1"])].append(t)
+    for i, row in enumerate(gm_places[digit]):
+        if not row and not places[digit][i] and not basic_places[digit][i]:
+            row.append(fill.choices(gm_pool, weights=[gm_targets[t] for t in gm_pool])[0])
 datluggm = []
 for digit in "1234":
     for row in gm_places[digit]:
-        row = sorted(row)[:25]
-        datluggm.append(";".join(str(v) for v in [len(row)] + row))
+        datluggm.append(";".join(str(v) for v in [len(row)] + sorted(row)))
 write("datluggmphp", datluggm)
 
 cuesgm = {lang: [] for lang in LANGS}

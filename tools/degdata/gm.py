@@ -53,7 +53,7 @@ T[9] = [
 ]
 T[10] = [
     ("Mecanizado", "Mecanització", "Mecanizado", "Mekanizazioa", "mecaniz", (14,),
-     "Procesos de mecanizado;Mecanizado por control numérico;Fabricación por abrasión, electroerosión, corte y conformado;Fabricación por arranque de viruta;Sistemas automatizados;Interpretación gráfica;Metrología y ensayos"),
+     "Procesos de mecanizado;Mecanizado por control numérico;Fabric. por abrasión, electroerosión, corte y conformado;Fabricación por arranque de viruta;Sistemas automatizados;Interpretación gráfica;Metrología y ensayos"),
     ("Soldadura y Calderería", "Soldadura i Caldereria", "Soldadura e Caldeiraría", "Soldadura eta Galdaragintza", "mecaniz", (14,),
      "Trazado, corte y conformado;Mecanizado;Soldadura en atmósfera natural;Soldadura en atmósfera protegida;Montaje;Interpretación gráfica;Metrología y ensayos"),
 ]
@@ -77,7 +77,7 @@ T[14] = [
     ("Panadería, Repostería y Confitería", "Forneria, Rebosteria i Confiteria", "Panadaría, Repostaría e Confeitaría", "Okintza, Gozogintza eta Gozotegia", "cocinero,tecalim", (17,),
      "Materias primas y procesos en panadería y repostería;Elaboraciones de panadería-bollería;Procesos básicos de pastelería y repostería;Elaboraciones de confitería y otras especialidades;Postres en restauración;Productos de obrador;Seguridad e higiene en la manipulación de alimentos"),
     ("Elaboración de Productos Alimenticios", "Elaboració de Productes Alimentaris", "Elaboración de Produtos Alimenticios", "Elikagaigintza", "tecalim", (17, 28),
-     "Materias primas en la industria alimentaria;Tratamientos de preparación y conservación de los alimentos;Elaboración de productos alimenticios;Operaciones de acondicionamiento;Control de calidad de productos alimentarios;Venta y comercialización de productos alimentarios;Seguridad e higiene en la manipulación de alimentos"),
+     "Materias primas en la industria alimentaria;Tratamientos de preparación y conservación de alimentos;Elaboración de productos alimenticios;Operaciones de acondicionamiento;Control de calidad de productos alimentarios;Venta y comercialización de productos alimentarios;Seguridad e higiene en la manipulación de alimentos"),
 ]
 T[15] = [
     ("Excavaciones y Sondeos", "Excavacions i Sondejos", "Escavacións e Sondaxes", "Indusketak eta Zundaketak", "minas", (13,),

@@ -331,13 +331,26 @@ MUSIC_SPECIALITIES = [
 
 # Conservatorios Superiores de Música by region (public ones, by city).
 MUSIC_SCHOOLS = [
-    (1, ["Sevilla", "Málaga", "Granada", "Córdoba", "Jaén"]), (2, ["Zaragoza (Aragón)"]),
-    (3, ["Oviedo (Principado de Asturias)"]), (4, ["Palma (Illes Balears)"]),
-    (5, ["Santa Cruz de Tenerife", "Las Palmas de Gran Canaria"]), (6, ["Santander"]),
-    (7, ["Albacete"]), (8, ["Salamanca (Castilla y León)"]), (9, ["Barcelona (ESMUC)"]),
-    (10, ["Badajoz"]), (11, ["A Coruña", "Vigo"]), (13, ["Madrid (Real Conservatorio)"]),
-    (14, ["Murcia"]), (15, ["Pamplona (Navarra)"]),
-    (16, ["Valencia", "Alicante", "Castellón"]), (17, ["Donostia (Musikene)"]),
+    (1, ["Cons. Superior de Música de Sevilla", "Cons. Superior de Música de Málaga",
+         "Real Cons. Superior de Música de Granada", "Cons. Superior de Música de Córdoba",
+         "Cons. Superior de Música de Jaén"]),
+    (2, ["Cons. Superior de Música de Aragón (Zaragoza)"]),
+    (3, ["Cons. Superior de Música de Asturias (Oviedo)"]),
+    (4, ["Cons. Superior de Música de Illes Balears (Palma)"]),
+    (5, ["Cons. Superior de Música de Canarias (Tenerife)",
+         "Cons. Superior de Música de Canarias (Las Palmas)"]),
+    (6, ["Cons. Superior de Música de Cantabria (Santander)"]),
+    (7, ["Cons. Superior de Música de Castilla-La Mancha"]),
+    (8, ["Cons. Superior de Música de Castilla y León"]),
+    (9, ["Escola Superior de Música de Catalunya (ESMUC)"]),
+    (10, ["Cons. Superior de Música de Badajoz"]),
+    (11, ["Cons. Superior de Música de A Coruña", "Cons. Superior de Música de Vigo"]),
+    (13, ["Real Cons. Superior de Música de Madrid"]),
+    (14, ["Cons. Superior de Música de Murcia"]),
+    (15, ["Cons. Superior de Música de Navarra (Pamplona)"]),
+    (16, ["Cons. Superior de Música de Valencia", "Cons. Superior de Música de Alicante",
+          "Cons. Superior de Música de Castellón"]),
+    (17, ["Musikene (Donostia-San Sebastián)"]),
 ]
 
 DANCE_SPECIALITIES = [

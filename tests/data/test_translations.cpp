@@ -1,0 +1,149 @@
+// The lists a user reads are translated in every language folder: most of the text lines of
+// a Valencian, Galician or Basque list differ from the Castellano line they stand for (a few
+// stay the same where the word is the same, as "Escultura"). Proper names are not counted
+// because the lists compared leave them out (the places of the arts lists).
+#include "shared/data/lists.h"
+
+#include <QtTest>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace tavrino;
+
+namespace {
+
+std::string dataDir()
+{
+    return qEnvironmentVariable("TAVRINO_SOURCE_DIR").toStdString() + "/data/tavrino25_26/";
+}
+
+std::vector<std::string> rawLines(const std::string& name)
+{
+    std::vector<std::string> lines;
+    if (!readDataLines(dataDir() + name, lines))
+        qWarning("cannot read %s", name.c_str());
+    return lines;
+}
+
+bool isText(const std::string& line)
+{
+    return line.find_first_not_of(' ') != std::string::npos && line[0] != '*';
+}
+
+// The lines of an arts list before its places (the "f2" marker).
+std::vector<std::string> beforePlaces(std::vector<std::string> lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind("f2", 0) == 0) {
+            lines.resize(i);
+            break;
+        }
+    return lines;
+}
+
+struct Counts {
+    int text = 0, translated = 0;
+};
+
+// Text lines of a line-aligned list (block headings "*" and blank lines aside) and how many
+// of them differ from the Castellano line at the same place.
+void countAligned(const std::vector<std::string>& cas, const std::vector<std::string>& other,
+                  Counts& counts)
+{
+    for (std::size_t i = 0; i < cas.size() && i < other.size(); ++i) {
+        if (!isText(cas[i]))
+            continue;
+        ++counts.text;
+        if (other[i] != cas[i])
+            ++counts.translated;
+    }
+}
+
+const char* const kTranslated[] = {"val", "gal", "eus"};
+
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lists_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("arts");
+        for (const char* lang : kTranslated) {
+            for (const char* list : {"asignafp", "asignagm", "asignaba", "asignaot", "certifica",
+                                     "certificah"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(lang, list)))
+                    << QString(lang) << QStringList{list} << false;
+            QTest::newRow(qPrintable(QString("%1 arts lists").arg(lang)))
+                << QString(lang) << QStringList{"artesplas", "musica", "danza", "dramatico"}
+                << true;
+        }
+    }
+
+    // Line-aligned lists: the same number of lines as Castellano, most text lines translated.
+    void lists()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, files);
+        QFETCH(bool, arts);
+        Counts counts;
+        for (const QString& file : files) {
+            auto cas = rawLines("cas/" + file.toStdString());
+            auto other = rawLines(lang.toStdString() + "/" + file.toStdString());
+            QVERIFY(!cas.empty());
+            QCOMPARE(other.size(), cas.size());
+            if (arts) {
+                cas = beforePlaces(cas);
+                other = beforePlaces(other);
+            }
+            countAligned(cas, other, counts);
+        }
+        QVERIFY(counts.text > 10);
+        QVERIFY2(counts.translated * 2 > counts.text,
+                 qPrintable(QString("%1 of %2 lines translated").arg(counts.translated).arg(counts.text)));
+    }
+
+    void descriptions_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const char* lang : kTranslated)
+            QTest::newRow(lang) << QString(lang);
+    }
+
+    // Every language folder has its own degree descriptions, one per code of the fallback
+    // file, written in that language.
+    void descriptions()
+    {
+        QFETCH(QString, lang);
+        const auto cas = rawLines("grados.txt");
+        const auto other = rawLines(lang.toStdString() + "/grados.txt");
+        QVERIFY(!other.empty());
+        std::set<std::string> casLines(cas.begin(), cas.end()), casKeys, keys;
+        for (const auto& l : cas)
+            if (l.rfind("<<", 0) == 0)
+                casKeys.insert(l.substr(0, 5));
+        int text = 0, translated = 0;
+        for (const auto& l : other) {
+            if (l.rfind("<<", 0) == 0) {
+                keys.insert(l.substr(0, 5));
+                continue;
+            }
+            if (!isText(l))
+                continue;
+            ++text;
+            if (!casLines.count(l))
+                ++translated;
+        }
+        QVERIFY(keys == casKeys);
+        QVERIFY2(translated * 2 > text,
+                 qPrintable(QString("%1 of %2 lines translated").arg(translated).arg(text)));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTranslations)
+#include "test_translations.moc"
