@@ -331,7 +331,7 @@ std::vector<std::string> WrapToWidth(const std::string& line, int width)
 
 std::string PrintedLine(const std::string& line)
 {
-    std::string s = trimmed(std::string(utf8Left(line, 65)));
+    std::string s = trimmed(line);
     if (!s.empty() && s[0] == '<')
         s[0] = ' ';
     return s;

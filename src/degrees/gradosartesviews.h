@@ -72,8 +72,8 @@ std::vector<std::string> OtherStudySubjectLines(int study);
 // blank that fits (inside a word only when no blank does); an empty line stays one line.
 std::vector<std::string> WrapToWidth(const std::string& line, int width);
 
-// A display line as printed: at most 65 characters, trailing blanks removed, the item mark
-// "<" shown as a blank.
+// A display line as printed: trailing blanks removed, the item mark "<" shown as a blank
+// (a line longer than a print line is wrapped when it is appended: PrintLinePieces).
 std::string PrintedLine(const std::string& line);
 
 }  // namespace tavrino

@@ -88,13 +88,12 @@ void TForm1::BotMasterClick()
             const int n = int(memo.size()) - 1;
             PrintBuffer[0] = UIText(551);
             BoldLines[0] = 0;
-            int count = 0;
-            for (int i = 0; i < n && count < kPrintLineCapacity; ++i) {
-                PrintBuffer[std::size_t(++count)] = PrintedLine(memo[i].toStdString());
-                if (memo[i].startsWith('-'))
-                    markBold(count);
+            PrintLineCount = 0;
+            for (int i = 0; i < n; ++i) {
+                const int first = AppendWrappedPrintLine(PrintedLine(memo[i].toStdString()));
+                for (int k = first; first > 0 && k <= PrintLineCount && memo[i].startsWith('-'); ++k)
+                    markBold(k);
             }
-            PrintLineCount = count;
             if (RunPrintDialog(this))
                 PrintLines(PrintBuffer, PrintLineCount, true, 10);
         }
@@ -184,13 +183,13 @@ void TForm1::ShowOtherStudySubjects(bool print)
     PrintBuffer[0] = std::string(UIText(290)) + ": " +
                      Trimmed(OtherStudies[std::size_t(SelectedDegree)].view());
     BoldLines[0] = 0;
-    int n = 0;
+    PrintLineCount = 0;
     for (const std::string& l : lines) {
-        PrintBuffer[std::size_t(++n)] = PrintedLine(l);
-        if (!l.empty() && l[0] == '-')
-            markBold(n);
+        const int first = AppendWrappedPrintLine(PrintedLine(l));
+        for (int k = first; first > 0 && k <= PrintLineCount && !l.empty() && l[0] == '-'; ++k)
+            markBold(k);
     }
-    PrintLineCount = n;
+    const int n = PrintLineCount;
     if (RunPrintDialog(this))
         PrintLines(PrintBuffer, n, true, 10);
     BoldLines[0] = 0;

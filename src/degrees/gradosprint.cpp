@@ -20,8 +20,7 @@ namespace {
 void appendPrinted(const std::vector<std::string>& lines)
 {
     for (const std::string& l : lines)
-        if (PrintLineCount < kPrintLineCapacity)
-            PrintBuffer[std::size_t(++PrintLineCount)] = PrintedLine(l);
+        AppendWrappedPrintLine(PrintedLine(l));
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ void TForm1::BotImprimirNClick()
         ListSel->scrollToTop();
     }
     if (RunPrintDialog(this))
-        PrintColumns(PrintBuffer, PrintLineCount, false);
+        PrintColumns(PrintBuffer, PrintLineCount, true);  // marks padded: fixed pitch
     BoldLines[0] = 0;
 }
 

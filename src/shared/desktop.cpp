@@ -1,14 +1,17 @@
 #include "shared/desktop.h"
 
 #include "shared/data/report.h"
+#include "shared/data/uitexts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace tavrino {
 namespace {
@@ -43,7 +46,8 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+        return QFileDialog::getSaveFileName(parent, SaveDialogCaption(caption),
+                                            SaveDialogStart(proposed), filter);
     }
     void beep() override { QApplication::beep(); }
 };
@@ -69,6 +73,21 @@ void setDesktop(Desktop* d)
     SetMessageHandler([](const std::string& text) {
         desktop().showMessage(QString::fromStdString(text));
     });
+}
+
+QString SaveDialogStart(const QString& proposed)
+{
+    if (!proposed.isEmpty() && !QFileInfo(proposed).isRelative())
+        return proposed;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(proposed);
+}
+
+QString SaveDialogCaption(const QString& caption)
+{
+    return caption.isEmpty() ? QString(UIText(20)) : caption;
 }
 
 QUrl publisherUrl(const QString& path)

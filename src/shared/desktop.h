@@ -39,6 +39,12 @@ Desktop& desktop();
 // Installs d (nullptr restores the Qt desktop) and routes data-layer messages to it.
 void setDesktop(Desktop* d);
 
+// Where the save dialog starts: a proposed file name without a folder goes in the user's
+// documents folder (the home folder when there is none).
+QString SaveDialogStart(const QString& proposed);
+// The save dialog's caption: the one given, or the interface text for saving results.
+QString SaveDialogCaption(const QString& caption);
+
 // The publisher's web address of a path such as "/materiales/est/x.pdf".
 QUrl publisherUrl(const QString& path);
 // A local document when the file exists, otherwise the same name under webFolder

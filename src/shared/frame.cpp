@@ -3,6 +3,7 @@
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/report.h"
+#include "shared/fittext.h"
 #include "widgets/bitbutton.h"
 #include "widgets/checklistbox.h"
 #include "widgets/gradientbutton.h"
@@ -524,6 +525,9 @@ void ApplyStylePass(QWidget* window, WindowKind kind)
         if (w->window() != window)
             continue;  // a window of its own, with its own frame
         styleOne(w, s);
+        // A row too wide for its list is elided and shows its whole text as a tool tip.
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            InstallElidedRowTips(view);
     }
 }
 

@@ -70,6 +70,115 @@ void emptyLinesAfter(PrintLineTable& table, int count)
         table[std::size_t(i)].clear();
 }
 
+// A printed row: a line of the table or a piece of it that wrapped.
+struct PrintedRow {
+    QString text;
+    bool bold = false;
+};
+
+int leadingBlanks(const QString& s)
+{
+    int n = 0;
+    while (n < s.size() && s[n] == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+// The longest prefix of s (whole characters) no wider than width; at least one character.
+int fittingLength(const PageSurface& surface, const QString& s, int width)
+{
+    int lo = 1;
+    int hi = int(s.size());
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (surface.textWidth(s.left(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    if (lo < s.size() && s[lo].isLowSurrogate() && lo > 1)
+        --lo;
+    return lo;
+}
+
+// A padded line (blanks that line up a column of marks or hours) too wide for its row gives
+// up blanks of its widest inner run, one at a time, before it is wrapped: in a fixed-pitch font
+// lines padded alike lose alike and stay lined up.
+QString squeezePadding(const PageSurface& surface, QString text, int width)
+{
+    while (surface.textWidth(text) > width) {
+        const int first = leadingBlanks(text);
+        int last = int(text.size());
+        while (last > first && text[last - 1] == QLatin1Char(' '))
+            --last;
+        int bestAt = -1;
+        int bestLength = 1;
+        for (int i = first; i < last;) {
+            int j = i;
+            while (j < last && text[j] == QLatin1Char(' '))
+                ++j;
+            if (j - i > bestLength) {
+                bestAt = i;
+                bestLength = j - i;
+            }
+            i = j > i ? j : i + 1;
+        }
+        if (bestAt < 0)
+            break;
+        text.remove(bestAt, 1);
+    }
+    return text;
+}
+
+// text as rows no wider than width in the surface's current font: broken after the last
+// blank that fits (inside a word only when none does); the rows after the first keep the
+// line's indent, so a wrapped entry stays in its place in the column.
+void wrapInto(std::vector<PrintedRow>& rows, const PageSurface& surface, QString text,
+              int width, bool bold)
+{
+    // An indent wider than half the row is dropped from the continuation rows.
+    QString pad(leadingBlanks(text), QLatin1Char(' '));
+    if (surface.textWidth(pad) * 2 >= width)
+        pad.clear();
+    text = squeezePadding(surface, text, width);
+    while (width > 0 && surface.textWidth(text) > width) {
+        const int fit = fittingLength(surface, text, width);
+        int cut = int(text.left(fit + 1).lastIndexOf(QLatin1Char(' ')));
+        if (cut <= leadingBlanks(text))
+            cut = fit;
+        QString head = text.left(cut);
+        while (head.endsWith(QLatin1Char(' ')))
+            head.chop(1);
+        if (head.trimmed().isEmpty())
+            break;  // not even one character fits: printed as it is
+        QString rest = text.mid(cut).trimmed();
+        if (rest.isEmpty()) {
+            text = head;
+            break;
+        }
+        rows.push_back({head, bold});
+        text = pad + rest;
+    }
+    rows.push_back({text, bold});
+}
+
+// Lines 1..count of table as printed rows of at most width pixels at pointSize.
+std::vector<PrintedRow> printedRows(PageSurface& surface, const PrintLineTable& table, int count,
+                                    int pointSize, int width, bool trimTrailing)
+{
+    std::vector<PrintedRow> rows;
+    rows.reserve(std::size_t(count));
+    for (int i = 1; i <= count; ++i) {
+        const bool bold = isBold(i);
+        setFont(surface, pointSize, bold);
+        QString text = trimTrailing
+                           ? QString::fromStdString(TrimTrailingBlanks(table[std::size_t(i)].view()))
+                           : lineText(table[std::size_t(i)]);
+        wrapInto(rows, surface, text, width, bold);
+    }
+    return rows;
+}
+
 // Clears BoldLines however the job ends.
 struct BoldLinesReset {
     ~BoldLinesReset() { BoldLines[0] = 0; }
@@ -120,6 +229,57 @@ void drawHeaderFrame(HardCopy& hc, double right, double pa, double pb, double pc
 }
 
 }  // namespace
+
+std::vector<std::string> PrintLinePieces(std::string_view text)
+{
+    constexpr std::size_t kBytes = PrintLineTable::value_type::kCapacity;
+    std::vector<std::string> out;
+    std::size_t indent = text.find_first_not_of(' ');
+    if (indent == std::string_view::npos || indent * 2 >= kBytes)
+        indent = 0;
+    std::string rest(text);
+    while (rest.size() > kBytes) {
+        const std::size_t fit = utf8FitBytes(rest, kBytes);
+        // The last blank that fits, or the blank right after the piece.
+        std::size_t cut = rest.size() > fit && rest[fit] == ' ' ? fit : rest.rfind(' ', fit);
+        if (cut == std::string::npos || rest.find_first_not_of(' ') >= cut)
+            cut = fit;
+        out.push_back(TrimTrailingBlanks(std::string_view(rest).substr(0, cut)));
+        const std::size_t next = rest.find_first_not_of(' ', cut);
+        if (next == std::string::npos)
+            return out;
+        rest = std::string(indent, ' ') + rest.substr(next);
+    }
+    out.push_back(rest);
+    return out;
+}
+
+int AppendWrappedPrintLine(std::string_view text)
+{
+    int first = 0;
+    for (const std::string& piece : PrintLinePieces(text)) {
+        if (PrintLineCount < 0 || PrintLineCount >= kPrintLineCapacity)
+            break;
+        PrintBuffer[std::size_t(++PrintLineCount)] = piece;
+        if (first == 0)
+            first = PrintLineCount;
+    }
+    return first;
+}
+
+std::vector<std::string> TwoColumnPrintLines(std::string_view first, int width,
+                                             std::string_view second)
+{
+    const std::string name = TrimTrailingBlanks(first);
+    const std::size_t w = std::size_t(std::max(width, 1));
+    const std::size_t length = utf8Length(name);
+    if (length < w)
+        return PrintLinePieces(name + std::string(w - length, ' ') + std::string(second));
+    std::vector<std::string> out = PrintLinePieces(name);
+    for (std::string& l : PrintLinePieces(std::string(w, ' ') + std::string(second)))
+        out.push_back(std::move(l));
+    return out;
+}
 
 PageSurface& PrintSurface()
 {
@@ -180,15 +340,22 @@ bool PrintLines(PrintLineTable& table, int count, bool courier, int fontSize)
     hc.HcInit(1, 50, linesPerPage + 8);
     PrintPageHeader(hc, lineText(table[0]).trimmed());
 
+    // A line wider than the page wraps onto the next rows, up to the header's right edge.
+    const int left = RoundHalfEven(double(hc.pageWidth()) * 5 / 50);
+    const int right = std::min(hc.pageWidth(), hc.HcToPixels(kRightPortrait, 0).x());
+    const std::vector<PrintedRow> rows =
+        printedRows(surface, table, count, fontSize, right - left, false);
+    const int rowCount = int(rows.size());
+
     int row = 0;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= rowCount; ++i) {
         ++row;
-        setFont(surface, fontSize, isBold(i));
+        const PrintedRow& printed = rows[std::size_t(i - 1)];
+        setFont(surface, fontSize, printed.bold);
         hc.HcMoveToDiv(5, row + 5);
-        const QString text = lineText(table[std::size_t(i)]);
-        if (!text.isEmpty())
-            hc.HcTextOut(text);
-        if (row > linesPerPage && i < count) {
+        if (!printed.text.isEmpty())
+            hc.HcTextOut(printed.text);
+        if (row > linesPerPage && i < rowCount) {
             row = 0;
             if (!nextPage(surface))
                 return false;
@@ -206,10 +373,34 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier)
 
     BoldLinesReset reset;
     emptyLinesAfter(table, count);
-    const bool small = count < kSmallListLimit;
     const int xDivisions = courier ? 150 : 130;
     const int columnWidth = courier ? 50 : 40;
     const int offset = courier ? 0 : 2;
+    const int columnX[3] = {offset + 2, columnWidth + 2 * offset, 2 * columnWidth + 3 * offset};
+
+    PageSurface& surface = PrintSurface();
+    if (!beginJob(surface, QPageLayout::Landscape))
+        return false;
+    surface.setFont(printFont(courier));
+    HardCopy hc(surface);
+    hc.HcInit(1, xDivisions, 1);
+
+    // A line wider than its column wraps onto the next rows of the column, so that no text
+    // runs into the next column or off the page: the narrowest column less a gap of one
+    // division.
+    const auto divisionX = [&hc, xDivisions](int d) {
+        return RoundHalfEven(double(hc.pageWidth()) * d / xDivisions);
+    };
+    const int gap = divisionX(1);
+    const int lastRight = hc.pageWidth();
+    const int width = std::min({divisionX(columnX[1]) - divisionX(columnX[0]),
+                                divisionX(columnX[2]) - divisionX(columnX[1]),
+                                lastRight - divisionX(columnX[2]) + gap}) -
+                      gap;
+    const std::vector<PrintedRow> printed = printedRows(surface, table, count, 8, width, true);
+    count = int(printed.size());
+
+    const bool small = count < kSmallListLimit;
     int rows = 0;
     int pages = 1;
     if (small) {
@@ -222,13 +413,6 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier)
         rows = (count + blocks - 1) / blocks;
         pages = (blocks + 2) / 3;
     }
-    const int columnX[3] = {offset + 2, columnWidth + 2 * offset, 2 * columnWidth + 3 * offset};
-
-    PageSurface& surface = PrintSurface();
-    if (!beginJob(surface, QPageLayout::Landscape))
-        return false;
-    surface.setFont(printFont(courier));
-    HardCopy hc(surface);
     hc.HcInit(1, xDivisions, rows + 8);
     const QString title = lineText(table[0]);
     int page = small ? 0 : 1;
@@ -239,11 +423,9 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier)
         for (int r = 1; r <= rows; ++r) {
             for (int c = 0; c < 3; ++c) {
                 const int k = line + c * rows;
-                const QString text =
-                    k <= count
-                        ? QString::fromStdString(TrimTrailingBlanks(table[std::size_t(k)].view()))
-                        : QString();
-                setFont(surface, 8, isBold(k));
+                const bool inList = k >= 1 && k <= count;
+                const QString text = inList ? printed[std::size_t(k - 1)].text : QString();
+                setFont(surface, 8, inList && printed[std::size_t(k - 1)].bold);
                 hc.HcMoveToDiv(columnX[c], r + 5);
                 if (!text.isEmpty())
                     hc.HcTextOut(text);

@@ -11,6 +11,10 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 class QImage;
 class QWidget;
 
@@ -36,6 +40,21 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier);
 // The framed headers of the two layouts; page 0 prints no page number.
 void PrintPageHeader(HardCopy& hc, const QString& title);
 void PrintColumnsHeader(HardCopy& hc, const QString& title, int page);
+
+// A text as print lines: a text that does not fit one line of PrintBuffer (65 bytes) goes on
+// over the next lines, broken after the last blank that fits (inside a word only when none
+// does), at whole characters; the lines after the first keep the text's indent.
+std::vector<std::string> PrintLinePieces(std::string_view text);
+
+// Appends text to PrintBuffer after PrintLineCount as PrintLinePieces does; returns the number
+// of its first line, 0 when the buffer is full.
+int AppendWrappedPrintLine(std::string_view text);
+
+// A row of two columns as print lines: first padded with blanks to width characters, then
+// second. A first of width characters or more is not cut: it takes lines of its own and
+// second follows under its column.
+std::vector<std::string> TwoColumnPrintLines(std::string_view first, int width,
+                                             std::string_view second);
 
 // The surface jobs are drawn on: the program's printer unless a test installed its own
 // (nullptr restores the printer).

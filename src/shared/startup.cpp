@@ -6,6 +6,7 @@
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/pictures.h"
+#include "shared/qtlanguage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -115,6 +116,8 @@ void InitSharedData(const std::string& programDir)
     StartupFailed = 0;
     DataDir = ProgramDir + "tavrino25_26/" + "/";
     LoadLanguageSetting();
+    // Without the system's catalogue Qt's dialogs stay in English; nothing else is lost.
+    InstallQtTranslations(LanguageIndex);
 
     for (auto& line : UITextTable)
         line.clear();
