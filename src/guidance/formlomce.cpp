@@ -326,6 +326,8 @@ void TFlomce::setCaptions()
     auto label = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
     label("Label30")->setText(infoCaption(46));
     label("LabelBach2")->setText(infoCaption(47));
+    label("LabelBach3")->setText(UIText(86));
+    label("LabelBach4")->setText(UIText(98));
     label("LabelEva1")->setText(infoCaption(48));
     label("LabelEva2")->setText(infoCaption(48));
     LabelLOMCE2->setText(infoCaption(49));

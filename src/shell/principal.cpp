@@ -340,6 +340,12 @@ void Tform0::setCaptions()
         e.label->setProperty("hintText", e.hint);
         setHint(e.label, e.label != LabelCarreras && e.label != LabelCat);
     }
+    setWindowTitle(T(338));
+    // The language panel.
+    Label11->setText(T(396));
+    ButtonGrabar->setText(T(397));
+    Label12->setText(T(398));
+    ButtonRetroConf->setText(T(82));
     LabelDejar->setText(lines({T(587), T(588)}));
     LabelDejar->setToolTip(PlainToolTip(T(580)));
     ImageDejar->setToolTip(PlainToolTip(T(580)));

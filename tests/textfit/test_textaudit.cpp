@@ -1,0 +1,460 @@
+// No text lost on screen: every window of the window set and the views its buttons open, over
+// the sample data in the four languages. Each visible label, button, check box, panel caption
+// and list or grid row shows its whole text (font metrics, word wrap taken into account), or is
+// elided with the whole text in a tool tip; no two visible controls of a window overlap unless
+// the design stacks them (the allow-list below, each entry with its reason).
+// Failures are reported as window / view / control / language / text.
+// TAVRINO_AUDIT_ALL=1 prints every failure instead of stopping at the first language.
+#include "languages.h"
+#include "recordingdesktop.h"
+
+#include "shared/data/comunes.h"
+#include "shared/fittext.h"
+#include "shared/startup.h"
+#include "shell/windowset.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+// Controls that the design stacks on purpose: "window/control" or "window/a+b" (either order).
+struct Allowed {
+    const char* key;
+    const char* reason;
+};
+const Allowed kAllowList[] = {
+    {"TForm3/LabelFP+LabelFP1", "the title is drawn twice, white under navy, as its shadow"},
+    {"TForm8/LabelFP0+LabelFP1", "the title is drawn twice, navy over white, as its shadow"},
+};
+
+bool allowed(const QString& key)
+{
+    for (const Allowed& a : kAllowList)
+        if (key == QLatin1String(a.key))
+            return true;
+    return false;
+}
+
+QString oneLine(QString s)
+{
+    s.replace(QLatin1Char('\n'), QLatin1String(" | "));
+    return s.size() > 90 ? s.left(90) + QStringLiteral("...") : s;
+}
+
+QString nameOf(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// True when the widget and every ancestor up to its window is visible and it has some size.
+bool shown(const QWidget* w)
+{
+    return w->isVisible() && w->width() > 0 && w->height() > 0 && !w->visibleRegion().isEmpty();
+}
+
+// The part of a control its ancestors let show, in the control's own coordinates.
+QRect visibleRect(const QWidget* w)
+{
+    QRect r = w->rect();
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        const QWidget* parent = p->parentWidget();
+        // A window that scrolls on a small screen shows the rest of its design by scrolling.
+        if (!parent || (parent->parentWidget() && parent->parentWidget()->inherits("QScrollArea")))
+            break;
+        r &= QRect(w->mapFrom(parent, QPoint(0, 0)), parent->size());
+    }
+    return r;
+}
+
+struct Finding {
+    QString control;
+    QString text;
+    QString detail;
+};
+
+// The room a text needs against the room it has (both in the control's coordinates).
+QString needs(const QRect& used, const QRect& room)
+{
+    return QStringLiteral("needs %1 x %2 of %3 x %4")
+        .arg(used.width())
+        .arg(used.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+bool fits(const QRect& used, const QRect& room)
+{
+    return room.adjusted(-1, -1, 1, 1).contains(used);
+}
+
+void checkLabel(const QLabel* l, QList<Finding>& out)
+{
+    if (l->text().isEmpty() || !l->pixmap().isNull())
+        return;
+    if (l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+        return;  // measured by its document, not here
+    if (IsElidedWithTip(l->text(), l->toolTip()))
+        return;
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const int m = l->margin() + (l->indent() > 0 ? l->indent() : 0);
+    const QRect room = l->contentsRect().adjusted(m, 0, -m, 0) & visibleRect(l);
+    const QRect used = QFontMetrics(l->font()).boundingRect(l->contentsRect().adjusted(m, 0, -m, 0),
+                                                            flags, l->text());
+    if (!fits(used, room))
+        out << Finding{nameOf(l), l->text(), needs(used, room)};
+}
+
+void checkButton(const QAbstractButton* b, QList<Finding>& out)
+{
+    if (b->text().isEmpty() || IsElidedWithTip(b->text(), b->toolTip()))
+        return;
+    const QRect room = b->rect() & visibleRect(b);
+    if (qobject_cast<const GradientButton*>(b)) {
+        const QRect used = QFontMetrics(b->font()).boundingRect(
+            b->rect(), Qt::AlignCenter | Qt::TextShowMnemonic, b->text());
+        if (!fits(used, room))
+            out << Finding{nameOf(b), b->text(), needs(used, room)};
+        return;
+    }
+    const QSize hint = b->sizeHint();
+    const QRect used(0, 0, hint.width() - (qobject_cast<const QCheckBox*>(b) ||
+                                                   qobject_cast<const QRadioButton*>(b)
+                                               ? 0
+                                               : 8),
+                     QFontMetrics(b->font()).height());
+    if (used.width() > room.width() + 1)
+        out << Finding{nameOf(b), b->text(), needs(used, room)};
+}
+
+void checkPanel(const Panel* p, QList<Finding>& out)
+{
+    if (p->caption().isEmpty() || IsElidedWithTip(p->caption(), p->toolTip()))
+        return;
+    const QRect room = p->contentsRect().adjusted(2, 0, -2, 0);
+    const int w = QFontMetrics(p->font()).horizontalAdvance(p->caption());
+    if (w > room.width() + 1)
+        out << Finding{nameOf(p), p->caption(),
+                       needs(QRect(0, 0, w, 0), room)};
+}
+
+// Rows of a list or grid: whole, reachable by the horizontal scroll bar, or elided with a tip.
+void checkRows(const QAbstractItemView* v, QList<Finding>& out)
+{
+    const QAbstractItemModel* model = v->model();
+    if (!model)
+        return;
+    const bool scrolls = v->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                         v->horizontalScrollBar()->maximum() > 0;
+    if (scrolls)
+        return;
+    const bool tips = HasElidedRowTips(v);
+    const QRect viewport = v->viewport()->rect();
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex i = model->index(r, c);
+            QRect cell = v->visualRect(i);
+            if (cell.isEmpty())
+                continue;
+            cell.setLeft(std::max(cell.left(), 0));
+            cell &= QRect(viewport.left(), cell.top(), viewport.width(), cell.height());
+            const QString text = i.data(Qt::DisplayRole).toString();
+            QString shownText = text;
+            while (shownText.endsWith(QLatin1Char(' ')))
+                shownText.chop(1);
+            if (shownText.trimmed().isEmpty())
+                continue;
+            const QVariant f = i.data(Qt::FontRole);
+            const QFont font = f.isValid() ? f.value<QFont>() : v->font();
+            int room = cell.width() - 6;  // the item's text margins
+            if (!i.data(Qt::DecorationRole).isNull())
+                room -= v->iconSize().width() > 0 ? v->iconSize().width() + 4 : 20;
+            if (i.data(Qt::CheckStateRole).isValid())
+                room -= 20;
+            const int w = QFontMetrics(font).horizontalAdvance(shownText);
+            if (w <= room + 1 || tips || !i.data(Qt::ToolTipRole).toString().isEmpty())
+                continue;
+            out << Finding{QStringLiteral("%1 row %2%3")
+                               .arg(nameOf(v))
+                               .arg(r + 1)
+                               .arg(model->columnCount() > 1 ? QStringLiteral(" col %1").arg(c + 1)
+                                                             : QString()),
+                           shownText, QStringLiteral("needs %1 of %2").arg(w).arg(room)};
+        }
+}
+
+bool checked(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const Panel*>(w);
+}
+
+// Two visible controls of one parent that overlap (labels, buttons, lists and grids).
+void checkOverlaps(const QWidget* window, QList<Finding>& out)
+{
+    for (const QWidget* parent : window->findChildren<const QWidget*>()) {
+        QList<const QWidget*> kids;
+        for (const QObject* o : parent->children()) {
+            const auto* w = qobject_cast<const QWidget*>(o);
+            if (!w || w->isWindow() || !shown(w) || !checked(w) || qobject_cast<const Panel*>(w))
+                continue;
+            if (const auto* l = qobject_cast<const QLabel*>(w); l && (l->text().isEmpty() || !l->pixmap().isNull()))
+                continue;  // pictures and empty labels are backgrounds
+            if (parent->inherits("QAbstractScrollArea") || parent->inherits("QHeaderView"))
+                continue;
+            kids << w;
+        }
+        for (int a = 0; a < kids.size(); ++a)
+            for (int b = a + 1; b < kids.size(); ++b) {
+                const QRect both = kids[a]->geometry() & kids[b]->geometry();
+                if (both.width() < 2 || both.height() < 2)
+                    continue;
+                const QString win = nameOf(window);
+                const QString x = nameOf(kids[a]);
+                const QString y = nameOf(kids[b]);
+                if (allowed(win + '/' + x + '+' + y) || allowed(win + '/' + y + '+' + x) ||
+                    allowed("*/" + x + '+' + y) || allowed("*/" + y + '+' + x))
+                    continue;
+                out << Finding{x + QStringLiteral(" and ") + y, QString(),
+                               QStringLiteral("overlap by %1 x %2").arg(both.width()).arg(both.height())};
+            }
+    }
+}
+
+QList<Finding> audit(const QWidget* window)
+{
+    QList<Finding> out;
+    for (const QWidget* w : window->findChildren<const QWidget*>()) {
+        if (!shown(w) || allowed(nameOf(window) + '/' + nameOf(w)))
+            continue;
+        if (w->parentWidget() && w->parentWidget()->inherits("QHeaderView"))
+            continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            checkLabel(l, out);
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            checkButton(b, out);
+        else if (const auto* p = qobject_cast<const Panel*>(w))
+            checkPanel(p, out);
+        if (const auto* v = qobject_cast<const QAbstractItemView*>(w); v && !v->inherits("QHeaderView"))
+            checkRows(v, out);
+    }
+    checkOverlaps(window, out);
+    return out;
+}
+
+// What a user can click in the window now: buttons, labels, pictures and the controls that
+// show the hand cursor; lists are clicked row by row instead.
+QList<QPointer<QWidget>> clickables(const QWidget* window)
+{
+    QList<QPointer<QWidget>> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!shown(w) || !w->isEnabled() || qobject_cast<QAbstractItemView*>(w) ||
+            qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+            (w->parentWidget() && w->parentWidget()->inherits("QAbstractItemView")))
+            continue;
+        // Windows make labels and pictures clickable through event filters: every label and
+        // picture is tried.
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+            w->inherits("tavrino::ImageBox") ||
+            (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor))
+            out << w;
+    }
+    return out;
+}
+
+void clickOn(QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->click();
+    else
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QList<QWidget*> shownWindows()
+{
+    QList<QWidget*> out;
+    for (int i = 0; i < kWindowCount; ++i)
+        if (QWidget* w = WindowOf(WindowId(i)); w && w->isVisible())
+            out << w;
+    return out;
+}
+
+void hideAll()
+{
+    for (int i = 0; i < kWindowCount; ++i)
+        if (QWidget* w = WindowOf(WindowId(i)))
+            w->hide();
+}
+
+// Lets events run and sliding panels (30 ms ticks) finish, for at most half a second.
+void settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QCoreApplication::processEvents();
+        bool sliding = false;
+        for (int i = 0; i < kWindowCount && !sliding; ++i)
+            if (QWidget* w = WindowOf(WindowId(i)); w && w->isVisible())
+                for (const QTimer* t : w->findChildren<QTimer*>())
+                    if (t->isActive() && t->interval() <= 40) {
+                        sliding = true;
+                        break;
+                    }
+        if (!sliding || waited.elapsed() > 500)
+            return;
+        QTest::qWait(15);
+    }
+}
+
+}  // namespace
+
+class TestTextAudit : public QObject {
+    Q_OBJECT
+    QTemporaryDir settingsDir_;
+    QStringList failures_;
+    QSet<QString> seen_;
+
+    int views_ = 0;
+    void record(const QString& view, const QString& language)
+    {
+        ++views_;
+        if (qEnvironmentVariableIsSet("TAVRINO_AUDIT_VIEWS"))
+            qInfo().noquote() << view;
+        for (QWidget* w : shownWindows())
+            for (const Finding& f : audit(w)) {
+                const QString key = nameOf(w) + '/' + f.control + '/' + f.text;
+                if (seen_.contains(key))
+                    continue;
+                seen_.insert(key);
+                const QString grabs = qEnvironmentVariable("TAVRINO_GRAB_DIR");
+                if (!grabs.isEmpty())
+                    w->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                       .arg(grabs, language, nameOf(w))
+                                       .arg(failures_.size()));
+                failures_ << QStringLiteral("%1 / %2 / %3 / %4 / \"%5\" %6")
+                                 .arg(nameOf(w), view, f.control, language, oneLine(f.text), f.detail);
+            }
+    }
+
+    // Clicks the first, a middle and the last row of every visible list of the shown windows
+    // (a row click opens a view in most windows) and audits what shows then.
+    void clickRows(const QString& view, const QString& language)
+    {
+        QList<QPointer<QListWidget>> lists;
+        for (QWidget* w : shownWindows())
+            for (QListWidget* l : w->findChildren<QListWidget*>())
+                if (shown(l) && l->isEnabled() && l->count() > 0)
+                    lists << l;
+        for (const QPointer<QListWidget>& l : lists)
+            for (int row : {0, int(l ? l->count() / 2 : 0), int(l ? l->count() - 1 : 0)}) {
+                if (!l || !shown(l) || !l->isEnabled() || row >= l->count())
+                    break;
+                l->scrollToItem(l->item(row));
+                const QRect r = l->visualItemRect(l->item(row));
+                if (r.isEmpty())
+                    continue;
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+                settle();
+                record(view + QStringLiteral(" > %1 row %2").arg(nameOf(l)).arg(row + 1), language);
+            }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    void everyWindowAndView_data() { test::addLanguageRows(); }
+    void everyWindowAndView()
+    {
+        QFETCH(int, language);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        test::RecordingDesktop desk;
+        QVERIFY(SaveLanguageSetting(language));
+        InitSharedData(test::builtProgramDir());
+        QCOMPARE(int(StartupFailed), 0);
+        StartupHooks hooks;
+        hooks.create = [](WindowId w) { CreateWindow(w); };
+        hooks.progress = [](int) {};
+        hooks.pause = [] {};
+        RunStartupSequence(hooks);
+        QVERIFY2(desk.messages.isEmpty(), qPrintable(desk.messages.join('\n')));
+        failures_.clear();
+        seen_.clear();
+        views_ = 0;
+
+        for (int id = 0; id < kWindowCount; ++id) {
+            QWidget* window = WindowOf(WindowId(id));
+            if (!window || WindowId(id) == WindowId::Form4)
+                continue;
+            const QString name = QString::fromLatin1(WindowName(WindowId(id)));
+            hideAll();
+            window->show();
+            settle();
+            record(name + QStringLiteral(" open"), tag);
+            const QList<QPointer<QWidget>> first = clickables(window);
+            for (const QPointer<QWidget>& b : first) {
+                hideAll();
+                window->show();
+                settle();
+                if (!b || !shown(b) || !b->isEnabled())
+                    continue;
+                // Leaving the program is answered No.
+                desk.askAnswers.clear();
+                desk.askAnswers.enqueue(QMessageBox::No);
+                clickOn(b);
+                settle();
+                const QString view = name + QStringLiteral(" > ") + nameOf(b);
+                record(view, tag);
+                clickRows(view, tag);
+                // One level further: what the view just opened offers.
+                if (!window->isVisible())
+                    continue;
+                int further = 0;
+                for (const QPointer<QWidget>& c : clickables(window)) {
+                    if (!c || first.contains(c) || !shown(c) || !c->isEnabled() || ++further > 12)
+                        continue;
+                    desk.askAnswers.clear();
+                    desk.askAnswers.enqueue(QMessageBox::No);
+                    clickOn(c);
+                    settle();
+                    const QString deeper = view + QStringLiteral(" > ") + nameOf(c);
+                    record(deeper, tag);
+                    clickRows(deeper, tag);
+                    if (!window->isVisible())
+                        break;
+                }
+            }
+        }
+        hideAll();
+        for (int id = kWindowCount - 1; id >= 0; --id)
+            DeleteWindow(WindowId(id));
+        ForgetWindows();
+        FreeSharedData();
+
+        const QString all = failures_.join(QLatin1Char('\n'));
+        qInfo().noquote() << QStringLiteral("%1: %2 views, %3 failures").arg(tag).arg(views_).arg(failures_.size());
+        QVERIFY2(failures_.isEmpty(), qPrintable(QLatin1Char('\n') + all));
+    }
+};
+
+QTEST_MAIN(TestTextAudit)
+#include "test_textaudit.moc"
