@@ -462,14 +462,10 @@ void TFormCat::BotImprimirMouseUp()
     if (row >= 0 && row < FamilyCount)
         family = TrimTrailingBlanks(fromChar(Families[std::size_t(row + 1)].view(), 2, std::size_t(ListWidth)));
     PrintBuffer[0] = TrimTrailingBlanks(UIText(103)) + ": " + family;
-    int count = 0;
+    PrintLineCount = 0;
     int bold = 0;
-    auto add = [&count](const std::string& text) {
-        if (count >= kPrintLineCapacity)
-            return 0;
-        PrintBuffer[std::size_t(++count)] = text;
-        return count;
-    };
+    // A line longer than a print line goes on over the next lines instead of being cut.
+    auto add = [](const std::string& text) { return AppendWrappedPrintLine(text); };
     for (int k = 1; k <= 5; ++k) {
         QListWidget* list = ListCat[std::size_t(k)];
         if (list->count() == 0)
@@ -482,7 +478,6 @@ void TFormCat::BotImprimirMouseUp()
             add(" -" + list->item(i)->text().toStdString());
     }
     BoldLines[0] = bold;
-    PrintLineCount = count;
     if (RunPrintDialog(this))
         PrintLines(PrintBuffer, PrintLineCount, false, 12);
 }

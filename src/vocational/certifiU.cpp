@@ -450,13 +450,9 @@ void TCertifica::ListFPExpliMouseUp(int item)
 void TCertifica::BotImprimirClick()
 {
     const int n = int(CertificateLines.size()) - 1;
-    int count = 0;
-    auto add = [&count](const std::string& text) {
-        if (count >= kPrintLineCapacity)
-            return 0;
-        PrintBuffer[std::size_t(++count)] = text;
-        return count;
-    };
+    PrintLineCount = 0;
+    // A line longer than a print line goes on over the next lines instead of being cut.
+    auto add = [](const std::string& text) { return AppendWrappedPrintLine(text); };
     PrintBuffer[0] = UIText(580);
     add(std::string(UIText(583)) + ":");
     // The family heading: the line before the first certificate, or the family's own heading
@@ -488,7 +484,6 @@ void TCertifica::BotImprimirClick()
         add(std::string(UIText(582)) + ": " + CertificateHours(detail));
         add({});
     }
-    PrintLineCount = count;
     int bold = 0;
     for (int line : boldCertificates)
         if (line > 0 && bold < kBoldLineCapacity)

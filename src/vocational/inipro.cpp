@@ -686,7 +686,7 @@ void TFIniPro::listPlacesOfProvince(int list, char letter, bool printing)
     SlidePanel(TimerSlide, Slide, PanelSel, 1);
     if (printing)
         for (const CentreRow& r : rows)
-            AppendPrintLine(std::string(utf8Left(r.first, 44)) + r.second);
+            AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
 }
 
 // ---- Printing ----------------------------------------------------------------------------------

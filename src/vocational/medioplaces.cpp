@@ -6,6 +6,7 @@
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
+#include "shared/printing.h"
 #include "shared/desktop.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
@@ -139,7 +140,7 @@ void TForm3::listCentresOfTitleInRegion(bool printing)
         (void)heading;
         AppendPrintLine("");
         for (const CentreRow& r : rows)
-            AppendPrintLine(left44(r.first) + r.second);
+            AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
         return;
     }
     listSelFP->hide();
@@ -313,7 +314,7 @@ void TForm3::listPlacesOfProvince(int list, char letter, bool printing)
     SlidePanel(TimerSlide, Slide, PanelSelec, 1);
     if (printing)
         for (const CentreRow& r : rows)
-            AppendPrintLine(left44(r.first) + r.second);
+            AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
 }
 
 void TForm3::BotTodoFPClick()

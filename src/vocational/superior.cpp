@@ -892,7 +892,7 @@ void TForm8::listPlacesOfProvince(int list, char letter, bool printing)
     if (printing) {
         PrintLineCount = 0;
         for (const CentreRow& r : rows)
-            AppendPrintLine(std::string(utf8Left(r.first, 44)) + r.second);
+            AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
     }
 }
 
@@ -1094,7 +1094,8 @@ void TForm8::BotImprimirClick()
     if (list < 1 || list > 4)
         return;
     listPlacesOfProvince(list, letter, true);
-    // Each line is its first 44 characters and the second column; the centres are bold.
+    // Each line is the first column padded to 44 characters and the second column (a longer
+    // first column takes lines of its own); the centres are bold.
     BoldLines[0] = 0;
     for (int i = 1; i <= PrintLineCount; ++i)
         if (PrintBuffer[std::size_t(i)].at(1) == '-' && BoldLines[0] < kBoldLineCapacity)

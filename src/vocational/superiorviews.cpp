@@ -3,6 +3,7 @@
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
+#include "shared/printing.h"
 
 #include <QString>
 
@@ -12,7 +13,6 @@ namespace tavrino {
 
 namespace {
 
-constexpr int kPrintWidth = 65;
 
 int headingCount() { return std::clamp(HigherHeadingCount, 0, kListCapacity); }
 int titleCount() { return std::clamp(HigherTitleCount, 0, kListCapacity); }
@@ -195,9 +195,8 @@ int AppendPrintLine(const std::string& line)
 {
     if (PrintLineCount < 0 || PrintLineCount >= kPrintLineCapacity)
         return 0;
-    ++PrintLineCount;
-    PrintBuffer[std::size_t(PrintLineCount)] = left(line, kPrintWidth);
-    return PrintLineCount;
+    // A line longer than a print line goes on over the next lines instead of being cut.
+    return AppendWrappedPrintLine(line);
 }
 
 void AppendLinesToPrint(const std::vector<std::string>& lines)
@@ -240,7 +239,7 @@ TitleSheet BuildTitleSheet(int title, const std::vector<int>& regions, PlaceBrow
         AppendPrintLine("***  " + RegionPrintName(region) + "***");
         AppendPrintLine("");
         for (const CentreRow& r : rows)
-            AppendPrintLine(left(r.first, 44) + r.second);
+            AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
     }
     return sheet;
 }

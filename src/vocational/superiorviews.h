@@ -48,10 +48,11 @@ std::vector<CentreRow> PlaceCentreRows(int list, const std::vector<std::int32_t>
 
 // ---- Printing ------------------------------------------------------------------------------------
 
-// Appends the lines of a section to PrintBuffer after PrintLineCount, each cut to 65 characters,
-// as far as the buffer holds.
+// Appends the lines of a section to PrintBuffer after PrintLineCount, a line longer than a print
+// line going on over the next lines, as far as the buffer holds.
 void AppendLinesToPrint(const std::vector<std::string>& lines);
-// Appends one line (cut to 65 characters) and returns its number, 0 when the buffer is full.
+// Appends one line (wrapped like AppendWrappedPrintLine) and returns the number of its first
+// print line, 0 when the buffer is full.
 int AppendPrintLine(const std::string& line);
 
 // The printed sheet of title over regions (in that order): title, the three sections with bold
