@@ -5,6 +5,8 @@
 #include "recordingdesktop.h"
 
 #include "degrees/grados.h"
+#include "vocational/superior.h"
+#include "vocational/superiorviews.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
 #include "shared/printing.h"
@@ -192,6 +194,45 @@ private slots:
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         }
         w.reset();
+        FreeSharedData();
+    }
+
+    // The higher-level title sheets over the sample data: three titles, every region, in
+    // three columns.
+    void titleSheets_data() { test::addLanguageRows(); }
+    void titleSheets()
+    {
+        QFETCH(int, language);
+        QVERIFY(SaveLanguageSetting(language));
+        InitSharedData(test::builtProgramDir());
+        QCOMPARE(int(StartupFailed), 0);
+        auto form1 = std::make_unique<TForm1>();
+        auto w = std::make_unique<TForm8>();
+        Form8 = w.get();
+        QVERIFY2(desk_->messages.isEmpty(), qPrintable(desk_->messages.join('\n')));
+        std::vector<int> regions;
+        for (int r = 1; r <= kRegionCount; ++r)
+            regions.push_back(r);
+        std::vector<int> titles;
+        for (int t : {1, HigherTitleCount / 2, HigherTitleCount})
+            for (int k = t; k >= 1; --k)
+                if (HigherTitles[std::size_t(k)].view().substr(0, 1) != "-") {
+                    titles.push_back(k);
+                    break;
+                }
+        QVERIFY(!titles.empty());
+        for (int t : titles) {
+            checkPrintout(QStringLiteral("title%1").arg(t), [&] {
+                BuildTitleSheet(t, regions, w->Places);
+                MarkRegionHeadingsBold();
+                QVERIFY(PrintLineCount > 10);
+                if (RunPrintDialog(nullptr))
+                    PrintColumns(PrintBuffer, PrintLineCount, true);
+            });
+        }
+        Form8 = nullptr;
+        w.reset();
+        form1.reset();
         FreeSharedData();
     }
 };
