@@ -82,6 +82,16 @@ QRect visibleRect(const QWidget* w)
     return r;
 }
 
+// room cut to the columns its ancestors show. Only sideways: panels slide open by growing
+// downwards, and a panel caught half open says nothing about the text.
+QRect sideways(QRect room, const QWidget* w)
+{
+    const QRect shownPart = visibleRect(w);
+    room.setLeft(std::max(room.left(), shownPart.left()));
+    room.setRight(std::min(room.right(), shownPart.right()));
+    return room;
+}
+
 struct Finding {
     QString control;
     QString text;
@@ -114,7 +124,7 @@ void checkLabel(const QLabel* l, QList<Finding>& out)
         return;
     const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
     const int m = l->margin() + (l->indent() > 0 ? l->indent() : 0);
-    const QRect room = l->contentsRect().adjusted(m, 0, -m, 0) & visibleRect(l);
+    const QRect room = sideways(l->contentsRect().adjusted(m, 0, -m, 0), l);
     const QRect used = QFontMetrics(l->font()).boundingRect(l->contentsRect().adjusted(m, 0, -m, 0),
                                                             flags, l->text());
     if (!fits(used, room))
@@ -125,7 +135,7 @@ void checkButton(const QAbstractButton* b, QList<Finding>& out)
 {
     if (b->text().isEmpty() || IsElidedWithTip(b->text(), b->toolTip()))
         return;
-    const QRect room = b->rect() & visibleRect(b);
+    const QRect room = sideways(b->rect(), b);
     if (qobject_cast<const GradientButton*>(b)) {
         const QRect used = QFontMetrics(b->font()).boundingRect(
             b->rect(), Qt::AlignCenter | Qt::TextShowMnemonic, b->text());
