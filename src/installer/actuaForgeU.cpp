@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSslConfiguration>
+#include <QStorageInfo>
 #include <QTimer>
 
 namespace tavrino::setup {
@@ -25,6 +27,8 @@ const QString kConnectionFailed = QStringLiteral(
 const QString kDownloadTrouble = QStringLiteral(
     " ¡ Problemas con el archivo bajado de Internet ! \n Habrá que repetir la bajada... ");
 const QString kNoShortcut = QStringLiteral(" No se ha podido crear el acceso directo en el Escritorio. ");
+const QString kTooBig = QStringLiteral(" El archivo que se descarga es demasiado grande \n (más de %1 MB). ");
+const QString kNoSpace = QStringLiteral(" No hay espacio libre suficiente en %1 \n (hacen falta %2 MB). ");
 const QString kIntro = QStringLiteral(
     "   Programa para Instalar el Tavrino\n\nDesde este programa puedes descargar fácilmente el programa.");
 const QString kEndText = QStringLiteral(
@@ -68,7 +72,14 @@ QUrl DefaultArchiveUrl()
     return QUrl(QStringLiteral(TAVRINO_SETUP_URL));
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::actuaForgeU>()), m_url(DefaultArchiveUrl())
+qint64 DefaultDownloadLimit()
+{
+    return qint64(TAVRINO_SETUP_MAX_DOWNLOAD_MB) * 1000 * 1000;
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::actuaForgeU>()), m_url(DefaultArchiveUrl()),
+      m_downloadLimit(DefaultDownloadLimit())
 {
     ui->setupUi(this);
     setStyleSheet(QStringLiteral(
@@ -77,6 +88,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::actua
         "#LabelNota { font-size: 16px; }"
         "#lblSize { font-size: 14px; }"
         "#ButBajarZip { color: #800000; font-weight: bold; font-size: 16px; }"
+        "#ButBajarZip:disabled { color: #9a9a9a; }"
         "#BitBtn1 { font-size: 14px; }"
         "#Labelfin2 { font-weight: bold; }"));
     QFont endFont = ui->LabelNota2->font();
@@ -122,6 +134,16 @@ void TForm1::setMessageSink(std::function<void(const QString&)> sink)
     m_sink = std::move(sink);
 }
 
+void TForm1::setDownloadLimit(qint64 bytes)
+{
+    m_downloadLimit = bytes;
+}
+
+void TForm1::setExtraCaCertificates(const QList<QSslCertificate>& certificates)
+{
+    m_extraCas = certificates;
+}
+
 void TForm1::FormCreate()
 {
     resize(550, 659);
@@ -164,6 +186,22 @@ void TForm1::ButBajarZipClick()
 {
     if (m_stage == Stage::Downloading || m_stage == Stage::Unpacking)
         return;
+    // Nothing is written through a link, nor where a folder should be.
+    const QString folder = QDir::cleanPath(BaseFolder);
+    const QString archive = BaseFolder + kArchiveName;
+    const QFileInfo folderInfo(folder);
+    QString trouble;
+    if (folderInfo.isSymLink())
+        trouble = LocalTrouble(folder, QStringLiteral("es un enlace"));
+    else if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+        trouble = LocalTrouble(folder, QStringLiteral("no se puede crear la carpeta"));
+    else if (QFileInfo(archive).isSymLink())
+        trouble = LocalTrouble(archive, QStringLiteral("es un enlace"));
+    if (!trouble.isEmpty()) {
+        message(trouble);
+        return;
+    }
+
     ui->ProgressBar1->setVisible(true);
     ui->LabelNota->setText(QStringLiteral("....Descargando...."));
     ui->ButBajarZip->setEnabled(false);
@@ -171,13 +209,16 @@ void TForm1::ButBajarZipClick()
     m_cursorSet = true;
     setStage(Stage::Downloading);
 
-    QDir().mkpath(BaseFolder);
-    m_file = std::make_unique<QSaveFile>(BaseFolder + kArchiveName);
-    m_file->setDirectWriteFallback(false);
-    m_writeFailed = false;
-    m_workStarted = false;
-    if (!m_file->open(QIODevice::WriteOnly) || m_url.scheme() != QLatin1String("https") || !m_url.isValid()) {
+    if (m_url.scheme() != QLatin1String("https") || !m_url.isValid()) {
         connectionFailed();
+        return;
+    }
+    m_file = std::make_unique<QSaveFile>(archive);
+    m_file->setDirectWriteFallback(false);
+    m_localTrouble.clear();
+    m_workStarted = false;
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        localFailure(LocalTrouble(archive, m_file->errorString()));
         return;
     }
 
@@ -188,22 +229,47 @@ void TForm1::ButBajarZipClick()
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/3.0 (compatible; Indy Library)"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(kTransferTimeoutMs);
+    if (!m_extraCas.isEmpty()) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.addCaCertificates(m_extraCas);
+        request.setSslConfiguration(tls);
+    }
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, [this] {
         const QByteArray chunk = m_reply->readAll();
-        if (m_file && m_file->write(chunk) != chunk.size())
-            m_writeFailed = true;
+        if (m_file && !WriteAll(*m_file, chunk.constData(), chunk.size()))
+            stopTransfer(LocalTrouble(m_file->fileName(), m_file->errorString()));
     });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (!m_reply || !m_localTrouble.isEmpty())
+            return;
+        // Too big for the limit, or for the free space: stopped before it fills the disk.
+        if (std::max(received, total) > m_downloadLimit) {
+            stopTransfer(kTooBig.arg(m_downloadLimit / 1000000));
+            return;
+        }
         if (!m_workStarted) {
             m_workStarted = true;
+            const qint64 free = QStorageInfo(BaseFolder).bytesAvailable();
+            if (total > 0 && free >= 0 && total > free) {
+                stopTransfer(kNoSpace.arg(QDir::toNativeSeparators(QDir::cleanPath(BaseFolder)))
+                                 .arg((total + 999999) / 1000000));
+                return;
+            }
             HTTPWorkBegin(total > 0 ? total : 0);
         }
         HTTPWork(received);
     });
     connect(m_reply, &QNetworkReply::finished, this, &TForm1::transferFinished);
+}
+
+void TForm1::stopTransfer(const QString& why)
+{
+    m_localTrouble = why;
+    if (m_reply)
+        m_reply->abort();
 }
 
 void TForm1::transferFinished()
@@ -212,23 +278,33 @@ void TForm1::transferFinished()
     if (!reply || !m_file)
         return;
     reply->deleteLater();
-    const QByteArray rest = reply->readAll();
-    if (m_file->write(rest) != rest.size())
-        m_writeFailed = true;
+    m_reply = nullptr;
+    const QByteArray rest = m_localTrouble.isEmpty() ? reply->readAll() : QByteArray();
+    if (!WriteAll(*m_file, rest.constData(), rest.size()))
+        m_localTrouble = LocalTrouble(m_file->fileName(), m_file->errorString());
+    HTTPWorkEnd();
+    if (m_localTrouble.isEmpty() && m_file->size() > m_downloadLimit)
+        m_localTrouble = kTooBig.arg(m_downloadLimit / 1000000);
+    if (!m_localTrouble.isEmpty()) {
+        localFailure(m_localTrouble);
+        return;
+    }
 
     // Only a whole transfer with a success status is kept.
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool complete = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && !m_writeFailed;
+    bool complete = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (complete && length.isValid() && reply->rawHeader("Content-Encoding").isEmpty()
         && m_file->size() != length.toLongLong())
         complete = false;
-    HTTPWorkEnd();
     if (!complete) {
         connectionFailed();
         return;
     }
-    m_file->commit();
+    if (!m_file->commit()) {
+        localFailure(LocalTrouble(m_file->fileName(), m_file->errorString()));
+        return;
+    }
     m_file.reset();
     restoreCursor();
     QTimer::singleShot(m_settleDelay, this, &TForm1::unpackAndFinish);
@@ -241,6 +317,19 @@ void TForm1::connectionFailed()
     message(kConnectionFailed);
     setStage(Stage::Failed);
     close();
+}
+
+// Something on this machine failed: said as it is, and the window waits for another try.
+void TForm1::localFailure(const QString& text)
+{
+    dropDownload();
+    restoreCursor();
+    ui->ProgressBar1->setValue(0);
+    ui->ProgressBar1->setVisible(false);
+    ui->LabelNota->setText(kIntro);
+    message(text);
+    ui->ButBajarZip->setEnabled(true);
+    setStage(Stage::Start);
 }
 
 void TForm1::restoreCursor()
@@ -272,20 +361,28 @@ void TForm1::unpackAndFinish()
     ui->ProgressBar1->setRange(0, 100);
     ui->ProgressBar1->setValue(0);
     QCoreApplication::processEvents();
+    // The marker is part of the new folder: the install is whole or not at all.
+    const QString marker = kDataFolderName + QLatin1Char('/') + kMarkerName;
+    const auto writeMarker = [this, &marker](const QString& newFolder) {
+        return WriteMarkerFile(newFolder + QLatin1Char('/') + marker, QString())
+                   ? QString()
+                   : LocalTrouble(BaseFolder + marker, QStringLiteral("no se puede crear el fichero"));
+    };
     const UnpackResult result = UnpackArchive(
-        archive, BaseFolder, [this](double percent) { ArchiverOverallProgress(percent); }, m_limits);
-    QFile::remove(archive);
+        archive, BaseFolder, [this](double percent) { ArchiverOverallProgress(percent); }, m_limits, writeMarker);
     if (!result.ok) {
+        // What was installed before stays, and so does the archive.
         message(result.message);
         ui->ProgressBar1->setValue(0);
         ui->ButBajarZip->setEnabled(true);
         setStage(Stage::Start);
         return;
     }
-    WriteMarkerFile(BaseFolder + kDataFolderName + QLatin1Char('/') + kMarkerName, QString());
+    QFile::remove(archive);
     const QString desktopFolder = ShellFolderPath(SpecialFolder::Desktop, false);
     if (!CreateDesktopLink(BaseFolder + ProgramExe, QString(), BaseFolder, desktopFolder, LinkName))
-        message(kNoShortcut);
+        message(kNoShortcut + QStringLiteral("\n ")
+                + QDir::toNativeSeparators(QDir(desktopFolder).filePath(LauncherFileName(LinkName))));
     showEndScreen();
     ui->ButBajarZip->setEnabled(true);
     setStage(Stage::Finished);

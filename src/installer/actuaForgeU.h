@@ -9,7 +9,9 @@
 // transfer runs on the event loop.
 #include "installer/unpack.h"
 
+#include <QList>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -43,6 +45,8 @@ inline const QString ProgramExe = QStringLiteral("tavrino");
 
 // The address of the archive set at build time.
 QUrl DefaultArchiveUrl();
+// The largest download accepted, set at build time.
+qint64 DefaultDownloadLimit();
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -58,6 +62,10 @@ public:
     void setSettleDelay(int ms);
     void setArchiveLimits(const ArchiveLimits& limits);
     void setMessageSink(std::function<void(const QString&)> sink);
+    void setDownloadLimit(qint64 bytes);
+    // Certificate authorities trusted besides the system's for the download: for tests
+    // only, the program itself never calls it.
+    void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
 
     Stage stage() const { return m_stage; }
     QString documentsFolder() const { return DocumentsFolder; }
@@ -80,6 +88,8 @@ private:
     void message(const QString& text);
     void transferFinished();
     void connectionFailed();
+    void localFailure(const QString& text);
+    void stopTransfer(const QString& why);
     void unpackAndFinish();
     void showEndScreen();
     void dropDownload();
@@ -93,12 +103,14 @@ private:
     QUrl m_url;
     int m_settleDelay = 1000;
     ArchiveLimits m_limits;
+    qint64 m_downloadLimit = 0;
+    QList<QSslCertificate> m_extraCas;
+    QString m_localTrouble;
     std::function<void(const QString&)> m_sink;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QSaveFile> m_file;
     qint64 m_downloadKB = 0;
     bool m_workStarted = false;
-    bool m_writeFailed = false;
     bool m_cursorSet = false;
 };
 

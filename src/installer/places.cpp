@@ -110,6 +110,9 @@ bool CreateDesktopLink(const QString& target, const QString& arguments, const QS
                              .arg(desktopValue(QFileInfo(fileName).completeBaseName()), desktopValue(exec),
                                   desktopValue(workingFolder));
     const QString path = QDir(linkFolder).filePath(fileName);
+    // A link there would carry the launcher to its target.
+    if (QFileInfo(path).isSymLink())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -34,7 +34,7 @@ QString ShellFolderPath(SpecialFolder which, bool create);
 // Size of the file in bytes; 0 when it is not there.
 qint64 FileSizeOf(const QString& path);
 // Writes linkFolder/linkFileName's launcher for target; its name's ".lnk" becomes ".desktop".
-// False when the launcher could not be written.
+// False when the launcher could not be written, or when a link stands at its path.
 bool CreateDesktopLink(const QString& target, const QString& arguments, const QString& workingFolder,
                        const QString& linkFolder, const QString& linkFileName);
 // The launcher file name for a link name: "X.lnk" -> "X.desktop".

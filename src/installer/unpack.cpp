@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <zip.h>
 
@@ -37,6 +38,14 @@ UnpackResult refused(const QString& why)
     return r;
 }
 
+// A local failure: what could not be written, and why.
+UnpackResult failed(const QString& path, const QString& why)
+{
+    UnpackResult r;
+    r.message = LocalTrouble(path, why);
+    return r;
+}
+
 bool isLink(zip_t* z, zip_uint64_t i, bool* executable)
 {
     zip_uint8_t opsys = 0;
@@ -64,6 +73,24 @@ bool insideFolder(const QString& canonicalBase, QString folder)
 
 }  // namespace
 
+QString LocalTrouble(const QString& path, const QString& why)
+{
+    return QStringLiteral(" No se puede escribir en ") + QDir::toNativeSeparators(path) + QStringLiteral(" \n (")
+           + why + QStringLiteral(") ");
+}
+
+bool WriteAll(QIODevice& out, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 n = out.write(data, size);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 QString SafeEntryPath(const QString& entryName)
 {
     QString name = entryName;
@@ -82,7 +109,8 @@ QString SafeEntryPath(const QString& entryName)
 }
 
 UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
-                           const std::function<void(double)>& progress, const ArchiveLimits& limits)
+                           const std::function<void(double)>& progress, const ArchiveLimits& limits,
+                           const std::function<QString(const QString&)>& complete)
 {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> zip(
@@ -100,7 +128,10 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
         return refused(QStringLiteral("El archivo tiene demasiadas entradas (%1).").arg(count));
 
     // Every entry is checked before the first byte is written.
+    const std::uint64_t archiveBytes = std::uint64_t(std::max<qint64>(QFileInfo(zipPath).size(), 0));
+    const std::uint64_t totalBound = std::max(limits.ratioFloorBytes, limits.maxTotalRatio * archiveBytes);
     std::vector<Entry> entries;
+    QSet<QString> files, folders;
     std::uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
@@ -116,76 +147,118 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
         if (isLink(zip.get(), e.index, &e.executable))
             return refused(QStringLiteral("El archivo contiene un enlace: ") + e.name);
         e.folder = e.name.endsWith(QLatin1Char('/')) || e.name.endsWith(QLatin1Char('\\'));
+        // One path is one file or one folder: a file "a" beside "a/" or "a/b" would
+        // fail half-way through.
+        for (qsizetype slash = e.target.indexOf(QLatin1Char('/')); slash >= 0;
+             slash = e.target.indexOf(QLatin1Char('/'), slash + 1)) {
+            if (files.contains(e.target.left(slash)))
+                return refused(QStringLiteral("El archivo contiene dos entradas en ") + e.target.left(slash));
+            folders.insert(e.target.left(slash));
+        }
+        if (files.contains(e.target) || (!e.folder && folders.contains(e.target)))
+            return refused(QStringLiteral("El archivo contiene dos entradas en ") + e.target);
+        (e.folder ? folders : files).insert(e.target);
         e.size = st.size;
         if (e.size >= limits.ratioFloorBytes && e.size / std::max<zip_uint64_t>(st.comp_size, 1) > limits.maxRatio)
             return refused(QStringLiteral("El archivo tiene una compresión sospechosa: ") + e.name);
         total += e.size;
         if (total > limits.maxTotalBytes)
             return refused(QStringLiteral("El archivo es demasiado grande al descomprimirlo."));
+        if (total > totalBound)
+            return refused(QStringLiteral("El archivo tiene una compresión sospechosa: ") + e.name);
         if (!e.folder && e.target.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
             continue;
         entries.push_back(e);
     }
 
-    UnpackResult result;
-    QDir base(baseFolder);
+    // The new content goes into a temporary sibling of the base folder.
+    const QString finalFolder = QDir::cleanPath(baseFolder);
+    const QFileInfo finalInfo(finalFolder);
+    if (finalInfo.isSymLink())
+        return failed(finalFolder, QStringLiteral("es un enlace"));
+    if (finalInfo.exists() && !finalInfo.isDir())
+        return failed(finalFolder, QStringLiteral("existe y no es una carpeta"));
+    const QString parent = finalInfo.path();
+    if (!QDir().mkpath(parent))
+        return failed(parent, QStringLiteral("no se puede crear la carpeta"));
+    QTemporaryDir work(finalFolder + QStringLiteral(".tmp-XXXXXX"));
+    if (!work.isValid())
+        return failed(parent, work.errorString());
+    const QString newFolder = work.filePath(QStringLiteral("nuevo"));
+    QDir base(newFolder);
     if (!base.mkpath(QStringLiteral(".")))
-        return refused(QStringLiteral("No se puede crear la carpeta ") + baseFolder);
-    const QString canonicalBase = QFileInfo(baseFolder).canonicalFilePath();
+        return failed(parent, QStringLiteral("no se puede crear la carpeta"));
+    QFile::setPermissions(newFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    const QString canonicalBase = QFileInfo(newFolder).canonicalFilePath();
+
+    UnpackResult result;
     std::uint64_t written = 0;
     std::vector<char> buffer(1 << 16);
     for (const Entry& e : entries) {
+        const QString shown = QDir(finalFolder).filePath(e.target);
         const QString path = base.filePath(e.target);
         const QString folder = e.folder ? path : QFileInfo(path).path();
-        if (!insideFolder(canonicalBase, folder) || !base.mkpath(folder) || !insideFolder(canonicalBase, folder)) {
-            result.message = QStringLiteral("No se puede crear la carpeta ") + folder;
-            return result;
-        }
+        if (!insideFolder(canonicalBase, folder) || !base.mkpath(folder) || !insideFolder(canonicalBase, folder))
+            return failed(e.folder ? shown : QFileInfo(shown).path(), QStringLiteral("no se puede crear la carpeta"));
         if (e.folder)
             continue;
         std::unique_ptr<zip_file_t, EntryCloser> in(zip_fopen_index(zip.get(), e.index, 0));
-        QSaveFile out(path);
         if (!in) {
             return refused(QStringLiteral("El archivo está dañado: ")
                            + QString::fromUtf8(zip_strerror(zip.get())));
         }
-        if (!out.open(QIODevice::WriteOnly)) {
-            result.message = QStringLiteral("No se puede escribir ") + path;
-            return result;
-        }
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return failed(shown, out.errorString());
         std::uint64_t entryBytes = 0;
         for (;;) {
             const zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
             if (n < 0) {
-                out.cancelWriting();
                 return refused(QStringLiteral("El archivo está dañado: ") + e.name + QStringLiteral(" (")
                                + QString::fromUtf8(zip_file_strerror(in.get())) + QLatin1Char(')'));
             }
             if (n == 0)
                 break;
             entryBytes += std::uint64_t(n);
-            if (entryBytes > e.size) {
-                out.cancelWriting();
+            if (entryBytes > e.size)
                 return refused(QStringLiteral("El archivo está dañado: ") + e.name);
-            }
-            if (out.write(buffer.data(), n) != n) {
-                out.cancelWriting();
-                result.message = QStringLiteral("No se puede escribir ") + path;
-                return result;
-            }
+            if (!WriteAll(out, buffer.data(), n))
+                return failed(shown, out.errorString());
             written += std::uint64_t(n);
             if (progress && total > 0)
                 progress(100.0 * double(written) / double(total));
         }
-        if (!out.commit()) {
-            result.message = QStringLiteral("No se puede escribir ") + path;
-            return result;
-        }
+        if (!out.flush())
+            return failed(shown, out.errorString());
+        out.close();
+        if (out.error() != QFileDevice::NoError)
+            return failed(shown, out.errorString());
         QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
         if (e.executable)
             perms |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         QFile::setPermissions(path, perms);
         ++result.filesWritten;
+    }
+    if (complete) {
+        const QString why = complete(newFolder);
+        if (!why.isEmpty()) {
+            UnpackResult r;
+            r.message = why;
+            return r;
+        }
+    }
+
+    // Everything is written: the old content steps aside, the new one takes its place, and
+    // the old one goes with the temporary folder.
+    const QString oldFolder = work.filePath(QStringLiteral("anterior"));
+    const bool hadOld = finalInfo.exists();
+    if (hadOld && !QDir().rename(finalFolder, oldFolder))
+        return failed(finalFolder, QStringLiteral("no se puede reemplazar la carpeta"));
+    if (!QDir().rename(newFolder, finalFolder)) {
+        if (hadOld)
+            QDir().rename(oldFolder, finalFolder);
+        return failed(finalFolder, QStringLiteral("no se puede reemplazar la carpeta"));
     }
     if (progress)
         progress(100.0);

@@ -1,9 +1,15 @@
 #pragma once
-// Unpacking the downloaded archive below one base folder, with libzip.
+// Unpacking the downloaded archive as the new content of one base folder, with libzip.
 // Every entry is checked before anything is written: names that would land outside the
-// base folder (absolute paths, drive letters, "..") and links are refused, and the entry
-// count, the total unpacked size and the compression ratio of large entries are bounded.
-// Names ending in ".dll" are skipped; existing files are replaced.
+// base folder (absolute paths, drive letters, "..") or twice on one path (a file "a" and
+// a folder "a/") and links are refused, and the entry count, the total unpacked size and
+// the compression ratio (of each large entry, and of the declared total against the
+// archive's size) are bounded. Names ending in ".dll" are skipped.
+//
+// The entries are written into a new temporary sibling of the base folder, which takes the
+// base folder's place only when everything was written; on any failure it is removed and
+// the base folder is left as it was.
+#include <QIODevice>
 #include <QString>
 
 #include <cstdint>
@@ -17,6 +23,8 @@ struct ArchiveLimits {
     // Ratio of unpacked to packed size, checked on entries of at least ratioFloorBytes.
     std::uint64_t maxRatio = 500;
     std::uint64_t ratioFloorBytes = std::uint64_t(1) << 20;
+    // The declared total may reach this many times the archive's size, or ratioFloorBytes.
+    std::uint64_t maxTotalRatio = 100;
 };
 
 struct UnpackResult {
@@ -26,15 +34,25 @@ struct UnpackResult {
     int filesWritten = 0;
 };
 
+// The message for something that could not be written on this machine: the path and why.
+QString LocalTrouble(const QString& path, const QString& why);
+
+// Writes all size bytes, going on after a short write so that a failure leaves its reason
+// in out's errorString(); false when not everything was written.
+bool WriteAll(QIODevice& out, const char* data, qint64 size);
+
 // The name an entry takes below the base folder ("a/b.txt"), or an empty text when the
 // entry name is not a plain relative path: absolute, a drive letter, "..", empty parts.
 // Backslashes count as separators.
 QString SafeEntryPath(const QString& entryName);
 
-// Unpacks zipPath into baseFolder. progress receives the overall percentage (0..100)
-// as bytes are written.
+// Unpacks zipPath as the new content of baseFolder. progress receives the overall
+// percentage (0..100) as bytes are written. complete, when given, runs on the new folder
+// once every entry is in it and before it takes baseFolder's place; a message it returns
+// fails the whole unpacking.
 UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
                            const std::function<void(double)>& progress = {},
-                           const ArchiveLimits& limits = {});
+                           const ArchiveLimits& limits = {},
+                           const std::function<QString(const QString& newFolder)>& complete = {});
 
 }  // namespace tavrino::setup

@@ -21,6 +21,10 @@
 #include <QSslServer>
 #include <QSslSocket>
 
+#include <csignal>
+#include <limits>
+#include <sys/resource.h>
+
 using namespace tavrino::setup;
 using namespace tavrino::setup::test;
 
@@ -83,6 +87,38 @@ QList<ZipEntry> goodArchive(const QByteArray& text = "linea de datos\n")
     };
 }
 
+// Text that compresses well but not suspiciously: about ten to one.
+QByteArray lines(int bytes)
+{
+    QByteArray out;
+    for (int i = 0; out.size() < bytes; ++i)
+        out += "linea " + QByteArray::number(i * 7919 % 100003) + " del fichero de datos\n";
+    return out.left(bytes);
+}
+
+// While it lives, no file of this process may grow past bytes: a full disk, for the writes
+// of one test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
 }  // namespace
 
 class InstallerTest : public QObject {
@@ -95,13 +131,22 @@ private slots:
     void installsEndToEnd();
     void runningTwiceOverwrites();
     void installsWithoutContentLength();
-    void refusesWritingThroughExistingLinks();
+    void replacesLinksOfTheOldFolder();
+    void neverWritesThroughLinks_data();
+    void neverWritesThroughLinks();
+    void localFailuresSayWhatFailed_data();
+    void localFailuresSayWhatFailed();
+    void failedUnpackingKeepsTheOldInstall_data();
+    void failedUnpackingKeepsTheOldInstall();
+    void stopsOversizedDownloads_data();
+    void stopsOversizedDownloads();
     void failedTransferLeavesNothing_data();
     void failedTransferLeavesNothing();
     void refusesPlainHttp();
     void emptyDownloadKeepsWindowOpen();
     void refusedArchiveThroughTheWindow();
     void certificateErrorsAreNotIgnored();
+    void disabledButtonLooksDisabled();
 
     void progressCounts_data();
     void progressCounts();
@@ -116,6 +161,8 @@ private:
     TForm1* makeForm();
     QString base() const { return m_docs.path() + "/docs/ProgramaTavrino25_26/"; }
     QString launcher() const { return m_docs.path() + "/desk/TavrinoWindows25_26.desktop"; }
+    // Clicks the start button and waits until the window finished or stopped with a message.
+    void install(TForm1* form);
 
     QTemporaryDir m_docs;
     TempPlaces m_places;
@@ -273,8 +320,21 @@ void InstallerTest::installsWithoutContentLength()
     QCOMPARE(readAll(base() + "tavrino25_26/mapa"), noise());
 }
 
-void InstallerTest::refusesWritingThroughExistingLinks()
+void InstallerTest::install(TForm1* form)
 {
+    auto* button = form->findChild<QPushButton*>("ButBajarZip");
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    const int before = m_messages.size();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(form->stage() == TForm1::Stage::Finished || form->stage() == TForm1::Stage::Failed
+                                 || (form->stage() == TForm1::Stage::Start && m_messages.size() > before),
+                             10000);
+}
+
+void InstallerTest::replacesLinksOfTheOldFolder()
+{
+    // A link left in the old folder is not followed: the new folder takes the old one's place.
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("base"));
     QDir().mkpath(dir.filePath("outside"));
@@ -282,9 +342,195 @@ void InstallerTest::refusesWritingThroughExistingLinks()
     const QString archive = dir.filePath("tavrino.zip");
     writeFile(archive, MakeZip({{"tavrino25_26/nuevo/textos", "x"}}));
     const UnpackResult r = UnpackArchive(archive, dir.filePath("base"));
-    QVERIFY(!r.ok);
-    QVERIFY2(r.message.contains("tavrino25_26/nuevo"), qPrintable(r.message));
+    QVERIFY2(r.ok, qPrintable(r.message));
     QCOMPARE(QDir(dir.filePath("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo(dir.filePath("base/tavrino25_26")).isSymLink());
+    QCOMPARE(readAll(dir.filePath("base/tavrino25_26/nuevo/textos")), QByteArray("x"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({"base", "outside", "tavrino.zip"}));
+}
+
+void InstallerTest::neverWritesThroughLinks_data()
+{
+    QTest::addColumn<QString>("link");  // below the temporary home; points at a file or folder outside
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("program") << "docs/ProgramaTavrino25_26/tavrino" << true << "";
+    QTest::newRow("data folder") << "docs/ProgramaTavrino25_26/tavrino25_26" << true << "";
+    QTest::newRow("archive") << "docs/ProgramaTavrino25_26/tavrino.zip" << false << "tavrino.zip \n (es un enlace)";
+    QTest::newRow("install folder") << "docs/ProgramaTavrino25_26" << false << "ProgramaTavrino25_26 \n (es un enlace)";
+    QTest::newRow("launcher") << "desk/TavrinoWindows25_26.desktop" << true
+                              << "acceso directo en el Escritorio. \n " + m_docs.path() + "/desk/TavrinoWindows25_26.desktop";
+}
+
+void InstallerTest::neverWritesThroughLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, installed);
+    QFETCH(QString, said);
+    QTemporaryDir outside;
+    const QString target = link.endsWith("tavrino25_26") || link.endsWith("ProgramaTavrino25_26")
+                               ? outside.path()
+                               : outside.filePath("ajeno");
+    if (target != outside.path())
+        writeFile(target, "ajeno");
+    const QString at = m_docs.filePath(link);
+    QDir().mkpath(QFileInfo(at).path());
+    QVERIFY(QFile::link(target, at));
+    m_server->reply.body = MakeZip(goodArchive());
+    TForm1* form = makeForm();
+    install(form);
+    QCOMPARE(form->stage(), installed ? TForm1::Stage::Finished : TForm1::Stage::Start);
+    QVERIFY(form->isVisible());
+    if (said.isEmpty()) {
+        QCOMPARE(m_messages, QStringList());
+    } else {
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(said), qPrintable(m_messages[0]));
+    }
+    // Whatever the link points at is left alone.
+    if (target == outside.path())
+        QCOMPARE(filesBelow(outside.path()), QStringList());
+    else
+        QCOMPARE(filesBelow(outside.path()), QStringList({"ajeno"}));
+    if (target != outside.path())
+        QCOMPARE(readAll(target), QByteArray("ajeno"));
+    if (installed)
+        QCOMPARE(readAll(base() + "tavrino"), QByteArray("#!/bin/sh\n"));
+}
+
+void InstallerTest::localFailuresSayWhatFailed_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("install folder is a file") << "file" << "docs/ProgramaTavrino25_26" << "no se puede crear la carpeta";
+    QTest::newRow("disk full while downloading") << "full" << "docs/ProgramaTavrino25_26/tavrino.zip" << "File too large";
+    QTest::newRow("archive's place taken while downloading") << "taken" << "docs/ProgramaTavrino25_26/tavrino.zip" << "";
+}
+
+void InstallerTest::localFailuresSayWhatFailed()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, path);
+    QFETCH(QString, why);
+    QList<ZipEntry> entries = goodArchive();
+    entries << ZipEntry{"tavrino25_26/otro", noise() + noise() + noise()};
+    m_server->reply.body = MakeZip(entries);
+    QVERIFY(m_server->reply.body.size() > 100000);
+    if (setup == "file") {
+        QDir(base()).removeRecursively();
+        writeFile(m_docs.filePath("docs/ProgramaTavrino25_26"), "no soy una carpeta");
+    }
+    TForm1* form = makeForm();
+    std::unique_ptr<FileSizeLimit> full;
+    if (setup == "full")
+        full = std::make_unique<FileSizeLimit>(50000);
+    auto* button = form->findChild<QPushButton*>("ButBajarZip");
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (setup == "taken") {
+        QCOMPARE(form->stage(), TForm1::Stage::Downloading);
+        QDir().mkpath(base() + "tavrino.zip/ocupado");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
+    full.reset();
+    const QString expected = " No se puede escribir en " + m_docs.filePath(path) + " \n (";
+    QVERIFY2(m_messages[0].startsWith(expected), qPrintable(m_messages[0]));
+    QVERIFY2(m_messages[0].contains(why), qPrintable(m_messages[0]));
+    // The window waits for another try; nothing half-written stays.
+    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QVERIFY(form->isVisible());
+    QVERIFY(button->isEnabled());
+    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    if (setup == "full")
+        QCOMPARE(filesBelow(base()), QStringList());
+    QVERIFY(!QFile::exists(launcher()));
+}
+
+void InstallerTest::failedUnpackingKeepsTheOldInstall_data()
+{
+    QTest::addColumn<QByteArray>("zip");
+    QTest::addColumn<int>("fileLimit");
+    QTest::addColumn<QString>("said");
+    QList<ZipEntry> big = goodArchive("segunda\n");
+    big << ZipEntry{"tavrino25_26/grande", lines(2 << 20)};
+    QTest::newRow("disk full") << MakeZip(big) << (1 << 20)
+                               << " No se puede escribir en " + base() + "tavrino25_26/grande \n (File too large) ";
+    QTest::newRow("a file and a folder on one path")
+        << MakeZip(goodArchive("segunda\n") + QList<ZipEntry>{{"a", "fichero"}, {"a/b", "dentro"}}) << 0
+        << "dos entradas en a";
+    QTest::newRow("marker cannot be written")
+        << MakeZip(goodArchive("segunda\n") + QList<ZipEntry>{{"tavrino25_26/actualiza/", {}, ZipEntry::Folder, 0755}})
+        << 0 << " No se puede escribir en " + base() + "tavrino25_26/actualiza \n";
+    QTest::newRow("no data folder") << MakeZip({{"tavrino", "#!/bin/sh\n", ZipEntry::File, 0755}}) << 0
+                                    << "tavrino25_26/actualiza";
+}
+
+void InstallerTest::failedUnpackingKeepsTheOldInstall()
+{
+    QFETCH(QByteArray, zip);
+    QFETCH(int, fileLimit);
+    QFETCH(QString, said);
+    QVERIFY(!zip.isEmpty());
+    m_server->reply.body = MakeZip(goodArchive("primera\n"));
+    TForm1* form = makeForm();
+    install(form);
+    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+    const QStringList installed = filesBelow(base());
+    QFile::remove(launcher());
+
+    m_server->reply.body = zip;
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        if (fileLimit > 0)
+            full = std::make_unique<FileSizeLimit>(fileLimit);
+        install(form);
+    }
+    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(said), qPrintable(m_messages[0]));
+    // The old install is whole, the archive stays, and no temporary folder is left.
+    QStringList kept = installed + QStringList{"tavrino.zip"};
+    kept.sort();
+    QCOMPARE(filesBelow(base()), kept);
+    QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("primera\n"));
+    QCOMPARE(QDir(m_docs.filePath("docs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"ProgramaTavrino25_26"}));
+    QVERIFY(!QFile::exists(launcher()));
+    QVERIFY(form->findChild<QPushButton*>("ButBajarZip")->isEnabled());
+}
+
+void InstallerTest::stopsOversizedDownloads_data()
+{
+    QTest::addColumn<bool>("sendLength");
+    QTest::addColumn<qint64>("declared");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("declared over the limit") << true << qint64(-1) << " El archivo que se descarga es demasiado grande";
+    QTest::newRow("no length, over the limit") << false << qint64(-1) << " El archivo que se descarga es demasiado grande";
+    QTest::newRow("more than the free space") << true << qint64(1) << " No hay espacio libre suficiente en " + base().chopped(1);
+}
+
+void InstallerTest::stopsOversizedDownloads()
+{
+    QFETCH(bool, sendLength);
+    QFETCH(qint64, declared);
+    QFETCH(QString, said);
+    m_server->reply.body = noise() + noise() + noise() + noise() + noise();
+    m_server->reply.sendLength = sendLength;
+    TForm1* form = makeForm();
+    if (declared > 0) {
+        // A length no disk holds, under a limit that lets it through.
+        m_server->reply.declaredLength = qint64(1) << 60;
+        form->setDownloadLimit(std::numeric_limits<qint64>::max());
+    } else {
+        form->setDownloadLimit(100000);
+    }
+    install(form);
+    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith(said), qPrintable(m_messages[0]));
+    QCOMPARE(filesBelow(base()), QStringList());
+    QVERIFY(form->isVisible());
 }
 
 void InstallerTest::failedTransferLeavesNothing_data()
@@ -363,7 +609,7 @@ void InstallerTest::refusedArchiveThroughTheWindow()
     QVERIFY(m_messages[0].contains("ruta no permitida: ../fuera"));
     QCOMPARE(form->stage(), TForm1::Stage::Start);
     QVERIFY(form->isVisible());
-    QCOMPARE(filesBelow(base()), QStringList());
+    QCOMPARE(filesBelow(base()), QStringList({"tavrino.zip"}));
     QVERIFY(!QFile::exists(m_docs.path() + "/docs/fuera"));
     QVERIFY(!QFile::exists(launcher()));
 }
@@ -416,6 +662,36 @@ void InstallerTest::certificateErrorsAreNotIgnored()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(filesBelow(base()), QStringList());
     m_form.reset();
+}
+
+// Pixels of the caption in the button's maroon.
+static int maroonPixels(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 96 && c.green() < 48 && c.blue() < 48;
+        }
+    return n;
+}
+
+void InstallerTest::disabledButtonLooksDisabled()
+{
+    m_server->reply.body = MakeZip(goodArchive());
+    TForm1* form = makeForm();
+    auto* button = form->findChild<QPushButton*>("ButBajarZip");
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    QVERIFY(maroonPixels(button) > 20);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(form->stage(), TForm1::Stage::Downloading);
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(maroonPixels(button), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QVERIFY(button->isEnabled());
+    QVERIFY(maroonPixels(button) > 20);
 }
 
 void InstallerTest::progressCounts_data()
@@ -501,6 +777,17 @@ void InstallerTest::refusesArchives_data()
     QTest::newRow("too many entries") << MakeZip(many) << 5 << qint64(d.maxTotalBytes) << "demasiadas entradas (6)";
     QTest::newRow("too big") << MakeZip({{"a", QByteArray(80, 'a')}, {"b", QByteArray(80, 'b')}}) << d.maxEntries
                              << qint64(100) << "demasiado grande";
+    QList<ZipEntry> smallBombs;
+    for (int i = 0; i < 40; ++i)
+        smallBombs << ZipEntry{"ceros" + QByteArray::number(i), QByteArray(512 << 10, '\0')};
+    QTest::newRow("many small bombs") << MakeZip(smallBombs) << d.maxEntries << qint64(d.maxTotalBytes)
+                                      << "compresión sospechosa: ceros";
+    QTest::newRow("a file, then a folder on its path")
+        << MakeZip({{"a/uno", "1"}, {"a/uno/dos", "2"}}) << d.maxEntries << qint64(d.maxTotalBytes)
+        << "dos entradas en a/uno";
+    QTest::newRow("a folder, then a file on its path")
+        << MakeZip({{"a/uno/", {}, ZipEntry::Folder, 0755}, {"a/uno", "2"}}) << d.maxEntries << qint64(d.maxTotalBytes)
+        << "dos entradas en a/uno";
     QTest::newRow("zip bomb") << MakeZip(ok + QList<ZipEntry>{{"a/ceros", QByteArray(20 << 20, '\0')}})
                               << d.maxEntries << qint64(d.maxTotalBytes) << "compresión sospechosa: a/ceros";
 }

@@ -28,7 +28,9 @@ void TinyHttpServer::serve()
             QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n"
                               "Content-Type: application/zip\r\nConnection: close\r\n";
             if (reply.sendLength)
-                head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+                head += "Content-Length: "
+                        + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size())
+                        + "\r\n";
             socket->write(head + "\r\n");
             socket->write(reply.cutAfter < 0 ? reply.body : reply.body.left(reply.cutAfter));
             socket->disconnectFromHost();

@@ -15,6 +15,7 @@ struct Reply {
     QByteArray body;
     bool sendLength = true;
     int cutAfter = -1;  // bytes of the body sent before the connection is closed; -1 all
+    qint64 declaredLength = -1;  // Content-Length sent in place of the body's; -1 the body's
 };
 
 class TinyHttpServer : public QTcpServer {
