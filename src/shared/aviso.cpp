@@ -123,12 +123,17 @@ bool ConfirmQuit()
     f.FormClose();
     if (answer != kModalYes)
         return false;
+    LeaveProgram();
+    return true;
+}
+
+void LeaveProgram()
+{
     StartupFailed = 1;
     stopEveryTimer();
     // exit, not quit: quit first closes every visible window, which would run their close
     // questions again.
     QCoreApplication::exit(0);
-    return true;
 }
 
 bool AskName(std::string& name, const std::string& proposed)

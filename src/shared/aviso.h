@@ -51,6 +51,9 @@ TForm4& form4();
 // the caller's window may close. Any other answer returns false: cancel the close.
 bool ConfirmQuit();
 
+// What a confirmed quit does, without asking: the desktop asked the program to end.
+void LeaveProgram();
+
 // Asks UIText(339) for a name until Yes comes with a name that is not blank; the name is
 // cut to 45 bytes at whole characters. False (name untouched) on any other answer.
 // The edit starts with proposed.

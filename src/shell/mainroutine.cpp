@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QWindow>
 #include <QProgressBar>
 #include <QThread>
@@ -16,6 +17,9 @@
 namespace tavrino {
 
 namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="tavrino.start.info=true").
+Q_LOGGING_CATEGORY(lcStart, "tavrino.start", QtWarningMsg)
 
 // Deletes the created windows, the last created first, and forgets them.
 void DeleteWindows(std::vector<WindowId>& created)
@@ -72,6 +76,7 @@ int MainRoutine(const MainRoutineHooks& hooks)
     QWidget* mainWindow = WindowOf(WindowId::form0);
     if (!StartupFailed && mainWindow) {
         mainWindow->show();
+        qCInfo(lcStart, "main window shown");
         QApplication::exec();
         // Leaving was confirmed: the shared data goes after the loop has returned.
         FreeSharedData();
