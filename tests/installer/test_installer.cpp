@@ -3,6 +3,7 @@
 #include "installer/actuaForgeU.h"
 #include "installer/places.h"
 #include "installer/unpack.h"
+#include "homeplaces.h"
 #include "testserver.h"
 
 #include <QDir>
@@ -29,21 +30,6 @@ using namespace tavrino::setup;
 using namespace tavrino::setup::test;
 
 namespace {
-
-class TempPlaces : public Places {
-public:
-    QString documents, desktop;
-    QString folder(SpecialFolder which) const override
-    {
-        return which == SpecialFolder::Documents ? documents : desktop;
-    }
-};
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

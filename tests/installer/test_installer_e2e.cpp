@@ -4,6 +4,7 @@
 // launcher's Exec line.
 #include "installer/actuaForgeU.h"
 #include "installer/places.h"
+#include "homeplaces.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,23 +21,9 @@
 #include <QTest>
 
 using namespace tavrino::setup;
+using namespace tavrino::setup::test;
 
 namespace {
-
-class HomePlaces : public Places {
-public:
-    QString documents, desktop;
-    QString folder(SpecialFolder which) const override
-    {
-        return which == SpecialFolder::Documents ? documents : desktop;
-    }
-};
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Runs openssl with args in folder; the error output when it fails, empty when it worked.
 QString openssl(const QString& folder, const QStringList& args)
@@ -133,7 +120,7 @@ void InstallerEndToEndTest::installsAndStartsTheProgram()
     // A home of this test.
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    HomePlaces places;
+    TempPlaces places;
     places.documents = home.filePath("Documentos");
     places.desktop = home.filePath("Escritorio");
     QVERIFY(QDir().mkpath(places.documents) && QDir().mkpath(places.desktop));
