@@ -8,6 +8,7 @@
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
+#include "shared/fittext.h"
 #include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shell/windowset.h"
@@ -450,6 +451,8 @@ void TFormEstGra::fillEmploymentGrid()
     reja->setRowCount(EmploymentCount);
     // Narrow columns: right-aligned figures lose their leading blanks rather than end in "...".
     reja->setTextElideMode(Qt::ElideNone);
+    // Names too long for their column end in an ellipsis; the whole name is the row's tip.
+    ElideColumn(reja, 1);
     const QColor fixed = palette().color(QPalette::Button);
     for (int i = 1; i <= EmploymentCount; ++i) {
         const QStringList cells = EmploymentCells(EmploymentLines[std::size_t(i)], i);

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace tavrino {
@@ -63,7 +64,28 @@ private:
     QAbstractItemView* view_;
 };
 
+class ElidingDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideRight;
+        // Padding blanks at the end are not text: a padded name that fits shows no ellipsis.
+        while (option->text.endsWith(QLatin1Char(' ')))
+            option->text.chop(1);
+    }
+};
+
 }  // namespace
+
+void ElideColumn(QAbstractItemView* view, int column)
+{
+    if (view)
+        view->setItemDelegateForColumn(column, new ElidingDelegate(view));
+}
 
 void SetFittedText(QLabel* label, const QString& text)
 {

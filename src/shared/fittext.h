@@ -18,6 +18,11 @@ void SetFittedText(QLabel* label, const QString& text);
 void InstallElidedRowTips(QAbstractItemView* view);
 bool HasElidedRowTips(const QAbstractItemView* view);
 
+// The cells of one column of the view end in an ellipsis when they are too wide (trailing
+// padding blanks left out), whatever the view's own elide mode (which may keep figures of
+// narrow columns from ending in one).
+void ElideColumn(QAbstractItemView* view, int column);
+
 // A text cut by SetFittedText (or by hand) that carries the whole text in its tool tip.
 bool IsElidedWithTip(const QString& text, const QString& toolTip);
 

@@ -174,7 +174,8 @@ void checkRows(const QAbstractItemView* v, QList<Finding>& out)
                          v->horizontalScrollBar()->maximum() > 0;
     if (scrolls)
         return;
-    const bool tips = HasElidedRowTips(v);
+    // TAVRINO_AUDIT_ROWS=1 also lists the rows that rely on being elided with a tip.
+    const bool tips = HasElidedRowTips(v) && !qEnvironmentVariableIsSet("TAVRINO_AUDIT_ROWS");
     const QRect viewport = v->viewport()->rect();
     for (int r = 0; r < model->rowCount(); ++r)
         for (int c = 0; c < model->columnCount(); ++c) {
@@ -185,10 +186,9 @@ void checkRows(const QAbstractItemView* v, QList<Finding>& out)
             cell.setLeft(std::max(cell.left(), 0));
             cell &= QRect(viewport.left(), cell.top(), viewport.width(), cell.height());
             const QString text = i.data(Qt::DisplayRole).toString();
-            QString shownText = text;
-            while (shownText.endsWith(QLatin1Char(' ')))
-                shownText.chop(1);
-            if (shownText.trimmed().isEmpty())
+            // Blanks that pad a figure or a name are not text: a narrow column may drop them.
+            const QString shownText = text.trimmed();
+            if (shownText.isEmpty())
                 continue;
             const QVariant f = i.data(Qt::FontRole);
             const QFont font = f.isValid() ? f.value<QFont>() : v->font();
@@ -460,7 +460,10 @@ private slots:
         ForgetWindows();
         FreeSharedData();
 
-        const QString all = failures_.join(QLatin1Char('\n'));
+        // Each failure on a line of its own: a test message would be cut short.
+        for (const QString& f : failures_)
+            qInfo().noquote() << f;
+        const QString all = failures_.mid(0, 20).join(QLatin1Char('\n'));
         qInfo().noquote() << QStringLiteral("%1: %2 views, %3 failures").arg(tag).arg(views_).arg(failures_.size());
         QVERIFY2(failures_.isEmpty(), qPrintable(QLatin1Char('\n') + all));
     }
