@@ -35,15 +35,6 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 constexpr int kAreaCount = 11;
 constexpr int kItemHeight = 30;
 
-int IntroIconIndex(int index)
-{
-    if (index == 6)
-        return 16;
-    if (index == 7)
-        return 21;
-    return index;
-}
-
 }  // namespace
 
 int TForm3::appendQuestionnaireLine(const std::string& line)
@@ -61,7 +52,7 @@ void TForm3::fillAreas()
     ListGM->clear();
     for (int i = 1; i <= kAreaCount; ++i) {
         auto* item = new QListWidgetItem(q(MediumQuestionnaireIntro[std::size_t(i)].view()));
-        item->setData(kIconRole, IntroIconIndex(i - 1));
+        item->setData(kIconRole, AreaIconIndex(i - 1));
         ListGM->addItem(item);
     }
 }

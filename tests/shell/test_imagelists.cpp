@@ -1,7 +1,15 @@
 #include "shared/imagelists.h"
 
+#include "shared/data/codes.h"
+#include "shared/data/itineraries.h"
+#include "shared/data/lists.h"
+#include "languages.h"
+
 #include <QPainter>
 #include <QtTest>
+
+#include <functional>
+#include <set>
 
 using namespace tavrino;
 
@@ -61,6 +69,68 @@ private slots:
     }
 
     void bubble() { QCOMPARE(BubblePicture().size(), QSize(195, 140)); }
+
+    // The icons that stand for a professional family, an itinerary or an interest area of the
+    // intermediate-level questionnaire, each beside the name the shipped data gives that number,
+    // drawn to one contact sheet (icon-contact-sheet.png beside the built program) for a
+    // reviewer; every number has an icon of the list, and no two families or areas share one.
+    void contactSheet()
+    {
+        const std::string data = test::builtProgramDir() + "/tavrino25_26/cas/";
+        auto lines = [&](const char* file) {
+            std::vector<std::string> raw;
+            if (!readDataLines(data + file, raw))
+                qWarning("cannot read %s", file);
+            return raw;
+        };
+        const auto families = lines("familias");
+        const auto itineraries = lines("itinerar");
+        const auto areas = lines("cuesgm");
+        QVERIFY(families.size() >= 26 && itineraries.size() >= 13 && areas.size() >= 11);
+
+        struct Entry {
+            QString label;
+            int icon;
+        };
+        std::vector<std::vector<Entry>> columns(3);
+        for (int f = 1; f <= 26; ++f)
+            columns[0].push_back({QString("%1 %2").arg(f).arg(QString::fromStdString(
+                                                              Latin1ToUtf8(families[std::size_t(f - 1)].substr(1)))),
+                                  FamilyIconIndex(f)});
+        for (int t = 1; t <= 13; ++t)
+            columns[1].push_back({QString("%1 %2").arg(t).arg(QString::fromStdString(
+                                                              Latin1ToUtf8(itineraries[std::size_t(t - 1)]))),
+                                  ItineraryIconIndex(t)});
+        for (int a = 0; a <= 10; ++a)
+            columns[2].push_back({QString("%1 %2").arg(a + 1).arg(QString::fromStdString(
+                                                                  Latin1ToUtf8(areas[std::size_t(a)]))),
+                                  AreaIconIndex(a)});
+
+        const int columnWidth = 470, rowHeight = 34;
+        QImage sheet(3 * columnWidth, 40 + 26 * rowHeight, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        QFont font("Sans");
+        font.setPixelSize(13);
+        p.setFont(font);
+        const char* headings[] = {"Familias profesionales", "Itinerarios", "Áreas del cuestionario de grado medio"};
+        for (int c = 0; c < 3; ++c) {
+            p.drawText(c * columnWidth + 8, 22, QString::fromUtf8(headings[c]));
+            std::set<int> used;
+            for (std::size_t r = 0; r < columns[std::size_t(c)].size(); ++r) {
+                const Entry& e = columns[std::size_t(c)][r];
+                QVERIFY2(e.icon >= 0 && e.icon < MainIcons().count(), qPrintable(e.label));
+                if (c != 1)  // itineraries may share an icon with a family of the same field
+                    QVERIFY2(used.insert(e.icon).second, qPrintable(e.label));
+                const int y = 34 + int(r) * rowHeight;
+                MainIcons().draw(p, c * columnWidth + 8, y, e.icon);
+                p.drawText(c * columnWidth + 46, y + 20, QString("[%1] ").arg(e.icon) + e.label.trimmed());
+            }
+        }
+        p.end();
+        const QString out = QString::fromStdString(test::builtProgramDir()) + "/../icon-contact-sheet.png";
+        QVERIFY(sheet.save(out));
+    }
 };
 
 QTEST_MAIN(TestImageLists)

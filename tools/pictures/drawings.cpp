@@ -225,36 +225,34 @@ QImage drawHelpCharacter()
 
 QImage drawMenuTile()
 {
+    // The main window tiles this picture from (0, 0): its columns are 225 wide and its rows
+    // 305 high, so tile column c holds menu entry c of the upper row (labels at tile x 72,
+    // y 90-134) and, one tile lower, entry c of the lower row (tile x 69-179, y 175-256).
+    // Each entry gets a card of its own: an upper one and a lower one in every tile, apart
+    // from each other and from the tile's edges (the exit sign and the back button stand
+    // between the rows, on the plain background).
     return painted(225, 305, kTileTop, [](QPainter &p) {
         p.fillRect(QRect(0, 0, 225, 305), vertical(0, 305, kTileTop, kTileBottom));
-        // A soft card in every tile, with a light shadow; the tiles meet in a calm margin.
-        const QRectF card(14, 14, 197, 277);
-        p.setPen(Qt::NoPen);
-        for (int k = 6; k >= 1; --k) {
-            p.setBrush(QColor(60, 100, 110, 9));
-            p.drawRoundedRect(card.translated(1.5, 2.5).adjusted(-k, -k, k, k), 18 + k, 18 + k);
-        }
-        p.setBrush(vertical(14, 291, QColor(255, 253, 247), QColor(244, 250, 243)));
-        p.setPen(QPen(QColor(190, 214, 214), 1));
-        p.drawRoundedRect(card, 18, 18);
-        // A faint pattern of dots along the lower part of the card.
-        p.setPen(Qt::NoPen);
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 9; ++col) {
-                const double x = 34 + col * 20 + (row % 2) * 10;
-                const double y = 226 + row * 14;
-                if (x > 196)
-                    continue;
-                p.setBrush(QColor(150, 196, 170, 40 - row * 7));
-                p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+        const QRectF cards[] = {QRectF(50, 72, 128, 82), QRectF(48, 164, 156, 104)};
+        for (const QRectF &card : cards) {
+            p.setPen(Qt::NoPen);
+            for (int k = 5; k >= 1; --k) {
+                p.setBrush(QColor(60, 100, 110, 10));
+                p.drawRoundedRect(card.translated(1.5, 2.5).adjusted(-k, -k, k, k), 14 + k, 14 + k);
             }
-        // A gentle arc across the top of the card.
-        QPainterPath arc;
-        arc.moveTo(30, 62);
-        arc.quadTo(112.5, 26, 195, 62);
-        p.setPen(QPen(QColor(240, 200, 140, 110), 3, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(arc);
+            p.setBrush(vertical(int(card.top()), int(card.bottom()), QColor(255, 253, 247),
+                                QColor(244, 250, 243)));
+            p.setPen(QPen(QColor(190, 214, 214), 1));
+            p.drawRoundedRect(card, 14, 14);
+            // A gentle arc across the top of the card.
+            QPainterPath arc;
+            const double l = card.left() + 14, r = card.right() - 14, t = card.top() + 10;
+            arc.moveTo(l, t + 6);
+            arc.quadTo((l + r) / 2, t - 4, r, t + 6);
+            p.setPen(QPen(QColor(240, 200, 140, 110), 2.5, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(arc);
+        }
     });
 }
 

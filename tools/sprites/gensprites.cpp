@@ -297,14 +297,19 @@ void icon(QPainter& p, int i)
         p.drawEllipse(QPointF(12, 25), 2.5, 2.5);
         p.drawEllipse(QPointF(22, 25), 2.5, 2.5);
         break;
-    case 4:  // book
-        p.setBrush(QColor(0x6a, 0x1b, 0x9a));
-        p.drawRoundedRect(QRectF(6, 4, 18, 23), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9, 23, 15, 3));
-        p.setPen(pen(QColor(0xe1, 0xbe, 0xe7), 1.5));
-        p.drawLine(QPointF(11, 9), QPointF(20, 9));
-        p.drawLine(QPointF(11, 13), QPointF(18, 13));
+    case 4:  // plug and screen: electricity, electronics and computing
+        p.setBrush(QColor(0x37, 0x47, 0x4f));
+        p.drawRoundedRect(QRectF(3, 4, 19, 14), 2, 2);
+        p.setBrush(QColor(0x81, 0xd4, 0xfa));
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(5, 6, 15, 10));
+        p.setPen(pen(ink, 1.5));
+        p.drawLine(QPointF(12.5, 18), QPointF(12.5, 22));
+        p.drawLine(QPointF(8, 23), QPointF(17, 23));
+        p.setBrush(QColor(0xff, 0xc1, 0x07));
+        p.setPen(pen(QColor(0xe6, 0x51, 0x00), 1));
+        p.drawPolygon(QPolygonF() << QPointF(22, 10) << QPointF(16, 20) << QPointF(21, 20) << QPointF(18, 28)
+                                  << QPointF(27, 17) << QPointF(22, 17) << QPointF(26, 10));
         break;
     case 5:  // globe
         p.setBrush(QColor(0x42, 0xa5, 0xf5));
@@ -364,12 +369,22 @@ void icon(QPainter& p, int i)
         }
         break;
     }
-    case 10:  // hammer
-        p.setPen(pen(QColor(0x8d, 0x5a, 0x2b), 3.5));
-        p.drawLine(QPointF(8, 26), QPointF(19, 12));
-        p.setPen(pen(ink, 1));
-        p.setBrush(QColor(0x78, 0x90, 0x9c));
-        p.drawPolygon(QPolygonF() << QPointF(13, 5) << QPointF(24, 14) << QPointF(27, 10) << QPointF(17, 2));
+    case 10:  // magnifier over a place mark: looking for centres
+        p.setBrush(QColor(0xe5, 0x39, 0x35));
+        {
+            QPainterPath mark;
+            mark.moveTo(11, 24);
+            mark.cubicTo(4, 15, 4, 5, 11, 5);
+            mark.cubicTo(18, 5, 18, 15, 11, 24);
+            p.drawPath(mark);
+        }
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(11, 11), 2.5, 2.5);
+        p.setBrush(QColor(255, 255, 255, 150));
+        p.setPen(pen(QColor(0x37, 0x47, 0x4f), 2));
+        p.drawEllipse(QPointF(19, 17), 6, 6);
+        p.setPen(pen(QColor(0x37, 0x47, 0x4f), 3));
+        p.drawLine(QPointF(23.5, 21.5), QPointF(28, 26));
         break;
     case 11:  // calculator
         p.setBrush(QColor(0x54, 0x6e, 0x7a));
@@ -512,53 +527,85 @@ void icon(QPainter& p, int i)
         p.drawArc(QRectF(10, 15, 10, 7), 200 * 16, 140 * 16);
         break;
     }
-    case 23:  // briefcase
-        p.setBrush(QColor(0x6d, 0x4c, 0x41));
-        p.drawRoundedRect(QRectF(3, 9, 24, 17), 2, 2);
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(11, 5, 8, 5), 1.5, 1.5);
-        p.setPen(pen(QColor(0xff, 0xca, 0x28), 2));
-        p.drawLine(QPointF(13, 16), QPointF(17, 16));
-        break;
-    case 24:  // bridge: engineering
-        p.setBrush(Qt::NoBrush);
-        p.setPen(pen(QColor(0x37, 0x47, 0x4f), 2));
-        p.drawArc(QRectF(4, 9, 22, 22), 0, 180 * 16);
-        p.drawLine(QPointF(2, 20), QPointF(28, 20));
-        for (int x = 8; x <= 22; x += 5) p.drawLine(QPointF(x, 13), QPointF(x, 20));
-        p.setPen(pen(QColor(0x29, 0x79, 0xff), 2));
-        p.drawLine(QPointF(2, 26), QPointF(28, 26));
-        break;
-    case 25:  // quill: humanities
+    case 23:  // open book and quill: humanities
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF() << QPointF(15, 11) << QPointF(3, 8) << QPointF(3, 25) << QPointF(15, 28));
+        p.drawPolygon(QPolygonF() << QPointF(15, 11) << QPointF(27, 8) << QPointF(27, 25) << QPointF(15, 28));
+        p.setPen(pen(QColor(0x8d, 0x6e, 0x63), 1));
+        for (int y = 15; y <= 23; y += 4) {
+            p.drawLine(QPointF(5, y - 2), QPointF(13, y));
+            p.drawLine(QPointF(17, y), QPointF(25, y - 2));
+        }
+        p.setPen(pen(ink, 1));
         p.setBrush(QColor(0x90, 0xca, 0xf9));
         {
             QPainterPath feather;
-            feather.moveTo(7, 25);
-            feather.cubicTo(10, 12, 18, 4, 27, 3);
-            feather.cubicTo(25, 12, 17, 20, 7, 25);
+            feather.moveTo(14, 14);
+            feather.cubicTo(16, 8, 21, 3, 27, 2);
+            feather.cubicTo(25, 8, 20, 12, 14, 14);
             p.drawPath(feather);
         }
-        p.setPen(pen(ink, 1.5));
-        p.drawLine(QPointF(4, 28), QPointF(18, 12));
         break;
-    case 26:  // bar chart
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x42, 0xa5, 0xf5));
-        p.drawRect(QRectF(5, 15, 5, 11));
-        p.setBrush(QColor(0x66, 0xbb, 0x6a));
-        p.drawRect(QRectF(12.5, 8, 5, 18));
-        p.setBrush(QColor(0xff, 0xa7, 0x26));
-        p.drawRect(QRectF(20, 4, 5, 22));
-        p.setPen(pen(ink, 1.5));
-        p.drawLine(QPointF(3, 27), QPointF(27, 27));
-        break;
-    case 27:  // speech bubbles: languages
+    case 24:  // speech bubbles: languages and communication
         p.setBrush(QColor(0x81, 0xd4, 0xfa));
         p.drawRoundedRect(QRectF(2, 3, 17, 12), 4, 4);
         p.drawPolygon(QPolygonF() << QPointF(6, 14) << QPointF(5, 19) << QPointF(10, 14));
         p.setBrush(QColor(0xff, 0xcc, 0x80));
         p.drawRoundedRect(QRectF(11, 12, 17, 12), 4, 4);
         p.drawPolygon(QPolygonF() << QPointF(23, 23) << QPointF(25, 28) << QPointF(19, 23));
+        p.setPen(pen(ink, 1.2));
+        p.drawLine(QPointF(6, 8), QPointF(15, 8));
+        p.drawLine(QPointF(15, 17), QPointF(24, 17));
+        break;
+    case 25:  // briefcase and coin: economy and business
+        p.setBrush(QColor(0x6d, 0x4c, 0x41));
+        p.drawRoundedRect(QRectF(2, 9, 21, 15), 2, 2);
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(9, 5, 7, 5), 1.5, 1.5);
+        p.setBrush(QColor(0xff, 0xca, 0x28));
+        p.setPen(pen(QColor(0xf5, 0x7f, 0x17), 1.2));
+        p.drawEllipse(QPointF(22, 21), 6.5, 6.5);
+        p.setPen(pen(QColor(0xf5, 0x7f, 0x17), 1.5));
+        p.drawArc(QRectF(19, 17, 6, 8), 60 * 16, 240 * 16);
+        p.drawLine(QPointF(18.5, 20), QPointF(23, 20));
+        p.drawLine(QPointF(18.5, 22.5), QPointF(23, 22.5));
+        break;
+    case 26: {  // musical note and mask: music and performing arts
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(7, 24), 4, 3);
+        p.setPen(pen(ink, 2));
+        p.drawLine(QPointF(10.5, 24), QPointF(10.5, 5));
+        p.drawLine(QPointF(10.5, 5), QPointF(16, 9));
+        QPainterPath mask;
+        mask.moveTo(14, 13);
+        mask.cubicTo(19, 15, 23, 15, 28, 13);
+        mask.cubicTo(29, 23, 25, 28, 21, 28);
+        mask.cubicTo(17, 28, 13, 23, 14, 13);
+        p.setPen(pen(ink, 1.2));
+        p.setBrush(QColor(0xff, 0xd5, 0x4f));
+        p.drawPath(mask);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(18, 18), 1.5, 1.1);
+        p.drawEllipse(QPointF(24, 18), 1.5, 1.1);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(17.5, 19, 7, 5), 200 * 16, 140 * 16);
+        break;
+    }
+    case 27:  // brush and pencil on a canvas: plastic arts and design
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3, 3, 18, 18));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xe5, 0x39, 0x35));
+        p.drawEllipse(QPointF(9, 9), 3, 3);
+        p.setBrush(QColor(0x1e, 0x88, 0xe5));
+        p.drawRect(QRectF(11, 12, 7, 6));
+        p.setPen(pen(QColor(0x8d, 0x5a, 0x2b), 2.5));
+        p.drawLine(QPointF(12, 27), QPointF(25, 12));
+        p.setPen(pen(ink, 1));
+        p.setBrush(QColor(0x43, 0xa0, 0x47));
+        p.drawEllipse(QPointF(26, 10.5), 2.5, 2.5);
+        p.setPen(pen(QColor(0xfd, 0xd8, 0x35), 2.5));
+        p.drawLine(QPointF(20, 28), QPointF(28, 19));
         break;
     case 28:  // house with crane: building
         p.setBrush(QColor(0xff, 0xb3, 0x00));
@@ -571,11 +618,13 @@ void icon(QPainter& p, int i)
         p.setPen(pen(ink, 1));
         p.drawLine(QPointF(18, 4), QPointF(18, 10));
         break;
-    case 29:  // sum sign: mathematics
-        p.setBrush(Qt::NoBrush);
-        p.setPen(pen(QColor(0x3f, 0x51, 0xb5), 3));
-        p.drawPolyline(QPolygonF() << QPointF(23, 5) << QPointF(7, 5) << QPointF(16, 15) << QPointF(7, 25)
-                                   << QPointF(23, 25));
+    case 29:  // building with columns: law and politics
+        p.setBrush(QColor(0xcf, 0xd8, 0xdc));
+        p.drawPolygon(QPolygonF() << QPointF(2, 10) << QPointF(15, 3) << QPointF(28, 10));
+        p.drawRect(QRectF(3, 10, 24, 3));
+        p.drawRect(QRectF(2, 24, 26, 3));
+        p.setPen(pen(QColor(0x54, 0x6e, 0x7a), 2.5));
+        for (int x = 7; x <= 23; x += 5) p.drawLine(QPointF(x, 14), QPointF(x, 23));
         break;
     case 30:  // light bulb
         p.setBrush(QColor(0xff, 0xee, 0x58));
@@ -780,6 +829,18 @@ void degreeIcon(QPainter& p, int i)
 // Branches of knowledge, 40 x 40, in the order the degrees window draws them (branch 1 -> 0,
 // 2 -> 5, 3 -> 1, 4 -> 4, 5 -> 2, all -> 3): 0 arts and humanities, 1 social and legal,
 // 2 health, 3 all degrees, 4 engineering and architecture, 5 sciences, 6 anything else.
+// A bridge: the engineering branch.
+void bridge(QPainter& p)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(0x37, 0x47, 0x4f), 2));
+    p.drawArc(QRectF(4, 9, 22, 22), 0, 180 * 16);
+    p.drawLine(QPointF(2, 20), QPointF(28, 20));
+    for (int x = 8; x <= 22; x += 5) p.drawLine(QPointF(x, 13), QPointF(x, 20));
+    p.setPen(pen(QColor(0x29, 0x79, 0xff), 2));
+    p.drawLine(QPointF(2, 26), QPointF(28, 26));
+}
+
 void branchIcon(QPainter& p, int i)
 {
     const QColor back[] = {QColor(0xf3, 0xe5, 0xf5), QColor(0xef, 0xeb, 0xe9), QColor(0xff, 0xeb, 0xee),
@@ -804,9 +865,12 @@ void branchIcon(QPainter& p, int i)
         p.drawPath(star({20, 21}, 14, 6, 5));
         return;
     }
-    const int source[] = {22, 15, 16, -1, 24, 13};
+    const int source[] = {22, 15, 16, -1, -1, 13};
     p.translate(5, 5);
-    icon(p, source[i]);
+    if (i == 4)
+        bridge(p);
+    else
+        icon(p, source[i]);
 }
 
 void drawBubble(QPainter& p)

@@ -19,4 +19,15 @@ int FamilyIconIndex(int family)
     return kIcons[family - 1];
 }
 
+int AreaIconIndex(int position)
+{
+    if (position < 0 || position > 10)
+        return -1;
+    if (position == 6)
+        return 16;
+    if (position == 7)
+        return 21;
+    return position;
+}
+
 }  // namespace tavrino

@@ -21,4 +21,9 @@ void FillProvinceCodes();
 // for any other value.
 int FamilyIconIndex(int family);
 
+// Icon of the main window's icon list for the interest area at list position 0..10 of the
+// intermediate-level questionnaire (positions 6 and 7 borrow the health and chemistry icons);
+// -1 for any other position.
+int AreaIconIndex(int position);
+
 }  // namespace tavrino
