@@ -84,12 +84,16 @@ art|Música|Música|Música|Musika|musico,profesor
 art|Cine|Cinema|Cinema|Zinema|audiov,fotog
 art|Animación|Animació|Animación|Animazioa|videojue,disgraf
 art|Fotografía y Creación Audiovisual|Fotografia i Creació Audiovisual|Fotografía e Creación Audiovisual|Argazkigintza eta Ikus-entzunezko Sorkuntza|fotog,audiov
+art|Diseño de Producto|Disseny de Producte|Deseño de Produto|Produktu Diseinua|disint,disgraf
+art|Danza|Dansa|Danza|Dantza|bailarin,profesor
+art|Artes Digitales|Arts Digitals|Artes Dixitais|Arte Digitalak|disgraf,videojue
 his|Historia|Història|Historia|Historia|historia,profesor,docum
 his|Historia del Arte|Història de l'Art|Historia da Arte|Artearen Historia|gestcult,restaur,historia
 his|Geografía y Ordenación del Territorio|Geografia i Ordenació del Territori|Xeografía e Ordenación do Territorio|Geografia eta Lurralde Antolamendua|geograf,ambient
 his|Arqueología|Arqueologia|Arqueoloxía|Arkeologia|arqueol,historia
 his|Gestión Cultural|Gestió Cultural|Xestión Cultural|Kultura Kudeaketa|gestcult,eventos
 his|Historia y Ciencias de la Música|Història i Ciències de la Música|Historia e Ciencias da Música|Musikaren Historia eta Zientziak|musico,historia
+his|Historia y Patrimonio|Història i Patrimoni|Historia e Patrimonio|Historia eta Ondarea|historia,gestcult
 len|Estudios Ingleses|Estudis Anglesos|Estudos Ingleses|Ingeles Ikasketak|filologo,traduct,profesor
 len|Filología Hispánica|Filologia Hispànica|Filoloxía Hispánica|Filologia Hispanikoa|filologo,profesor
 len|Filología Catalana|Filologia Catalana|Filoloxía Catalá|Katalan Filologia|filologo,profesor
@@ -101,6 +105,9 @@ len|Traducción e Interpretación|Traducció i Interpretació|Tradución e Inter
 len|Estudios Árabes e Islámicos|Estudis Àrabs i Islàmics|Estudos Árabes e Islámicos|Arabiar eta Islamiar Ikasketak|traduct,filologo
 len|Estudios de Asia Oriental|Estudis d'Àsia Oriental|Estudos de Asia Oriental|Ekialdeko Asiako Ikasketak|traduct,comext
 len|Lingüística|Lingüística|Lingüística|Hizkuntzalaritza|filologo,datos
+len|Estudios Franceses|Estudis Francesos|Estudos Franceses|Frantses Ikasketak|filologo,traduct,profesor
+len|Estudios Alemanes|Estudis Alemanys|Estudos Alemáns|Aleman Ikasketak|filologo,traduct,profesor
+len|Estudios Italianos|Estudis Italians|Estudos Italianos|Italiar Ikasketak|filologo,traduct
 hum|Filosofía|Filosofia|Filosofía|Filosofia|filosofo,profesor
 hum|Humanidades|Humanitats|Humanidades|Giza Zientziak|gestcult,docum
 hum|Antropología Social y Cultural|Antropologia Social i Cultural|Antropoloxía Social e Cultural|Gizarte eta Kultura Antropologia|antropol,sociol
@@ -113,6 +120,9 @@ fis|Ciencia de Datos|Ciència de Dades|Ciencia de Datos|Datu Zientzia|datos,prog
 fis|Matemáticas y Física|Matemàtiques i Física|Matemáticas e Física|Matematika eta Fisika|matem,fisico
 fis|Matemática Computacional|Matemàtica Computacional|Matemática Computacional|Matematika Konputazionala|matem,programa
 fis|Óptica y Optometría|Òptica i Optometria|Óptica e Optometría|Optika eta Optometria|optico,fisico
+fis|Ingeniería Matemática|Enginyeria Matemàtica|Enxeñaría Matemática|Ingeniaritza Matematikoa|matem,datos
+fis|Ingeniería Física|Enginyeria Física|Enxeñaría Física|Ingeniaritza Fisikoa|fisico,ingind
+fis|Nanociencia y Nanotecnología|Nanociència i Nanotecnologia|Nanociencia e Nanotecnoloxía|Nanozientzia eta Nanoteknologia|inv,quimico
 vid|Biología|Biologia|Bioloxía|Biologia|biologo,inv,profesor
 vid|Bioquímica|Bioquímica|Bioquímica|Biokimika|inv,tlab
 vid|Biotecnología|Biotecnologia|Biotecnoloxía|Bioteknologia|biotec,inv
@@ -122,6 +132,7 @@ vid|Biología Sanitaria|Biologia Sanitària|Bioloxía Sanitaria|Osasun Biologia|
 vid|Química|Química|Química|Kimika|quimico,inv
 vid|Bioinformática|Bioinformàtica|Bioinformática|Bioinformatika|datos,biotec
 vid|Ciencia y Tecnología de los Alimentos|Ciència i Tecnologia dels Aliments|Ciencia e Tecnoloxía dos Alimentos|Elikagaien Zientzia eta Teknologia|tecalim,quimico
+vid|Biología Humana|Biologia Humana|Bioloxía Humana|Giza Biologia|biologo,inv
 tie|Geología|Geologia|Xeoloxía|Geologia|geologo,ambient
 tie|Ciencias Ambientales|Ciències Ambientals|Ciencias Ambientais|Ingurumen Zientziak|ambient,agua
 tie|Ciencias del Mar|Ciències del Mar|Ciencias do Mar|Itsas Zientziak|biologo,pesca
@@ -137,6 +148,10 @@ eco|Gestión y Administración Pública|Gestió i Administració Pública|Xesti�
 eco|Economía y Negocios Digitales|Economia i Negocis Digitals|Economía e Negocios Dixitais|Ekonomia eta Negozio Digitalak|market,datos
 eco|Ciencias Actuariales y Financieras|Ciències Actuarials i Financeres|Ciencias Actuariais e Financeiras|Zientzia Aktuarial eta Finantzarioak|actuario,banca
 eco|Emprendimiento e Innovación|Emprenedoria i Innovació|Emprendemento e Innovación|Ekintzailetza eta Berrikuntza|gerente,market
+eco|Gestión Comercial y Marketing|Gestió Comercial i Màrqueting|Xestión Comercial e Mercadotecnia|Merkataritza Kudeaketa eta Marketina|market,comerc
+eco|Gestión de Pequeñas y Medianas Empresas|Gestió de Petites i Mitjanes Empreses|Xestión de Pequenas e Medianas Empresas|Enpresa Txiki eta Ertainen Kudeaketa|gerente,admin
+eco|Análisis de Negocios|Anàlisi de Negocis|Análise de Negocios|Negozioen Analisia|datos,economis
+eco|Fiscalidad y Administración Pública|Fiscalitat i Administració Pública|Fiscalidade e Administración Pública|Fiskalitatea eta Administrazio Publikoa|funcion,auditor
 der|Derecho|Dret|Dereito|Zuzenbidea|abogado,juez,notario
 der|Ciencias Políticas y de la Administración|Ciències Polítiques i de l'Administració|Ciencia Política e da Administración|Zientzia Politikoak eta Administrazioa|politol,funcion
 der|Criminología|Criminologia|Criminoloxía|Kriminologia|criminol,policia
@@ -144,6 +159,7 @@ der|Relaciones Internacionales|Relacions Internacionals|Relacións Internacionai
 der|Filosofía, Política y Economía|Filosofia, Política i Economia|Filosofía, Política e Economía|Filosofia, Politika eta Ekonomia|politol,economis
 der|Seguridad y Control de Riesgos|Seguretat i Control de Riscos|Seguridade e Control de Riscos|Segurtasuna eta Arriskuen Kontrola|prevenc,policia
 der|Gestión de la Seguridad Pública|Gestió de la Seguretat Pública|Xestión da Seguridade Pública|Segurtasun Publikoaren Kudeaketa|policia,bombero
+der|Ciencias Jurídicas de las Administraciones Públicas|Ciències Jurídiques de les Administracions Públiques|Ciencias Xurídicas das Administracións Públicas|Administrazio Publikoen Zientzia Juridikoak|funcion,abogado
 edu|Maestro en Educación Infantil|Mestre en Educació Infantil|Mestre en Educación Infantil|Haur Hezkuntzako Irakaslea|maestroi,eduinf
 edu|Maestro en Educación Primaria|Mestre en Educació Primària|Mestre en Educación Primaria|Lehen Hezkuntzako Irakaslea|maestrop
 edu|Pedagogía|Pedagogia|Pedagoxía|Pedagogia|pedag,orient
@@ -167,11 +183,14 @@ tur|Dirección Hotelera|Direcció Hotelera|Dirección Hoteleira|Hotel Zuzendarit
 tur|Gestión Deportiva|Gestió Esportiva|Xestión Deportiva|Kirol Kudeaketa|entrena,gerente
 tur|Ciencias Policiales|Ciències Policials|Ciencias Policiais|Polizia Zientziak|policia,criminol
 tur|Gestión Aeronáutica|Gestió Aeronàutica|Xestión Aeronáutica|Aeronautika Kudeaketa|logist,piloto
+tur|Ciencias de la Seguridad|Ciències de la Seguretat|Ciencias da Seguridade|Segurtasun Zientziak|policia,prevenc
+tur|Turismo y Gestión del Ocio|Turisme i Gestió de l'Oci|Turismo e Xestión do Lecer|Turismoa eta Aisiaren Kudeaketa|turismo,eventos
 arq|Fundamentos de la Arquitectura|Fonaments de l'Arquitectura|Fundamentos da Arquitectura|Arkitekturaren Oinarriak|arquitec,disint
 arq|Arquitectura Técnica y Edificación|Arquitectura Tècnica i Edificació|Arquitectura Técnica e Edificación|Arkitektura Teknikoa eta Eraikuntza|apareja,prevenc
 arq|Paisajismo|Paisatgisme|Paisaxismo|Paisajismoa|arquitec,ambient
 arq|Diseño de Interiores|Disseny d'Interiors|Deseño de Interiores|Barne Diseinua|disint,delinea
 arq|Urbanismo y Ordenación Territorial|Urbanisme i Ordenació Territorial|Urbanismo e Ordenación Territorial|Hirigintza eta Lurralde Antolamendua|arquitec,geograf
+arq|Ingeniería de Edificación|Enginyeria d'Edificació|Enxeñaría de Edificación|Eraikuntza Ingeniaritza|apareja,ingcivil
 ind|Ingeniería en Tecnologías Industriales|Enginyeria en Tecnologies Industrials|Enxeñaría en Tecnoloxías Industriais|Industria Teknologien Ingeniaritza|ingind,ingmec
 ind|Ingeniería Mecánica|Enginyeria Mecànica|Enxeñaría Mecánica|Ingeniaritza Mekanikoa|ingmec,mantind
 ind|Ingeniería Eléctrica|Enginyeria Elèctrica|Enxeñaría Eléctrica|Ingeniaritza Elektrikoa|ingelec,electric
@@ -185,6 +204,8 @@ ind|Ingeniería de Materiales|Enginyeria de Materials|Enxeñaría de Materiais|M
 ind|Ingeniería en Automoción|Enginyeria en Automoció|Enxeñaría en Automoción|Automobilgintzako Ingeniaritza|automoc,ingmec
 ind|Ingeniería Robótica|Enginyeria Robòtica|Enxeñaría Robótica|Robotika Ingeniaritza|automat,programa
 ind|Ingeniería Textil|Enginyeria Tèxtil|Enxeñaría Téxtil|Ehungintza Ingeniaritza|textil,ingind
+ind|Ingeniería Mecatrónica|Enginyeria Mecatrònica|Enxeñaría Mecatrónica|Ingeniaritza Mekatronikoa|ingmec,automat
+ind|Ingeniería de Recursos Energéticos|Enginyeria de Recursos Energètics|Enxeñaría de Recursos Enerxéticos|Baliabide Energetikoen Ingeniaritza|energia,minas
 tic|Ingeniería Informática|Enginyeria Informàtica|Enxeñaría Informática|Informatika Ingeniaritza|programa,sistemas
 tic|Ingeniería del Software|Enginyeria del Programari|Enxeñaría do Software|Software Ingeniaritza|programa,datos
 tic|Ingeniería de Computadores|Enginyeria de Computadors|Enxeñaría de Computadores|Konputagailuen Ingeniaritza|sistemas,ingelec
@@ -196,23 +217,33 @@ tic|Ingeniería de la Ciberseguridad|Enginyeria de la Ciberseguretat|Enxeñaría
 tic|Diseño y Desarrollo de Videojuegos|Disseny i Desenvolupament de Videojocs|Deseño e Desenvolvemento de Videoxogos|Bideojokoen Diseinua eta Garapena|videojue,programa
 tic|Ingeniería Multimedia|Enginyeria Multimèdia|Enxeñaría Multimedia|Multimedia Ingeniaritza|videojue,audiov
 tic|Sistemas de Información|Sistemes d'Informació|Sistemas de Información|Informazio Sistemak|sistemas,gerente
+tic|Ingeniería Telemática|Enginyeria Telemàtica|Enxeñaría Telemática|Ingeniaritza Telematikoa|telecos,sistemas
+tic|Ingeniería de Sonido e Imagen|Enginyeria de So i Imatge|Enxeñaría de Son e Imaxe|Soinu eta Irudi Ingeniaritza|sonido,telecos
+tic|Ingeniería Electrónica de Telecomunicación|Enginyeria Electrònica de Telecomunicació|Enxeñaría Electrónica de Telecomunicación|Telekomunikazio Ingeniaritza Elektronikoa|telecos,electric
+tic|Ingeniería de Tecnologías de la Información|Enginyeria de Tecnologies de la Informació|Enxeñaría de Tecnoloxías da Información|Informazioaren Teknologien Ingeniaritza|sistemas,programa
 civ|Ingeniería Civil|Enginyeria Civil|Enxeñaría Civil|Ingeniaritza Zibila|ingcivil,topog
 civ|Ingeniería de Caminos, Canales y Puertos|Enginyeria de Camins, Canals i Ports|Enxeñaría de Camiños, Canais e Portos|Bide, Ubide eta Portuen Ingeniaritza|ingcivil,agua
 civ|Ingeniería Geomática y Topografía|Enginyeria Geomàtica i Topografia|Enxeñaría Xeomática e Topografía|Geomatika eta Topografia Ingeniaritza|topog,geograf
 civ|Ingeniería de Minas y Energía|Enginyeria de Mines i Energia|Enxeñaría de Minas e Enerxía|Meatze eta Energia Ingeniaritza|minas,energia
 civ|Ingeniería Ambiental|Enginyeria Ambiental|Enxeñaría Ambiental|Ingurumen Ingeniaritza|ambient,agua
+civ|Ingeniería de Tecnologías Mineras|Enginyeria de Tecnologies Mineres|Enxeñaría de Tecnoloxías Mineiras|Meatze Teknologien Ingeniaritza|minas,geologo
+civ|Ingeniería de Obras Públicas|Enginyeria d'Obres Públiques|Enxeñaría de Obras Públicas|Herri Lanen Ingeniaritza|ingcivil,topog
+civ|Ingeniería Geológica|Enginyeria Geològica|Enxeñaría Xeolóxica|Ingeniaritza Geologikoa|geologo,ingcivil
 agr|Ingeniería Agrícola|Enginyeria Agrícola|Enxeñaría Agrícola|Nekazaritza Ingeniaritza|agronom,agricult
 agr|Ingeniería Agroalimentaria|Enginyeria Agroalimentària|Enxeñaría Agroalimentaria|Nekazaritzako Elikagaien Ingeniaritza|tecalim,agronom
 agr|Ingeniería Forestal y del Medio Natural|Enginyeria Forestal i del Medi Natural|Enxeñaría Forestal e do Medio Natural|Baso eta Natura Ingurunearen Ingeniaritza|forestal,ambient
 agr|Enología|Enologia|Enoloxía|Enologia|tecalim,agricult
 agr|Ingeniería Agronómica|Enginyeria Agronòmica|Enxeñaría Agronómica|Agronomia Ingeniaritza|agronom,ambient
 agr|Ingeniería de las Industrias Agrarias y Alimentarias|Enginyeria de les Indústries Agràries i Alimentàries|Enxeñaría das Industrias Agrarias e Alimentarias|Nekazaritza eta Elikagai Industrien Ingeniaritza|tecalim,ingind
+agr|Ingeniería Hortofrutícola y Jardinería|Enginyeria Hortofructícola i Jardineria|Enxeñaría Hortofrutícola e Xardinaría|Baratzezaintza eta Lorazaintza Ingeniaritza|agronom,agricult
 aer|Ingeniería Aeroespacial|Enginyeria Aeroespacial|Enxeñaría Aeroespacial|Aeroespazio Ingeniaritza|ingaero
 aer|Ingeniería Naval y Oceánica|Enginyeria Naval i Oceànica|Enxeñaría Naval e Oceánica|Itsas eta Ozeano Ingeniaritza|ingnaval,marino
 aer|Náutica y Transporte Marítimo|Nàutica i Transport Marítim|Náutica e Transporte Marítimo|Nautika eta Itsas Garraioa|marino,logist
 aer|Ingeniería Marina|Enginyeria Marina|Enxeñaría Mariña|Itsas Ingeniaritza|marino,mantind
 aer|Piloto de Aviación Comercial y Operaciones Aéreas|Pilot d'Aviació Comercial i Operacions Aèries|Piloto de Aviación Comercial e Operacións Aéreas|Merkataritza Hegazkin Pilotua eta Aireko Eragiketak|piloto
 aer|Ingeniería de Sistemas de Defensa|Enginyeria de Sistemes de Defensa|Enxeñaría de Sistemas de Defensa|Defentsa Sistemen Ingeniaritza|militar,ingelec
+aer|Ingeniería en Vehículos Aeroespaciales|Enginyeria en Vehicles Aeroespacials|Enxeñaría en Vehículos Aeroespaciais|Aeroespazio Ibilgailuen Ingeniaritza|ingaero
+aer|Ingeniería Marítima|Enginyeria Marítima|Enxeñaría Marítima|Itsas Ingeniaritza|ingnaval,marino
 med|Medicina|Medicina|Medicina|Medikuntza|medico,cirujano,inv
 med|Odontología|Odontologia|Odontoloxía|Odontologia|odonto
 med|Podología|Podologia|Podoloxía|Podologia|podol

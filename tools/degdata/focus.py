@@ -157,4 +157,35 @@ Veterinaria|anatomía animal, patología, cirugía, producción animal y segurid
 Ciencias Gastronómicas y Nutrición|nutrición, ciencia culinaria, seguridad alimentaria y gastronomía
 Tecnología Farmacéutica|formulación, fabricación de medicamentos, control de calidad y normativa
 Ciencia y Salud Animal|biología animal, sanidad animal, bienestar animal y producción
+Diseño de Producto|ergonomía, materiales, modelado 3D, prototipos y diseño sostenible
+Danza|técnica de danza, coreografía, historia de la danza y pedagogía
+Artes Digitales|ilustración digital, animación, modelado 3D, vídeo y arte interactivo
+Historia y Patrimonio|historia, patrimonio histórico y artístico, museos y gestión del patrimonio
+Estudios Franceses|lengua francesa, lingüística, literaturas en francés y traducción
+Estudios Alemanes|lengua alemana, lingüística, literatura en alemán y traducción
+Estudios Italianos|lengua italiana, literatura italiana, cultura e historia de Italia
+Ingeniería Matemática|modelización matemática, optimización, simulación y programación científica
+Ingeniería Física|física aplicada, electrónica, fotónica, materiales y nanotecnología
+Nanociencia y Nanotecnología|física y química de la materia a escala nanométrica, materiales y dispositivos
+Biología Humana|fisiología humana, genética, biología celular y biomedicina
+Gestión Comercial y Marketing|ventas, marketing, distribución comercial y dirección comercial
+Gestión de Pequeñas y Medianas Empresas|dirección de pymes, contabilidad, fiscalidad, marketing y creación de empresas
+Análisis de Negocios|estadística, analítica de datos, economía de la empresa y toma de decisiones
+Fiscalidad y Administración Pública|tributos, contabilidad pública, derecho financiero y gestión administrativa
+Ciencias Jurídicas de las Administraciones Públicas|derecho administrativo, constitucional y tributario, gestión de personal y contratación pública
+Ingeniería de Edificación|construcción, estructuras, instalaciones, gestión de obras y rehabilitación
+Ingeniería Mecatrónica|mecánica, electrónica, control, robótica y sistemas embebidos
+Ingeniería de Recursos Energéticos|combustibles, energías renovables, centrales y gestión de recursos energéticos
+Ingeniería de Tecnologías Mineras|geología, laboreo de minas, sondeos, explosivos y metalurgia
+Ingeniería Telemática|redes de ordenadores, servicios telemáticos, Internet de las cosas y seguridad
+Ingeniería de Sonido e Imagen|acústica, audio y vídeo digital, sistemas de sonido y televisión
+Ingeniería Electrónica de Telecomunicación|circuitos electrónicos, microelectrónica, sistemas empotrados y comunicaciones
+Ingeniería de Tecnologías de la Información|sistemas operativos, redes, bases de datos, administración de sistemas y servicios en la nube
+Ingeniería de Obras Públicas|construcciones civiles, hidrología, transportes y servicios urbanos
+Ingeniería Geológica|geología aplicada, geotecnia, hidrogeología y riesgos naturales
+Ingeniería Hortofrutícola y Jardinería|horticultura, fruticultura, jardinería, riego y protección de cultivos
+Ingeniería en Vehículos Aeroespaciales|aeronaves, vehículos espaciales, estructuras, propulsión y mecánica del vuelo
+Ingeniería Marítima|buques, puertos, energías marinas y transporte marítimo
+Ciencias de la Seguridad|seguridad pública y privada, prevención, emergencias y criminología
+Turismo y Gestión del Ocio|empresas de ocio, turismo, animación, eventos y patrimonio
 """

@@ -350,7 +350,16 @@ ONLY_IN = {"Filología Catalana": {4, 9, 16}, "Filología Gallega": {11},
            "Náutica y Transporte Marítimo": {1, 5, 6, 9, 11, 17}, "Ingeniería Marina": {5, 6, 9, 11, 17},
            "Ingeniería Naval y Oceánica": {11, 13, 14, 16}, "Enología": {1, 9, 12, 16},
            "Ingeniería de Sistemas de Defensa": {11, 14}, "Ciencias Policiales": {8, 13},
-           "Paramedicina": {9, 13}}
+           "Paramedicina": {9, 13}, "Ingeniería de Tecnologías Mineras": {1, 3, 8, 9, 13},
+           "Ingeniería Marítima": {6, 11}, "Nanociencia y Nanotecnología": {9},
+           "Biología Humana": {9}, "Ingeniería en Vehículos Aeroespaciales": {9, 13},
+           "Ingeniería Física": {9, 13, 16}, "Ingeniería Matemática": {9, 13, 16, 17},
+           "Danza": {9, 13}, "Artes Digitales": {9, 13}, "Estudios Alemanes": {1, 8, 13},
+           "Estudios Italianos": {1, 9, 13}, "Estudios Franceses": {1, 8, 9, 11, 13, 16},
+           "Ingeniería Geológica": {3, 9, 13}, "Ingeniería de Recursos Energéticos": {1, 6, 8, 13},
+           "Ingeniería Hortofrutícola y Jardinería": {9, 14}, "Análisis de Negocios": {9, 13},
+           "Ingeniería de Sonido e Imagen": {9, 13, 16},
+           "Ingeniería Electrónica de Telecomunicación": {9, 13, 16}}
 ONLINE_SUBS = {"eco", "der", "edu", "com", "soc", "tic", "his", "len", "hum", "psi", "tur"}
 
 teach = {d: [] for d in range(1, NDEG + 1)}
@@ -465,6 +474,10 @@ PAIRS = [
     ("Ingeniería Informática", "Ingeniería del Software"),
     ("Ciencias de la Actividad Física y del Deporte", "Fisioterapia"),
     ("Biología", "Ciencias Ambientales"), ("Química", "Ingeniería Química"),
+    ("Derecho", "Economía"), ("Periodismo", "Relaciones Internacionales"),
+    ("Ingeniería Mecánica", "Ingeniería Mecatrónica"),
+    ("Ingeniería Informática", "Ingeniería Telemática"),
+    ("Turismo", "Gestión Comercial y Marketing"), ("Física", "Ingeniería Física"),
 ]
 doubles = {u: [] for u in range(1, UNIV + 1)}
 for u in range(1, UNIV + 1):
