@@ -87,6 +87,9 @@ void TForm7::ShowMap(QWidget* owner)
             owner_->installEventFilter(this);
     }
     MapaEstrellas->resetPicture();
+    // The region name shown over the previous degree's map goes.
+    PanelMapa->hide();
+    PanelMapa->clear();
     const QPoint origin = owner_ ? owner_->geometry().topLeft() : QPoint();
     move(origin + QPoint(WindowWidth / 2 - MapaEstrellas->width() + 90, 0));
     show();

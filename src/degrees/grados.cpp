@@ -542,7 +542,7 @@ void TForm1::showDetailButtons()
     for (QWidget* b : {static_cast<QWidget*>(BotUni), static_cast<QWidget*>(BotReq),
                        static_cast<QWidget*>(BotSal), static_cast<QWidget*>(BotDoblesCar),
                        static_cast<QWidget*>(BotPonde), static_cast<QWidget*>(BotCorte),
-                       static_cast<QWidget*>(BotMaster)})
+                       static_cast<QWidget*>(BotImprimirN)})
         b->show();
 }
 

@@ -75,6 +75,7 @@ public:
     ImageBox* ImageGrados;
     Panel* PanelGrado;
     std::array<Panel*, 8> PanelMueve{};  // 1..7: PanelMueve1, panelmueve2, Panelmueve3 .. 7
+    std::array<QRect, 8> coverDesign_{};   // where each cover panel lies before it is wiped
     QLabel* LabelGTexto;
     BitButton *BotAvanza, *BotAcabarG;
     QTimer *Timergrado, *Timerfrase;

@@ -162,6 +162,7 @@ void TForm1::BotMenuUniClick()
     PanelMenu2->hide();
     PanelEstrellas->show();
     PanelSel->show();
+    setTitle({});  // no title of the section left before
     PanelSelTit->show();
     BotRetroceder->show();
     ListSel->setCursor(Qt::PointingHandCursor);

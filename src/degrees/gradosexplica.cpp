@@ -133,6 +133,8 @@ void TForm1::setUpTextSections()
                   explanationUi_->Panelmueve5,
                   explanationUi_->Panelmueve6,
                   explanationUi_->Panelmueve7};
+    for (std::size_t c = 1; c < PanelMueve.size(); ++c)
+        coverDesign_[c] = PanelMueve[c]->geometry();
     BotAvanza = explanationUi_->BotAvanza;
     BotAcabarG = explanationUi_->BotAcabarG;
     LabelGTexto = new SentenceLabel(PanelGradosT);
@@ -241,6 +243,9 @@ void TForm1::botinfo1Click()
     PanelMenu2->hide();
     BotAvanza->setEnabled(true);
     setExplanationCaptions();
+    // Every visit follows the sequence from the start: the wiped covers come back.
+    for (std::size_t c = 1; c < PanelMueve.size(); ++c)
+        PanelMueve[c]->setGeometry(coverDesign_[c]);
     ExplanationStep = 0;
     LabelGTexto->setText(UIText(539));
     Timergrado->start();

@@ -25,7 +25,6 @@ namespace {
 // Public pages (hosts of our choosing; the paths are those of the pages).
 const char* const kSportsEducation =
     "https://www.educacionfpydeportes.gob.es/ensenanzas/deportivas.html";
-const char* const kCentreRegister = "https://www.educacion.gob.es/centros/home.do";
 const char* const kCourseDirectory = "http://www.directoriodecursos.es/cursos-formacion/";
 const char* const kNonRegulatedCentres =
     "http://www.directoriodecursos.es/centros/centros-estudios-no-reglados/";
@@ -151,8 +150,8 @@ void TForm1::OtherStudiesListClick(int index)
     const std::string line = OtherStudies[std::size_t(index) + 1].str();
     if (index == 2) {
         // Sports education: the ministry's page, or its register of centres.
-        if (!desktop().openDocument(QString::fromLatin1(kSportsEducation)))
-            desktop().openUrl(QUrl(QString::fromLatin1(kCentreRegister)));
+        // Both are web pages: the browser opens them, never the document opener.
+        desktop().openUrl(QUrl(QString::fromLatin1(kSportsEducation)));
         return;
     }
     const std::string head = line.substr(0, std::min<std::size_t>(3, line.size()));

@@ -87,6 +87,10 @@ private slots:
         QCOMPARE(form->PanelMapa->text(), QString("Región 13"));
         QCOMPARE(form->PanelMapa->pos(), regionPoint(13));
         QCOMPARE(form->PanelMapa->width(), 115);
+        // The map shown again for another degree keeps no name of the last one.
+        form->ShowMap(&degrees->window);
+        QVERIFY(form->PanelMapa->isHidden());
+        QCOMPARE(form->PanelMapa->text(), QString());
     }
 
     void showMapStartsCleanStars()

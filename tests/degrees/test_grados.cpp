@@ -188,6 +188,9 @@ private slots:
         QTest::mouseClick(w->listgrados->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(SelectedDegree, 1);
         QCOMPARE(w->PanelSelTit->caption(), QString("Medicina"));
+        // The degree can be printed from here.
+        QVERIFY(w->BotImprimirN->isVisibleTo(w.get()));
+        QVERIFY(w->BotImprimirN->isEnabled());
 
         const QStringList text = gridColumn(w->GridNotas, 0);
         const QStringList marks = gridColumn(w->GridNotas, 1);
@@ -608,6 +611,7 @@ private slots:
         QCOMPARE(ReturnDegreePending, std::uint8_t(1));
         QCOMPARE(w->PanelSelTit->caption(), QString("Derecho"));
         QCOMPARE(trimmed(gridColumn(w->GridNotas, 0)).at(2), QString("- Madrid"));
+        QVERIFY(w->BotImprimirN->isVisibleTo(w.get()));
     }
 
     void slideOpensInStepsOfTen()

@@ -398,6 +398,18 @@ private slots:
         QCOMPARE(PrintLineCount, 0);
     }
 
+    // Entering the universities after the double degrees leaves no title of theirs.
+    void universitiesStartWithoutTheDoubleDegreesTitle()
+    {
+        w->show();
+        w->BotMenuDoblesClick();
+        QCOMPARE(w->PanelSelTit->caption(), QString(UIText(242)));
+        w->BotRetrocederClick();
+        w->BotMenuUni->click();
+        QVERIFY(w->PanelSelTit->isVisibleTo(w.get()));
+        QCOMPARE(w->PanelSelTit->caption(), QString());
+    }
+
     void regionListDrawing()
     {
         w->show();

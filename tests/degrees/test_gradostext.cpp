@@ -424,9 +424,10 @@ private slots:
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("url");
-        QTest::newRow("sports") << 2 << true << "/ensenanzas/deportivas.html" << "";
-        QTest::newRow("sports fails") << 2 << false << "/ensenanzas/deportivas.html"
-                                      << "/centros/home.do";
+        // A web page goes to the browser, whatever the document opener would say.
+        QTest::newRow("sports") << 2 << true << "" << "/ensenanzas/deportivas.html";
+        QTest::newRow("sports, no document opener") << 2 << false << ""
+                                                    << "/ensenanzas/deportivas.html";
         QTest::newRow("directory") << 4 << true << "" << "/cursos-formacion/";
         QTest::newRow("non-regulated") << 5 << true << ""
                                        << "/centros/centros-estudios-no-reglados/";
@@ -498,6 +499,9 @@ private slots:
     void explanationSteps()
     {
         w->botinfo1Click();
+        QList<QRect> covers;
+        for (int c = 1; c <= 7; ++c)
+            covers << w->PanelMueve[std::size_t(c)]->geometry();
         Panel* cover1 = w->PanelMueve[1];
         const int x1 = cover1->x(), width1 = cover1->width();
         // Step 0 does not wait: the sentence at once, one pixel uncovered.
@@ -557,10 +561,13 @@ private slots:
         w->BotAcabarGClick();
         QVERIFY(!w->PanelGradosT->isVisibleTo(w.get()));
         QVERIFY(w->BotAvanza->isEnabled());
-        // Opened again: step 0, the covers as they were left.
-        w->botinfo1Click();
+        // Opened again: step 0 with every cover back in place, so the sequence can be followed
+        // again.
+        w->BotMenuInfo->click();
+        w->botinfo1->click();
         QCOMPARE(w->ExplanationStep, 0);
-        QCOMPARE(w->PanelMueve[3]->width(), 0);
+        for (int c = 1; c <= 7; ++c)
+            QCOMPARE(w->PanelMueve[std::size_t(c)]->geometry(), covers[c - 1]);
     }
 
     void closeBoxStopsTheExplanationTimers()
