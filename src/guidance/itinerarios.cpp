@@ -261,7 +261,9 @@ void TForm2::LoadQuestionnaires()
     if (!StartupFailed) {
         LoadListFile(languageFile("cuestion"), QuestionTexts, QuestionCount, 50);
         LoadListFile75(languageFile("cuesgm"), MediumQuestionnaire, MediumQuestionnaireCount, 75);
-        LoadListFile(languageFile("itinerar"), Itineraries, ItineraryCount, 54);
+        // Every line of "itinerar" under a count of this window's own: the program-wide
+        // ItineraryCount stays 12.
+        LoadListFile(languageFile("itinerar"), Itineraries, ItinerarLineCount, 54);
         LoadListFile(languageFile("fp2"), MediumTitles, MediumTitleCount, TitleListWidth);
         LoadListHeadings(languageFile("fp2"), MediumHeadings, MediumHeadingCount, TitleListWidth,
                          MediumHeadingLines);

@@ -40,7 +40,7 @@ class TestItinerData : public QObject {
         const std::string l = dataDir() + lang;
         QVERIFY(LoadListFile(l + "cuestion", QuestionTexts, QuestionCount, 50));
         QVERIFY(LoadListFile75(l + "cuesgm", MediumQuestionnaire, MediumQuestionnaireCount, 75));
-        QVERIFY(LoadListFile(l + "itinerar", Itineraries, ItineraryCount, 54));
+        QVERIFY(LoadListFile(l + "itinerar", Itineraries, ItinerarLineCount, 54));
         QVERIFY(LoadListFile(l + "fp2", MediumTitles, MediumTitleCount, TitleListWidth));
         QVERIFY(LoadListHeadings(l + "fp2", MediumHeadings, MediumHeadingCount, TitleListWidth,
                                  MediumHeadingLines));

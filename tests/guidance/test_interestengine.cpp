@@ -39,7 +39,7 @@ void setItinerar()
         s.resize(54, ' ');
         Itineraries[std::size_t(n)] = s;
     }
-    ItineraryCount = 59;
+    ItinerarLineCount = 59;
     FillAdviceAndResultTexts();
 }
 

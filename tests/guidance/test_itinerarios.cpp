@@ -191,6 +191,7 @@ private slots:
         SetMessageHandler([this](const std::string& s) { dataMessages << QString::fromStdString(s); });
         AssistantActive = 0;
         StudentName.clear();
+        ItineraryCount = 12;  // as the degrees window, created before this one, leaves it
         data = std::make_unique<ItinerFixture>();
         create();
     }
@@ -232,6 +233,9 @@ private slots:
         QCOMPARE(int(AdviceTexts[7].size()), 35);
         QCOMPARE(ResultTexts[1].str().substr(0, 6), std::string("Res 30"));
         QCOMPARE(ResultTextCount, 30);
+        // The program-wide count of itineraries stays 12 for the degrees window's tree.
+        QCOMPARE(ItineraryCount, 12);
+        QCOMPARE(ItinerarLineCount, 59);
         QCOMPARE(w->windowTitle(), T(338));
         QCOMPARE(w->BotCuestio3->text(), T(91));
         QCOMPARE(w->BotCuestio3->toolTip(), T(75));

@@ -15,6 +15,7 @@ std::array<std::int32_t, 101> MediumQuestionCode2{};
 std::array<FixedText<35>, 8> AdviceTexts{};
 std::array<FixedText<80>, 31> ResultTexts{};
 std::int32_t ResultTextCount = 0;
+std::int32_t ItinerarLineCount = 0;
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string underscores() { return std::string(56, '_'); }
 std::string itinerarLine(int n)
 {
     if (n >= 1 && n <= 20)
-        return n <= ItineraryCount ? Itineraries[std::size_t(n)].str() : std::string();
+        return n <= ItinerarLineCount ? Itineraries[std::size_t(n)].str() : std::string();
     if (n >= 21 && n <= 27) return AdviceTexts[std::size_t(n - 20)].str();
     if (n >= 30 && n - 29 <= ResultTextCount && n - 29 <= 30)
         return ResultTexts[std::size_t(n - 29)].str();
@@ -123,7 +124,7 @@ bool SplitMediumQuestionnaire(const std::string& path)
 
 void FillAdviceAndResultTexts()
 {
-    const int count = std::clamp(ItineraryCount, 0, kListCapacity);
+    const int count = std::clamp(ItinerarLineCount, 0, kListCapacity);
     for (int k = 1; k <= 7; ++k)
         AdviceTexts[std::size_t(k)] =
             20 + k <= count ? Itineraries[std::size_t(20 + k)].view() : std::string_view();

@@ -21,6 +21,9 @@ extern std::array<std::int32_t, 4> MediumMarkerLines;
 // Area codes (characters 1 and 2) of each intermediate-level statement 1..100.
 extern std::array<std::int32_t, 101> MediumQuestionCode1;
 extern std::array<std::int32_t, 101> MediumQuestionCode2;
+// The lines of "itinerar" that the itineraries window loaded into Itineraries (categories,
+// advice and result texts). The program-wide ItineraryCount stays 12.
+extern std::int32_t ItinerarLineCount;
 // Lines 21..27 of Itineraries (1..7), each cut to 35 bytes.
 extern std::array<FixedText<35>, 8> AdviceTexts;
 // Lines 30.. of Itineraries (1..30).
@@ -35,7 +38,7 @@ void ComputeMediumMarkerLines();
 // data error naming path and the file line (the code stays 0); more than 100 statements: the
 // first 100 are kept and the rest reported. False after a data error.
 bool SplitMediumQuestionnaire(const std::string& path);
-// AdviceTexts and ResultTexts from Itineraries (ItineraryCount lines).
+// AdviceTexts and ResultTexts from Itineraries (ItinerarLineCount lines).
 void FillAdviceAndResultTexts();
 
 // ---- The interest questionnaires ------------------------------------------------------------------
