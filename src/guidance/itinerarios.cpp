@@ -291,7 +291,12 @@ void TForm2::LoadQuestionnaires()
     BotImpTit->setText(UIText(274));
 }
 
-void TForm2::BotItinerariosClick() {}
+void TForm2::BotItinerariosClick()
+{
+    // The itineraries view, whatever view the window was left in.
+    BotLOMCE->show();
+    botCuestio->hide();
+}
 
 // ---- Menu ---------------------------------------------------------------------------------------------
 

@@ -382,7 +382,12 @@ void Tform0::FormShow()
 void Tform0::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    // Whatever way led back here, the user has left the assistant: sections return to this
+    // window from now on, and the assistant is not left open beside it.
+    AssistantActive = 0;
+    if (QWidget* assistant = WindowOf(WindowId::Form5)) assistant->hide();
+    FormShow();
 }
 
 void Tform0::FormKeyDown(int key)
@@ -798,6 +803,7 @@ void Tform0::TimerZoomTimer()
 void Tform0::endTransition()
 {
     zoom_->clear();
+    anda->hide();  // a door stopped half-open leaves the entry's card as it was
     transition_ = false;
 }
 

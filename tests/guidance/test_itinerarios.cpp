@@ -704,7 +704,12 @@ private slots:
     {
         QVERIFY(FactoryOf(WindowId::Form2));
         QVERIFY(w->metaObject()->indexOfMethod("BotItinerariosClick()") >= 0);
+        // Left in the questionnaire view, the window comes back in the itineraries view.
+        w->BotLOMCE->hide();
+        w->botCuestio->show();
         QVERIFY(CallHandler(w.get(), "BotItinerariosClick"));
+        QVERIFY(w->BotLOMCE->isVisible());
+        QVERIFY(!w->botCuestio->isVisible());
     }
 };
 

@@ -372,6 +372,30 @@ private slots:
         QCOMPARE(textColour(form->LabelDejar), toQColor(ColourExitLabel));
     }
 
+    // Left from the assistant another way (a section's close box that shows this window): the
+    // assistant is closed and later sections come back here.
+    void backHereLeavesTheAssistant()
+    {
+        FakeSection assistant("Form5"), section("FormCat"), later("Form1");
+        SetWindow(WindowId::Form5, &assistant);
+        QTest::mouseClick(form->LabelAsistente, Qt::LeftButton);
+        finishTransition(*form);
+        QCOMPARE(AssistantActive, 1);
+        QVERIFY(assistant.isVisible());
+        ShowInstead(&assistant, &section);
+        // A section that returns to the assistant and then shows this window anyway.
+        ReturnFromSection(&section);
+        form->show();
+        QCOMPARE(AssistantActive, 0);
+        QVERIFY(form->isVisible());
+        QVERIFY(!assistant.isVisible());
+        ShowInstead(form.get(), &later);
+        ReturnFromSection(&later);
+        QVERIFY(form->isVisible());
+        QVERIFY(!assistant.isVisible());
+        QVERIFY(!later.isVisible());
+    }
+
     void escapeAnsweredNoKeepsTheWindow()
     {
         form->pilotoTimer();
@@ -402,6 +426,22 @@ private slots:
         QTest::mouseClick(form->LabelCat, Qt::LeftButton);
         QCOMPARE(MenuChoice, 2);
         QVERIFY(form->TimerPuerta->isActive());
+    }
+
+    // Esc and No while the door is half open: the door goes and the entry's card is whole again.
+    void escapeDuringTheDoorAnsweredNo()
+    {
+        QTest::mouseClick(form->LabelCuesB, Qt::LeftButton);
+        form->TimerPuertaTimer();
+        form->TimerPuertaTimer();
+        QVERIFY(form->anda->isVisible());
+        desk->answerDialog(kModalNo);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QCOMPARE(desk->dialogs, 1);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->TimerPuerta->isActive());
+        QVERIFY(!form->anda->isVisible());
+        QVERIFY(form->ZoomRect().isEmpty());
     }
 
     void escapeAnsweredYesEndsTheLoop()
