@@ -545,20 +545,13 @@ void TFormCon::grabarClick()
     CounselSaveMode = 1;
     if (!BuildCounselReport())
         return;
-    const QString path = AskSaveFileName(this, q(SafeFileName(LastCounselName)), QStringLiteral("TXT"));
-    if (!path.isEmpty()) {
+    QStringList lines;
+    for (int i = 1; i <= std::clamp(PrintLineCount, 0, kPrintLineCapacity); ++i)
+        lines << q(PrintBuffer[std::size_t(i)].str());
+    if (SaveReportLines(this, grabar->text(), q(LastCounselName), QStringLiteral("TXT"), lines,
+                        LineEnds::Lf) != SaveOutcome::Cancelled)
         ListResul->hide();
-        SaveReportText(path);
-    }
     ShowCounselHelp(19);
-}
-
-bool TFormCon::SaveReportText(const QString& path)
-{
-    if (WriteReportText(std::filesystem::path(path.toStdU16String()), PrintBuffer, PrintLineCount))
-        return true;
-    desktop().showMessage(QStringLiteral("No se ha podido escribir el fichero %1").arg(path));
-    return false;
 }
 
 // ---- Help bubble -----------------------------------------------------------------------------------------

@@ -95,7 +95,6 @@ public:
     // False when the name or the print dialog was cancelled.
     bool BuildCounselReport();
     // False (after a message) when the file could not be written.
-    bool SaveReportText(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;

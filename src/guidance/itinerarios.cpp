@@ -9,6 +9,7 @@
 #include "shared/data/numeric.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
+#include "shared/savefile.h"
 #include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
@@ -18,9 +19,6 @@
 #include "widgets/panel.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,10 +26,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,17 +58,6 @@ QFont courierFont(int pointSize)
     f.setFixedPitch(true);
     f.setPointSize(std::max(1, pointSize));
     return f;
-}
-
-// A file name made of the student's name: characters that no file name may hold become "_".
-QString SafeFileName(const QString& name)
-{
-    QString s;
-    for (const QChar c : name)
-        s += (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QChar('_') : c;
-    s = s.trimmed();
-    while (s.startsWith('.')) s.remove(0, 1);
-    return s.isEmpty() ? QStringLiteral("resultados") : s;
 }
 
 // One result line: the text 24 to the right, lines that start with two blanks in maroon, and
@@ -706,37 +691,17 @@ void TForm2::ImpResulClick()
 void TForm2::grabarClick()
 {
     if (!QuestionnaireOpen || !AskStudentName()) return;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    const QString proposed =
-        QDir(folder).filePath(SafeFileName(q(StudentName.view())) + QStringLiteral(".TXT"));
-    // The desktop's save dialog asks before it overwrites an existing file.
-    QString path = desktop().saveFileName(this, UIText(20), proposed,
-                                          QStringLiteral("TXT (*.TXT *.txt)"));
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".TXT");
     const int n = BuildResultLines();
     BoldLines[0] = 0;
+    QStringList lines;
+    for (int i = 0; i <= n; ++i) lines << q(PrintBuffer[std::size_t(i)].view());
+    const SaveOutcome saved = SaveReportLines(this, UIText(20), q(StudentName.view()),
+                                              QStringLiteral("TXT"), lines, LineEnds::Platform);
+    if (saved == SaveOutcome::Cancelled) return;
     PanelCar->hide();
     ListCar->clear();
-    for (int i = 0; i <= n; ++i) ListCar->addItem(q(PrintBuffer[std::size_t(i)].view()));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        desktop().showMessage(QStringLiteral("No se ha podido guardar el fichero %1: %2")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return;
-    }
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
-    for (int i = 0; i < ListCar->count(); ++i) out << ListCar->item(i)->text() << '\n';
-    out.flush();
-    file.close();
-    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
-        desktop().showMessage(QStringLiteral("No se ha podido guardar el fichero %1: %2")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return;
-    }
-    ShowHelpBubble(20);
+    ListCar->addItems(lines);
+    if (saved == SaveOutcome::Saved) ShowHelpBubble(20);
 }
 
 }  // namespace tavrino

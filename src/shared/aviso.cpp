@@ -19,6 +19,18 @@ TForm4* Form4 = nullptr;
 
 namespace {
 
+// A typed or pasted name on one line: line breaks, tabs and other control characters become
+// blanks, and blanks at either end go, so that none reaches a report or a file name.
+QString oneLineName(const QString& typed)
+{
+    QString s = typed;
+    for (QChar& c : s)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QChar(' ');
+    return s.trimmed();
+}
+
 // Sets up the question and runs the dialog through the desktop; the dialog is left in its
 // one-line state afterwards whatever the answer.
 int ask(TForm4& f, const QString& question, bool withName, const QString& secondLine = {})
@@ -147,7 +159,7 @@ bool AskName(std::string& name, const std::string& proposed)
             f.FormClose();
             return false;
         }
-        typed = std::string(utf8CutBytes(f.EditNombre->text().toStdString(), 45));
+        typed = std::string(utf8CutBytes(oneLineName(f.EditNombre->text()).toStdString(), 45));
     } while (IsBlank(typed));
     f.FormClose();
     name = typed;

@@ -46,8 +46,10 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) override
     {
+        // The caller asks before replacing a file, once, for the name it finally uses.
         return QFileDialog::getSaveFileName(parent, SaveDialogCaption(caption),
-                                            SaveDialogStart(proposed), filter);
+                                            SaveDialogStart(proposed), filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     }
     void beep() override { QApplication::beep(); }
 };

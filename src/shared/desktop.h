@@ -28,7 +28,8 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     // Shows the print dialog for printer; false when the user cancelled.
     virtual bool printDialog(QPrinter& printer, QWidget* parent) = 0;
-    // Asks where to save; an empty result means cancelled.
+    // Asks where to save; an empty result means cancelled. It does not ask before replacing a
+    // file: the caller does (shared/savefile.h).
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                  const QString& filter) = 0;
     virtual void beep() = 0;

@@ -301,40 +301,6 @@ private slots:
         QCOMPARE(int(r.studies.bold.size()), 2);
         QCOMPARE(int(r.rankings.lines.size()), 51 - 3 * 10);
     }
-
-    void safeFileName_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("plain") << "Lucía Pérez" << "Lucía Pérez";
-        QTest::newRow("separators") << "a/b\\c:d" << "a_b_c_d";
-        QTest::newRow("wildcards and quotes") << "x*?\"<>|y" << "x______y";
-        QTest::newRow("dots only") << ".." << "_";
-        QTest::newRow("trailing dot and blank") << "Ana. " << "Ana";
-    }
-    void safeFileName()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, file);
-        QCOMPARE(QString::fromStdString(SafeFileName(name.toStdString())), file);
-    }
-
-    void writesLinesOneToCount()
-    {
-        QTemporaryDir tmp;
-        PrintBuffer[0] = "title";
-        PrintBuffer[1] = "uno   ";
-        PrintBuffer[2] = "";
-        PrintBuffer[3] = "tres ñ";
-        PrintBuffer[4] = "never";
-        const std::filesystem::path path = tmp.filePath("r.TXT").toStdString();
-        QVERIFY(WriteReportText(path, PrintBuffer, 3));
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        QCOMPARE(s.str(), std::string("uno   \n\ntres ñ\n"));
-        QVERIFY(!WriteReportText(tmp.filePath("missing/dir/r.TXT").toStdString(), PrintBuffer, 3));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestCounsel)

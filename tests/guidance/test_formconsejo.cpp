@@ -540,7 +540,9 @@ private slots:
         desk->saveAnswers.enqueue(tmp.filePath("informe"));  // no extension: TXT is added
         QTest::mouseClick(w->grabar, Qt::LeftButton);
 
-        QCOMPARE(desk->saveProposals, QStringList({"Ana_Gil.TXT"}));
+        QCOMPARE(desk->saveProposals.size(), 1);
+        QCOMPARE(QFileInfo(desk->saveProposals[0]).fileName(), QString("Ana_Gil.TXT"));
+        QCOMPARE(desk->saveCaptions, QStringList{"T330"});
         const QString text = readAll(tmp.filePath("informe.TXT"));
         const QStringList lines = text.split('\n');
         QCOMPARE(lines.size(), PrintLineCount + 1);  // every line ends with LF

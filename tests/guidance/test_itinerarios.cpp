@@ -16,6 +16,7 @@
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
+#include "shared/savefile.h"
 #include "shell/windowset.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
@@ -591,10 +592,13 @@ private slots:
             old.write("old contents that are longer than nothing\n");
         }
         desk->dialogAnswers.enqueue(typeAndAnswer("Luc: a/b", kModalYes));
-        desk->saveAnswers.enqueue(path);  // the dialog confirmed overwriting
+        desk->saveAnswers.enqueue(path);
+        desk->askAnswers.enqueue(QMessageBox::Yes);  // replace the old file
         QTest::mouseClick(w->grabar, Qt::LeftButton);
         QCOMPARE(desk->saveProposals.size(), 1);
         QCOMPARE(QFileInfo(desk->saveProposals[0]).fileName(), QString("Luc_ a_b.TXT"));
+        QCOMPARE(desk->saveCaptions, QStringList{T(20)});
+        QCOMPARE(desk->messages, QStringList{OverwriteQuestion(path)});
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
@@ -607,6 +611,37 @@ private slots:
         tickHelp();
         QCOMPARE(w->LabelAyu[1]->text(), T(22));
         QCOMPARE(w->LabelAyu[7]->text(), T(28));
+    }
+
+    // Saved again under the same name, typed with or without its extension: the old file is
+    // replaced only after a question.
+    void savingAgainAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("without extension") << "Ana";
+        QTest::newRow("with extension") << "Ana.TXT";
+    }
+    void savingAgainAsksBeforeReplacing()
+    {
+        QFETCH(QString, typed);
+        w->BotCuestio1Click();
+        w->BotResCuesClick();
+        StudentName = "Ana";
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("Ana.TXT");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("first save\n");
+        }
+        desk->saveAnswers.enqueue(tmp.filePath(typed));
+        desk->askAnswers.enqueue(QMessageBox::No);
+        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QCOMPARE(desk->messages, QStringList{OverwriteQuestion(path)});
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("first save\n"));
+        QCOMPARE(w->ListCar->count(), 0);
     }
 
     void saveCancelledWritesNothing()

@@ -191,6 +191,27 @@ private slots:
         QCOMPARE(name, std::string("Pablo"));
     }
 
+    // A pasted name never carries a line break or another control character into a report.
+    void controlCharactersNeverReachTheName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("line break") << "Ana\nGil" << "Ana Gil";
+        QTest::newRow("windows line end") << "Ana Gil\r\n" << "Ana Gil";
+        QTest::newRow("tab and escape") << "Ana\tG\x1bil" << "Ana G il";
+        QTest::newRow("unicode line separator") << QString("Ana") + QChar(0x2028) + "Gil" << "Ana Gil";
+    }
+    void controlCharactersNeverReachTheName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        test::RecordingDesktop rec;
+        rec.dialogAnswers.enqueue(typeAndAnswer(typed, 6));
+        std::string name;
+        QVERIFY(AskName(name));
+        QCOMPARE(QString::fromStdString(name), kept);
+    }
+
     void longNameCutAtWholeCharacters_data()
     {
         QTest::addColumn<QString>("typed");

@@ -64,10 +64,11 @@ bool RecordingDesktop::printDialog(QPrinter& printer, QWidget*)
     return true;
 }
 
-QString RecordingDesktop::saveFileName(QWidget*, const QString&, const QString& proposed,
+QString RecordingDesktop::saveFileName(QWidget*, const QString& caption, const QString& proposed,
                                        const QString&)
 {
     saveProposals << proposed;
+    saveCaptions << caption;
     return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
 }
 

@@ -33,8 +33,9 @@ public:
     QString printToPdf;
     // saveFileName answers; empty means cancelled.
     QQueue<QString> saveAnswers;
-    // The file names that save dialogs proposed, in order.
+    // The file names that save dialogs proposed, and their captions, in order.
     QStringList saveProposals;
+    QStringList saveCaptions;
 
     void showMessage(const QString& text) override;
     QMessageBox::StandardButton ask(const QString& text, QMessageBox::Icon icon,

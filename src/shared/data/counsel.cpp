@@ -310,31 +310,4 @@ CounselReport BuildCounselReportLines(std::string_view name,
     return report;
 }
 
-std::string SafeFileName(std::string_view name)
-{
-    std::string out;
-    for (std::size_t i = 0; i < name.size(); i += utf8CharBytes(name, i)) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        const bool forbidden = c < 0x20 || c == 0x7F || std::string_view("\\/:*?\"<>|").find(char(c)) != std::string_view::npos;
-        if (forbidden)
-            out += '_';
-        else
-            out.append(name.substr(i, utf8CharBytes(name, i)));
-    }
-    while (!out.empty() && (out.back() == ' ' || out.back() == '.'))
-        out.pop_back();
-    return out.empty() ? std::string("_") : out;
-}
-
-bool WriteReportText(const std::filesystem::path& path, const PrintLineTable& table, int count)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    for (int i = 1; i <= std::clamp(count, 0, kPrintLineCapacity); ++i)
-        file << table[std::size_t(i)].view() << '\n';
-    file.flush();
-    return bool(file);
-}
-
 }  // namespace tavrino

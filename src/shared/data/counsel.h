@@ -92,11 +92,5 @@ CounselReport BuildCounselReportLines(std::string_view name,
                                       const std::vector<std::string>& meanLines,
                                       const CounselOrder& meanOrder, int count);
 
-// A name turned into a file name: characters no file name may hold become "_".
-std::string SafeFileName(std::string_view name);
-
-// Writes lines 1..count of table, each followed by LF (line 0 is not written). False when
-// the file cannot be created or written.
-bool WriteReportText(const std::filesystem::path& path, const PrintLineTable& table, int count);
 
 }  // namespace tavrino
