@@ -171,6 +171,7 @@ TFormCon::TFormCon(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
     ListResul->setItemDelegate(new RankingDelegate(CounselResultOrder, ListResul));
     ListResul->setMouseTracking(true);
     ListResul->viewport()->installEventFilter(this);
+    ListResul->installEventFilter(this);  // the hint goes with the ranking
     ListCarreras->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (CheckListBox* l : {ListCua, Listint})
         l->installEventFilter(this);
@@ -472,6 +473,11 @@ void TFormCon::ListCarrerasClick()
 
 void TFormCon::ListResulMouseMove(int y)
 {
+    // The hint belongs to a row of the ranking: below the last row it goes.
+    if (ListResul->rowAt(y) < 0) {
+        LabelAviso->hide();
+        return;
+    }
     LabelAviso->move(LabelAviso->x(), ListResul->y() + y + 80);
     LabelAviso->show();
     LabelAviso->raise();
@@ -646,6 +652,9 @@ bool TFormCon::eventFilter(QObject* watched, QEvent* event)
         KeyToggleGuard = CheckToggleGuard = 0;
         return true;
     }
+    if ((t == QEvent::Leave && watched == ListResul->viewport()) ||
+        (t == QEvent::Hide && watched == ListResul))
+        LabelAviso->hide();
     if (t == QEvent::MouseMove) {
         if (watched == ListResul->viewport())
             ListResulMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().y());

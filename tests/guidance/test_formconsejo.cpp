@@ -404,6 +404,42 @@ private slots:
         QVERIFY(!shown(w->LabelAviso));
     }
 
+    // The hint never stays over what follows: it goes when the pointer leaves the rows or the
+    // ranking, and when the view changes.
+    void hintGoesWithItsRow_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("below the last row") << "below";
+        QTest::newRow("out of the ranking") << "leave";
+        QTest::newRow("back to the list") << "revisa";
+        QTest::newRow("back to the menu") << "acabarCua";
+        QTest::newRow("studies of a row") << "studies";
+    }
+    void hintGoesWithItsRow()
+    {
+        QFETCH(QString, way);
+        checkQualities({});
+        sendMouse(w->ListResul->viewport(), QEvent::MouseMove, {20, 40});
+        QVERIFY(shown(w->LabelAviso));
+        if (way == "below") {
+            const int last = w->ListResul->rowViewportPosition(w->ListResul->rowCount() - 1) +
+                             w->ListResul->rowHeight(w->ListResul->rowCount() - 1);
+            if (last + 2 >= w->ListResul->viewport()->height())
+                QSKIP("the ranking fills its view");
+            sendMouse(w->ListResul->viewport(), QEvent::MouseMove, {20, last + 2});
+        } else if (way == "leave") {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(w->ListResul->viewport(), &leave);
+        } else if (way == "revisa") {
+            QTest::mouseClick(w->revisa, Qt::LeftButton);
+        } else if (way == "acabarCua") {
+            QTest::mouseClick(w->acabarCua, Qt::LeftButton);
+        } else {
+            w->ListResulClick(0);
+        }
+        QVERIFY(!shown(w->LabelAviso));
+    }
+
     void helpBubbleRunsEightTicksThenStops()
     {
         QTest::mouseClick(w->MenuGus, Qt::LeftButton);
