@@ -1,6 +1,7 @@
 #include "degrees/gradosviews.h"
 
 #include "shared/data/comunes.h"
+#include "shared/data/decimals.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/uitexts.h"
 
@@ -331,9 +332,7 @@ std::vector<std::string> RequirementLines(int degree, bool toList)
     if (f.b)
         add(UIText(720));
     if (f.a) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%3.1f", f.mean / 10);
-        add(std::string(UIText(721)) + " " + buf);
+        add(std::string(UIText(721)) + " " + FormatOneDecimal(f.mean / 10, 3));
     }
     if (f.c)
         add(UIText(722));

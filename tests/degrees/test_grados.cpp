@@ -1,3 +1,4 @@
+#include "commalocale.h"
 #include "degreefixture.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
@@ -7,7 +8,10 @@
 #include "degrees/grados.h"
 #include "degrees/gradosviews.h"
 #include "shared/aviso.h"
+#include "shared/data/counsel.h"
+#include "shared/data/decimals.h"
 #include "shared/data/degreedata.h"
+#include "shared/data/itineraries.h"
 #include "shared/data/lists.h"
 #include "shared/markedlines.h"
 #include "shell/windowset.h"
@@ -448,6 +452,26 @@ private slots:
             DegreeCutoffMarks[1][std::size_t(k) + 1] = std::uint8_t(marks[k]);
         const CutoffFlags f = CutoffStats(1);
         QCOMPARE(QString(f.a ? "A" : "") + (f.b ? "B" : "") + (f.c ? "C" : ""), flags);
+    }
+
+    // Reals with one decimal keep their point under a desktop locale with a decimal comma.
+    void realsHaveAPointUnderACommaLocale()
+    {
+        test::CommaLocale comma;
+        if (!comma.active())
+            QSKIP("no locale with a decimal comma on this machine");
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%3.1f", 6.4);
+        QCOMPARE(QString(probe), QString("6,4"));  // what the C library now writes
+        QCOMPARE(QString::fromStdString(FormatOneDecimal(6.4, 3)), QString("6.4"));
+        QCOMPARE(QString::fromStdString(CounselScoreText(5.0125)), QString(" 5.0"));
+        QCOMPARE(QString::fromStdString(FormatScore(10)), QString("10.0"));
+        DegreeCutoffMarks[1] = {};
+        DegreeCutoffMarks[1][0] = 2;
+        DegreeCutoffMarks[1][1] = 64;
+        DegreeCutoffMarks[1][2] = 64;
+        const QStringList lines = qlines(RequirementLines(1, false));
+        QVERIFY2(lines.contains(QString(UIText(721)) + " 6.4"), qPrintable(lines.join('|')));
     }
 
     // ---- Description ----

@@ -1,11 +1,10 @@
 #include "shared/data/counsel.h"
 
+#include "shared/data/decimals.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 
 namespace tavrino {
 namespace {
@@ -129,9 +128,7 @@ CounselScores ScoreInterests(const QuestionTable& profiles, int count, const std
 
 std::string CounselScoreText(double score)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%4.1f", score);  // the C locale: a decimal point
-    return text;
+    return FormatOneDecimal(score, 4);
 }
 
 std::string CounselResultLine(std::string_view name, double score, std::size_t capacity)

@@ -1,10 +1,10 @@
 #include "shared/data/itineraries.h"
 
+#include "shared/data/decimals.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace tavrino {
@@ -176,14 +176,7 @@ std::int32_t AdvanceAnswer(std::int32_t answer, std::int32_t kind)
     return answer >= options || answer < 1 ? 1 : answer + 1;
 }
 
-std::string FormatScore(double value)
-{
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
-    std::string s(buf, r.ptr);
-    if (s.size() < 4) s.insert(0, 4 - s.size(), ' ');
-    return s;
-}
+std::string FormatScore(double value) { return FormatOneDecimal(value, 4); }
 
 std::int32_t StatementDigit(std::string_view line, std::size_t i)
 {
