@@ -1,0 +1,532 @@
+// What a user does, through the whole window set on the sample data copied beside the built
+// program: one walk along the main path of each window of the degrees, shell and guidance
+// areas, clicking only controls that are visible and enabled at that moment, and the ways back,
+// each of which must leave exactly one of the program's windows visible.
+#include "recordingdesktop.h"
+
+#include "degrees/MapaEstrellas.h"
+#include "degrees/est_grados.h"
+#include "degrees/grados.h"
+#include "degrees/pasarelaFP.h"
+#include "guidance/formconsejo.h"
+#include "guidance/formlomce.h"
+#include "guidance/itinerarios.h"
+#include "guidance/profeU.h"
+#include "shared/aviso.h"
+#include "shared/data/comunes.h"
+#include "shared/startup.h"
+#include "shell/asistente.h"
+#include "shell/principal.h"
+#include "shell/windowset.h"
+#include "widgets/bitbutton.h"
+#include "widgets/checklistbox.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+#include "widgets/richmemo.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace tavrino;
+
+namespace {
+
+QString describe(const QWidget* w)
+{
+    return w ? QString("%1 of %2").arg(w->objectName(), w->window()->objectName()) : QString("a missing control");
+}
+
+// Clicks a control the way a user can: only while it is visible and enabled.
+#define CLICK_AT(widget, point)                                                                     \
+    do {                                                                                           \
+        QWidget* target_ = (widget);                                                               \
+        QVERIFY2(target_ && target_->isVisible(), qPrintable("not visible: " + describe(target_))); \
+        QVERIFY2(target_->isEnabled(), qPrintable("not enabled: " + describe(target_)));           \
+        QTest::mouseClick(target_, Qt::LeftButton, {}, (point));                                   \
+    } while (0)
+#define CLICK(widget) CLICK_AT(widget, QPoint())
+
+// The full windows of the program that are visible; the pop-ups over a section (the cut-off
+// marks window, the region map) and the dialog are not counted.
+QStringList visibleWindows()
+{
+    QStringList shown;
+    for (int i = 0; i < kWindowCount; ++i) {
+        const auto id = WindowId(i);
+        if (id == WindowId::Form4 || id == WindowId::Form6 || id == WindowId::Form7)
+            continue;
+        if (QWidget* w = WindowOf(id); w && w->isVisible())
+            shown << WindowName(id);
+    }
+    return shown;
+}
+
+QWidget* window(const QString& name)
+{
+    for (int i = 0; i < kWindowCount; ++i)
+        if (name == WindowName(WindowId(i)))
+            return WindowOf(WindowId(i));
+    return nullptr;
+}
+
+// A control of a window by its name.
+QWidget* control(const QString& windowName, const QString& name)
+{
+    QWidget* w = window(windowName);
+    if (!w)
+        return nullptr;
+    if (w->objectName() == name)
+        return w;
+    return w->findChild<QWidget*>(name);
+}
+
+// The row of a list whose text starts with text, or -1.
+int rowStarting(const QListWidget* list, const QString& text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().trimmed().startsWith(text))
+            return i;
+    return -1;
+}
+
+QPoint rowCentre(QListWidget* list, int row)
+{
+    list->scrollToItem(list->item(row));
+    return list->visualItemRect(list->item(row)).center();
+}
+
+}  // namespace
+
+class TestWalks : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::RecordingDesktop> desk;
+    QTemporaryDir tmp;
+
+    // Opens a main-menu entry and plays its door and zoom to the end.
+    void openFromMenu(const char* label)
+    {
+        CLICK(form0->findChild<QLabel*>(label));
+        while (form0->TimerPuerta->isActive())
+            form0->TimerPuertaTimer();
+        while (form0->TimerZoom->isActive())
+            form0->TimerZoomTimer();
+    }
+
+    // Opens the assistant and reveals the button by running its stage tour and the flight to the
+    // arrow that leads to it.
+    void revealAssistantButton(const QString& name)
+    {
+        if (!Form5->isVisible())
+            openFromMenu("LabelAsistente");
+        QWidget* button = Form5->findChild<QWidget*>(name);
+        QVERIFY(button);
+        if (button->isVisible())
+            return;
+        struct Way {
+            QStringList buttons;
+            bool eso;
+            ImageBox* arrow;
+        };
+        const QList<Way> ways = {
+            {{"BGarantia", "BDejar", "BotDiversi"}, true, Form5->Image2},
+            {{"BtGM", "Biti", "CatTit"}, true, Form5->Image3},
+            {{"BcBachi", "BotProfe"}, true, Form5->Image4},
+            {{"BotFP", "BotFP2"}, false, Form5->Image6},
+            {{"BFpTitGsAsis", "BiCar", "CatTitB", "BitiB"}, false, Form5->Image7},
+            {{"BConsejoAsis", "BotProfeB"}, false, Form5->Image8},
+        };
+        for (const Way& way : ways) {
+            if (!way.buttons.contains(name))
+                continue;
+            Panel* stage = way.eso ? Form5->PanelEso : Form5->PanelBachi;
+            if (!stage->isVisible())
+                CLICK(way.eso ? Form5->BotEso : Form5->BotBachi);
+            for (int i = 0; i < 200 && Form5->TimerComienzo->isActive(); ++i)
+                Form5->TimerComienzoTimer();
+            QTimer* texts = way.eso ? Form5->TimerMueTexFleESO : Form5->TimerMueTexFleBACHI;
+            for (int i = 0; i < 2000 && texts->isActive() && !way.arrow->isVisible(); ++i)
+                way.eso ? Form5->TimerMueTexFleESOTimer() : Form5->TimerMueTexFleBACHITimer();
+            CLICK(way.arrow);
+            QTimer* flight = way.eso ? Form5->TimerVuela : Form5->TimerVuela2;
+            for (int i = 0; i < 100 && flight->isActive(); ++i)
+                way.eso ? Form5->TimerVuelaTimer() : Form5->TimerVuela2Timer();
+            QVERIFY2(button->isVisible(), qPrintable(name));
+            return;
+        }
+        QFAIL(qPrintable("no way to " + name));
+    }
+
+    // With TAVRINO_SHOTS naming a folder, a picture of the visible program window.
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
+        const QStringList shown = visibleWindows();
+        if (dir.isEmpty() || shown.size() != 1)
+            return;
+        QCoreApplication::processEvents();
+        window(shown.first())->grab().save(dir + "/walk-" + name + ".png");
+    }
+
+    void expectOnly(const QString& name)
+    {
+        QCOMPARE(visibleWindows(), QStringList{name});
+    }
+
+    // Chooses a branch and its first degree in the degrees window.
+    void chooseADegree(int branchRow)
+    {
+        CLICK(Form1->BotMenuGrados);
+        QVERIFY(Form1->Listramas->count() == 6);
+        CLICK_AT(Form1->Listramas->viewport(), rowCentre(Form1->Listramas, branchRow));
+        QVERIFY(Form1->listgrados->isVisible());
+        int row = 0;
+        while (row < Form1->listgrados->rowCount() && Form1->RowDegree[std::size_t(row) + 1] == 0)
+            ++row;
+        QVERIFY(row < Form1->listgrados->rowCount());
+        Form1->listgrados->scrollToItem(Form1->listgrados->item(row, 0));
+        CLICK_AT(Form1->listgrados->viewport(),
+                 Form1->listgrados->visualItemRect(Form1->listgrados->item(row, 0)).center());
+        QCOMPARE(SelectedDegree, Form1->RowDegree[std::size_t(row) + 1]);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        desk = std::make_unique<test::RecordingDesktop>();
+        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
+        QCOMPARE(int(StartupFailed), 0);
+        for (const StartupStep& s : StartupSequence())
+            if (s.action == StartupAction::Create)
+                QVERIFY(CreateWindow(s.window));
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        QCOMPARE(int(StartupFailed), 0);
+        form0->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form0));
+        for (int i = 0; i < 14; ++i)
+            form0->pilotoTimer();
+    }
+
+    // Every walk starts on the main window, as after a start.
+    void init()
+    {
+        for (int i = 0; i < kWindowCount; ++i)
+            if (QWidget* w = WindowOf(WindowId(i)); w && w != form0)
+                w->hide();
+        form0->show();
+        QCOMPARE(int(AssistantActive), 0);
+        expectOnly("form0");
+        desk->messages.clear();
+        desk->urls.clear();
+        desk->documents.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        for (int i = kWindowCount - 1; i >= 0; --i)
+            DeleteWindow(WindowId(i));
+        desk.reset();
+    }
+
+    // ---- Shell ----
+
+    void mainWindow()
+    {
+        QVERIFY(form0->Bocadillo1->isVisible());
+        // The language panel opens and closes.
+        CLICK(form0->LabelConfig);
+        QVERIFY(form0->PanelConfig->isVisible());
+        CLICK(form0->findChild<QWidget*>("ButtonRetroConf"));
+        QVERIFY(!form0->PanelConfig->isVisible());
+        // Leaving is asked; No keeps the program on the menu.
+        desk->answerDialog(kModalNo);
+        CLICK(form0->BotRetroce);
+        QCOMPARE(desk->dialogs > 0, true);
+        expectOnly("form0");
+        // Esc and No while a door is opening: the menu stays whole and usable.
+        CLICK(form0->LabelCuesB);
+        form0->TimerPuertaTimer();
+        form0->TimerPuertaTimer();
+        desk->answerDialog(kModalNo);
+        QTest::keyClick(form0, Qt::Key_Escape);
+        QVERIFY(!form0->anda->isVisible());
+        expectOnly("form0");
+        openFromMenu("LabelCuesB");
+        expectOnly("FormCon");
+    }
+
+    void assistant()
+    {
+        openFromMenu("LabelAsistente");
+        expectOnly("Form5");
+        QCOMPARE(int(AssistantActive), 1);
+        // Opened from here, the itineraries window shows its itineraries view.
+        Form2->BotLOMCE->hide();
+        Form2->botCuestio->show();
+        revealAssistantButton("Biti");
+        CLICK(Form5->Biti);
+        expectOnly("Form2");
+        shot("itineraries-from-assistant");
+        QVERIFY(Form2->BotLOMCE->isVisible());
+        QVERIFY(!Form2->botCuestio->isVisible());
+        CLICK(Form2->BitAcabarLogse);
+        expectOnly("Form5");
+        // The diversification list opens and closes without leaving.
+        revealAssistantButton("BotDiversi");
+        CLICK(Form5->BotDiversi);
+        QVERIFY(Form5->PanelDiversifi->isVisible());
+        CLICK(Form5->BotCerrar);
+        QVERIFY(!Form5->PanelDiversifi->isVisible());
+        CLICK(Form5->BotRetroAsis);
+        expectOnly("form0");
+        QCOMPARE(int(AssistantActive), 0);
+    }
+
+    // ---- Degrees ----
+
+    void degreesWindow()
+    {
+        openFromMenu("LabelCarreras");
+        expectOnly("Form1");
+        chooseADegree(5);  // all degrees by sub-area
+        const QString name = Form1->PanelSelTit->caption();
+        QVERIFY(!name.isEmpty());
+        QVERIFY(Form1->GridNotas->rowCount() > 1);
+        QVERIFY(Form7->isVisible());  // the map of its regions
+        shot("degree");
+        // Printing the degree is reachable by clicks.
+        desk->printToPdf = tmp.filePath("degree.pdf");
+        CLICK(Form1->BotImprimirN);
+        desk->printToPdf.clear();
+        QVERIFY(QFileInfo(tmp.filePath("degree.pdf")).size() > 0);
+        // The requirements and the description.
+        CLICK(Form1->BotReq);
+        QVERIFY(Form1->ListSel->count() > 0);
+        CLICK(Form1->BotSal);
+        QVERIFY(Form1->RichSalidas->isVisible());
+        // The itinerary grouping: eleven headings, one per itinerary but the last.
+        Form1->ComboAgru->setFocus();
+        while (Form1->ComboAgru->currentIndex() < 3)
+            QTest::keyClick(Form1->ComboAgru, Qt::Key_Down);
+        QVERIFY(Form1->Tree->isVisible());
+        QCOMPARE(Form1->Tree->topLevelItemCount(), 11);
+        shot("itinerary-tree");
+        QCOMPARE(ItineraryCount, 12);
+        // Back to the branches, the menu and the main window.
+        CLICK(Form1->ButtonRetroN);
+        QVERIFY(Form1->Listramas->isVisible());
+        CLICK(Form1->ButtonRetroN);
+        QVERIFY(Form1->PanelMenu->isVisible());
+        QVERIFY(!Form7->isVisible());
+        CLICK(Form1->BotMenuRetro);
+        expectOnly("form0");
+    }
+
+    void cutoffMarksWindow()
+    {
+        openFromMenu("LabelCarreras");
+        chooseADegree(0);
+        CLICK(Form1->BotCorte);
+        QVERIFY(Form6->isVisible());
+        QVERIFY(Form6->PanelCorte->isVisible());
+        CLICK(Form6->Buttoncorte6);
+        QVERIFY(Form6->L->isVisible());
+        QVERIFY(Form6->L->rowCount() > 0);
+        CLICK(Form6->BotCerrar3);
+        QVERIFY(!Form6->isVisible());
+        CLICK(Form1->BotPonde);
+        QVERIFY(Form6->PanelPonderacion->isVisible());
+        CLICK(Form6->Botcerrar4);
+        QVERIFY(!Form6->isVisible());
+        expectOnly("Form1");
+    }
+
+    void regionMap()
+    {
+        openFromMenu("LabelCarreras");
+        chooseADegree(0);
+        QVERIFY(Form7->isVisible());
+        int region = 0;
+        for (int g = 1; g <= kRegionCount && !region; ++g)
+            if (RegionStars[std::size_t(g)] && RegionFirstRow[std::size_t(g)] > 0)
+                region = g;
+        QVERIFY(region > 0);
+        RegionMap* map = Form7->MapaEstrellas;
+        QPoint at;
+        for (int x = 1; x < map->width() && at.isNull(); ++x)
+            for (int y = 1; y < map->height() && at.isNull(); ++y)
+                if (map->maskAt({x, y}) == region && Form7->rect().contains(map->mapTo(Form7, QPoint(x, y))))
+                    at = QPoint(x, y);
+        QVERIFY(!at.isNull());
+        QTest::mouseMove(map, at);
+        CLICK_AT(map, at);
+        QCOMPARE(SelectedRegion, region);
+        QVERIFY(Form1->GridNotas->rowAt(0) <= RegionFirstRow[std::size_t(region)]);
+    }
+
+    void degreeStatistics()
+    {
+        openFromMenu("LabelCarreras");
+        CLICK(Form1->BotMenuInfo);
+        CLICK(Form1->ButEstadisticas);
+        expectOnly("FormEstGra");
+        CLICK(FormEstGra->ButtonMatricula);
+        CLICK(FormEstGra->ButtonRetroEsta);
+        expectOnly("Form1");
+    }
+
+    // ---- Guidance ----
+
+    void itinerariesWindow()
+    {
+        openFromMenu("LabelCuesE");
+        expectOnly("Form2");
+        CLICK(Form2->botCuestio);
+        CLICK(Form2->BotCuestio3);  // the screening questionnaire
+        QVERIFY(Form2->Gcuestio->isVisible());
+        QVERIFY(Form2->Gcuestio->rowCount() > 0);
+        CLICK(Form2->BotResCues);
+        QVERIFY(Form2->ListresCues->isVisible());
+        CLICK(Form2->AcabarCues);
+        QVERIFY(!Form2->PanelCuestio->isVisible());
+        CLICK(Form2->BitAcabarLogse);
+        expectOnly("form0");
+    }
+
+    void educationDiagram()
+    {
+        openFromMenu("LabelIti");
+        expectOnly("Form2");
+        CLICK(Form2->BotLOMCE);
+        expectOnly("Flomce");
+        CLICK(Flomce->BitFleDe);
+        CLICK(Flomce->BitRetro);
+        expectOnly("Form2");
+    }
+
+    void professionsQuestionnaire()
+    {
+        openFromMenu("LabelProfe");
+        expectOnly("profe");
+        CLICK(profe->BotSi);  // the introduction
+        const QString first = profe->LabelFrase->text();
+        CLICK(profe->BotSi);
+        QVERIFY(profe->LabelFrase->text() != first);
+        desk->answerDialog(kModalYes);
+        CLICK(profe->BotAcabar);
+        expectOnly("form0");
+    }
+
+    void counsellingWindow()
+    {
+        openFromMenu("LabelCuesB");
+        expectOnly("FormCon");
+        for (GradientButton* list : {FormCon->Menucua, FormCon->MenuGus}) {
+            CLICK(list);
+            QListWidget* items = list == FormCon->Menucua ? static_cast<QListWidget*>(FormCon->ListCua)
+                                                          : static_cast<QListWidget*>(FormCon->Listint);
+            QVERIFY(items->count() > 2);
+            CLICK_AT(items->viewport(), rowCentre(items, 1));
+            QCOMPARE(items->item(1)->checkState(), Qt::Checked);
+            CLICK(FormCon->VerResul);
+            QVERIFY(FormCon->ListResul->isVisible());
+            CLICK(FormCon->acabarCua);
+        }
+        CLICK(FormCon->MenuMedia);
+        QVERIFY(FormCon->ListResul->isVisible());
+        shot("counselling-mean");
+        QVERIFY(FormCon->ListResul->item(0, 1)->text().contains('.'));
+        // Saved under the documents folder's proposal, typed without its extension.
+        desk->dialogAnswers.enqueue([](QDialog& d) {
+            d.findChild<QLineEdit*>("EditNombre")->setText("Ana");
+            return kModalYes;
+        });
+        desk->saveAnswers.enqueue(tmp.filePath("Ana"));
+        CLICK(FormCon->grabar);
+        QVERIFY(QFileInfo(tmp.filePath("Ana.TXT")).size() > 0);
+        CLICK(FormCon->acabarCua);
+        CLICK(FormCon->MenuRetroCon);
+        expectOnly("form0");
+    }
+
+    // ---- Ways back ----
+
+    void waysBack_data()
+    {
+        QTest::addColumn<QString>("opener");    // a main-menu label, or "assistant:<button>"
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("back");      // the control that ends the visit, or "close"
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("degrees") << "LabelCarreras" << "Form1" << "BotMenuRetro" << "form0";
+        QTest::newRow("catalogue") << "LabelCat" << "FormCat" << "BotRetroceder" << "form0";
+        QTest::newRow("itineraries") << "LabelIti" << "Form2" << "BitAcabarLogse" << "form0";
+        QTest::newRow("higher level") << "LabelFpS" << "Form8" << "MenuFP3" << "form0";
+        QTest::newRow("intermediate level") << "LabelFPM" << "Form3" << "botSalir" << "form0";
+        QTest::newRow("basic level") << "LabelFPip" << "FIniPro" << "BotRetrocederFP" << "form0";
+        QTest::newRow("counselling") << "LabelCuesB" << "FormCon" << "MenuRetroCon" << "form0";
+        QTest::newRow("questionnaires") << "LabelCuesE" << "Form2" << "BitAcabarLogse" << "form0";
+        QTest::newRow("assistant") << "LabelAsistente" << "Form5" << "BotRetroAsis" << "form0";
+        QTest::newRow("certificates") << "LabelDejar" << "Certifica" << "BotRetrocederFP" << "form0";
+        QTest::newRow("assistant: degrees") << "assistant:BiCar" << "Form1" << "BotMenuRetro" << "Form5";
+        QTest::newRow("assistant: itineraries") << "assistant:Biti" << "Form2" << "BitAcabarLogse" << "Form5";
+        QTest::newRow("assistant: counselling") << "assistant:BConsejoAsis" << "FormCon" << "MenuRetroCon"
+                                                << "Form5";
+        QTest::newRow("assistant: catalogue") << "assistant:CatTit" << "FormCat" << "BotRetroceder" << "Form5";
+        QTest::newRow("assistant: basic level") << "assistant:BGarantia" << "FIniPro" << "BotRetrocederFP"
+                                                << "Form5";
+        QTest::newRow("assistant: higher level") << "assistant:BFpTitGsAsis" << "Form8" << "MenuFP3" << "Form5";
+        QTest::newRow("assistant: certificates") << "assistant:BDejar" << "Certifica" << "BotRetrocederFP"
+                                                 << "Form5";
+        QTest::newRow("assistant: basic level, close box") << "assistant:BGarantia" << "FIniPro" << "close"
+                                                           << "form0";
+        QTest::newRow("assistant: catalogue, close box") << "assistant:CatTit" << "FormCat" << "close" << "form0";
+        QTest::newRow("statistics of degrees") << "Form1:ButEstadisticas" << "FormEstGra" << "ButtonRetroEsta"
+                                               << "Form1";
+        QTest::newRow("education diagram") << "Form2:BotLOMCE" << "Flomce" << "BitRetro" << "Form2";
+    }
+    void waysBack()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, section);
+        QFETCH(QString, back);
+        QFETCH(QString, expected);
+        if (opener.startsWith("assistant:")) {
+            const QString button = opener.mid(10);
+            revealAssistantButton(button);
+            CLICK(Form5->findChild<QWidget*>(button));
+        } else if (opener == "Form1:ButEstadisticas") {
+            openFromMenu("LabelCarreras");
+            CLICK(Form1->BotMenuInfo);
+            CLICK(Form1->ButEstadisticas);
+        } else if (opener == "Form2:BotLOMCE") {
+            openFromMenu("LabelIti");
+            CLICK(Form2->BotLOMCE);
+        } else if (opener == "LabelDejar") {
+            CLICK(form0->LabelDejar);
+        } else {
+            openFromMenu(opener.toLatin1().constData());
+        }
+        expectOnly(section);
+        if (back == "close")
+            window(section)->close();
+        else
+            CLICK(control(section, back));
+        expectOnly(expected);
+        // After the way back the next section returns where the rule says.
+        if (expected == "form0")
+            QCOMPARE(int(AssistantActive), 0);
+    }
+};
+
+QTEST_MAIN(TestWalks)
+#include "test_walks.moc"
