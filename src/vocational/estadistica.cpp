@@ -190,15 +190,16 @@ void TEstadisticas::FormCreate()
 
 void TEstadisticas::labelEstad1Click()
 {
-    if (SelectedHigherTitle > StatTitleCount)
-        SelectedHigherTitle = 2;
+    // A title past the charted lines opens the chart on title 2; the higher-level window's
+    // selection stays as its user left it.
+    const int chosen = SelectedHigherTitle > StatTitleCount ? 2 : SelectedHigherTitle;
     ChartMode = ChartKind::Titles;
     ChartOrigin = kTitlesOrigin;
     PanelEst1->show();
     PanelEst2->hide();
     LabelEst1->setText(UIText(228));
-    LabelEst2->setText(QString(UIText(325)) + ": " + q(item(StatTitles, SelectedHigherTitle)));
-    StatSelected = SelectedHigherTitle;
+    LabelEst2->setText(QString(UIText(325)) + ": " + q(item(StatTitles, chosen)));
+    StatSelected = chosen;
     CountTitleCentres(BarValues);
     BarLabels = StatTitles;
     ChartItemCount = StatTitleCount;
@@ -372,7 +373,12 @@ void TEstadisticas::FormMouseWheel(int delta)
 {
     if (!WheelEnabled)
         return;
-    ScrollBar1->setValue(ScrollBar1->value() - delta / 120);
+    // Smooth-scrolling devices send deltas below a notch: they add up to whole items.
+    WheelRemainder += delta;
+    const int items = WheelRemainder / 120;
+    WheelRemainder -= items * 120;
+    if (items != 0)
+        ScrollBar1->setValue(ScrollBar1->value() - items);
 }
 
 // ---- Titles and jobs -----------------------------------------------------------------------------

@@ -73,6 +73,7 @@ public:
     bool Animated = false;   // the chosen bar has started growing on this chart
     int AnimatedEnd = 0;     // x where the animated bar now ends
     std::uint8_t WheelEnabled = 0;
+    int WheelRemainder = 0;  // wheel delta not yet a whole item (a notch is 120)
 
     // ---- Entry points (called by the higher-level window) ----
     Q_INVOKABLE void labelEstad1Click();

@@ -387,7 +387,8 @@ private slots:
         w->labelEstad4Click();
         SelectedHigherTitle = chosen;
         w->labelEstad1Click();
-        QCOMPARE(SelectedHigherTitle, selected);
+        // The chart keeps its own index: the higher-level window's choice is left alone.
+        QCOMPARE(SelectedHigherTitle, chosen);
         QCOMPARE(w->StatSelected, selected);
         QCOMPARE(w->ChartMode, ChartKind::Titles);
         QCOMPARE(w->ChartOrigin, 450);
@@ -469,6 +470,13 @@ private slots:
                        Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w->PanelEst1, &up);
         QCOMPARE(w->ScrollBar1->value(), 2);
+        // A smooth-scrolling device: eight events of 30 make two notches down.
+        for (int k = 0; k < 8; ++k) {
+            QWheelEvent smooth(QPointF(10, 10), QPointF(10, 10), QPoint(0, -4), QPoint(0, -30),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w->PanelEst1, &smooth);
+        }
+        QCOMPARE(w->ScrollBar1->value(), 4);
         SelectedHigherTitle = 3;
         w->labelEstad1Click();
         w->ScrollBar1->setValue(6);  // the chosen item scrolled out of view
