@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -179,6 +180,11 @@ TFormCat::TFormCat(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
         ListCat[std::size_t(k)]->setSelectionMode(QAbstractItemView::SingleSelection);
 
     connect(ListFam, &QListWidget::itemClicked, this, [this] { ListFamClick(); });
+    // Moving with the keyboard changes the family too: the lists follow the current row.
+    connect(ListFam, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            ListFamClick();
+    });
     connect(ListCat[1], &QListWidget::itemClicked, this, [this] { ListCat1MouseUp(); });
     connect(ListCat[2], &QListWidget::itemClicked, this, [this] { ListCat2MouseUp(); });
     connect(ListCat[3], &QListWidget::itemClicked, this, [this] { ListCat3MouseUp(); });
@@ -213,6 +219,8 @@ void TFormCat::FormCreate()
     PanListSel->setColour(toQColor(ColourBackground));
     PanListSel->move(ListFam->x() + ListFam->width() + 10, PanListSel->y());
 
+    // The lists wait for a family to be chosen.
+    const QSignalBlocker quiet(ListFam);
     ListFam->clear();
     for (int f = 1; f <= std::min(FamilyCount, 26); ++f)
         ListFam->addItem(q(trimmed(fromChar(Families[std::size_t(f)].view(), 2, std::size_t(ListWidth)))));
@@ -271,6 +279,7 @@ void TFormCat::ListFamClick()
     const int row = ListFam->currentRow();
     if (row < 0 || row >= FamilyCount)
         return;
+    CatalogueFamilyRow = row;
     CatalogueFamilyCode = charAt(Families[std::size_t(row + 1)].view(), 1);
     PanListSel->hide();
     for (int k = 1; k <= 5; ++k)
@@ -457,7 +466,8 @@ void TFormCat::degradeMapa2Click() { PanListSel->hide(); }
 
 void TFormCat::BotImprimirMouseUp()
 {
-    const int row = ListFam->currentRow();
+    // The printout is titled with the family whose lists it prints.
+    const int row = CatalogueFamilyRow;
     std::string family;
     if (row >= 0 && row < FamilyCount)
         family = TrimTrailingBlanks(fromChar(Families[std::size_t(row + 1)].view(), 2, std::size_t(ListWidth)));

@@ -56,6 +56,7 @@ public:
     // ---- State of the window ----
     char CatalogueFamilyCode = ' ';
     std::int32_t CatalogueFamily = 0;
+    int CatalogueFamilyRow = -1;  // the row of ListFam whose lists are shown
     // For item i (index i, 1-based) of each list: the degree number, the title numbers, the
     // line of BasicTitles, the line of Certificates. Index 0 unused.
     std::vector<std::int32_t> CatalogueDegreeItems, CatalogueHigherItems, CatalogueMediumItems,

@@ -426,6 +426,30 @@ private slots:
         QCOMPARE(BoldLines[0], 0);
     }
 
+    void keyboardMovesInTheFamiliesListFollowTheCurrentRow()
+    {
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        QTemporaryDir tmp;
+        desk->printToPdf = tmp.filePath("c.pdf");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        chooseFamily(20);
+        QVERIFY(w->ListFam->isVisible() && w->ListFam->isEnabled());
+        w->ListFam->setFocus();
+        QTest::keyClick(w->ListFam, Qt::Key_Down);
+        QCOMPARE(w->ListFam->currentRow(), 20);
+        QCOMPARE(w->CatalogueFamilyCode, 'L');
+        QCOMPARE(items(w->ListCat[1]), QStringList({"Medicina", "Enfermería"}));
+        QVERIFY(w->BotImprimir->isVisible() && w->BotImprimir->isEnabled());
+        QTest::mouseClick(w->BotImprimir, Qt::LeftButton);
+        SetPrintSurface(nullptr);
+        QCOMPARE(PrintBuffer[0].str(), std::string("Catálogo de títulos: Familia L"));
+        QVERIFY(PrintLineCount > 2);
+        QCOMPARE(PrintBuffer[3].str(), std::string(" -Medicina"));
+        w->hide();
+    }
+
     // ---- Leaving ----
 
     void backFollowsTheBackRule_data()
