@@ -5,8 +5,11 @@
 #include "shared/imagelists.h"
 
 #include <QHeaderView>
+#include <QEvent>
 #include <QPainter>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace tavrino {
 
@@ -28,6 +31,35 @@ void text(QPainter* p, const QStyleOptionViewItem& o, QPoint at, const QString& 
     p->drawText(o.rect.adjusted(at.x(), at.y(), 0, 0),
                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
 }
+
+// Keeps a grid's visible area a whole number of rows high, so that a grid scrolled to its end
+// (where the last row is aligned to the bottom) still starts with a whole row at the top.
+class WholeRows : public QObject {
+public:
+    WholeRows(QTableWidget* grid, int rowHeight)
+        : QObject(grid), grid_(grid), rowHeight_(rowHeight), designHeight_(grid->height())
+    {
+        grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == grid_->viewport() && event->type() == QEvent::Resize) {
+            const int chrome = grid_->height() - grid_->viewport()->height();
+            const int rows = std::max(designHeight_ - chrome, 0) / rowHeight_;
+            const int height = std::max(chrome + rows * rowHeight_, 0);
+            if (height != grid_->height())
+                grid_->resize(grid_->width(), height);
+        }
+        return false;
+    }
+
+private:
+    QTableWidget* grid_;
+    int rowHeight_;
+    int designHeight_;
+};
 
 }  // namespace
 
@@ -137,6 +169,7 @@ void SetUpCentreGrid(QTableWidget* grid, int firstWidth)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setItemDelegate(new CentreGridDelegate(grid));
+    new WholeRows(grid, 18);
 }
 
 QSize DashHeadingDelegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const

@@ -62,7 +62,9 @@ public:
 };
 
 // A centre grid: two columns (the first firstWidth pixels, the second 80), rows 18 pixels high,
-// no headers, lines or editing, one row selected at a time, drawn by CentreGridDelegate.
+// no headers, lines or editing, one row selected at a time, drawn by CentreGridDelegate. Its
+// visible area is kept a whole number of rows high (at most its design height), so that every
+// scroll position starts with a whole row.
 void SetUpCentreGrid(QTableWidget* grid, int firstWidth);
 
 class DashHeadingDelegate : public QStyledItemDelegate {
