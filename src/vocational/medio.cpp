@@ -144,6 +144,7 @@ TForm3::TForm3(QWidget* parent)
         l->setUniformItemSizes(true);
     listSelFP->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListGM2->installEventFilter(this);
+    ListGM2->viewport()->installEventFilter(this);
     reja->setMouseTracking(true);
     reja->viewport()->setMouseTracking(true);
     reja->viewport()->installEventFilter(this);
@@ -195,10 +196,10 @@ void TForm3::wire()
     connect(TimerReduce, &QTimer::timeout, this, &TForm3::TimerReduceTimer);
     connect(ListGM, &QListWidget::clicked, this,
             [this](const QModelIndex& i) { ListGMMouseUp(i.row()); });
+    // A check box toggled by the click under way: the click itself then changes nothing more.
+    // A toggle by the keyboard is no click.
     connect(ListGM2, &QListWidget::itemChanged, this, [this] {
-        if (KeyClickSeen)
-            KeyClickSeen = 0;
-        else
+        if (ListGM2PressSeen)
             CheckClickSeen = 1;
     });
     connect(ListGM2, &QListWidget::clicked, this,
@@ -269,6 +270,7 @@ void TForm3::FormCreate()
     PanelSelTit->setTextColour(toQColor(ColourEmphasis));
     PanelCarSel->setTextColour(toQColor(ColourEmphasis));
     SavedListHeight = listSelFP->height();
+    ListGMDesign = ListGM->geometry();
 
     mapa->useRegionMap();
     mapac->useSubMapC();
@@ -353,37 +355,48 @@ void TForm3::ListPreFamMouseUp(int index)
 {
     if (index < 0 || index >= ListPreFam->count())
         return;
-    ListPreFam->resize(ListPreFam->width(), kShortList);
     if (GroupMode == 1) {
-        const int g = index + 1;
-        CurrentGroupItem = g;
-        ListPreFam->clear();
-        addItem(ListPreFam, UIText(82), kBackIcon);
-        const std::vector<MediumFamilyItem> items = MediumGroupItems(MediumFamilyGroups, g);
-        // Each item keeps its own heading, so a group with a missing family still opens the
-        // family that was clicked.
-        GroupItemHeading.assign(1, 0);
-        for (const MediumFamilyItem& f : items)
-            GroupItemHeading.push_back(f.heading);
-        // The group's own families have their icons; the further items take the first one's.
-        std::size_t own = 0;
-        for (int h : MediumFamilyGroups[std::size_t(g)].headings)
-            own += h > 0 && h <= MediumHeadingCount;
-        for (std::size_t k = 0; k < items.size(); ++k) {
-            const int family = k < own ? GroupItemHeading[k + 1] : GroupItemHeading[1];
-            addItem(ListPreFam, q(items[k].text), FamilyIconIndex(family));
-        }
-        if (g == 1 || g == 6)
-            ListPreFam->resize(ListPreFam->width(), kTallList);
-        GroupMode = 0;
-        setPanelSelTit(UIText(578));
-        ListPreFam->clearSelection();
+        listGroupFamilies(index + 1);
         return;
     }
     if (index == 0) {
         BotRetroFamiClick();
         return;
     }
+    listFamilyTitles(index);
+}
+
+void TForm3::listGroupFamilies(int g)
+{
+    ListPreFam->resize(ListPreFam->width(), kShortList);
+    CurrentGroupItem = g;
+    ListPreFam->clear();
+    addItem(ListPreFam, UIText(82), kBackIcon);
+    const std::vector<MediumFamilyItem> items = MediumGroupItems(MediumFamilyGroups, g);
+    // Each item keeps its own heading, so a group with a missing family still opens the
+    // family that was clicked.
+    GroupItemHeading.assign(1, 0);
+    for (const MediumFamilyItem& f : items)
+        GroupItemHeading.push_back(f.heading);
+    // The group's own families have their icons; the further items take the first one's.
+    std::size_t own = 0;
+    if (g >= 1 && g <= 9)
+        for (int h : MediumFamilyGroups[std::size_t(g)].headings)
+            own += h > 0 && h <= MediumHeadingCount;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const int family = k < own ? GroupItemHeading[k + 1] : GroupItemHeading[1];
+        addItem(ListPreFam, q(items[k].text), FamilyIconIndex(family));
+    }
+    if (g == 1 || g == 6)
+        ListPreFam->resize(ListPreFam->width(), kTallList);
+    GroupMode = 0;
+    setPanelSelTit(UIText(578));
+    ListPreFam->clearSelection();
+}
+
+void TForm3::listFamilyTitles(int index)
+{
+    ListPreFam->resize(ListPreFam->width(), kShortList);
     CurrentGroupItem = index;
     FamilyCaption = ListPreFam->item(index)->text().trimmed().toStdString();
     ListPreFam->clearSelection();
@@ -393,12 +406,33 @@ void TForm3::ListPreFamMouseUp(int index)
     ListTit->clear();
     for (int t : titles)
         addItem(ListTit, q(MediumTitles[std::size_t(t)].view()), 3);
-    ListTit->show();
     Labeltitulo->move(ListTit->x(), ListTit->y() - 25);
     Labeltitulo->setText(q(FamilyCaption) + " - " +
                          (titles.empty() ? QString(UIText(292)) : QString(UIText(307)) + "..."));
+    ListTit->show();
     Labeltitulo->show();
     Labeltitulo->raise();
+}
+
+void TForm3::showFamilyOfTitle(int title)
+{
+    const int h = HeadingOfTitle(MediumHeadingLines, MediumHeadingCount, title);
+    for (int g = 1; g <= 9 && h > 0; ++g) {
+        const std::vector<MediumFamilyItem> items = MediumGroupItems(MediumFamilyGroups, g);
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [h](const MediumFamilyItem& f) { return f.heading == h; });
+        if (it == items.end())
+            continue;
+        listGroupFamilies(g);
+        listFamilyTitles(int(it - items.begin()) + 1);
+        const int row = title - MediumHeadingLines[std::size_t(h)] - 1;
+        ListTit->clearSelection();
+        if (row >= 0 && row < ListTit->count()) {
+            ListTit->setCurrentRow(row);
+            ListTit->item(row)->setSelected(true);
+        }
+        return;
+    }
 }
 
 void TForm3::BotRetroFamiClick()
@@ -622,8 +656,14 @@ void TForm3::closeEvent(QCloseEvent* event)
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ListGM2 && event->type() == QEvent::KeyPress)
+    if (watched == ListGM2 && event->type() == QEvent::KeyPress) {
         KeyClickSeen = 1;
+        ListGM2PressSeen = 0;
+    }
+    if (watched == ListGM2->viewport() && event->type() == QEvent::MouseButtonPress) {
+        ListGM2PressSeen = 1;
+        KeyClickSeen = 0;
+    }
     if (watched == reja->viewport() && event->type() == QEvent::MouseMove)
         PanelMapa->hide();
     return QWidget::eventFilter(watched, event);

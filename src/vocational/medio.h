@@ -9,6 +9,7 @@
 #include "vocational/medioviews.h"
 #include "vocational/titlebrowser.h"
 
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -94,7 +95,9 @@ public:
     std::vector<std::int32_t> StatementQuestion;  // [item 0..] statement of each ListGM2 item
     std::vector<std::int32_t> ProposedTitles;     // [item 0..] title of each proposal
     std::uint8_t CheckClickSeen = 0, KeyClickSeen = 0;
+    std::uint8_t ListGM2PressSeen = 0;  // a mouse button went down on ListGM2, no click yet
     std::int32_t ReduceStep = 0;
+    QRect ListGMDesign;  // where ListGM stands before it shrinks
     // The questionnaire's printout: [0] the student's name, [1..MedioLineCount].
     std::unique_ptr<PrintLineTable> QuestionnaireLines;
     std::int32_t MedioLineCount = 0;
@@ -159,6 +162,9 @@ protected:
 private:
     void wire();
     void fillGroupNames();
+    void listGroupFamilies(int group);
+    void listFamilyTitles(int item);
+    void showFamilyOfTitle(int title);
     void showSection(const std::vector<std::string>& lines);
     void printSections();
     void chosenTitle();
@@ -168,6 +174,7 @@ private:
     void emptyGrid();
     void gatherProvinces(int region);
     void buildTitlePrintout();
+    bool placeListed() const;  // the places grid has a province's towns or an area
     void fillAreas();
     void restartBanner(const QString& caption, int left);
     int appendQuestionnaireLine(const std::string& line);

@@ -133,11 +133,7 @@ void TForm3::listCentresOfTitleInRegion(bool printing)
     if (printing) {
         if (rows.empty())
             return;
-        const int heading =
-            AppendPrintLine("***  " + AsciiUpper(std::string(
-                                          utf8Mid(RegionNames[std::size_t(SelectedRegion)].view(), 3, 30))) +
-                            "  ***");
-        (void)heading;
+        AppendPrintLine("***  " + RegionPrintName(SelectedRegion) + "  ***");
         AppendPrintLine("");
         for (const CentreRow& r : rows)
             AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
@@ -214,7 +210,9 @@ void TForm3::ListSelLugFPClick()
     setPanelSelTit(ShowAllLevels ? UIText(391) : UIText(390));
     BotTodoFP->setText(ShowAllLevels ? UIText(390) : UIText(391));
     const bool subMap = SubMapCActive || SubMapMActive;
-    if (idx == 0 && !subMap)
+    // Nothing chosen: nothing to list, unless the level button asks for the towns again.
+    const bool relistTowns = Places.TownStage == 1 && ForceTownList;
+    if (idx == 0 && !subMap && !relistTowns)
         return;
     if ((SubMapCActive && SelectedAreaC == 0) || (SubMapMActive && SelectedAreaM == 0))
         return;
@@ -356,6 +354,11 @@ void TForm3::rejaDblClick(int row)
     RowTitlesValid = 0;
     chosenTitle();
     PendingTitleFlag = 0;
+    // The way back leads to the open title's family, with the title selected.
+    showFamilyOfTitle(SelectedMediumTitle);
+    ListPreFam->hide();
+    ListTit->hide();
+    Labeltitulo->hide();
 }
 
 }  // namespace tavrino

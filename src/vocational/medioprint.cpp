@@ -6,6 +6,7 @@
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
+#include "shared/desktop.h"
 #include "shared/printing.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"
@@ -53,7 +54,7 @@ void TForm3::buildTitlePrintout()
     printSections();
     AppendPrintLine(std::string(35, '_'));
     AppendPrintLine("");
-    AppendPrintLine("-" + AsciiUpper(UIText(317)));
+    AppendPrintLine("-" + UpperCase(UIText(317)));
     AppendPrintLine("");
     std::vector<int> regions;
     if (PrintRegionChoice)
@@ -73,6 +74,11 @@ void TForm3::buildTitlePrintout()
 
 void TForm3::BotImprimirClick()
 {
+    if (BrowseByPlace && !placeListed()) {
+        // Only the provinces (or an area map) are listed: nothing to print yet.
+        desktop().showMessage(QString::fromStdString(ChoosePlaceMessage()));
+        return;
+    }
     PrintMode = 1;
     PrintLineCount = 0;
     if (BrowseByPlace) {
@@ -124,6 +130,15 @@ void TForm3::BotImprimirClick()
     PrintMode = 0;
     if (RunPrintDialog(this))
         PrintColumns(PrintBuffer, PrintLineCount, true);
+}
+
+bool TForm3::placeListed() const
+{
+    if (SubMapCActive)
+        return SelectedAreaC > 0;
+    if (SubMapMActive)
+        return SelectedAreaM > 0;
+    return Places.TownStage == 1;
 }
 
 void TForm3::ListImpClick(int index)

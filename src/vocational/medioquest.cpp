@@ -33,7 +33,6 @@ namespace {
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr int kAreaCount = 11;
-constexpr int kItemHeight = 30;
 
 }  // namespace
 
@@ -71,13 +70,15 @@ void TForm3::StartQuestionnaire()
     CentresShown = 0;
     BotSalirCues->show();
     BitFleGMde->show();
+    ListGM->setGeometry(ListGMDesign);
     ListGM->show();
     AreaSelected.fill(0);
     fillAreas();
     ListGM->clearSelection();
     LabAyuGM->setText(UIText(163));
     LabAyuGM->move(width() - 30, ListGM->y() - 30);
-    HeliPeque->move(width() - 30, LabAyuGM->y() - 5);
+    // The helicopter flies above the list, never over its first row.
+    HeliPeque->move(width() - 30, std::min(LabAyuGM->y() - 5, ListGM->y() - HeliPeque->height()));
     TimerAyu->start();
 }
 
@@ -143,7 +144,9 @@ void TForm3::TimerReduceTimer()
     listSelFP->show();
     listSelFP->clear();
     PanelEstrellas->show();
-    PanelMapa->show();
+    // The region label shows itself when the mouse moves over the map; shown now it would
+    // stand over the proposed titles with the last map's caption.
+    PanelMapa->hide();
     ListPeque->move(50, ListPeque->y());
     LabelPeque->move(70, LabelPeque->y());
     ListPeque->clear();
@@ -154,8 +157,8 @@ void TForm3::TimerReduceTimer()
     }
     BlinkCount = 0;
     TimerParpadeo->start();
-    ListGM->setGeometry(ListGM2->x(), ListGM2->y(), ListGM2->width(),
-                        ListGM2->height() + kItemHeight);
+    // Back at its design place, clear of the buttons below it.
+    ListGM->setGeometry(ListGMDesign);
 }
 
 void TForm3::ListPequeClick(int index)
@@ -181,10 +184,9 @@ void TForm3::ListPequeClick(int index)
 
 void TForm3::ListGM2Click(int index)
 {
-    if (KeyClickSeen) {
-        KeyClickSeen = 0;
-        return;
-    }
+    // Qt sends no click for the keyboard: whatever keys came before, a click ticks.
+    KeyClickSeen = 0;
+    ListGM2PressSeen = 0;
     if (CheckClickSeen) {
         CheckClickSeen = 0;
         return;
@@ -289,8 +291,7 @@ void TForm3::BitFleGMizClick()
         if (TimerReduce->isActive()) {
             TimerReduce->stop();
             ReduceStep = 0;
-            ListGM->setGeometry(ListGM2->x(), ListGM2->y(), ListGM2->width(),
-                                ListGM2->height() + kItemHeight);
+            ListGM->setGeometry(ListGMDesign);
         }
         TimerEstrellas->stop();
         TimerParpadeo->stop();

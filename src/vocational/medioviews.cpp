@@ -267,12 +267,4 @@ std::vector<std::int32_t> TitlesForStatements(const std::vector<std::int32_t>& s
     return titles;
 }
 
-std::string AsciiUpper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return s;
-}
-
 }  // namespace tavrino

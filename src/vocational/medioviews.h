@@ -84,9 +84,4 @@ std::string StatementText(int statement);
 // the order the statements first point to them.
 std::vector<std::int32_t> TitlesForStatements(const std::vector<std::int32_t>& statements);
 
-// ---- Printing --------------------------------------------------------------------------------------
-
-// Only the ASCII letters a..z in upper case.
-std::string AsciiUpper(std::string s);
-
 }  // namespace tavrino

@@ -260,6 +260,12 @@ void TForm8::FormCreate()
     PrintMode = 0;
     setPanelSelTit({});
     SavedListHeight = listSelFP->height();
+    UnvisitedCaption = MenuFpTit1->captionColour();
+}
+
+std::array<GradientButton*, 7> TForm8::titleMenuButtons() const
+{
+    return {MenuFpTit1, MenuFpTit2, MenuFpTit3, MenuFpTit4, MenuFPTitEst, MenuFpTit5, MenuFpTit6};
 }
 
 void TForm8::setPanelSelTit(const QString& text) { PanelSelTit->setCaption(text); }
@@ -312,35 +318,45 @@ void TForm8::ListPreFamMouseUp(int index)
         return;
     PanelFP->hide();
     LabelFP1->hide();
-    ListPreFam->resize(ListPreFam->width(), kShortList);
     if (GroupMode == 1) {
-        const int g = index + 1;
-        CurrentGroupItem = g;
-        ListPreFam->clear();
-        addItem(ListPreFam, UIText(82), kBackIcon);
-        const std::vector<FamilyItem> items = GroupFamilyItems(g);
-        GroupItemHeading.assign(1, 0);
-        for (const FamilyItem& f : items)
-            GroupItemHeading.push_back(f.heading);
-        int refs = 0;
-        if (g >= 1 && g <= kFamilyGroupCount)
-            for (int r : FamilyGroups[std::size_t(g)].families)
-                refs += r > 0 && r <= HigherHeadingCount;
-        for (std::size_t k = 0; k < items.size(); ++k) {
-            const int firstHeading = GroupItemHeading.size() > 1 ? GroupItemHeading[1] : 0;
-            const int family = k < 3 ? items[k].heading : firstHeading;
-            addItem(ListPreFam, q(items[k].text), FamilyIconIndex(family));
-        }
-        if (int(items.size()) > refs)
-            ListPreFam->resize(ListPreFam->width(), kTallList);
-        GroupMode = 0;
-        setPanelSelTit(UIText(578));
+        listGroupFamilies(index + 1);
         return;
     }
+    ListPreFam->resize(ListPreFam->width(), kShortList);
     if (index == 0) {
         ShowFamilyGroups();
         return;
     }
+    listFamilyTitles(index);
+}
+
+void TForm8::listGroupFamilies(int g)
+{
+    ListPreFam->resize(ListPreFam->width(), kShortList);
+    CurrentGroupItem = g;
+    ListPreFam->clear();
+    addItem(ListPreFam, UIText(82), kBackIcon);
+    const std::vector<FamilyItem> items = GroupFamilyItems(g);
+    GroupItemHeading.assign(1, 0);
+    for (const FamilyItem& f : items)
+        GroupItemHeading.push_back(f.heading);
+    int refs = 0;
+    if (g >= 1 && g <= kFamilyGroupCount)
+        for (int r : FamilyGroups[std::size_t(g)].families)
+            refs += r > 0 && r <= HigherHeadingCount;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const int firstHeading = GroupItemHeading.size() > 1 ? GroupItemHeading[1] : 0;
+        const int family = k < 3 ? items[k].heading : firstHeading;
+        addItem(ListPreFam, q(items[k].text), FamilyIconIndex(family));
+    }
+    if (int(items.size()) > refs)
+        ListPreFam->resize(ListPreFam->width(), kTallList);
+    GroupMode = 0;
+    setPanelSelTit(UIText(578));
+}
+
+void TForm8::listFamilyTitles(int index)
+{
     CurrentGroupItem = index;
     FamilyCaption = ListPreFam->item(index)->text().trimmed().toStdString();
     selectOnly(ListPreFam, index);
@@ -360,6 +376,23 @@ void TForm8::ListPreFamMouseUp(int index)
                          (n > 0 ? QString(UIText(307)) + "..." : QString(UIText(292))));
     Labeltitulo->show();
     Labeltitulo->raise();
+}
+
+void TForm8::showFamilyOfTitle(int title)
+{
+    const int h = HeadingOfTitle(HigherHeadingLines, HigherHeadingCount, title);
+    for (int g = 1; g <= std::min(FamilyGroupCount, kFamilyGroupCount) && h > 0; ++g) {
+        const std::vector<FamilyItem> items = GroupFamilyItems(g);
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [h](const FamilyItem& f) { return f.heading == h; });
+        if (it == items.end())
+            continue;
+        listGroupFamilies(g);
+        ListPreFam->resize(ListPreFam->width(), kShortList);
+        listFamilyTitles(int(it - items.begin()) + 1);
+        selectOnly(ListTitFP, title - HigherHeadingLines[std::size_t(h)] - 1);
+        return;
+    }
 }
 
 void TForm8::ListTitFPMouseUp(int index)
@@ -404,6 +437,12 @@ void TForm8::SelectHigherTitle()
     TimerParpadeo->start();
     listSelFP->clear();
     PanelFpTit->show();
+    for (GradientButton* b : titleMenuButtons()) {
+        b->setCaptionColour(UnvisitedCaption);
+        QFont f = b->font();
+        f.setItalic(false);
+        b->setFont(f);
+    }
     MenuFpTit1->setText(UIText(317));
     MenuFpTit2->setText(UIText(277));
     MenuFpTit3->setText(UIText(319));
@@ -603,6 +642,10 @@ void TForm8::BotRetrocederFPClick()
                 w->hide();
             setPanelCarSel({});
             setPanelSelTit({});
+            // The title view's panel and caption bars leave with it.
+            PanelSel->hide();
+            PanelSelTit->hide();
+            PanelCarSel->hide();
             PanelFP->show();
             LabelFP1->show();
         } else {
@@ -631,6 +674,7 @@ void TForm8::BotRetrocederFPClick()
         BotInternetC->hide();
         botTodaFP->hide();
         ShowAllLevels = 0;
+        botTodaFP->setText(UIText(391));
         SubMapCActive = SubMapMActive = 0;
         return;
     }
@@ -797,7 +841,9 @@ void TForm8::MenuFP2Click()
 void TForm8::ListSelLugFPClick()
 {
     const int p = ListSelLugFP->currentRow() + 1;
-    if (p == 0 && !SubMapCActive && !SubMapMActive)
+    // Nothing chosen: nothing to list, unless the level button asks for the towns again.
+    const bool relistTowns = Places.TownStage == 1 && ForceTownList;
+    if (p == 0 && !SubMapCActive && !SubMapMActive && !relistTowns)
         return;
     if ((SubMapMActive && SelectedAreaM == 0) || (SubMapCActive && SelectedAreaC == 0))
         return;
@@ -983,6 +1029,11 @@ void TForm8::rejaDblClick(int row)
     RowTitlesValid = 0;
     SelectHigherTitle();
     PendingTitleFlag = 0;
+    // "Other titles of the family" shows the open title's family, with the title selected.
+    showFamilyOfTitle(SelectedHigherTitle);
+    for (QWidget* w : {static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListTitFP),
+                       static_cast<QWidget*>(Labeltitulo)})
+        w->hide();
 }
 
 // ---- Printing -------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "shared/slidepanel.h"
 #include "vocational/titlebrowser.h"
 
+#include <QColor>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -79,6 +80,7 @@ public:
     std::vector<std::int32_t> PrintRegionOrder;
     std::array<std::uint8_t, 20> PrintRegionChosen{};
     std::int32_t PrintRegionCount = 0;
+    QColor UnvisitedCaption;  // caption colour of a title-menu button not yet visited
     // The text of the centre grid (both columns), as shown.
     std::vector<CentreRow> GridRows;
 
@@ -132,6 +134,10 @@ protected:
 
 private:
     void fillGroupNames();
+    void listGroupFamilies(int group);
+    void listFamilyTitles(int item);
+    void showFamilyOfTitle(int title);
+    std::array<GradientButton*, 7> titleMenuButtons() const;
     void showRegionCentres();
     void listPlacesOfProvince(int list, char letter, bool printing);
     void fillGrid(const std::vector<CentreRow>& rows, int topRow);

@@ -1,6 +1,7 @@
 #include "vocational/titlebrowser.h"
 
 #include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
 
 #include <QString>
 
@@ -288,12 +289,30 @@ std::vector<Town> TownsOf(int list, const std::vector<std::int32_t>& lines, bool
     return towns;
 }
 
+int HeadingOfTitle(const HeadingLines& lines, int count, int title)
+{
+    int heading = 0;
+    for (int h = 1; h <= std::min(count, kListCapacity); ++h)
+        if (lines[std::size_t(h)] < title)
+            heading = h;
+    return heading;
+}
+
 std::string RegionPrintName(int region)
 {
     if (region < 1 || region > kRegionCount)
         return {};
-    const std::string name(utf8Mid(RegionNames[std::size_t(region)].view(), 3, 30));
-    return QString::fromStdString(name).toUpper().toStdString();
+    return UpperCase(utf8Mid(RegionNames[std::size_t(region)].view(), 3, 30));
+}
+
+std::string UpperCase(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).toUpper().toStdString();
+}
+
+std::string ChoosePlaceMessage()
+{
+    return std::string(UIText(590)) + " / " + UIText(591) + ": " + UIText(268);
 }
 
 }  // namespace tavrino

@@ -112,8 +112,17 @@ struct Town {
 std::vector<Town> TownsOf(int list, const std::vector<std::int32_t>& lines, bool longNames,
                           const CentreListSet& lists = SharedCentreLists());
 
+// The heading a title stands under: the last heading (1..count) whose line is before the
+// title's line; 0 when there is none.
+int HeadingOfTitle(const HeadingLines& lines, int count, int title);
+
 // The region's name for a print heading: characters 3..32 of its RegionNames line in upper
 // case.
 std::string RegionPrintName(int region);
+// Upper case of every letter, accented ones too.
+std::string UpperCase(std::string_view text);
+// What a print request in the places view says while no province's towns nor any area are
+// listed: choose a province, then a town.
+std::string ChoosePlaceMessage();
 
 }  // namespace tavrino

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QtTest>
 
 using namespace tavrino;
@@ -443,6 +444,43 @@ private slots:
         QCOMPARE(w->BotTodoFP->text(), QString("Grado Medio"));
     }
 
+    void allLevelsBeforeATownIsChosen()
+    {
+        w->botLug2Click();
+        clickRegion(1);
+        choosePlace(0);
+        const QStringList towns = items(w->ListSelLugFP);
+        QVERIFY(w->ListSelLugFP->selectedItems().isEmpty());
+        w->BotTodoFPClick();
+        QCOMPARE(int(w->ShowAllLevels), 1);
+        QCOMPARE(int(w->ForceTownList), 0);
+        QVERIFY(items(w->ListSelLugFP).size() >= towns.size());
+        // The next town click lists the centres.
+        choosePlace(0);
+        QVERIFY(w->reja->rowCount() > 1);
+        QVERIFY(column(w->reja, 0).at(0).startsWith("-"));
+    }
+
+    void placesGridScrolledToItsEndStartsWithAWholeRow()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->botLug2Click();
+        QTableWidget* grid = w->reja;
+        grid->setRowCount(120);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            grid->setItem(r, 0, new QTableWidgetItem(QString("-Centro %1").arg(r)));
+        QCoreApplication::processEvents();
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->viewport()->height() % 18, 0);
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const int top = grid->rowAt(0);
+        QCOMPARE(grid->rowViewportPosition(top), 0);
+        // The last row is whole at the bottom.
+        QCOMPARE(grid->rowViewportPosition(grid->rowCount() - 1) + 18, grid->viewport()->height());
+    }
+
     void doubleClickOnATitleRowOpensIt_data()
     {
         QTest::addColumn<int>("row");
@@ -468,6 +506,39 @@ private slots:
         QCOMPARE(w->SelectedMediumTitle, title);
         QCOMPARE(w->PanelCarSel->caption(), QString("Medio A2"));
         QVERIFY(shown(w->botAsig));
+    }
+
+    void backFromATitleOpenedInThePlacesGridShowsItsFamily_data()
+    {
+        QTest::addColumn<bool>("browsedBefore");
+        QTest::newRow("no family browsed before") << false;
+        QTest::newRow("another family browsed before") << true;
+    }
+    void backFromATitleOpenedInThePlacesGridShowsItsFamily()
+    {
+        QFETCH(bool, browsedBefore);
+        if (browsedBefore) {
+            openTitle(1, 2, 0);  // "Medio B1" of "Fam B"
+            w->BotRetrocederFPClick();
+            w->BotRetrocederFPClick();  // the menu
+        }
+        w->botLug2Click();
+        clickRegion(1);
+        choosePlace(0);
+        choosePlace(0);
+        w->rejaDblClick(2);  // "Medio A2"
+        QCOMPARE(w->SelectedMediumTitle, 3);
+        w->BotRetrocederFPClick();
+        QVERIFY(shown(w->ListPreFam) && shown(w->ListTit) && shown(w->Labeltitulo));
+        QCOMPARE(items(w->ListTit), (QStringList{"Medio A1", "Medio A2"}));
+        QCOMPARE(w->ListTit->selectedItems().size(), 1);
+        QCOMPARE(w->ListTit->selectedItems().at(0)->text().trimmed(), QString("Medio A2"));
+        QCOMPARE(w->ListPreFam->selectedItems().size(), 1);
+        QCOMPARE(w->ListPreFam->selectedItems().at(0)->text().trimmed(), QString("Fam A"));
+        QVERIFY(w->Labeltitulo->text().startsWith("Fam A - "));
+        // Another title of that family opens from there.
+        w->ListTitMouseUp(0);
+        QCOMPARE(w->SelectedMediumTitle, 2);
     }
 
     void subMapAreas()
@@ -602,12 +673,37 @@ private slots:
         clickRegion(1);
         choosePlace(1);
         w->BotRetrocederFPClick();  // back to the provinces
+        const QStringList provinces = items(w->ListSelLugFP);
+        const QString place = w->PanelCarSel->caption();
         desk->printToPdf = tmp.filePath("none.pdf");
         w->BotImprimirClick();
-        QCOMPARE(PrintLineCount, 0);
-        // The towns of the region's first province are listed.
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        // Nothing is printed; the user is told to choose a place, and the screen stays.
+        QCOMPARE(surface.documents, 0);
+        QCOMPARE(desk->messages.size(), 1);
+        QCOMPARE(desk->messages.at(0), QString::fromStdString(ChoosePlaceMessage()));
+        QCOMPARE(items(w->ListSelLugFP), provinces);
+        QCOMPARE(w->PanelCarSel->caption(), place);
+        QCOMPARE(int(w->Places.TownStage), 0);
         QCOMPARE(int(w->PrintMode), 0);
+        // A province's towns listed: its centres are printed.
+        choosePlace(0);
+        w->BotImprimirClick();
+        QCOMPARE(surface.documents, 1);
+        QVERIFY(PrintLineCount > 0);
+    }
+
+    void regionHeadingsOfATitlePrintoutAreUpperCase()
+    {
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        openTitle(1, 3, 0);  // "Curso M1", taught in Catalonia
+        QCOMPARE(w->SelectedMediumTitle, 9);
+        desk->printToPdf = tmp.filePath("out.pdf");
+        w->BotImprimirClick();
+        const QStringList lines = printLines(PrintBuffer, PrintLineCount);
+        const QStringList headings = lines.filter(QRegularExpression("^\\*\\*\\*"));
+        QCOMPARE(headings.size(), 1);
+        QVERIFY2(headings.at(0).startsWith(QString::fromUtf8("***  CATALUÑA")), qPrintable(headings.at(0)));
     }
 
     // ---- Questionnaire view ----
@@ -699,14 +795,30 @@ private slots:
         w->show();
         w->ListGMMouseUp(0);
         w->BitFleGMdeClick();
-        w->ListGM2Click(0);
-        QVERIFY(w->ListGM2->isChecked(0));
-        // A click on the check box itself: the box toggled, the click changes nothing more.
-        w->ListGM2->setChecked(1, true);
-        w->ListGM2Click(1);
-        QVERIFY(w->ListGM2->isChecked(1));
-        w->ListGM2Click(0);
-        QVERIFY(!w->ListGM2->isChecked(0));
+        CheckListBox* list = w->ListGM2;
+        QVERIFY(list->isVisible() && list->isEnabled() && list->count() >= 2);
+        auto text = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
+        auto box = [&](int row) {
+            const QRect r = list->visualItemRect(list->item(row));
+            return QPoint(r.left() + 3 + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2,
+                          r.center().y());
+        };
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, text(0));
+        QVERIFY(list->isChecked(0));
+        // A click on the check box itself ticks once.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box(1));
+        QVERIFY(list->isChecked(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, text(0));
+        QVERIFY(!list->isChecked(0));
+        // Keys first: the next click still ticks the statement it hits.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, text(0));
+        QVERIFY(list->isChecked(0));
+        QTest::keyClick(list, Qt::Key_Space);  // the keyboard's own toggle
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, text(1));
+        QVERIFY(!list->isChecked(1));
     }
 
     void wholePathWithTitlesCentresAndPrintout()
@@ -740,6 +852,11 @@ private slots:
             w->TimerReduceTimer();
         QVERIFY(!w->TimerReduce->isActive());
         QVERIFY(!shown(w->ListGM) && shown(w->ListPeque) && shown(w->LabelPeque));
+        // No stale region label over the proposals; the hidden list is clear of the buttons.
+        QVERIFY(!shown(w->PanelMapa));
+        for (QWidget* button : {static_cast<QWidget*>(w->BotSalirCues),
+                                static_cast<QWidget*>(w->BitFleGMiz)})
+            QVERIFY(!w->ListGM->geometry().intersects(button->geometry()));
         QCOMPARE(items(w->ListPeque), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
         QCOMPARE(w->ListPeque->x(), 50);
         QCOMPARE(w->PanelCarSel->caption(), QString("Medio A2"));
@@ -769,6 +886,60 @@ private slots:
         QCOMPARE(StudentName.str(), std::string("Lucía"));
         QCOMPARE(surface.documents, 1);
         QCOMPARE(QString::fromStdString(w->QuestionnaireLines->at(0).str()), QString("Lucía"));
+    }
+
+    void questionnaireListStaysClearOfTheButtonsAndTheHelicopter()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        const QRect design = w->ListGM->geometry();
+        auto clear = [&] {
+            for (QWidget* x : {static_cast<QWidget*>(w->BotSalirCues),
+                               static_cast<QWidget*>(w->BitFleGMiz),
+                               static_cast<QWidget*>(w->BitFleGMde),
+                               static_cast<QWidget*>(w->BotImprimirCuesGM)})
+                if (w->ListGM->geometry().intersects(x->geometry()))
+                    return false;
+            return true;
+        };
+        // The banner's helicopter flies across above the list's first row.
+        for (int k = 0; k < 40 && w->TimerAyu->isActive(); ++k) {
+            w->TimerAyuTimer();
+            QVERIFY(!w->HeliPeque->geometry().intersects(w->ListGM->geometry()));
+        }
+        w->ListGMMouseUp(0);
+        w->BitFleGMdeClick();
+        w->ListGM2Click(0);
+        w->BitFleGMdeClick();
+        w->ListGMMouseUp(0);  // a proposed title: the list shrinks away
+        for (int ticks = 0; w->TimerReduce->isActive() && ticks < 100; ++ticks)
+            w->TimerReduceTimer();
+        QVERIFY(clear());
+        w->BitFleGMizClick();  // back to the proposals
+        QVERIFY(shown(w->ListGM));
+        QVERIFY(clear());
+        // Leaving and coming back: the list is where it was designed.
+        w->BotSalirCuesClick();
+        MedioQuestionnaireMode = 1;
+        w->show();
+        QCOMPARE(w->ListGM->geometry(), design);
+    }
+
+    void regionChoiceLeavesTheSectionButtonsFree()
+    {
+        w->show();
+        openTitle(1, 1, 0);
+        w->PrintRegionChoice = 0;
+        w->PanelImp->show();  // as the region choice shows it
+        for (QWidget* b : {static_cast<QWidget*>(w->botRequisitos), static_cast<QWidget*>(w->BotPuesto),
+                           static_cast<QWidget*>(w->botAsig), static_cast<QWidget*>(w->BotImprimir),
+                           static_cast<QWidget*>(w->BotRetrocederFP),
+                           static_cast<QWidget*>(w->PanelEstrellas)}) {
+            QVERIFY(shown(b));
+            const QRect r(b->mapTo(w.get(), QPoint()), b->size());
+            QVERIFY2(!QRect(w->PanelImp->mapTo(w.get(), QPoint()), w->PanelImp->size()).intersects(r),
+                     qPrintable(b->objectName()));
+        }
     }
 
     void printingTheQuestionnaireNeedsAName()

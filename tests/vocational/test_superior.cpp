@@ -473,6 +473,68 @@ private slots:
         }
     }
 
+    void otherTitlesOfATitleOpenedInTheGridShowItsFamily_data()
+    {
+        QTest::addColumn<bool>("browsedBefore");
+        QTest::newRow("no family browsed before") << false;
+        QTest::newRow("another family browsed before") << true;
+    }
+    void otherTitlesOfATitleOpenedInTheGridShowItsFamily()
+    {
+        QFETCH(bool, browsedBefore);
+        if (browsedBefore) {
+            openTitle(1, 1, 0);  // "Titulo A" of "Familia Uno"
+            w->BotRetrocederFPClick();
+        }
+        w->MenuFP2Click();
+        clickRegion(1);
+        choosePlace(0);
+        choosePlace(0);
+        w->rejaDblClick(5);
+        QCOMPARE(SelectedHigherTitle, 5);
+        w->MenuFpTit6Click();
+        QVERIFY(w->ListTitFP->isVisibleTo(w.get()) && w->ListPreFam->isVisibleTo(w.get()));
+        QCOMPARE(items(w->ListTitFP), (QStringList{"Titulo C"}));
+        QCOMPARE(w->ListTitFP->selectedItems().size(), 1);
+        QCOMPARE(w->ListTitFP->selectedItems().at(0)->text().trimmed(), QString("Titulo C"));
+        QCOMPARE(w->ListPreFam->selectedItems().size(), 1);
+        QCOMPARE(w->ListPreFam->selectedItems().at(0)->text().trimmed(), QString("Familia Dos"));
+        QVERIFY(w->Labeltitulo->text().startsWith("Familia Dos - "));
+        // The family's items open from there.
+        w->ListPreFamMouseUp(1);
+        w->ListTitFPMouseUp(1);
+        QCOMPARE(SelectedHigherTitle, 3);
+    }
+
+    void sectionButtonsStartUnvisitedForEachTitle()
+    {
+        openTitle(1, 1, 0);
+        const QColor plain = w->MenuFpTit2->captionColour();
+        w->MenuFpTit2Click();
+        QVERIFY(w->MenuFpTit2->font().italic());
+        QVERIFY(w->MenuFpTit2->captionColour() != plain);
+        w->MenuFpTit6Click();
+        w->ListTitFPMouseUp(1);
+        QCOMPARE(SelectedHigherTitle, 3);
+        QVERIFY(!w->MenuFpTit2->font().italic());
+        QCOMPARE(w->MenuFpTit2->captionColour(), plain);
+    }
+
+    void allLevelsCaptionAfterBackAndAnotherRegion()
+    {
+        w->MenuFP2Click();
+        clickRegion(1);
+        choosePlace(0);
+        w->botTodaFPMouseUp();
+        QCOMPARE(w->botTodaFP->text(), QString("Grado Sup"));
+        w->BotRetrocederFPClick();  // towns to provinces
+        w->BotRetrocederFPClick();  // provinces to the map
+        QCOMPARE(w->ShowAllLevels, std::uint8_t(0));
+        clickRegion(5);
+        QVERIFY(w->botTodaFP->isVisibleTo(w.get()));
+        QCOMPARE(w->botTodaFP->text(), QString("Todos"));
+    }
+
     void allLevelsRows()
     {
         MediumTitles[1] = "Medio Uno";
@@ -510,6 +572,22 @@ private slots:
         QCOMPARE(w->botTodaFP->text(), QString("Grado Sup"));
         QCOMPARE(items(w->ListSelLugFP), towns);
         QCOMPARE(w->reja->rowCount(), 1);
+    }
+
+    void allLevelsBeforeATownIsChosen()
+    {
+        w->MenuFP2Click();
+        clickRegion(1);
+        choosePlace(0);
+        QCOMPARE(w->Places.TownStage, std::uint8_t(1));
+        w->ListSelLugFP->setCurrentRow(-1);
+        w->botTodaFPMouseUp();
+        QCOMPARE(w->ShowAllLevels, std::uint8_t(1));
+        QCOMPARE(w->ForceTownList, std::uint8_t(0));
+        // The next town click lists the centres.
+        choosePlace(0);
+        QVERIFY(w->reja->rowCount() > 1);
+        QVERIFY(column(w->reja, 0).at(0).startsWith("-"));
     }
 
     void catalanMap()
@@ -563,6 +641,7 @@ private slots:
         QTest::newRow("provinces to the map") << "provinces" << "PanelEstrellas" << "ListSelLugFP";
         QTest::newRow("map to the start menu") << "placesmap" << "PanelFP" << "PanelSel";
         QTest::newRow("section to the start menu") << "section" << "PanelFP" << "PanelFpTit";
+        QTest::newRow("no empty panel under the start menu") << "section" << "PanelFP" << "PanelSel";
         QTest::newRow("title map to the title menu") << "titlemap" << "PanelFpTit" << "PanelEstrellas";
     }
     void backSteps()
