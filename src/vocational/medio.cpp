@@ -42,8 +42,6 @@ constexpr int kGroupIcons[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
 constexpr int kBackIcon = 43;
 constexpr int kTallList = 301;
 constexpr int kShortList = 169;
-constexpr QPoint kHoverOffset(0, 220);
-constexpr int kBarcelonaFirstArea = 42;
 
 void addItem(QListWidget* list, const QString& text, int icon = -1)
 {
@@ -64,7 +62,7 @@ void fontSize(QWidget* w, int size)
 // ---- Creation ------------------------------------------------------------------------------------
 
 TForm3::TForm3(QWidget* parent)
-    : QWidget(parent), QuestionnaireLines(std::make_unique<PrintLineTable>()),
+    : RegionalBrowserWindow(parent), QuestionnaireLines(std::make_unique<PrintLineTable>()),
       ui_(std::make_unique<Ui::TForm3>())
 {
     ui_->setupUi(this);
@@ -122,11 +120,10 @@ TForm3::TForm3(QWidget* parent)
     heli = timer("heli", 1);
     piloto = timer("piloto", 100);
     TimerAyu = timer("TimerAyu", 100);
-    TimerParpadeo = timer("TimerParpadeo", 200);
     TimerReduce = timer("TimerReduce", 100);
     TimerVuela = timer("TimerVuela", 100);
-    TimerEstrellas = timer("TimerEstrellas", 200);
-    TimerSlide = timer("TimerSlide", 30);
+    makeBrowserTimers();
+    setSlidingPanel(PanelSelec);
 
     SetUpCentreGrid(reja, 360);
     reja->setColumnWidth(1, 85);
@@ -176,21 +173,13 @@ void TForm3::wire()
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm3::BotRetrocederFPClick);
     connect(BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
     connect(BotTodoFP, &QPushButton::clicked, this, &TForm3::BotTodoFPClick);
-    connect(BotCerrar, &QPushButton::clicked, this, &TForm3::BotCerrarClick);
     connect(BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
     connect(BotRetro, &QPushButton::clicked, this, &TForm3::BotRetroClick);
     connect(ListImp, &QListWidget::clicked, this,
             [this](const QModelIndex& i) { ListImpClick(i.row()); });
     connect(mapa, &RegionMap::clicked, this, &TForm3::mapaClick);
-    connect(mapac, &RegionMap::clicked, this, &TForm3::mapacClick);
-    connect(mapam, &RegionMap::clicked, this, &TForm3::mapamClick);
-    connect(ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
-    connect(listBarcelona, &QListWidget::clicked, this,
-            [this](const QModelIndex& i) { listBarcelonaClick(i.row() + 1); });
     connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rejaDblClick(row); });
-    connect(TimerEstrellas, &QTimer::timeout, this, &TForm3::TimerEstrellasTimer);
     connect(TimerParpadeo, &QTimer::timeout, this, &TForm3::TimerParpadeoTimer);
-    connect(TimerSlide, &QTimer::timeout, this, &TForm3::TimerSlideTimer);
     connect(heli, &QTimer::timeout, this, &TForm3::heliTimer);
     connect(TimerAyu, &QTimer::timeout, this, &TForm3::TimerAyuTimer);
     connect(TimerReduce, &QTimer::timeout, this, &TForm3::TimerReduceTimer);
@@ -232,9 +221,7 @@ void TForm3::FormCreate()
     ListPreFam->resize(ListPreFam->width(), kTallList);
 
     MediumFamilyGroups = BuildMediumFamilyGroups();
-    listBarcelona->clear();
-    for (int i = kBarcelonaFirstArea; i <= std::min(SubMapCAreaCount, kSubMapCAreaCapacity); ++i)
-        listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
+    fillBarcelonaList();
 
     BotImprimir->setText(UIText(36));
     BotImprimirCuesGM->setText(UIText(36));
@@ -272,13 +259,7 @@ void TForm3::FormCreate()
     SavedListHeight = listSelFP->height();
     ListGMDesign = ListGM->geometry();
 
-    mapa->useRegionMap();
-    mapac->useSubMapC();
-    mapam->useSubMapM();
-    for (RegionMap* m : {mapa, mapac, mapam}) {
-        m->setHoverLabel(PanelMapa, kHoverOffset);
-        m->setAreaCursor(true);
-    }
+    setUpMaps();
     HeliPeque->setPicture(QPixmap::fromImage(HelicopterBitmap));
     HeliPeque->setStretch(true);
 
@@ -495,13 +476,13 @@ void TForm3::showSection(const std::vector<std::string>& lines)
 {
     reja->hide();
     listSelFP->show();
-    SlidePanel(TimerSlide, Slide, PanelSelec, 0);
+    slidePanel(false);
     listSelFP->clear();
     listSelFP->setCursor(Qt::ArrowCursor);
     for (const std::string& l : lines)
         listSelFP->addItem(q(l));
     listSelFP->scrollToTop();
-    SlidePanel(TimerSlide, Slide, PanelSelec, 1);
+    slidePanel(true);
 }
 
 void TForm3::BotRequisitosClick()
@@ -677,8 +658,6 @@ void TForm3::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-void TForm3::TimerEstrellasTimer() { mapa->starTick(); }
-
 void TForm3::TimerParpadeoTimer()
 {
     ++BlinkCount;
@@ -689,8 +668,6 @@ void TForm3::TimerParpadeoTimer()
     }
 }
 
-void TForm3::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, PanelSelec); }
-
 void TForm3::heliTimer()
 {
     ++FlyCount;
@@ -700,47 +677,6 @@ void TForm3::heliTimer()
         botTit2->move(botTit2->x(), 130);
         heli->stop();
     }
-}
-
-void TForm3::mapacClick()
-{
-    const int area = RegionUnderMouse;
-    if (area < 1 || area > 41)
-        return;
-    SelectedAreaC = area;
-    PanelMapa->hide();
-    if (area == 37) {
-        listBarcelona->show();
-        listBarcelona->raise();
-        BotCerrar->show();
-        BotCerrar->raise();
-        return;
-    }
-    ListSelLugFPClick();
-}
-
-void TForm3::listBarcelonaClick(int item)
-{
-    if (item < 1 || item == 5 || item + 41 > std::min(SubMapCAreaCount, kSubMapCAreaCapacity))
-        return;
-    RegionUnderMouse = SelectedAreaC = item + 41;
-    ListSelLugFPClick();
-}
-
-void TForm3::BotCerrarClick()
-{
-    listBarcelona->hide();
-    BotCerrar->hide();
-}
-
-void TForm3::mapamClick()
-{
-    const int area = RegionUnderMouse;
-    if (area < 1 || area > 28)
-        return;
-    PanelMapa->hide();
-    SelectedAreaM = area;
-    ListSelLugFPClick();
 }
 
 }  // namespace tavrino

@@ -5,9 +5,8 @@
 // place (region, province or an area of the Catalan or Madrid map, town, centres with their
 // titles at one or all levels); printing a title or a place; and the short questionnaire that
 // the itineraries window opens (areas, statements, proposed titles and their centres).
-#include "shared/slidepanel.h"
+#include "vocational/browserwindow.h"
 #include "vocational/medioviews.h"
-#include "vocational/titlebrowser.h"
 
 #include <QRect>
 #include <QWidget>
@@ -34,7 +33,7 @@ class ImageBox;
 class Panel;
 class RegionMap;
 
-class TForm3 : public QWidget {
+class TForm3 : public RegionalBrowserWindow {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
@@ -42,20 +41,16 @@ public:
 
     // ---- Components ----
     ImageBox *degradeMapa2, *HeliPeque;
-    QLabel *LabelFP, *LabelFP1, *Labeltitulo, *PanelMapa, *LabelSelCom1, *LabelSelCom2,
-        *LabelPeque, *LabAyuGM;
+    QLabel *LabelFP, *LabelFP1, *Labeltitulo, *LabelSelCom1, *LabelSelCom2, *LabelPeque,
+        *LabAyuGM;
     GradientButton *botTit2, *botLug2, *botSalir;
     GradientButton *botRequisitos, *BotPuesto, *botAsig, *BotRetrocederFP, *BotImprimir,
-        *BotTodoFP, *BotCerrar, *BotAceptar, *BotRetro, *BotSalirCues, *BotImprimirCuesGM,
+        *BotTodoFP, *BotAceptar, *BotRetro, *BotSalirCues, *BotImprimirCuesGM,
         *BitFleGMde, *BitFleGMiz;
-    Panel *PanelSelec, *PanelCarSel, *PanelSelTit, *PanelEstrellas, *PanelImp;
-    RegionMap *mapa, *mapac, *mapam;
-    QListWidget *ListPreFam, *ListTit, *listSelFP, *ListSelLugFP, *listBarcelona, *ListImp,
-        *ListGM, *ListPeque;
+    Panel* PanelSelec;
+    QListWidget *ListPreFam, *ListTit, *ListGM, *ListPeque;
     CheckListBox* ListGM2;
-    QTableWidget* reja;
-    QTimer *heli, *piloto, *TimerAyu, *TimerParpadeo, *TimerReduce, *TimerVuela, *TimerEstrellas,
-        *TimerSlide;
+    QTimer *heli, *piloto, *TimerAyu, *TimerReduce, *TimerVuela;
 
     // ---- State of the window ----
     std::array<MediumFamilyGroup, 10> MediumFamilyGroups{};
@@ -64,30 +59,10 @@ public:
     std::vector<std::int32_t> GroupItemHeading;  // [item 1..] heading of each family item
     std::string FamilyCaption;
     std::int32_t SelectedMediumTitle = 0;
-    std::int32_t SectionMarkRow = 1001;
-    std::uint8_t PendingTitleFlag = 0;
-    std::int32_t PendingTitle = 0;
     std::uint8_t FromQuestionnaire = 0;
-    std::int32_t SavedListHeight = 0;
-    std::int32_t BlinkCount = 0;
     std::int32_t FlyCount = 0;
     std::uint8_t ListClickLock = 0;
     std::uint8_t PrintMode = 0;
-    SlideState Slide;
-    // Places.
-    PlaceBrowseState Places;
-    std::string SingleProvinceName;
-    std::uint8_t SubMapCActive = 0, SubMapMActive = 0;
-    std::int32_t SelectedAreaC = 0, SelectedAreaM = 0;
-    std::uint8_t ShowAllLevels = 0, ForceTownList = 0;
-    std::vector<std::int32_t> TitleOfRow;  // [grid row] title shown, 0 for none
-    std::uint8_t RowTitlesValid = 0;
-    std::vector<CentreRow> GridRows;       // the grid's text, as shown
-    // Region choice of the title printout.
-    std::uint8_t PrintRegionChoice = 0;
-    std::int32_t PrintRegionCount = 0;
-    std::vector<std::int32_t> PrintRegionOrder;
-    std::array<std::uint8_t, 20> PrintRegionChosen{};
     // Questionnaire.
     std::uint8_t QuestionnaireStep = 0, TitlesShown = 0, CentresShown = 0;
     std::array<std::uint8_t, 1101> AreaSelected{};
@@ -119,19 +94,13 @@ public:
     void BotRetrocederFPClick();
 
     // ---- Maps and animations ----
-    void mapacClick();
-    void mapamClick();
-    void listBarcelonaClick(int item);
-    void BotCerrarClick();
-    void TimerEstrellasTimer();
     void TimerParpadeoTimer();
-    void TimerSlideTimer();
     void heliTimer();
 
     // ---- Centres by region and by place ----
     void mapaClick();
     void botLug2Click();
-    void ListSelLugFPClick();
+    void ListSelLugFPClick() override;
     void BotTodoFPClick();
     void rejaDblClick(int row);
 
@@ -154,6 +123,10 @@ public:
     void BotSalirCuesClick();
 
 protected:
+    const PlaceTitleTables& levelPlaceTitles() const override;
+    std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
+                                          bool allLevels, int topLine, int* topRow) const override;
+    int levelText() const override { return 390; }
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -169,9 +142,6 @@ private:
     void printSections();
     void chosenTitle();
     void listCentresOfTitleInRegion(bool printing);
-    void listPlacesOfProvince(int list, char letter, bool printing);
-    void fillGrid(const std::vector<CentreRow>& rows, int topRow);
-    void emptyGrid();
     void gatherProvinces(int region);
     void buildTitlePrintout();
     bool placeListed() const;  // the places grid has a province's towns or an area

@@ -29,7 +29,6 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-const char* const kLongTownKeys[] = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};
 
 void addPlace(QListWidget* list, const QString& text)
 {
@@ -38,29 +37,8 @@ void addPlace(QListWidget* list, const QString& text)
     list->addItem(item);
 }
 
-std::string left44(const std::string& s) { return std::string(utf8Left(s, 44)); }
 
 }  // namespace
-
-void TForm3::fillGrid(const std::vector<CentreRow>& rows, int topRow)
-{
-    GridRows = rows;
-    TitleOfRow.assign(rows.size(), 0);
-    reja->clearContents();
-    reja->setRowCount(int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        reja->setItem(int(r), 0, new QTableWidgetItem(q(rows[r].first)));
-        reja->setItem(int(r), 1, new QTableWidgetItem(q(rows[r].second)));
-        TitleOfRow[r] = rows[r].title;
-    }
-    reja->clearSelection();
-    reja->setCurrentItem(nullptr);
-    QScrollBar* bar = reja->verticalScrollBar();
-    bar->setRange(0, std::max(int(rows.size()) - 1, 0));
-    bar->setValue(std::clamp(topRow, 0, bar->maximum()));
-}
-
-void TForm3::emptyGrid() { fillGrid({{"", "", 0}}, 0); }
 
 void TForm3::gatherProvinces(int region)
 {
@@ -77,15 +55,8 @@ void TForm3::mapaClick()
         return;
     PanelMapa->hide();
     SelectedRegion = r;
-    if (PrintRegionChoice) {
-        if (PrintRegionChosen[std::size_t(r)])
-            return;
-        PrintRegionChosen[std::size_t(r)] = 1;
-        ListImp->addItem(
-            q(utf8Mid(RegionNames[std::size_t(r)].view(), 3, std::size_t(std::max(ListWidth, 0)))));
-        PrintRegionOrder.push_back(r);
+    if (takeRegionForPrint(r))
         return;
-    }
     PrintMode = 0;
     gatherProvinces(r);
     if (BrowseByTitle) {
@@ -139,18 +110,9 @@ void TForm3::listCentresOfTitleInRegion(bool printing)
             AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
         return;
     }
-    listSelFP->hide();
-    reja->show();
-    if (rows.empty()) {
-        fillGrid({{UIText(292), "", 0}}, 0);
+    const std::vector<CentreRow> shown = showCentresOfTitle(rows);
+    if (shown.empty())
         return;
-    }
-    std::vector<CentreRow> shown = rows;
-    for (CentreRow& r : shown)
-        r.first = left44(r.first);
-    SlidePanel(TimerSlide, Slide, PanelSelec, 0);
-    fillGrid(shown, 0);
-    SlidePanel(TimerSlide, Slide, PanelSelec, 1);
     if (MedioQuestionnaireMode) {
         BotImprimirCuesGM->show();
         appendQuestionnaireLine("");
@@ -216,103 +178,15 @@ void TForm3::ListSelLugFPClick()
         return;
     if ((SubMapCActive && SelectedAreaC == 0) || (SubMapMActive && SelectedAreaM == 0))
         return;
-    char letter = 0;
-    if (Places.TownStage == 0) {
-        const int c = Places.FirstProvince + std::max(idx, 1) - 1;
-        const FixedText<2> code = c >= 1 && c <= 64 ? ProvinceCodes[std::size_t(c)] : FixedText<2>();
-        Places.PlaceListCode = std::string(1, code.at(1));
-        letter = code.at(2);
-    } else {
-        Places.SelectedTown = ListSelLugFP->currentRow() + 1;
-        letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
-        Places.PlaceListCode = Places.SavedPlaceList;
-    }
-    Places.PlaceListDigit = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0];
-    const std::string key = std::string(1, Places.PlaceListDigit) + letter;
-    Places.LongTownNames = std::any_of(std::begin(kLongTownKeys), std::end(kLongTownKeys),
-                                       [&](const char* k) { return key == k; });
-    if (SubMapCActive)
-        Places.PlaceListDigit = '4';
-    if (SubMapMActive)
-        Places.PlaceListDigit = '2';
-    if (Places.PlaceListDigit >= '1' && Places.PlaceListDigit <= '4')
-        listPlacesOfProvince(Places.PlaceListDigit - '0', letter, PrintMode != 0);
+    choosePlace(idx, PrintMode != 0);
 }
 
-void TForm3::listPlacesOfProvince(int list, char letter, bool printing)
+const PlaceTitleTables& TForm3::levelPlaceTitles() const { return MediumPlaceTitles; }
+
+std::vector<CentreRow> TForm3::levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
+                                              bool allLevels, int topLine, int* topRow) const
 {
-    std::vector<std::int32_t> lines;
-    int topLine = 0;
-    const bool subMap = SubMapCActive || SubMapMActive;
-    if (subMap) {
-        std::string key;
-        if (SubMapMActive && SelectedAreaM >= 1 && SelectedAreaM <= kSubMapMGroupCount) {
-            const int first = SubMapMGroupLines[std::size_t(SelectedAreaM)][1];
-            if (first >= 1 && first <= kSubMapMAreaCapacity)
-                key = SubMapMAreaCodes[std::size_t(first)].str();
-            Places.SelectedPlaceName = "Madrid";
-        }
-        if (SubMapCActive && SelectedAreaC >= 1 && SelectedAreaC <= kSubMapCAreaCapacity)
-            key = SubMapCAreaCodes[std::size_t(SelectedAreaC)].str();
-        const auto& keys = SubMapMActive ? SubMapMKeys : SubMapCKeys;
-        for (int i = 1; i <= SharedCentreLists().count(list); ++i)
-            if (!key.empty() && keys[std::size_t(i)].view() == key)
-                lines.push_back(i);
-    } else {
-        lines = ProvinceCentreLines(list, letter, MediumPlaceTitles[std::size_t(list)],
-                                    ShowAllLevels != 0);
-        const std::vector<Town> towns = TownsOf(list, lines, Places.LongTownNames != 0);
-        if (Places.TownStage == 0 || ForceTownList) {
-            Places.SavedPlaceLetter = std::string(1, letter);
-            Places.SavedPlaceList = Places.PlaceListCode;
-            if (Places.TownStage == 0) {
-                if (Places.ProvinceCount < 2) {
-                    Places.SelectedPlaceName = SingleProvinceName;
-                } else {
-                    const int p = std::max(ListSelLugFP->currentRow() + 1, 1);
-                    Places.SelectedPlaceName = p <= std::min(Places.ProvinceCount, 100)
-                                                   ? Places.ProvinceNames[std::size_t(p)].str()
-                                                   : std::string();
-                }
-            }
-            PanelCarSel->show();
-            reja->show();
-            setPanelCarSel(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
-            ListSelLugFP->show();
-            ListSelLugFP->clear();
-            for (const Town& t : towns)
-                addPlace(ListSelLugFP, q(t.name));
-            Places.TownStage = 1;
-            ForceTownList = 0;
-            return;
-        }
-        if (printing && Places.SelectedTown == 0)
-            Places.SelectedTown = 1;
-        const int town = Places.SelectedTown;
-        if (town >= 1 && town <= int(towns.size()))
-            topLine = towns[std::size_t(town) - 1].firstLine;
-    }
-    int topRow = 0;
-    const std::vector<CentreRow> rows =
-        MediumPlaceRows(list, lines, ShowAllLevels != 0, topLine, &topRow);
-    setPanelSelTit(QString(UIText(190)) + " - " + (ShowAllLevels ? UIText(391) : UIText(390)));
-    RowTitlesValid = 1;
-    PanelCarSel->show();
-    if (SubMapCActive)
-        setPanelCarSel(q(SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))]));
-    else
-        setPanelCarSel(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
-    PanelSelTit->show();
-    listSelFP->hide();
-    reja->show();
-    if (!AssistantActive)
-        reja->setFocus();
-    SlidePanel(TimerSlide, Slide, PanelSelec, 0);
-    fillGrid(rows, subMap ? 0 : topRow);
-    SlidePanel(TimerSlide, Slide, PanelSelec, 1);
-    if (printing)
-        for (const CentreRow& r : rows)
-            AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
+    return MediumPlaceRows(list, lines, allLevels, topLine, topRow);
 }
 
 void TForm3::BotTodoFPClick()

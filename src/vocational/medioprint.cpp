@@ -23,8 +23,6 @@ namespace tavrino {
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 constexpr int kLongPrintout = 150;
 constexpr int kTrailingLookBack = 11;
 
@@ -56,16 +54,7 @@ void TForm3::buildTitlePrintout()
     AppendPrintLine("");
     AppendPrintLine("-" + UpperCase(UIText(317)));
     AppendPrintLine("");
-    std::vector<int> regions;
-    if (PrintRegionChoice)
-        regions.assign(PrintRegionOrder.begin(),
-                       PrintRegionOrder.begin() +
-                           std::clamp<std::ptrdiff_t>(PrintRegionCount, 0,
-                                                      std::ptrdiff_t(PrintRegionOrder.size())));
-    else
-        for (int r = 1; r <= kRegionCount; ++r)
-            regions.push_back(r);
-    for (int r : regions) {
+    for (int r : regionsToPrint()) {
         SelectedRegion = r;
         gatherProvinces(r);
         listCentresOfTitleInRegion(true);
@@ -95,34 +84,18 @@ void TForm3::BotImprimirClick()
             !PrintRegionChoice ||
             std::clamp<int>(PrintRegionCount, 0, int(PrintRegionOrder.size())) == kRegionCount;
         if (PrintLineCount > kLongPrintout && allRegions) {
-            PanelImp->show();
-            PanelImp->raise();
-            PanelEstrellas->show();
-            PrintRegionOrder.clear();
-            PrintRegionChosen.fill(0);
-            ListImp->clear();
-            PrintRegionChoice = 1;
+            openRegionChoice();
             PrintMode = 0;
             BoldLines.fill(0);
             return;
         }
-        reja->hide();
-        listSelFP->show();
-        listSelFP->clear();
-        QFont courier(QStringLiteral("Courier New"), listSelFP->font().pointSize());
-        courier.setStyleHint(QFont::TypeWriter);
-        listSelFP->setFont(courier);
-        listSelFP->setCursor(Qt::ArrowCursor);
-        SectionMarkRow = 1001;
+        showPrintPreview(listSelFP->font().pointSize());
+        // The three section headings, then every region heading.
         int k = 0;
-        for (int i = 1; i <= PrintLineCount && i <= kPrintLineCapacity; ++i) {
-            listSelFP->addItem(q(PrintBuffer[std::size_t(i)].view()));
+        for (int i = 1; i <= PrintLineCount && i <= kPrintLineCapacity; ++i)
             if (PrintBuffer[std::size_t(i)].view().substr(0, 3) == "***" && k + 4 <= kBoldLineCapacity)
                 BoldLines[std::size_t(++k + 3)] = i;
-        }
         BoldLines[0] = k + 3;
-        listSelFP->resize(listSelFP->width(), SavedListHeight);
-        PrintRegionChoice = 0;
     } else {
         PrintMode = 0;
         return;
@@ -141,16 +114,7 @@ bool TForm3::placeListed() const
     return Places.TownStage == 1;
 }
 
-void TForm3::ListImpClick(int index)
-{
-    if (index < 0 || index >= ListImp->count() || index >= int(PrintRegionOrder.size()))
-        return;
-    delete ListImp->takeItem(index);
-    const int r = PrintRegionOrder[std::size_t(index)];
-    if (r >= 1 && r <= kRegionCount)
-        PrintRegionChosen[std::size_t(r)] = 0;
-    PrintRegionOrder.erase(PrintRegionOrder.begin() + index);
-}
+void TForm3::ListImpClick(int index) { dropRegionFromPrint(index); }
 
 void TForm3::BotAceptarClick()
 {

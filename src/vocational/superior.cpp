@@ -45,12 +45,6 @@ constexpr int kBackIcon = 43;
 constexpr int kTallList = 301;
 constexpr int kShortList = 202;
 constexpr std::uint32_t kVisited = 0x800080;
-constexpr QPoint kHoverOffset(0, 220);
-constexpr int kCatalanMapLastArea = 41;
-constexpr int kMadridMapLastArea = 28;
-constexpr int kBarcelonaFirstArea = 42;
-
-const char* const kLongTownKeys[] = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};
 
 void addItem(QListWidget* list, const QString& text, int icon = -1)
 {
@@ -72,7 +66,7 @@ void selectOnly(QListWidget* list, int row)
 
 // ---- Creation ------------------------------------------------------------------------------------
 
-TForm8::TForm8(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm8>())
+TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent), ui_(std::make_unique<Ui::TForm8>())
 {
     ui_->setupUi(this);
     degradeini = ui_->degradeini;
@@ -121,15 +115,8 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     ListImp = ui_->ListImp;
     reja = ui_->reja;
 
-    auto timer = [this](const char* name, int ms) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        return t;
-    };
-    TimerParpadeo = timer("TimerParpadeo", 200);
-    TimerEstrellas = timer("TimerEstrellas", 200);
-    TimerSlide = timer("TimerSlide", 30);
+    makeBrowserTimers();
+    setSlidingPanel(PanelSel);
 
     SetUpCentreGrid(reja, 367);
     ListPreFam->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {40, 4}, 30, ListPreFam));
@@ -159,15 +146,7 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     connect(ButtonEstad3, &QPushButton::clicked, this, &TForm8::ButtonEstad3Click);
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm8::BotRetrocederFPClick);
     connect(TimerParpadeo, &QTimer::timeout, this, &TForm8::TimerParpadeoTimer);
-    connect(TimerEstrellas, &QTimer::timeout, this, &TForm8::TimerEstrellasTimer);
-    connect(TimerSlide, &QTimer::timeout, this, &TForm8::TimerSlideTimer);
     connect(mapa, &RegionMap::clicked, this, &TForm8::mapaClick);
-    connect(mapac, &RegionMap::clicked, this, &TForm8::mapacClick);
-    connect(mapam, &RegionMap::clicked, this, &TForm8::mapamClick);
-    connect(ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
-    connect(listBarcelona, &QListWidget::clicked, this,
-            [this](const QModelIndex& i) { listBarcelonaClick(i.row() + 1); });
-    connect(BotCerrar, &QPushButton::clicked, this, &TForm8::BotCerrarClick);
     connect(botTodaFP, &QPushButton::clicked, this, &TForm8::botTodaFPMouseUp);
     connect(BotInternetC, &QPushButton::clicked, this, &TForm8::BotInternetCMouseUp);
     connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rejaDblClick(row); });
@@ -194,9 +173,7 @@ void TForm8::FormCreate()
     // A start that already failed ends the program: nothing more is read (and reported).
     if (!StartupFailed) {
         LoadComarcas(DataDir + "comarcas", 20);
-        for (int i = kBarcelonaFirstArea; i <= std::min(SubMapCAreaCount, kSubMapCAreaCapacity);
-             ++i)
-            listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
+        fillBarcelonaList();
         LoadComarcasM(DataDir + "comarcasm", 25);
         BuildSubMapKeys();
     }
@@ -220,15 +197,7 @@ void TForm8::FormCreate()
     SetTextColour(PanelMapa, kBlack);
     SetBackgroundColour(PanelImp, kWhite);
 
-    mapa->useRegionMap();
-    mapa->setHoverLabel(PanelMapa, kHoverOffset);
-    mapa->setAreaCursor(true);
-    mapac->useSubMapC();
-    mapac->setHoverLabel(PanelMapa, kHoverOffset);
-    mapac->setAreaCursor(true);
-    mapam->useSubMapM();
-    mapam->setHoverLabel(PanelMapa, kHoverOffset);
-    mapam->setAreaCursor(true);
+    setUpMaps();
 
     LabelFP0->setText(UIText(513));
     LabelFP1->setText(UIText(513));
@@ -481,14 +450,14 @@ void TForm8::MarkSectionButton(GradientButton* button)
 void TForm8::showSectionLines(const std::vector<std::string>& lines)
 {
     listSelFP->show();
-    SlidePanel(TimerSlide, Slide, PanelSel, 0);
+    slidePanel(false);
     listSelFP->clear();
     reja->hide();
     listSelFP->setCursor(Qt::ArrowCursor);
     for (const std::string& l : lines)
         listSelFP->addItem(q(l));
     listSelFP->scrollToTop();
-    SlidePanel(TimerSlide, Slide, PanelSel, 1);
+    slidePanel(true);
 }
 
 void TForm8::ShowTitleSection(int section, bool print)
@@ -607,8 +576,6 @@ void TForm8::ButtonEstad3Click()
     openStatistics(&TEstadisticas::labelEstad4Click);
 }
 
-void TForm8::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, PanelSel); }
-
 void TForm8::hidePlaceMaps()
 {
     for (QWidget* w : {static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
@@ -716,26 +683,6 @@ void TForm8::closeEvent(QCloseEvent* event)
 
 // ---- Places -----------------------------------------------------------------------------------------
 
-void TForm8::fillGrid(const std::vector<CentreRow>& rows, int topRow)
-{
-    GridRows = rows;
-    TitleOfRow.assign(rows.size(), 0);
-    reja->clearContents();
-    reja->setRowCount(int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        reja->setItem(int(r), 0, new QTableWidgetItem(q(rows[r].first)));
-        reja->setItem(int(r), 1, new QTableWidgetItem(q(rows[r].second)));
-        TitleOfRow[r] = rows[r].title;
-    }
-    reja->clearSelection();
-    reja->setCurrentItem(nullptr);
-    // The grid lays itself out later (its panel is sliding in): give the scroll bar its
-    // range now, so that the top row holds; the layout then keeps it within the rows.
-    QScrollBar* bar = reja->verticalScrollBar();
-    bar->setRange(0, std::max(int(rows.size()) - 1, 0));
-    bar->setValue(std::clamp(topRow, 0, bar->maximum()));
-}
-
 void TForm8::MenuFpTit1Click()
 {
     MarkSectionButton(MenuFpTit1);
@@ -749,8 +696,6 @@ void TForm8::MenuFpTit1Click()
     ShowTitleSection(1, false);
 }
 
-void TForm8::TimerEstrellasTimer() { mapa->starTick(); }
-
 void TForm8::mapaClick()
 {
     const int r = RegionUnderMouse;
@@ -758,15 +703,8 @@ void TForm8::mapaClick()
         return;
     SelectedRegion = r;
     PanelMapa->hide();
-    if (PrintRegionChoice) {
-        if (PrintRegionChosen[std::size_t(r)])
-            return;
-        PrintRegionChosen[std::size_t(r)] = 1;
-        ListImp->addItem(
-            q(utf8Mid(RegionNames[std::size_t(r)].view(), 3, std::size_t(ListWidth))));
-        PrintRegionOrder.push_back(r);
+    if (takeRegionForPrint(r))
         return;
-    }
     const std::vector<std::string> lines = GatherRegionProvinces(Places, r);
     if (HigherByPlace == 0) {
         showRegionCentres();
@@ -797,18 +735,7 @@ void TForm8::showRegionCentres()
     const std::vector<CentreRow> rows =
         CentresOfTitleInRegion(Places, HigherPlaceTitles, SelectedHigherTitle, true);
     setPanelSelTit(UIText(323));
-    listSelFP->hide();
-    reja->show();
-    if (rows.empty()) {
-        fillGrid({{UIText(292), "", 0}}, 0);
-        return;
-    }
-    std::vector<CentreRow> shown = rows;
-    for (CentreRow& r : shown)
-        r.first = std::string(utf8Left(r.first, 44));
-    SlidePanel(TimerSlide, Slide, PanelSel, 0);
-    fillGrid(shown, 0);
-    SlidePanel(TimerSlide, Slide, PanelSel, 1);
+    showCentresOfTitle(rows);
 }
 
 void TForm8::MenuFP2Click()
@@ -850,137 +777,15 @@ void TForm8::ListSelLugFPClick()
     BotImprimir->show();
     setPanelSelTit(ShowAllLevels ? UIText(391) : UIText(392));
     botTodaFP->setText(ShowAllLevels ? UIText(392) : UIText(391));
-    char letter = 0;
-    if (Places.TownStage == 0) {
-        const int entry = Places.FirstProvince + std::max(p, 1) - 1;
-        const FixedText<2> code = entry >= 1 && entry <= 64 ? ProvinceCodes[std::size_t(entry)]
-                                                            : FixedText<2>();
-        Places.PlaceListCode = std::string(1, code.at(1));
-        letter = code.at(2);
-    } else {
-        Places.SelectedTown = p;
-        letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
-        Places.PlaceListCode = Places.SavedPlaceList;
-    }
-    Places.PlaceListDigit = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0];
-    const std::string key = std::string(1, Places.PlaceListDigit) + letter;
-    Places.LongTownNames = std::any_of(std::begin(kLongTownKeys), std::end(kLongTownKeys),
-                                       [&](const char* k) { return key == k; });
-    if (SubMapCActive)
-        Places.PlaceListDigit = '4';
-    if (SubMapMActive)
-        Places.PlaceListDigit = '2';
-    if (Places.PlaceListDigit >= '1' && Places.PlaceListDigit <= '4')
-        listPlacesOfProvince(Places.PlaceListDigit - '0', letter, false);
+    choosePlace(p, false);
 }
 
-void TForm8::listPlacesOfProvince(int list, char letter, bool printing)
-{
-    std::vector<std::int32_t> lines;
-    int scrollLine = 0;
-    if (SubMapMActive || SubMapCActive) {
-        std::string key;
-        if (SubMapMActive && SelectedAreaM >= 1 && SelectedAreaM <= kSubMapMGroupCount) {
-            const int first = SubMapMGroupLines[std::size_t(SelectedAreaM)][1];
-            if (first >= 1 && first <= kSubMapMAreaCapacity)
-                key = SubMapMAreaCodes[std::size_t(first)].str();
-        }
-        if (SubMapCActive && SelectedAreaC >= 1 && SelectedAreaC <= kSubMapCAreaCapacity)
-            key = SubMapCAreaCodes[std::size_t(SelectedAreaC)].str();
-        const auto& keys = SubMapMActive ? SubMapMKeys : SubMapCKeys;
-        for (int i = 1; i <= SharedCentreLists().count(list); ++i)
-            if (!key.empty() && keys[std::size_t(i)].view() == key)
-                lines.push_back(i);
-    } else {
-        lines = ProvinceCentreLines(list, letter, HigherPlaceTitles[std::size_t(list)],
-                                    ShowAllLevels != 0);
-        const std::vector<Town> towns = TownsOf(list, lines, Places.LongTownNames != 0);
-        if (!printing && (Places.TownStage == 0 || ForceTownList)) {
-            Places.SavedPlaceLetter = std::string(1, letter);
-            Places.SavedPlaceList = Places.PlaceListCode;
-            if (Places.TownStage == 0) {
-                const int p = std::max(ListSelLugFP->currentRow() + 1, 1);
-                Places.SelectedPlaceName =
-                    p <= Places.ProvinceCount ? Places.ProvinceNames[std::size_t(p)].str() : "";
-            }
-            setPanelCarSel(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
-            reja->show();
-            ListSelLugFP->show();
-            ListSelLugFP->clear();
-            for (const Town& t : towns)
-                addItem(ListSelLugFP, q(t.name), 5);
-            Places.TownStage = 1;
-            ForceTownList = 0;
-            return;
-        }
-        const int town = std::max(Places.SelectedTown, 1);
-        if (town <= int(towns.size()))
-            scrollLine = towns[std::size_t(town) - 1].firstLine;
-    }
-    int scrollRow = 0;
-    const std::vector<CentreRow> rows =
-        PlaceCentreRows(list, lines, ShowAllLevels != 0, scrollLine, &scrollRow);
-    setPanelSelTit(QString(UIText(190)) + " - " + (ShowAllLevels ? UIText(391) : UIText(392)));
-    RowTitlesValid = 1;
-    if (SubMapMActive)
-        setPanelCarSel(QStringLiteral("Madrid"));
-    else if (SubMapCActive)
-        setPanelCarSel(q(SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))]));
-    else
-        setPanelCarSel(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
-    listSelFP->hide();
-    reja->show();
-    if (!AssistantActive)
-        reja->setFocus();
-    SlidePanel(TimerSlide, Slide, PanelSel, 0);
-    fillGrid(rows, SubMapCActive || SubMapMActive ? 0 : scrollRow);
-    SlidePanel(TimerSlide, Slide, PanelSel, 1);
-    if (printing) {
-        PrintLineCount = 0;
-        for (const CentreRow& r : rows)
-            AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
-    }
-}
+const PlaceTitleTables& TForm8::levelPlaceTitles() const { return HigherPlaceTitles; }
 
-void TForm8::mapacClick()
+std::vector<CentreRow> TForm8::levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
+                                              bool allLevels, int topLine, int* topRow) const
 {
-    const int area = RegionUnderMouse;
-    if (area < 1 || area > kCatalanMapLastArea)
-        return;
-    SelectedAreaC = area;
-    PanelMapa->hide();
-    if (area == 37) {
-        listBarcelona->show();
-        listBarcelona->raise();
-        BotCerrar->show();
-        BotCerrar->raise();
-        return;
-    }
-    ListSelLugFPClick();
-}
-
-void TForm8::listBarcelonaClick(int item)
-{
-    if (item < 1 || item == 5 || item + 41 > std::min(SubMapCAreaCount, kSubMapCAreaCapacity))
-        return;
-    RegionUnderMouse = SelectedAreaC = item + 41;
-    ListSelLugFPClick();
-}
-
-void TForm8::BotCerrarClick()
-{
-    listBarcelona->hide();
-    BotCerrar->hide();
-}
-
-void TForm8::mapamClick()
-{
-    const int area = RegionUnderMouse;
-    if (area < 1 || area > kMadridMapLastArea)
-        return;
-    PanelMapa->hide();
-    SelectedAreaM = area;
-    ListSelLugFPClick();
+    return PlaceCentreRows(list, lines, allLevels, topLine, topRow);
 }
 
 void TForm8::botTodaFPMouseUp()
@@ -1040,30 +845,15 @@ void TForm8::rejaDblClick(int row)
 
 void TForm8::buildTitleSheet()
 {
-    std::vector<int> regions;
-    if (PrintRegionChoice)
-        regions.assign(PrintRegionOrder.begin(),
-                       PrintRegionOrder.begin() +
-                           std::clamp<std::ptrdiff_t>(PrintRegionCount, 0,
-                                                      std::ptrdiff_t(PrintRegionOrder.size())));
-    else
-        for (int r = 1; r <= kRegionCount; ++r)
-            regions.push_back(r);
-    const TitleSheet sheet = BuildTitleSheet(SelectedHigherTitle, regions, Places);
+    const TitleSheet sheet = BuildTitleSheet(SelectedHigherTitle, regionsToPrint(), Places);
     if (PrintLineCount <= 150 || sheet.regionsListed != kRegionCount) {
         previewAndPrint();
         return;
     }
-    PanelImp->show();
-    PanelImp->raise();
+    openRegionChoice();
     PanelFpTit->hide();
     PanelFP->hide();
     LabelFP1->hide();
-    PanelEstrellas->show();
-    PrintRegionOrder.clear();
-    PrintRegionChosen.fill(0);
-    ListImp->clear();
-    PrintRegionChoice = 1;
 }
 
 void TForm8::MenuFpTit5Click()
@@ -1076,31 +866,15 @@ void TForm8::MenuFpTit5Click()
 
 void TForm8::previewAndPrint()
 {
-    reja->hide();
-    listSelFP->clear();
-    QFont courier(QStringLiteral("Courier New"), 10 + FontSizeCorrection);
-    courier.setStyleHint(QFont::TypeWriter);
-    listSelFP->setFont(courier);
-    listSelFP->setCursor(Qt::ArrowCursor);
-    listSelFP->show();
-    SectionMarkRow = 1001;
-    for (int i = 1; i <= PrintLineCount && i <= kPrintLineCapacity; ++i)
-        listSelFP->addItem(q(PrintBuffer[std::size_t(i)].view()));
+    showPrintPreview(10 + FontSizeCorrection);
     MarkRegionHeadingsBold();
-    listSelFP->resize(listSelFP->width(), SavedListHeight);
-    PrintRegionChoice = 0;
     if (RunPrintDialog(this))
         PrintColumns(PrintBuffer, PrintLineCount, true);
 }
 
 void TForm8::ListImpClick(int item)
 {
-    if (item < 1 || item > ListImp->count() || item > int(PrintRegionOrder.size()))
-        return;
-    delete ListImp->takeItem(item - 1);
-    const int r = PrintRegionOrder[std::size_t(item) - 1];
-    PrintRegionChosen[std::size_t(r)] = 0;
-    PrintRegionOrder.erase(PrintRegionOrder.begin() + (item - 1));
+    dropRegionFromPrint(item - 1);
 }
 
 void TForm8::BotAceptarClick()

@@ -5,8 +5,7 @@
 // town, centres with their titles at one or all levels), and the printouts of a title and of a
 // place. Its creation rewrites centre lists 2 and 4 and makes their sub-map keys, which the
 // intermediate- and basic-level windows read.
-#include "shared/slidepanel.h"
-#include "vocational/titlebrowser.h"
+#include "vocational/browserwindow.h"
 
 #include <QColor>
 #include <QWidget>
@@ -31,7 +30,7 @@ class ImageBox;
 class Panel;
 class RegionMap;
 
-class TForm8 : public QWidget {
+class TForm8 : public RegionalBrowserWindow {
     Q_OBJECT
 public:
     explicit TForm8(QWidget* parent = nullptr);
@@ -39,19 +38,15 @@ public:
 
     // ---- Components ----
     ImageBox* degradeini;
-    QLabel *LabelFP0, *LabelFP1, *Labeltitulo, *PanelMapa, *LabelSelCom1, *LabelSelCom2;
-    Panel *PanelFP, *PanelFpTit, *PanelEstadistica, *PanelEstrellas, *PanelCarSel, *PanelSelTit,
-        *PanelSel, *PanelImp;
+    QLabel *LabelFP0, *LabelFP1, *Labeltitulo, *LabelSelCom1, *LabelSelCom2;
+    Panel *PanelFP, *PanelFpTit, *PanelEstadistica, *PanelSel;
     GradientButton *MenuFP1, *MenuFP2, *MenuFP3;
     GradientButton *MenuFpTit1, *MenuFpTit2, *MenuFpTit3, *MenuFpTit4, *MenuFPTitEst,
         *MenuFpTit5, *MenuFpTit6;
     GradientButton *ButtonEstad1, *ButtonEstad2, *ButtonEstad3;
-    GradientButton *BotRetrocederFP, *BotImprimir, *botTodaFP, *BotInternetC, *BotCerrar,
-        *BotAceptar, *BotRetro;
-    RegionMap *mapa, *mapac, *mapam;
-    QListWidget *ListPreFam, *ListTitFP, *listSelFP, *ListSelLugFP, *listBarcelona, *ListImp;
-    QTableWidget* reja;
-    QTimer *TimerParpadeo, *TimerEstrellas, *TimerSlide;
+    GradientButton *BotRetrocederFP, *BotImprimir, *botTodaFP, *BotInternetC, *BotAceptar,
+        *BotRetro;
+    QListWidget *ListPreFam, *ListTitFP;
 
     // ---- State of the window ----
     std::uint8_t GroupMode = 1;
@@ -59,30 +54,10 @@ public:
     std::vector<std::int32_t> GroupItemHeading;  // [item 1..] heading of each family item
     std::string FamilyCaption;
     std::uint8_t TitleBlinking = 0;
-    std::int32_t BlinkCount = 0;
-    std::int32_t SectionMarkRow = 1001;
-    std::int32_t SavedListHeight = 0;
     std::uint8_t HigherByPlace = 0;
-    std::uint8_t PendingTitleFlag = 0;
-    std::int32_t PendingTitle = 0;
     // While set, the section and region routines append to PrintBuffer.
     std::uint8_t PrintMode = 0;
-    SlideState Slide;
-    // Places.
-    PlaceBrowseState Places;
-    std::uint8_t SubMapCActive = 0, SubMapMActive = 0;
-    std::int32_t SelectedAreaC = 0, SelectedAreaM = 0;
-    std::uint8_t ShowAllLevels = 0, ForceTownList = 0;
-    std::vector<std::int32_t> TitleOfRow;  // [grid row] title shown, 0 for none
-    std::uint8_t RowTitlesValid = 0;
-    // Region choice of the title printout.
-    std::uint8_t PrintRegionChoice = 0;
-    std::vector<std::int32_t> PrintRegionOrder;
-    std::array<std::uint8_t, 20> PrintRegionChosen{};
-    std::int32_t PrintRegionCount = 0;
     QColor UnvisitedCaption;  // caption colour of a title-menu button not yet visited
-    // The text of the centre grid (both columns), as shown.
-    std::vector<CentreRow> GridRows;
 
     // ---- Creation ----
     void FormCreate();
@@ -104,7 +79,6 @@ public:
     void ButtonEstad2Click();
     void ButtonEstad3Click();
     void TimerParpadeoTimer();
-    void TimerSlideTimer();
     void BotRetrocederFPClick();
     void menuFP3Click();
 
@@ -112,12 +86,7 @@ public:
     void MenuFpTit1Click();
     void MenuFP2Click();
     void mapaClick();
-    void TimerEstrellasTimer();
-    void ListSelLugFPClick();
-    void mapacClick();
-    void mapamClick();
-    void listBarcelonaClick(int item);
-    void BotCerrarClick();
+    void ListSelLugFPClick() override;
     void botTodaFPMouseUp();
     void BotInternetCMouseUp();
     void rejaDblClick(int row);
@@ -130,6 +99,10 @@ public:
     void BotImprimirClick();
 
 protected:
+    const PlaceTitleTables& levelPlaceTitles() const override;
+    std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
+                                          bool allLevels, int topLine, int* topRow) const override;
+    int levelText() const override { return 392; }
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -139,8 +112,6 @@ private:
     void showFamilyOfTitle(int title);
     std::array<GradientButton*, 7> titleMenuButtons() const;
     void showRegionCentres();
-    void listPlacesOfProvince(int list, char letter, bool printing);
-    void fillGrid(const std::vector<CentreRow>& rows, int topRow);
     void showSectionLines(const std::vector<std::string>& lines);
     void buildTitleSheet();
     void previewAndPrint();

@@ -1,0 +1,336 @@
+#include "vocational/browserwindow.h"
+
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "shared/imagelists.h"
+#include "shared/printing.h"
+#include "vocational/browserdraw.h"
+#include "vocational/superiorviews.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tavrino {
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+const char* const kLongTownKeys[] = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};
+constexpr QPoint kHoverOffset(0, 220);
+constexpr int kCatalanMapLastArea = 41;
+constexpr int kMadridMapLastArea = 28;
+constexpr int kBarcelonaFirstArea = 42;
+constexpr int kBarcelonaArea = 37;
+
+}  // namespace
+
+// ---- Every title window ----------------------------------------------------------------------------
+
+void TitleBrowserWindow::makeBrowserTimers()
+{
+    auto timer = [this](const char* name, int ms) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(ms);
+        return t;
+    };
+    TimerEstrellas = timer("TimerEstrellas", 200);
+    TimerParpadeo = timer("TimerParpadeo", 200);
+    TimerSlide = timer("TimerSlide", 30);
+    connect(TimerEstrellas, &QTimer::timeout, this, &TitleBrowserWindow::TimerEstrellasTimer);
+    connect(TimerSlide, &QTimer::timeout, this, &TitleBrowserWindow::TimerSlideTimer);
+}
+
+void TitleBrowserWindow::TimerEstrellasTimer() { mapa->starTick(); }
+
+void TitleBrowserWindow::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, slidingPanel_); }
+
+void TitleBrowserWindow::slidePanel(bool show)
+{
+    SlidePanel(TimerSlide, Slide, slidingPanel_, show ? 1 : 0);
+}
+
+void TitleBrowserWindow::fillGrid(const std::vector<CentreRow>& rows, int topRow)
+{
+    GridRows = rows;
+    TitleOfRow.assign(rows.size(), 0);
+    reja->clearContents();
+    reja->setRowCount(int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        reja->setItem(int(r), 0, new QTableWidgetItem(q(rows[r].first)));
+        reja->setItem(int(r), 1, new QTableWidgetItem(q(rows[r].second)));
+        TitleOfRow[r] = rows[r].title;
+    }
+    reja->clearSelection();
+    reja->setCurrentItem(nullptr);
+    // The grid lays itself out later (its panel is sliding in): give the scroll bar its
+    // range now, so that the top row holds; the layout then keeps it within the rows.
+    QScrollBar* bar = reja->verticalScrollBar();
+    bar->setRange(0, std::max(int(rows.size()) - 1, 0));
+    bar->setValue(std::clamp(topRow, 0, bar->maximum()));
+}
+
+void TitleBrowserWindow::emptyGrid() { fillGrid({{"", "", 0}}, 0); }
+
+// ---- The two windows with regional sub-maps ----------------------------------------------------------
+
+void RegionalBrowserWindow::setUpMaps()
+{
+    mapa->useRegionMap();
+    mapac->useSubMapC();
+    mapam->useSubMapM();
+    for (RegionMap* m : {mapa, mapac, mapam}) {
+        m->setHoverLabel(PanelMapa, kHoverOffset);
+        m->setAreaCursor(true);
+    }
+    connect(mapac, &RegionMap::clicked, this, &RegionalBrowserWindow::mapacClick);
+    connect(mapam, &RegionMap::clicked, this, &RegionalBrowserWindow::mapamClick);
+    connect(listBarcelona, &QListWidget::clicked, this,
+            [this](const QModelIndex& i) { listBarcelonaClick(i.row() + 1); });
+    connect(BotCerrar, &QPushButton::clicked, this, &RegionalBrowserWindow::BotCerrarClick);
+    connect(ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
+}
+
+void RegionalBrowserWindow::fillBarcelonaList()
+{
+    listBarcelona->clear();
+    for (int i = kBarcelonaFirstArea; i <= std::min(SubMapCAreaCount, kSubMapCAreaCapacity); ++i)
+        listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
+}
+
+void RegionalBrowserWindow::mapacClick()
+{
+    const int area = RegionUnderMouse;
+    if (area < 1 || area > kCatalanMapLastArea)
+        return;
+    SelectedAreaC = area;
+    PanelMapa->hide();
+    if (area == kBarcelonaArea) {
+        listBarcelona->show();
+        listBarcelona->raise();
+        BotCerrar->show();
+        BotCerrar->raise();
+        return;
+    }
+    ListSelLugFPClick();
+}
+
+void RegionalBrowserWindow::listBarcelonaClick(int item)
+{
+    if (item < 1 || item == 5 || item + 41 > std::min(SubMapCAreaCount, kSubMapCAreaCapacity))
+        return;
+    RegionUnderMouse = SelectedAreaC = item + 41;
+    ListSelLugFPClick();
+}
+
+void RegionalBrowserWindow::BotCerrarClick()
+{
+    listBarcelona->hide();
+    BotCerrar->hide();
+}
+
+void RegionalBrowserWindow::mapamClick()
+{
+    const int area = RegionUnderMouse;
+    if (area < 1 || area > kMadridMapLastArea)
+        return;
+    PanelMapa->hide();
+    SelectedAreaM = area;
+    ListSelLugFPClick();
+}
+
+void RegionalBrowserWindow::choosePlace(int item, bool printing)
+{
+    char letter = 0;
+    if (Places.TownStage == 0) {
+        const int c = Places.FirstProvince + std::max(item, 1) - 1;
+        const FixedText<2> code = c >= 1 && c <= 64 ? ProvinceCodes[std::size_t(c)] : FixedText<2>();
+        Places.PlaceListCode = std::string(1, code.at(1));
+        letter = code.at(2);
+    } else {
+        Places.SelectedTown = ListSelLugFP->currentRow() + 1;
+        letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
+        Places.PlaceListCode = Places.SavedPlaceList;
+    }
+    Places.PlaceListDigit = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0];
+    const std::string key = std::string(1, Places.PlaceListDigit) + letter;
+    Places.LongTownNames = std::any_of(std::begin(kLongTownKeys), std::end(kLongTownKeys),
+                                       [&](const char* k) { return key == k; });
+    if (SubMapCActive)
+        Places.PlaceListDigit = '4';
+    if (SubMapMActive)
+        Places.PlaceListDigit = '2';
+    if (Places.PlaceListDigit >= '1' && Places.PlaceListDigit <= '4')
+        listPlacesOfProvince(Places.PlaceListDigit - '0', letter, printing);
+}
+
+void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool printing)
+{
+    std::vector<std::int32_t> lines;
+    int topLine = 0;
+    const bool subMap = SubMapCActive || SubMapMActive;
+    if (subMap) {
+        std::string key;
+        if (SubMapMActive && SelectedAreaM >= 1 && SelectedAreaM <= kSubMapMGroupCount) {
+            const int first = SubMapMGroupLines[std::size_t(SelectedAreaM)][1];
+            if (first >= 1 && first <= kSubMapMAreaCapacity)
+                key = SubMapMAreaCodes[std::size_t(first)].str();
+            Places.SelectedPlaceName = "Madrid";
+        }
+        if (SubMapCActive && SelectedAreaC >= 1 && SelectedAreaC <= kSubMapCAreaCapacity)
+            key = SubMapCAreaCodes[std::size_t(SelectedAreaC)].str();
+        const auto& keys = SubMapMActive ? SubMapMKeys : SubMapCKeys;
+        for (int i = 1; i <= SharedCentreLists().count(list); ++i)
+            if (!key.empty() && keys[std::size_t(i)].view() == key)
+                lines.push_back(i);
+    } else {
+        lines = ProvinceCentreLines(list, letter, levelPlaceTitles()[std::size_t(list)],
+                                    ShowAllLevels != 0);
+        const std::vector<Town> towns = TownsOf(list, lines, Places.LongTownNames != 0);
+        if (!printing && (Places.TownStage == 0 || ForceTownList)) {
+            Places.SavedPlaceLetter = std::string(1, letter);
+            Places.SavedPlaceList = Places.PlaceListCode;
+            if (Places.TownStage == 0) {
+                const int p =
+                    Places.ProvinceCount < 2 ? 1 : std::max(ListSelLugFP->currentRow() + 1, 1);
+                Places.SelectedPlaceName = p <= std::min(Places.ProvinceCount, 100)
+                                               ? Places.ProvinceNames[std::size_t(p)].str()
+                                               : std::string();
+            }
+            PanelCarSel->show();
+            reja->show();
+            PanelCarSel->setCaption(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
+            ListSelLugFP->show();
+            ListSelLugFP->clear();
+            for (const Town& t : towns) {
+                auto* item = new QListWidgetItem(q(t.name));
+                item->setData(kIconRole, 5);
+                ListSelLugFP->addItem(item);
+            }
+            Places.TownStage = 1;
+            ForceTownList = 0;
+            return;
+        }
+        const int town = std::max(Places.SelectedTown, 1);
+        if (town <= int(towns.size()))
+            topLine = towns[std::size_t(town) - 1].firstLine;
+    }
+    int topRow = 0;
+    const std::vector<CentreRow> rows =
+        levelPlaceRows(list, lines, ShowAllLevels != 0, topLine, &topRow);
+    PanelSelTit->setCaption(QString(UIText(190)) + " - " +
+                            UIText(ShowAllLevels ? 391 : levelText()));
+    RowTitlesValid = 1;
+    PanelCarSel->show();
+    if (SubMapCActive)
+        PanelCarSel->setCaption(q(SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))]));
+    else
+        PanelCarSel->setCaption(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
+    PanelSelTit->show();
+    listSelFP->hide();
+    reja->show();
+    if (!AssistantActive)
+        reja->setFocus();
+    slidePanel(false);
+    fillGrid(rows, subMap ? 0 : topRow);
+    slidePanel(true);
+    if (printing) {
+        PrintLineCount = 0;
+        for (const CentreRow& r : rows)
+            AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
+    }
+}
+
+std::vector<CentreRow> RegionalBrowserWindow::showCentresOfTitle(const std::vector<CentreRow>& rows)
+{
+    listSelFP->hide();
+    reja->show();
+    if (rows.empty()) {
+        fillGrid({{UIText(292), "", 0}}, 0);
+        return {};
+    }
+    std::vector<CentreRow> shown = rows;
+    for (CentreRow& r : shown)
+        r.first = std::string(utf8Left(r.first, 44));
+    slidePanel(false);
+    fillGrid(shown, 0);
+    slidePanel(true);
+    return shown;
+}
+
+bool RegionalBrowserWindow::takeRegionForPrint(int region)
+{
+    if (!PrintRegionChoice)
+        return false;
+    if (region < 1 || region > kRegionCount || PrintRegionChosen[std::size_t(region)])
+        return true;
+    PrintRegionChosen[std::size_t(region)] = 1;
+    ListImp->addItem(q(utf8Mid(RegionNames[std::size_t(region)].view(), 3,
+                                std::size_t(std::max(ListWidth, 0)))));
+    PrintRegionOrder.push_back(region);
+    return true;
+}
+
+void RegionalBrowserWindow::dropRegionFromPrint(int index)
+{
+    if (index < 0 || index >= ListImp->count() || index >= int(PrintRegionOrder.size()))
+        return;
+    delete ListImp->takeItem(index);
+    const int r = PrintRegionOrder[std::size_t(index)];
+    if (r >= 1 && r <= kRegionCount)
+        PrintRegionChosen[std::size_t(r)] = 0;
+    PrintRegionOrder.erase(PrintRegionOrder.begin() + index);
+}
+
+std::vector<int> RegionalBrowserWindow::regionsToPrint() const
+{
+    std::vector<int> regions;
+    if (PrintRegionChoice)
+        regions.assign(PrintRegionOrder.begin(),
+                       PrintRegionOrder.begin() +
+                           std::clamp<std::ptrdiff_t>(PrintRegionCount, 0,
+                                                      std::ptrdiff_t(PrintRegionOrder.size())));
+    else
+        for (int r = 1; r <= kRegionCount; ++r)
+            regions.push_back(r);
+    return regions;
+}
+
+void RegionalBrowserWindow::openRegionChoice()
+{
+    PanelImp->show();
+    PanelImp->raise();
+    PanelEstrellas->show();
+    PrintRegionOrder.clear();
+    PrintRegionChosen.fill(0);
+    ListImp->clear();
+    PrintRegionChoice = 1;
+}
+
+void RegionalBrowserWindow::showPrintPreview(int pointSize)
+{
+    reja->hide();
+    listSelFP->clear();
+    QFont courier(QStringLiteral("Courier New"), pointSize);
+    courier.setStyleHint(QFont::TypeWriter);
+    listSelFP->setFont(courier);
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->show();
+    SectionMarkRow = 1001;
+    for (int i = 1; i <= PrintLineCount && i <= kPrintLineCapacity; ++i)
+        listSelFP->addItem(q(PrintBuffer[std::size_t(i)].view()));
+    listSelFP->resize(listSelFP->width(), SavedListHeight);
+    PrintRegionChoice = 0;
+}
+
+}  // namespace tavrino
