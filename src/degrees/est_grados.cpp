@@ -155,7 +155,8 @@ bool ReadEmploymentLines(const std::filesystem::path& path, std::vector<std::str
         while (to > from && isTrimmed(static_cast<unsigned char>(l[to - 1]))) --to;
         lines.push_back(l.substr(from, to - from));
     }
-    count = int(raw.size());
+    count = linesInUse(raw);
+    lines.resize(std::size_t(count) + 1);
     return true;
 }
 

@@ -274,6 +274,61 @@ private slots:
         QCOMPARE(StartupFailed, std::uint8_t(1));
     }
 
+    // Empty lines an editor leaves at the end of a full file are no overflow, and no
+    // double degree, area or university line of their own.
+    void trailingEmptyLinesAreNoData_data()
+    {
+        QTest::addColumn<QString>("loader");
+        for (const char* l : {"list", "universities", "subjects", "dobles", "comarcas", "comarcasm"})
+            QTest::newRow(l) << QString(l);
+    }
+    void trailingEmptyLinesAreNoData()
+    {
+        QFETCH(QString, loader);
+        test::DataMessages msgs;
+        test::DataFixture fx;
+        const auto path = fx.path("datos");
+        auto lines = [](int n, const std::string& text) {
+            std::string all;
+            for (int i = 1; i <= n; ++i)
+                all += text + std::to_string(i) + "\r\n";
+            return all;
+        };
+        const std::string tail = "\r\n  \r\n\r\n";
+        bool ok = false;
+        std::int32_t count = 0;
+        if (loader == "list") {
+            fx.write("datos", lines(1100, "linea ") + tail);
+            ListTable table;
+            ok = LoadListFile(path, table, count, 20);
+            QCOMPARE(count, 1100);
+        } else if (loader == "universities") {
+            fx.write("datos", lines(1100, "01Universidad ") + tail);
+            ok = LoadUniversities(path);
+            QCOMPARE(UniversityCount, 1100);
+        } else if (loader == "subjects") {
+            fx.write("datos", lines(26 * 200, "x") + tail);
+            ok = LoadSubjectsFile(path, MediumSubjects);
+            QCOMPARE(TrimTrailingBlanks(MediumSubjects[200][25].view()), std::string("x5200"));
+        } else if (loader == "dobles") {
+            fx.write("datos", "01Universidad\r\n    001002 5,0\r\n" + tail);
+            ok = LoadDoubleDegrees(path);
+            QCOMPARE(DoubleUniversityCount, 1);
+            QCOMPARE(DoubleDegreeCount[1][0], 1);
+        } else if (loader == "comarcas") {
+            fx.write("datos", "0101Comarca\r\n0102Otra\r\n" + tail);
+            ok = LoadComarcas(path, 20);
+            QCOMPARE(SubMapCAreaCount, 2);
+        } else {
+            fx.write("datos", "0101Comarca\r\n0102Otra\r\n" + tail);
+            ok = LoadComarcasM(path, 25);
+            QCOMPARE(SubMapMAreaCount, 2);
+        }
+        QVERIFY2(msgs.list.isEmpty(), qPrintable(msgs.list.join('\n')));
+        QVERIFY(ok);
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+    }
+
     void rawListKeepsSixtyCharacters()
     {
         test::DataFixture fx;

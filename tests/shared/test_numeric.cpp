@@ -276,7 +276,6 @@ private slots:
         QTest::newRow("negative university") << 1 << QByteArray("1;-1\n1;5\n1;0\n") << "línea 1";
         QTest::newRow("more than 125") << 1
             << QByteArray("126;" + QByteArray("1;").repeated(125) + "1\n0\n0\n") << "línea 1";
-        QTest::newRow("more lines than degrees") << 1 << QByteArray("0\n0\n0\n0\n") << "línea 4";
         QTest::newRow("more degrees than the table") << 351 << QByteArray("0\n") << "351 grados";
     }
     void degreeUniversitiesErrors()
@@ -363,7 +362,6 @@ private slots:
         QTest::newRow("26 titles") << QByteArray("26;" + QByteArray("1;").repeated(25) + "1\n0\n0\n")
                                    << "línea 1";
         QTest::newRow("fewer titles than the count") << QByteArray("0\n3;1;2\n0\n") << "línea 2";
-        QTest::newRow("extra line") << QByteArray("0\n0\n0\n0\n") << "línea 4";
     }
     void placeBlocksErrors()
     {
@@ -383,6 +381,109 @@ private slots:
         QCOMPARE(StartupFailed, std::uint8_t(1));
         QCOMPARE(BasicPlaceTitles[3][1][0], -1);
         CentreCount1 = CentreCount2 = CentreCount4 = 0;
+    }
+
+    // An editor's empty lines at the end, or lines after the blocks the counts ask for, are
+    // not read: every loader gives what the lines before them hold, with no message.
+    void linesAfterTheNeededOnesAreIgnored_data()
+    {
+        QTest::addColumn<int>("loader");
+        QTest::addColumn<QByteArray>("after");
+        const QList<QPair<const char*, QByteArray>> tails = {
+            {"an empty line", "\n"},
+            {"empty CRLF lines", "\r\n\r\n"},
+            {"blanks and a tab", "  \n\t\n"}};
+        const char* loaders[] = {"questions", "degrees", "higher", "medium", "universities",
+                                 "places"};
+        for (int l = 0; l < 6; ++l)
+            for (const auto& [name, tail] : tails)
+                QTest::newRow(qPrintable(QString("%1: %2").arg(loaders[l], name))) << l << tail;
+        QTest::newRow("universities: a fourth block") << 4 << QByteArray("1;7\n1;8\n");
+        QTest::newRow("places: a fifth block") << 5 << QByteArray("0\n0\n");
+    }
+    void linesAfterTheNeededOnesAreIgnored()
+    {
+        QFETCH(int, loader);
+        QFETCH(QByteArray, after);
+        test::DataMessages msgs;
+        test::DataFixture fx;
+        const auto path = fx.path("datos");
+        const std::string tail = after.toStdString();
+        QuestionTable q{};
+        bool ok = false;
+        switch (loader) {
+        case 0:
+            fx.write("datos", "1;4\n2;5;6\n" + tail);
+            ok = LoadQuestionTable(path, q);
+            QCOMPARE(q[2][2], std::uint8_t(6));
+            QCOMPARE(q[3][0], std::uint8_t(0));
+            break;
+        case 1:
+            fx.write("datos", "1;2;3;4;5;6;7;8;9;10;11;12;13;14\n" + tail);
+            ok = LoadDegreeRecords(path);
+            QCOMPARE(DegreeRecords[1][14], 14);
+            QCOMPARE(SharedLineCount, 1);
+            break;
+        case 2: {
+            std::string record = "9";
+            for (int f = 2; f <= 24; ++f)
+                record += ";0";
+            fx.write("datos", record + "\n" + tail);
+            ok = LoadHigherTitleRecords(path);
+            QCOMPARE(HigherTitleRecords[1][1], 9);
+            break;
+        }
+        case 3:
+            fx.write("datos", "1;2;3;4;5;6;7\n" + tail);
+            ok = LoadMediumTitleRecords(path);
+            QCOMPARE(MediumTitleRecords[1][7], 7);
+            break;
+        case 4:
+            DegreeCount = 1;
+            fx.write("datos", "1;3\n1;55\n1;2\n" + tail);
+            ok = LoadDegreeUniversities(path);
+            QCOMPARE(DegreeNewNotes[1][1], std::uint8_t(2));
+            QCOMPARE(DegreeNewNoteSet[1][0], 1);
+            DegreeCount = 0;
+            break;
+        case 5:
+            CentreCount1 = 1;
+            CentreCount4 = 1;
+            clearPlaces(MediumPlaceTitles);
+            fx.write("datos", "1;8\n2;3;4\n" + tail);
+            ok = LoadPlaceBlocks(path, MediumPlaceTitles);
+            QCOMPARE(MediumPlaceTitles[4][1][2], 4);
+            QCOMPARE(MediumPlaceTitles[4][2][0], -1);
+            CentreCount1 = CentreCount4 = 0;
+            break;
+        }
+        QVERIFY2(msgs.list.isEmpty(), qPrintable(msgs.list.join('\n')));
+        QVERIFY(ok);
+        QCOMPARE(StartupFailed, std::uint8_t(0));
+    }
+
+    // Records that do not fit their table stay an error, also with empty lines after them.
+    void recordsBeyondTheTableWithATrailingEmptyLine()
+    {
+        test::DataMessages msgs;
+        test::DataFixture fx;
+        std::vector<std::string> lines(201, "1;2;3;4;5;6;7");
+        lines.push_back("");
+        fx.write("datfpmphp", join(lines));
+        QVERIFY(!LoadMediumTitleRecords(fx.path("datfpmphp")));
+        QCOMPARE(msgs.list.size(), 1);
+        QVERIFY2(msgs.list[0].contains("línea 201"), qPrintable(msgs.list[0]));
+    }
+
+    // A blank line among the records is still a bad record.
+    void blankLineBeforeTheLastRecord()
+    {
+        test::DataMessages msgs;
+        test::DataFixture fx;
+        fx.write("datfpmphp", "1;2;3;4;5;6;7\n\n1;2;3;4;5;6;7\n");
+        QVERIFY(!LoadMediumTitleRecords(fx.path("datfpmphp")));
+        QCOMPARE(msgs.list.size(), 1);
+        QVERIFY2(msgs.list[0].contains("línea 2"), qPrintable(msgs.list[0]));
     }
 
     void missingNumericFiles_data()

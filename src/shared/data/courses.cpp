@@ -74,7 +74,7 @@ int ReadCountedLines(const std::filesystem::path& path, CourseLineTable& lines)
         ShowDataMessage(dataErrorMessage(path.string(), 1, "la primera línea no es un número"));
         return -1;
     }
-    const int count = int(raw.size()) - 1;
+    const int count = linesInUse(raw) - 1;
     if (count > kCourseLineCapacity) {
         ShowDataMessage(dataErrorMessage(path.string(), kCourseLineCapacity + 2,
                                          tooManyLines(kCourseLineCapacity)));

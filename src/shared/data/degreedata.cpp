@@ -42,8 +42,8 @@ void limitLines(const fs::path& path, std::vector<std::string>& lines, int capac
 {
     if (int(lines.size()) <= capacity)
         return;
-    DataErrorReport(path.string())
-        .error(capacity + 1, "demasiadas líneas (como máximo " + std::to_string(capacity) + ")");
+    if (overflows(lines, capacity))
+        DataErrorReport(path.string()).error(capacity + 1, tooManyLines(capacity));
     lines.resize(std::size_t(capacity));
 }
 
@@ -95,8 +95,9 @@ int ReadLinesSwapMarks(const fs::path& path, std::array<std::string, 151>& lines
         return 0;
     }
     if (int(raw.size()) > kSwapMarkLineCapacity) {
-        ShowDataMessage(dataErrorMessage(path.string(), kSwapMarkLineCapacity + 1,
-                                         "demasiadas líneas (como máximo 150)"));
+        if (overflows(raw, kSwapMarkLineCapacity))
+            ShowDataMessage(dataErrorMessage(path.string(), kSwapMarkLineCapacity + 1,
+                                             tooManyLines(kSwapMarkLineCapacity)));
         raw.resize(kSwapMarkLineCapacity);
     }
     for (std::size_t i = 0; i < raw.size(); ++i) {

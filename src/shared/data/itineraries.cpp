@@ -100,6 +100,9 @@ bool SplitMediumQuestionnaire(const std::string& path)
     for (int k = std::max(1, count - kMediumIntroLines + 1); k <= count; ++k)
         MediumQuestionnaire[std::size_t(k)].clear();
     int statements = std::max(0, count - kMediumIntroLines);
+    // Blank lines at the end of the file are no statements.
+    while (statements > 0 && IsBlank(MediumQuestionnaire[std::size_t(statements)].view()))
+        MediumQuestionnaire[std::size_t(statements--)].clear();
     DataErrorReport report(path);
     if (statements > kMediumStatementCapacity) {
         report.error(kMediumIntroLines + kMediumStatementCapacity + 1,

@@ -108,6 +108,24 @@ bool readDataLines(const fs::path& path, std::vector<std::string>& lines)
     return true;
 }
 
+bool isBlankLine(std::string_view s)
+{
+    return s.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+int linesInUse(const std::vector<std::string>& lines)
+{
+    std::size_t n = lines.size();
+    while (n > 0 && isBlankLine(lines[n - 1]))
+        --n;
+    return static_cast<int>(n);
+}
+
+bool overflows(const std::vector<std::string>& lines, int capacity)
+{
+    return linesInUse(lines) > std::max(capacity, 0);
+}
+
 bool parseInteger(std::string_view s, std::int32_t& value)
 {
     std::size_t i = 0;
@@ -202,7 +220,8 @@ bool loadLines(const fs::path& path, Table& table, std::int32_t& count, bool wit
     const int capacity = capacityOf(table);
     int n = static_cast<int>(lines.size());
     if (n > capacity) {
-        report.error(capacity + 1, tooManyLines(capacity));
+        if (overflows(lines, capacity))
+            report.error(capacity + 1, tooManyLines(capacity));
         n = capacity;
     }
     if (withPath)
@@ -291,7 +310,8 @@ bool LoadUniversities(const fs::path& path)
     DataErrorReport report(path.string());
     int n = static_cast<int>(lines.size());
     if (n > kListCapacity) {
-        report.error(kListCapacity + 1, tooManyLines(kListCapacity));
+        if (overflows(lines, kListCapacity))
+            report.error(kListCapacity + 1, tooManyLines(kListCapacity));
         n = kListCapacity;
     }
     UniversityNames[0] = path.string();
@@ -326,7 +346,8 @@ bool LoadDoubleDegrees(const fs::path& path)
     int u = 0;
     int k = 0;
     bool skipping = false;  // the current university did not fit
-    for (std::size_t l = 1; l <= lines.size(); ++l) {
+    const std::size_t used = std::size_t(linesInUse(lines));
+    for (std::size_t l = 1; l <= used; ++l) {
         const std::string_view line = lines[l - 1];
         std::int32_t header = 0;
         if (parseInteger(columns(line, 1, 2), header)) {
@@ -393,7 +414,8 @@ bool loadSubjectBlocks(const fs::path& path, Table& table, int linesPerBlock)
     const std::size_t maxLines = blockSize * std::size_t(capacityOf(table));
     std::size_t n = lines.size();
     if (n > maxLines) {
-        report.error(long(maxLines + 1), tooManyLines(int(maxLines)));
+        if (overflows(lines, int(maxLines)))
+            report.error(long(maxLines + 1), tooManyLines(int(maxLines)));
         n = maxLines;
     }
     for (std::size_t l = 0; l < n; ++l) {
@@ -435,7 +457,8 @@ bool LoadComarcas(const fs::path& path, int width)
     const std::size_t w = std::size_t(std::max(width, 0));
     DataErrorReport report(path.string());
     int last = 0;
-    for (std::size_t l = 1; l <= lines.size(); ++l) {
+    const std::size_t used = std::size_t(linesInUse(lines));
+    for (std::size_t l = 1; l <= used; ++l) {
         const std::string_view line = lines[l - 1];
         if (l > std::size_t(kSubMapCAreaCapacity)) {
             report.error(long(l), tooManyLines(kSubMapCAreaCapacity));
@@ -469,7 +492,8 @@ bool LoadComarcasM(const fs::path& path, int width)
     DataErrorReport report(path.string());
     SubMapMAreaNames[0].clear();
     int i = 0;
-    for (std::size_t l = 1; l <= lines.size(); ++l) {
+    const std::size_t used = std::size_t(linesInUse(lines));
+    for (std::size_t l = 1; l <= used; ++l) {
         const std::string_view line = lines[l - 1];
         std::int32_t a = 0;
         if (!parseInteger(columns(line, 3, 4), a) || a < 1 || a > kSubMapMGroupCount) {

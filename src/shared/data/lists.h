@@ -35,6 +35,13 @@ std::int32_t FindDegreeByCode(std::int32_t code);
 
 // Reads the raw lines of a file; false when it cannot be opened (nothing reported).
 bool readDataLines(const std::filesystem::path& path, std::vector<std::string>& lines);
+// True when s holds nothing but blanks, tabs and carriage returns.
+bool isBlankLine(std::string_view s);
+// The number of lines up to the last one that is not blank: the empty lines an editor
+// leaves at the end of a file are no data.
+int linesInUse(const std::vector<std::string>& lines);
+// True when a line that is not blank lies after the first capacity lines.
+bool overflows(const std::vector<std::string>& lines, int capacity);
 // Strict integer: optional blanks, optional sign, decimal digits, optional blanks; it must
 // fit in 32 bits. Anything else, the empty text included, is false.
 bool parseInteger(std::string_view s, std::int32_t& value);

@@ -31,7 +31,7 @@ bool ReadTextLines(const fs::path& path, std::int32_t& count)
         StartupFailed = 1;
         return false;
     }
-    if (lines.size() > std::size_t(kSharedLineCapacity))
+    if (overflows(lines, kSharedLineCapacity))
         DataErrorReport(path.string())
             .error(kSharedLineCapacity + 1, tooManyLines(kSharedLineCapacity));
     return true;
@@ -93,15 +93,27 @@ bool parseCounted(std::string_view line, int capacity, std::int32_t lo, std::int
     return true;
 }
 
-// Reads path into SharedLines; lines beyond capacity are reported and not used.
-bool readRecords(const fs::path& path, DataErrorReport& report, int capacity, int& lines)
+// What a loader does with the lines after the ones it can use.
+enum class Beyond {
+    Overflow,  // records that do not fit the table: reported
+    Ignored,   // lines after the blocks the counts ask for: not read
+};
+
+// Reads path into SharedLines; lines gets the number of lines to use: at most capacity,
+// the blank lines at the end of the file left out.
+bool readRecords(const fs::path& path, DataErrorReport& report, int capacity, Beyond beyond,
+                 int& lines)
 {
     std::int32_t count = 0;
     if (!ReadTextLines(path, count))
         return false;
     lines = count;
+    while (lines > 0 && isBlankLine(SharedLines[lines]))
+        SharedLines[lines--].clear();
+    SharedLineCount = lines;
     if (lines > capacity) {
-        report.error(capacity + 1, tooManyLines(capacity));
+        if (beyond == Beyond::Overflow)
+            report.error(capacity + 1, tooManyLines(capacity));
         lines = capacity;
     }
     return true;
@@ -113,7 +125,8 @@ bool loadFixedRecords(const fs::path& path, Records& records, std::size_t fields
 {
     DataErrorReport report(path.string());
     int lines = 0;
-    if (!readRecords(path, report, static_cast<int>(records.size()) - 1, lines))
+    if (!readRecords(path, report, static_cast<int>(records.size()) - 1, Beyond::Overflow,
+                     lines))
         return false;
     if (clearFirst)
         for (int r = 1; r <= lines; ++r)
@@ -137,7 +150,7 @@ bool LoadQuestionTable(const fs::path& path, QuestionTable& table)
 {
     DataErrorReport report(path.string());
     int lines = 0;
-    if (!readRecords(path, report, kQuestionRowCapacity, lines))
+    if (!readRecords(path, report, kQuestionRowCapacity, Beyond::Overflow, lines))
         return false;
     std::vector<std::int32_t> values;
     std::string why;
@@ -180,7 +193,7 @@ bool LoadDegreeUniversities(const fs::path& path)
     }
     degrees = std::max(degrees, 0);
     int lines = 0;
-    if (!readRecords(path, report, 3 * degrees, lines))
+    if (!readRecords(path, report, 3 * degrees, Beyond::Ignored, lines))
         return false;
     if (lines < 3 * degrees)
         report.error(lines + 1, "faltan líneas (" + std::to_string(3 * degrees) +
@@ -225,7 +238,7 @@ bool LoadPlaceBlocks(const fs::path& path, PlaceTitleTables& tables)
     for (int list = 1; list <= 4; ++list)
         needed += std::clamp(centreCount(list), 0, kCentreCapacity);
     int lines = 0;
-    if (!readRecords(path, report, needed, lines))
+    if (!readRecords(path, report, needed, Beyond::Ignored, lines))
         return false;
     if (lines < needed)
         report.error(lines + 1, "faltan líneas (" + std::to_string(needed) +

@@ -4,7 +4,9 @@
 // field that is not an integer, a line shorter than its record or its count, a value that
 // does not fit its table or a file shorter than the counts it is read against gives one
 // message naming the file and the line. Both set StartupFailed; a bad line is skipped and
-// its row keeps what it held.
+// its row keeps what it held. Blank lines at the end of a file are no records (they are
+// dropped from SharedLines), and lines after the blocks that the counts ask for are not
+// read; records beyond a table's capacity are an error.
 #include "shared/data/comunes.h"
 
 #include <cstdint>

@@ -35,7 +35,8 @@ bool readLines(const fs::path& path, int capacity, std::vector<std::string>& lin
         return false;
     }
     if (int(lines.size()) > capacity) {
-        DataErrorReport(path.string()).error(capacity + 1, tooManyLines(capacity));
+        if (overflows(lines, capacity))
+            DataErrorReport(path.string()).error(capacity + 1, tooManyLines(capacity));
         lines.resize(std::size_t(capacity));
     }
     return true;

@@ -151,8 +151,8 @@ bool LoadUITexts(const std::filesystem::path& path, ListTable75& table)
     int n = static_cast<int>(lines.size());
     DataErrorReport report(path.string());
     if (n > capacity) {
-        report.error(capacity + 1, "demasiadas l\xC3\xADneas (como m\xC3\xA1ximo " +
-                                       std::to_string(capacity) + ")");
+        if (overflows(lines, capacity))
+            report.error(capacity + 1, tooManyLines(capacity));
         n = capacity;
     }
     table[0] = path.string();
