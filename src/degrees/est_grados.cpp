@@ -142,12 +142,12 @@ StatBarPlace PlaceStatBar(int row, double value, int labelWidth, int topMargin, 
 // ---- Employment table -------------------------------------------------------------------
 
 bool ReadEmploymentLines(const std::filesystem::path& path, std::vector<std::string>& lines,
-                         int& count)
+                         int& count, std::string& message)
 {
     std::vector<std::string> raw;
     lines.assign(1, std::string());
     count = 0;
-    if (!readDataLines(path, raw))
+    if (readTextFile(path, raw, message) != TextFileStatus::Read)
         return false;
     for (const std::string& l : raw) {
         std::size_t from = 0, to = l.size();
@@ -390,8 +390,9 @@ void TFormEstGra::ButtonTrabajoClick()
     LabelInser->setText(QStringLiteral("Explicaciones de la Tabla"));
 
     const std::string path = statFile("insercion");
-    if (!ReadEmploymentLines(path, EmploymentLines, EmploymentCount)) {
-        desktop().showMessage(QString::fromStdString(MissingFileMessage(path)));
+    std::string message;
+    if (!ReadEmploymentLines(path, EmploymentLines, EmploymentCount, message)) {
+        desktop().showMessage(QString::fromStdString(message));
     } else if (EmploymentCount > kEmploymentCapacity) {
         desktop().showMessage(QString::fromStdString(
             dataErrorMessage(path, kEmploymentCapacity + 1, tooManyLines(kEmploymentCapacity))));
@@ -411,8 +412,9 @@ void TFormEstGra::fillExplanation()
     RichSalidas->setTextColour(toQColor(kBlack));
     const std::string path = statFile("resins");
     std::vector<std::string> raw;
-    if (!readDataLines(path, raw)) {
-        desktop().showMessage(QString::fromStdString(MissingFileMessage(path)));
+    std::string message;
+    if (readTextFile(path, raw, message) != TextFileStatus::Read) {
+        desktop().showMessage(QString::fromStdString(message));
         return;
     }
     for (const std::string& l : raw)

@@ -69,7 +69,7 @@ inline constexpr int kEmploymentCapacity = 150;
 // Every line of the file, trimmed (blanks and control characters at both ends) and still in
 // Latin-1, into lines[1..count]. False when the file cannot be read (nothing is reported).
 bool ReadEmploymentLines(const std::filesystem::path& path, std::vector<std::string>& lines,
-                         int& count);
+                         int& count, std::string& message);
 // The six cells of a grid row from line number i (1: the header) of "insercion".
 QStringList EmploymentCells(const std::string& latin1Line, int lineNumber);
 // The hint of a column of the employment grid (empty outside 0..5).

@@ -314,27 +314,31 @@ void TForm1::FormCreate()
         return;  // the main routine ends the program
     LoadListFile(dataFile("comunida"), RegionNames, RegionCount, ShortListWidth);
     LoadUniversities(dataFile("lugar"));
-    LoadRegionWebAddresses(dataFile("comuint"));
+    if (LoadRegionWebAddresses(dataFile("comuint")) && RegionWebAddressCount < kRegionCount)
+        DataErrorReport(dataFile("comuint").string())
+            .error(RegionWebAddressCount + 1, "faltan comunidades (se necesitan " +
+                                                  std::to_string(kRegionCount) + " líneas)");
     const char* centreFiles[] = {"lu1", "lu2", "lu3", "lu4"};
     for (int i = 1; i <= 4; ++i)
         LoadListFile(dataFile(centreFiles[i - 1]), CentreLists[std::size_t(i)], centreCount(i),
                      ListWidth);
-    LoadQuestionTable(dataFile("cuestiocua"), QualityProfiles);
-    LoadQuestionTable(dataFile("cuestioint"), InterestProfiles);
+    // One row for each of the twelve itineraries.
+    for (auto [name, table] : {std::pair{"cuestiocua", &QualityProfiles},
+                               std::pair{"cuestioint", &InterestProfiles}})
+        if (LoadQuestionTable(dataFile(name), *table))
+            CheckRecordCount(dataFile(name), 12, kQuestionRowCapacity, "filas de itinerarios");
     LoadQuestionTable(dataFile("cuestioeso"), EsoQuestionCategories);
     LoadDegreeUniversities(dataFile("datcarnphp"));
-    // Every degree and every higher title has its record.
+    // Every degree and every higher title has its record, and no record is left over.
     auto needRecords = [](const char* name, bool loaded, int count, const char* what) {
-        if (loaded && SharedLineCount < std::min(count, int(kSharedLineCapacity)))
-            DataErrorReport(dataFile(name).string())
-                .error(SharedLineCount + 1, std::string("faltan registros de ") + what + " (hay " +
-                                                std::to_string(count) + ")");
+        if (loaded)
+            CheckRecordCount(dataFile(name), count, count, std::string("registros de ") + what);
     };
     needRecords("datgradosphp", LoadDegreeRecords(dataFile("datgradosphp")),
-                std::min(DegreeCount, kDegreeCapacity), "grados");
+                std::min(DegreeCount, kDegreeCapacity), "grados de carreran");
     FillDegreeBranch();
     needRecords("datfpsphp", LoadHigherTitleRecords(dataFile("datfpsphp")),
-                std::min(HigherTitleCount, kTitleCapacity), "títulos");
+                std::min(HigherTitleCount, kTitleCapacity), "títulos de fp");
     LoadPlaceBlocks(dataFile("datluggsphp"), HigherPlaceTitles);
     LoadDoubleDegrees(dataFile("dobles"));
     DoubleDegreesMode = 0;
@@ -885,13 +889,22 @@ void TForm1::BotSalClick()
 
     fs::path path = languageFile("grados.txt");
     std::vector<std::string> raw;
-    if (!readDataLines(path, raw)) {
+    std::string message;
+    TextFileStatus status = readTextFile(path, raw, message);
+    if (status == TextFileStatus::Missing) {
         path = dataFile("grados.txt");
-        if (!readDataLines(path, raw)) {
-            RichSalidas->clear();
-            desktop().showMessage(q(MissingFileMessage(languageFile("grados.txt").string())));
-            return;
-        }
+        status = readTextFile(path, raw, message);
+        if (status == TextFileStatus::Missing)
+            message = MissingFileMessage(languageFile("grados.txt").string());
+    }
+    if (status == TextFileStatus::Read && !HasDescription(raw, DegreeRecords[std::size_t(d)][10]))
+        message = dataErrorMessage(path.string(), 0,
+                                   "no hay descripción del grado de código " +
+                                       std::to_string(DegreeRecords[std::size_t(d)][10]));
+    if (status != TextFileStatus::Read || !message.empty()) {
+        RichSalidas->clear();
+        desktop().showMessage(q(message));
+        return;
     }
     std::vector<std::string> fileLines;
     fileLines.reserve(raw.size());

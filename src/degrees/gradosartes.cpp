@@ -86,11 +86,11 @@ void TForm1::openArtsList(ArtsKind kind)
     PanelSelTit->move(PanelSelTit->x(), PanelSelTitTop + 52);
     PanelSelTit->raise();
 
-    // Read on demand: a missing list is reported and shows nothing.
+    // Read on demand: a missing or unusable list is reported and shows nothing.
     const std::filesystem::path path = LanguageDataFile(entry->file);
-    ArtsList.clear();
-    if (!ReadArtsList(path, WideListWidth, ArtsList))
-        desktop().showMessage(qtext(MissingFileMessage(path.string())));
+    std::string message;
+    if (!ReadArtsList(path, WideListWidth, ArtsList, message))
+        desktop().showMessage(qtext(message));
     const std::int32_t count = std::int32_t(std::min<std::size_t>(ArtsList.size(), kListCapacity));
     for (std::int32_t i = 1; i <= count; ++i)
         WorkList2[std::size_t(i)] = ArtsList[std::size_t(i) - 1];

@@ -29,12 +29,13 @@ bool validRegion(int r) { return r >= 1 && r <= kRegionCount && r <= RegionCount
 
 }  // namespace
 
-bool ReadArtsList(const std::filesystem::path& path, int width, ArtsLines& lines)
+bool ReadArtsList(const std::filesystem::path& path, int width, ArtsLines& lines,
+                  std::string& message)
 {
     std::vector<std::string> raw;
-    if (!readDataLines(path, raw))
-        return false;
     lines.clear();
+    if (readTextFile(path, raw, message) != TextFileStatus::Read)
+        return false;
     for (const std::string& l : raw)
         lines.push_back(padToWidth(l, width));
     return true;

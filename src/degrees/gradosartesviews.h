@@ -14,8 +14,10 @@ enum class ArtsKind { None, PlasticArts, Music, Dance, Drama };
 using ArtsLines = std::vector<std::string>;  // lines 1..n of a list at index 0..n-1
 
 // Reads an arts list of the language folder: each line converted and padded to `width`
-// characters. False when the file cannot be read (nothing is reported here).
-bool ReadArtsList(const std::filesystem::path& path, int width, ArtsLines& lines);
+// characters. False when the file is missing or holds no text (readTextFile), with the
+// message to show in message; lines are then empty.
+bool ReadArtsList(const std::filesystem::path& path, int width, ArtsLines& lines,
+                  std::string& message);
 
 // Index of the first line at or after `from` whose first two characters are marker
 // ("f1", "f2"); -1 when there is none.

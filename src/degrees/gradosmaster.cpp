@@ -72,9 +72,10 @@ void TForm1::BotMasterClick()
 
     const std::filesystem::path path = LanguageDataFile("master.txt");
     std::vector<std::string> raw;
-    const bool read = readDataLines(path, raw);
+    std::string message;
+    const bool read = readTextFile(path, raw, message) == TextFileStatus::Read;
     if (!read)
-        desktop().showMessage(qtext(MissingFileMessage(path.string())));
+        desktop().showMessage(qtext(message));
     for (const std::string& l : raw)
         RichSalidas->addLine(qtext(Latin1ToUtf8(l)));
     RichSalidas->setCaretPos(0);

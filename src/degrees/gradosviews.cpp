@@ -396,14 +396,30 @@ const std::array<const char*, 10>& DescriptionHeadings()
     return headings;
 }
 
-std::vector<std::string> DescriptionLines(const std::vector<std::string>& fileLines, int code)
+namespace {
+
+// The line that opens the description of code; fileLines.size() when there is none.
+std::size_t descriptionStart(const std::vector<std::string>& fileLines, int code)
 {
     char key[16];
     std::snprintf(key, sizeof key, "<<%3d", code);
-    const std::size_t count = fileLines.size();
     std::size_t i = 0;
-    while (i < count && fileLines[i].find(key) == std::string::npos)
+    while (i < fileLines.size() && fileLines[i].find(key) == std::string::npos)
         ++i;
+    return i;
+}
+
+}  // namespace
+
+bool HasDescription(const std::vector<std::string>& fileLines, int code)
+{
+    return descriptionStart(fileLines, code) < fileLines.size();
+}
+
+std::vector<std::string> DescriptionLines(const std::vector<std::string>& fileLines, int code)
+{
+    const std::size_t count = fileLines.size();
+    const std::size_t i = descriptionStart(fileLines, code);
     if (i == count)
         return std::vector<std::string>(101, "  ");
     std::size_t e = i + 3;

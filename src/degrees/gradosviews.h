@@ -86,5 +86,7 @@ const std::array<const char*, 10>& DescriptionHeadings();
 // last block), without lines that begin with "<<". A code that is not there gives 101 lines
 // of two blanks.
 std::vector<std::string> DescriptionLines(const std::vector<std::string>& fileLines, int code);
+// True when fileLines hold a description block for code.
+bool HasDescription(const std::vector<std::string>& fileLines, int code);
 
 }  // namespace tavrino

@@ -223,7 +223,10 @@ void TForm2::FormCreate()
     LoadQuestionnaires();
     if (!failedBefore) {
         LoadPlaceBlocks(DataDir + "datluggmphp", MediumPlaceTitles);
-        LoadMediumTitleRecords(DataDir + "datfpmphp");
+        // Every intermediate title has its record, and no record is left over.
+        if (LoadMediumTitleRecords(DataDir + "datfpmphp"))
+            CheckRecordCount(DataDir + "datfpmphp", MediumTitleCount, MediumTitleCount,
+                             "registros de títulos de fp2");
     }
     QuestionnaireOpen = 0;
     Quest.QuestionnaireFinished = 0;
@@ -247,8 +250,12 @@ void TForm2::LoadQuestionnaires()
         LoadListFile(languageFile("cuestion"), QuestionTexts, QuestionCount, 50);
         LoadListFile75(languageFile("cuesgm"), MediumQuestionnaire, MediumQuestionnaireCount, 75);
         // Every line of "itinerar" under a count of this window's own: the program-wide
-        // ItineraryCount stays 12.
-        LoadListFile(languageFile("itinerar"), Itineraries, ItinerarLineCount, 54);
+        // ItineraryCount stays 12. The categories, the advice (lines 21 to 27) and the
+        // result texts up to line 52.
+        if (LoadListFile(languageFile("itinerar"), Itineraries, ItinerarLineCount, 54) &&
+            ItinerarLineCount < 52)
+            DataErrorReport(languageFile("itinerar").string())
+                .error(ItinerarLineCount + 1, "faltan líneas (se necesitan al menos 52)");
         LoadListFile(languageFile("fp2"), MediumTitles, MediumTitleCount, TitleListWidth);
         LoadListHeadings(languageFile("fp2"), MediumHeadings, MediumHeadingCount, TitleListWidth,
                          MediumHeadingLines);

@@ -4,6 +4,7 @@
 #include "shared/data/comunes.h"
 #include "shared/data/report.h"
 #include "shared/fittext.h"
+#include "shared/pictures.h"
 #include "widgets/bitbutton.h"
 #include "widgets/checklistbox.h"
 #include "widgets/gradientbutton.h"
@@ -337,14 +338,13 @@ QPixmap backgroundPicture()
     auto it = cache.find(path);
     if (it != cache.end())
         return it->second;
-    QPixmap pic;
-    if (!QFile::exists(QString::fromStdString(path))) {
-        ShowDataMessage(MissingFileMessage(path));
-        StartupFailed = 1;
-    } else if (!pic.load(QString::fromStdString(path))) {
-        ShowDataMessage("No se puede leer la imagen (" + path + ")");
+    QImage image;
+    std::string message;
+    if (!LoadPictureFile(path, image, message)) {
+        ShowDataMessage(message);
         StartupFailed = 1;
     }
+    const QPixmap pic = QPixmap::fromImage(image);
     cache.emplace(path, pic);
     return pic;
 }

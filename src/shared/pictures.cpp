@@ -4,8 +4,13 @@
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <cstdint>
+#include <cstdlib>
 
 namespace tavrino {
 
@@ -21,6 +26,40 @@ QImage DoorBitmap;
 
 namespace {
 
+std::uint32_t le32(const QByteArray& b, int at)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+           std::uint32_t{p[3]} << 24;
+}
+
+// Why the bytes end before the picture they announce does; empty when they do not.
+std::string cutShort(const QByteArray& bytes)
+{
+    constexpr const char* kCut = "la imagen está incompleta";
+    if (bytes.startsWith("BM") && bytes.size() >= 54) {
+        // An uncompressed Windows bitmap: its pixel rows follow the offset.
+        const std::uint32_t offset = le32(bytes, 10);
+        const auto width = static_cast<std::int32_t>(le32(bytes, 18));
+        const auto height = static_cast<std::int32_t>(le32(bytes, 22));
+        const unsigned bits = unsigned(static_cast<unsigned char>(bytes[28])) |
+                              unsigned(static_cast<unsigned char>(bytes[29])) << 8;
+        const std::uint32_t compression = le32(bytes, 30);
+        if (compression == 0 || compression == 3) {
+            const std::uint64_t stride = (std::uint64_t(std::abs(std::int64_t(width))) * bits + 31) / 32 * 4;
+            const std::uint64_t need = offset + stride * std::uint64_t(std::abs(std::int64_t(height)));
+            if (std::uint64_t(bytes.size()) < need)
+                return kCut;
+        }
+    } else if (bytes.startsWith("\xFF\xD8")) {
+        // A JPEG ends with its end marker after the scan; the scan data never holds one.
+        const qsizetype scan = bytes.indexOf("\xFF\xDA");
+        if (scan < 0 || bytes.lastIndexOf("\xFF\xD9") < scan)
+            return kCut;
+    }
+    return {};
+}
+
 void releasePictures()
 {
     for (QImage* p : {&HelpFrameBitmap, &HelpCharacterBitmap, &MenuTileBitmap, &HelicopterBitmap,
@@ -29,6 +68,48 @@ void releasePictures()
 }
 
 }  // namespace
+
+bool DecodePicture(const QByteArray& bytes, QImage& image, std::string& why)
+{
+    image = QImage();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize announced = reader.size();
+    QImage read;
+    if (!reader.read(&read) || read.isNull()) {
+        why = "no es una imagen válida";
+        if (!reader.errorString().isEmpty())
+            why += " (" + reader.errorString().toStdString() + ")";
+        return false;
+    }
+    why = cutShort(bytes);
+    if (why.empty() && announced.isValid() && read.size() != announced)
+        why = "la imagen está incompleta";
+    if (!why.empty())
+        return false;
+    image = std::move(read);
+    return true;
+}
+
+bool LoadPictureFile(const std::string& path, QImage& image, std::string& message)
+{
+    image = QImage();
+    QFile file(QString::fromStdString(path));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+        message = MissingFileMessage(path);
+        return false;
+    }
+    std::string why;
+    if (!DecodePicture(file.readAll(), image, why)) {
+        message = dataErrorMessage(path, 0, why);
+        return false;
+    }
+    message.clear();
+    return true;
+}
 
 void CreateSharedPictures()
 {
@@ -48,17 +129,9 @@ void LoadSharedPictures()
         {"mapac", &SubMapCBitmap},           {"mapam", &SubMapMBitmap},
     };
     for (const Picture& picture : pictures) {
-        const std::string path = DataDir + picture.name;
-        const QString file = QString::fromStdString(path);
-        if (!QFileInfo(file).isFile()) {
-            ShowDataMessage(MissingFileMessage(path));
-            StartupFailed = 1;
-            continue;
-        }
-        QImageReader reader(file);
-        reader.setDecideFormatFromContent(true);
-        if (!reader.read(picture.bitmap)) {
-            ShowDataMessage(dataErrorMessage(path, 0, "no es una imagen v\xC3\xA1lida"));
+        std::string message;
+        if (!LoadPictureFile(DataDir + picture.name, *picture.bitmap, message)) {
+            ShowDataMessage(message);
             StartupFailed = 1;
         }
     }

@@ -255,19 +255,14 @@ void Tform0::FormCreate()
     zoom_ = new ZoomLayer(FrameClient(this));
 
     // The sign of the exit door: without it the start fails (the main routine ends the program).
-    const std::string sign = DataDir + SignPictureName;
-    if (!QFileInfo::exists(QString::fromStdString(sign))) {
-        ShowDataMessage(MissingFileMessage(sign));
+    QImage signPicture;
+    std::string message;
+    if (!LoadPictureFile(DataDir + SignPictureName, signPicture, message)) {
+        ShowDataMessage(message);
         StartupFailed = 1;
         return;
     }
-    const QPixmap signPicture(QString::fromStdString(sign));
-    if (signPicture.isNull()) {
-        ShowDataMessage("El fichero " + sign + " no es una imagen v\xC3\xA1lida. Vuelva a instalar el programa");
-        StartupFailed = 1;
-        return;
-    }
-    ImageDejar->setPicture(signPicture);
+    ImageDejar->setPicture(QPixmap::fromImage(signPicture));
 
     TileHeight = MenuTileBitmap.height();
     TileWidth = MenuTileBitmap.width();
@@ -543,12 +538,11 @@ void Tform0::LabelCurEspClick()
     PanelEspeG->raise();
     degradeini->setGeometry(0, 0, WindowWidth, WindowHeight);
     const std::string background = DataDir + "fondo.jpg";
-    QPixmap picture;
-    if (!QFileInfo::exists(QString::fromStdString(background)))
-        ShowDataMessage(MissingFileMessage(background));
-    else if (!picture.load(QString::fromStdString(background)))
-        ShowDataMessage("No se puede leer la imagen (" + background + ")");
-    degradeini->setPicture(picture);
+    QImage picture;
+    std::string message;
+    if (!LoadPictureFile(background, picture, message))
+        ShowDataMessage(message);
+    degradeini->setPicture(QPixmap::fromImage(picture));
 
     QFont title = RxLabelEspe->font();
     title.setPointSize(16);

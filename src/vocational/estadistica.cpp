@@ -173,6 +173,9 @@ void TEstadisticas::FormCreate()
             if (!r.opened) {
                 ShowDataMessage(MissingFileMessage(path));
                 StartupFailed = 1;
+            } else if (!r.unusable.empty()) {
+                ShowDataMessage(r.unusable);
+                StartupFailed = 1;
             } else if (r.overflowLine > 0) {
                 ShowDataMessage(dataErrorMessage(path, r.overflowLine, tooManyLines(kStatCapacity)));
                 StartupFailed = 1;
@@ -221,10 +224,11 @@ void TEstadisticas::labelEstad3Click()
 
     // The statistics file is read each time the chart opens.
     const std::string path = DataDir + "fami_estad.txt";
-    const bool opened = ReadStatLines(path, FamilyStatLines, FamilyStatLineCount).opened;
+    const StatReadResult read = ReadStatLines(path, FamilyStatLines, FamilyStatLineCount);
+    const bool opened = read.opened && read.unusable.empty();
     if (!opened) {
         FamilyStatLineCount = 0;
-        ShowDataMessage(MissingFileMessage(path));
+        ShowDataMessage(read.opened ? read.unusable : MissingFileMessage(path));
     }
     std::string badLines;
     for (int f = 1; f <= StatFamilyCount; ++f) {

@@ -42,9 +42,15 @@ StatReadResult readStat(const fs::path& path, std::int32_t& count, Stop stop, Ke
     StatReadResult result;
     std::vector<std::string> lines;
     count = 0;
-    if (!readDataLines(path, lines))
+    std::string message;
+    const TextFileStatus status = readTextFile(path, lines, message);
+    if (status == TextFileStatus::Missing)
         return result;
     result.opened = true;
+    if (status == TextFileStatus::Unusable) {
+        result.unusable = message;
+        return result;
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = TrimStat(lines[i]);
         if (line.empty() || stop(line))

@@ -20,6 +20,8 @@ using StatValueTable = std::array<std::int32_t, kStatCapacity + 1>;
 struct StatReadResult {
     bool opened = false;
     int overflowLine = 0;
+    // The message for a file that opened but holds no text (readTextFile); nothing is kept.
+    std::string unusable;
 };
 
 // The lines of a title list: each trimmed; an empty line or a "-!" line ends the reading

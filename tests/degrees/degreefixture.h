@@ -53,8 +53,8 @@ struct DegreeFixture {
         files["cas/itinerar"] = joinLines(l);
         files["cas/fp"] = joinLines({"-Sanidad", " Cuidados", "-|Otros", " |Titulo", " !Tit"});
         files["cas/reqfp"] = joinLines({"Requisito"});
-        files["cas/asignafp"] = "";
-        files["cas/asignaot"] = "";
+        files["cas/asignafp"] = joinLines({"-Sanidad"});
+        files["cas/asignaot"] = joinLines({"Otro 1"});
         l.clear();
         for (int i = 1; i <= 24; ++i) {
             char code[8];
@@ -84,10 +84,11 @@ struct DegreeFixture {
                                     "01Universidad de Sevilla",
                                     latin1("13Universidad Autónoma de Madrid"),
                                     "09Universitat de Barcelona", "12Universidad de La Rioja"});
-        files["comuint"] = "";
+        files["comuint"] = joinLines(std::vector<std::string>(19, "              "));
         for (const char* f : {"lu1", "lu2", "lu3", "lu4"})
             files[f] = joinLines({"Centro"});
-        files["cuestiocua"] = files["cuestioint"] = files["cuestioeso"] = joinLines({"0"});
+        files["cuestiocua"] = files["cuestioint"] = joinLines(std::vector<std::string>(12, "0"));
+        files["cuestioeso"] = joinLines({"0"});
         // Universities; marks; notes.
         files["datcarnphp"] = joinLines({"4;1;2;3;4", "1;5", "1;1", "1;4", "0", "1;2",
                                          "4;105;95;50;10", "1;62", "1;70", "1;10", "0", "1;0",

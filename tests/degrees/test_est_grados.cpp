@@ -255,15 +255,17 @@ private slots:
         fx->write("pdf/est/insercion", "  Grado  \r\n\t001 Medicina \t\r\n\r\nlast");
         std::vector<std::string> lines;
         int count = -1;
-        QVERIFY(ReadEmploymentLines(est("insercion"), lines, count));
+        std::string message;
+        QVERIFY(ReadEmploymentLines(est("insercion"), lines, count, message));
         QCOMPARE(count, 4);
         QCOMPARE(lines.size(), std::size_t(5));
         QCOMPARE(lines[1], std::string("Grado"));
         QCOMPARE(lines[2], std::string("001 Medicina"));
         QCOMPARE(lines[3], std::string());
         QCOMPARE(lines[4], std::string("last"));
-        QVERIFY(!ReadEmploymentLines(est("nothing"), lines, count));
+        QVERIFY(!ReadEmploymentLines(est("nothing"), lines, count, message));
         QCOMPARE(count, 0);
+        QCOMPARE(message, MissingFileMessage(est("nothing")));
     }
 
     void employmentView()
@@ -572,7 +574,8 @@ private slots:
         const auto dir = test::sampleDataDir() / "pdf" / "est";
         std::vector<std::string> lines;
         int count = 0;
-        QVERIFY(ReadEmploymentLines(dir / "insercion", lines, count));
+        std::string message;
+        QVERIFY(ReadEmploymentLines(dir / "insercion", lines, count, message));
         QVERIFY(count <= kEmploymentCapacity);
         QCOMPARE(count - 1, 108);  // the first column's hint
         QStringList marks;
@@ -594,7 +597,7 @@ private slots:
             QVERIFY2(QRegularExpression("^\\d{2}\\.\\d{3}$").match(cells[5]).hasMatch(), qPrintable(where));
         }
         std::vector<std::string> explanation;
-        QVERIFY(ReadEmploymentLines(dir / "resins", explanation, count));
+        QVERIFY(ReadEmploymentLines(dir / "resins", explanation, count, message));
         QVERIFY(count > 2);
         QVERIFY(explanation[1].find("Explicaciones") == 0);
     }

@@ -196,15 +196,69 @@ private slots:
         QCOMPARE(gotList, lines);
     }
 
-    void emptyListKeepsThePath()
+    // A file with no line of text is no list: reported with its name, the table and the
+    // count stay as they were.
+    void emptyListIsADataError_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n  \r\n");
+    }
+    void emptyListIsADataError()
+    {
+        QFETCH(QByteArray, bytes);
+        test::DataMessages msgs;
         test::DataFixture fx;
-        fx.write("vacia", "");
+        fx.write("vacia", bytes.toStdString());
+        ListTable table;
+        table[0] = "antes";
+        std::int32_t count = 7;
+        QVERIFY(!LoadListFile(fx.path("vacia"), table, count, 60));
+        QCOMPARE(count, 7);
+        QCOMPARE(table[0].view(), std::string_view("antes"));
+        QCOMPARE(msgs.list.size(), 1);
+        QVERIFY2(msgs.list[0].contains("vacia") && msgs.list[0].contains("vacío"),
+                 qPrintable(msgs.list[0]));
+        QCOMPARE(StartupFailed, std::uint8_t(1));
+    }
+
+    // Control characters or a line beyond any a data file holds: no text file.
+    void binaryListIsADataError_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a NUL byte") << QByteArray("uno\r\ndo\0s\r\n", 11) << "línea 2";
+        QTest::newRow("an escape") << QByteArray("uno\x1B[2J\r\n") << "línea 1";
+        QTest::newRow("a line of 1 MB") << QByteArray("uno\r\n") + QByteArray(1 << 20, '\xFF')
+                                        << "línea 2";
+    }
+    void binaryListIsADataError()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, where);
+        test::DataMessages msgs;
+        test::DataFixture fx;
+        fx.write("binaria", bytes.toStdString());
         ListTable table;
         std::int32_t count = 7;
-        QVERIFY(LoadListFile(fx.path("vacia"), table, count, 60));
-        QCOMPARE(count, 0);
-        QCOMPARE(table[0].view(), std::string_view(fx.path("vacia").string()).substr(0, 60));
+        QVERIFY(!LoadListFile(fx.path("binaria"), table, count, 60));
+        QCOMPARE(count, 7);
+        QCOMPARE(msgs.list.size(), 1);
+        QVERIFY2(msgs.list[0].contains("binaria") && msgs.list[0].contains(where),
+                 qPrintable(msgs.list[0]));
+    }
+
+    // A tab and the empty lines at the end are text: the count leaves the empty lines out.
+    void tabsAndTrailingEmptyLinesAreText()
+    {
+        test::DataMessages msgs;
+        test::DataFixture fx;
+        fx.write("lista", "uno\tdos\r\ntres\r\n\r\n\r\n");
+        ListTable table;
+        std::int32_t count = 0;
+        QVERIFY(LoadListFile(fx.path("lista"), table, count, 20));
+        QCOMPARE(count, 2);
+        QVERIFY(msgs.list.isEmpty());
     }
 
     // Every loader that opens a file reports a missing one the same way and changes nothing.

@@ -145,6 +145,21 @@ private slots:
         QCOMPARE(int(MapMask[1][1]), 0xEE);
     }
 
+    // A file of the right size whose values are no region numbers is no mask.
+    void valueOutsideAByteIsADataError()
+    {
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        fx.write("puntos3", maskFile({{{200, 500}, 256}}));
+        RegionMaskValues values;
+        QVERIFY(!LoadRegionMasks(fx.path("puntos3").string(), values));
+        QVERIFY(values.empty());
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(rec.messages[0].contains("puntos3") && rec.messages[0].contains("columna 200, fila 500"),
+                 qPrintable(rec.messages[0]));
+        QCOMPARE(int(StartupFailed), 1);
+    }
+
     void missingFile()
     {
         test::RecordingDesktop rec;

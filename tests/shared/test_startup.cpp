@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QBuffer>
 #include <QtTest>
 #include <set>
 
@@ -241,6 +242,24 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("picture that is not one") << "mapa" << QByteArray("not a picture");
         QTest::newRow("short puntos3") << "puntos3" << QByteArray(1000, '\0');
+        // A bitmap cut at half still decodes, half black: the whole picture must be there.
+        QByteArray bitmap;
+        {
+            QBuffer buffer(&bitmap);
+            buffer.open(QIODevice::WriteOnly);
+            QImage img(281, 196, QImage::Format_RGB32);
+            img.fill(Qt::gray);
+            img.save(&buffer, "BMP");
+        }
+        QTest::newRow("map cut at half") << "mapa" << bitmap.left(bitmap.size() / 2);
+        QTest::newRow("tile one row short") << "parte" << bitmap.left(bitmap.size() - 281 * 3);
+        QByteArray mask = QByteArray::fromStdString(maskBytes());
+        mask[4 * 700] = char(1);  // 257 at one pixel
+        mask[4 * 700 + 1] = char(1);
+        QTest::newRow("puntos3 value beyond a byte") << "puntos3" << mask;
+        QTest::newRow("empty information lines") << "cas/informa_l" << QByteArray("\r\n \r\n");
+        QTest::newRow("information lines that are no text")
+            << "cas/informa_l" << QByteArray("01 Primera\r\n01 Seg\x07unda\r\n");
     }
     void unusableFiles()
     {

@@ -65,8 +65,9 @@ bool cutBlock(const std::string& path, int first, int last, CourseRowTable& rows
 int ReadCountedLines(const std::filesystem::path& path, CourseLineTable& lines)
 {
     std::vector<std::string> raw;
-    if (!readDataLines(path, raw)) {
-        ShowDataMessage(MissingFileMessage(path.string()));
+    std::string message;
+    if (readTextFile(path, raw, message) != TextFileStatus::Read) {
+        ShowDataMessage(message);
         return -1;
     }
     std::int32_t split = 0;

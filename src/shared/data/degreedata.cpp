@@ -30,9 +30,10 @@ namespace {
 
 bool readRequired(const fs::path& path, std::vector<std::string>& lines)
 {
-    if (readDataLines(path, lines))
+    std::string message;
+    if (readTextFile(path, lines, message) == TextFileStatus::Read)
         return true;
-    ShowDataMessage(MissingFileMessage(path.string()));
+    ShowDataMessage(message);
     StartupFailed = 1;
     return false;
 }
@@ -90,8 +91,9 @@ bool ReadProfessions(const fs::path& path, std::int32_t& count)
 int ReadLinesSwapMarks(const fs::path& path, std::array<std::string, 151>& lines)
 {
     std::vector<std::string> raw;
-    if (!readDataLines(path, raw)) {
-        ShowDataMessage(MissingFileMessage(path.string()));
+    std::string message;
+    if (readTextFile(path, raw, message) != TextFileStatus::Read) {
+        ShowDataMessage(message);
         return 0;
     }
     if (int(raw.size()) > kSwapMarkLineCapacity) {

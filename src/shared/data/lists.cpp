@@ -108,6 +108,36 @@ bool readDataLines(const fs::path& path, std::vector<std::string>& lines)
     return true;
 }
 
+TextFileStatus readTextFile(const fs::path& path, std::vector<std::string>& lines,
+                            std::string& message)
+{
+    message.clear();
+    if (!readDataLines(path, lines)) {
+        message = MissingFileMessage(path.string());
+        return TextFileStatus::Missing;
+    }
+    auto unusable = [&](long line, const std::string& why) {
+        lines.clear();
+        message = dataErrorMessage(path.string(), line, why);
+        return TextFileStatus::Unusable;
+    };
+    if (linesInUse(lines) == 0)
+        return unusable(0, "el fichero está vacío");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.size() > kDataLineCapacity)
+            return unusable(long(i + 1), "línea demasiado larga (" + std::to_string(line.size()) +
+                                             " bytes)");
+        for (const char c : line) {
+            const auto b = static_cast<unsigned char>(c);
+            if ((b < 32 && b != '\t' && b != '\r') || b == 127)
+                return unusable(long(i + 1), "no es un fichero de texto (carácter de control " +
+                                                 std::to_string(b) + ")");
+        }
+    }
+    return TextFileStatus::Read;
+}
+
 bool isBlankLine(std::string_view s)
 {
     return s.find_first_not_of(" \t\r") == std::string_view::npos;
@@ -191,12 +221,13 @@ void DataErrorReport::error(long line, const std::string& what)
 
 namespace {
 
-// Reads the lines of a file; a file that cannot be read is reported as missing.
+// Reads the lines of a text file; a file that is missing or no text is reported.
 bool openLines(const fs::path& path, std::vector<std::string>& lines)
 {
-    if (readDataLines(path, lines))
+    std::string message;
+    if (readTextFile(path, lines, message) == TextFileStatus::Read)
         return true;
-    ShowDataMessage(MissingFileMessage(path.string()));
+    ShowDataMessage(message);
     StartupFailed = 1;
     return false;
 }
@@ -218,7 +249,7 @@ bool loadLines(const fs::path& path, Table& table, std::int32_t& count, bool wit
         return false;
     DataErrorReport report(path.string());
     const int capacity = capacityOf(table);
-    int n = static_cast<int>(lines.size());
+    int n = linesInUse(lines);
     if (n > capacity) {
         if (overflows(lines, capacity))
             report.error(capacity + 1, tooManyLines(capacity));
@@ -308,7 +339,7 @@ bool LoadUniversities(const fs::path& path)
     if (!openLines(path, lines))
         return false;
     DataErrorReport report(path.string());
-    int n = static_cast<int>(lines.size());
+    int n = linesInUse(lines);
     if (n > kListCapacity) {
         if (overflows(lines, kListCapacity))
             report.error(kListCapacity + 1, tooManyLines(kListCapacity));

@@ -35,6 +35,16 @@ std::int32_t FindDegreeByCode(std::int32_t code);
 
 // Reads the raw lines of a file; false when it cannot be opened (nothing reported).
 bool readDataLines(const std::filesystem::path& path, std::vector<std::string>& lines);
+// How a text file of the data folder was read.
+enum class TextFileStatus { Read, Missing, Unusable };
+// The longest line a text file of the data folder may hold.
+inline constexpr std::size_t kDataLineCapacity = 4096;
+// Reads the raw lines of a text file and checks that they are text: a file with no line that
+// is not blank, a control character other than the tab or a line longer than
+// kDataLineCapacity bytes make it unusable. message gets the missing-file message or one that
+// names the file and the line; nothing is shown. lines is left empty unless the file is read.
+TextFileStatus readTextFile(const std::filesystem::path& path, std::vector<std::string>& lines,
+                            std::string& message);
 // True when s holds nothing but blanks, tabs and carriage returns.
 bool isBlankLine(std::string_view s);
 // The number of lines up to the last one that is not blank: the empty lines an editor

@@ -42,6 +42,19 @@ bool LoadRegionMasks(const std::string& path, RegionMaskValues& values)
         StartupFailed = 1;
         return false;
     }
+    // Every value is a region or area number of one byte.
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0 || values[i] > 255) {
+            const std::size_t x = i / kMaskValuesPerColumn + 1, y = i % kMaskValuesPerColumn + 1;
+            ShowDataMessage(dataErrorMessage(path, 0,
+                                             "valor " + std::to_string(values[i]) +
+                                                 " fuera de 0..255 en la columna " +
+                                                 std::to_string(x) + ", fila " + std::to_string(y)));
+            StartupFailed = 1;
+            values.clear();
+            return false;
+        }
+    }
     return true;
 }
 

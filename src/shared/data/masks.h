@@ -24,8 +24,8 @@ using RegionMaskValues = std::vector<std::int32_t>;
 bool DecodeRegionMasks(const std::string& bytes, RegionMaskValues& values);
 
 // Reads "puntos3" at path. A missing file gets the missing-file message, a file of the
-// wrong size a message naming it; both set StartupFailed, return false and leave values
-// empty.
+// wrong size or with a value outside 0..255 a message naming it; each sets StartupFailed,
+// returns false and leaves values empty.
 bool LoadRegionMasks(const std::string& path, RegionMaskValues& values);
 
 // Value (x, y), x 1..281, y 1..636, of a decoded file.

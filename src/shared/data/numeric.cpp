@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 bool ReadTextLines(const fs::path& path, std::int32_t& count)
 {
     std::vector<std::string> lines;
-    const bool read = readDataLines(path, lines);
+    std::string message;
+    const bool read = readTextFile(path, lines, message) == TextFileStatus::Read;
     int n = static_cast<int>(lines.size());
     if (n > kSharedLineCapacity)
         n = kSharedLineCapacity;
@@ -27,7 +28,7 @@ bool ReadTextLines(const fs::path& path, std::int32_t& count)
     SharedLineCount = n;
     count = n;
     if (!read) {
-        ShowDataMessage(MissingFileMessage(path.string()));
+        ShowDataMessage(message);
         StartupFailed = 1;
         return false;
     }
@@ -35,6 +36,20 @@ bool ReadTextLines(const fs::path& path, std::int32_t& count)
         DataErrorReport(path.string())
             .error(kSharedLineCapacity + 1, tooManyLines(kSharedLineCapacity));
     return true;
+}
+
+bool CheckRecordCount(const fs::path& path, int least, int most, const std::string& what)
+{
+    const int have = SharedLineCount;
+    if (have >= least && have <= most)
+        return true;
+    const std::string expected =
+        least == most ? std::to_string(least) : "al menos " + std::to_string(least);
+    DataErrorReport(path.string())
+        .error(have < least ? have + 1 : most + 1,
+               (have < least ? "faltan " : "sobran ") + what + " (hay " + std::to_string(have) +
+                   ", se esperan " + expected + ")");
+    return false;
 }
 
 bool ContainsInt(const std::array<std::int32_t, 16>& values, std::int32_t v, int n)

@@ -15,11 +15,18 @@
 namespace tavrino {
 
 // Reads the raw lines of path into SharedLines[1..count] (at most 4400). A file that
-// cannot be opened is reported as missing, leaves count 0 and SharedLines empty, and gives
-// false; a longer file is reported and its first 4400 lines are kept.
+// cannot be opened or holds no text (readTextFile) is reported, leaves count 0 and
+// SharedLines empty, and gives false; a longer file is reported and its first 4400 lines
+// are kept.
 bool ReadTextLines(const std::filesystem::path& path, std::int32_t& count);
 // True when v is one of values[1..n] (n at most 15).
 bool ContainsInt(const std::array<std::int32_t, 16>& values, std::int32_t v, int n);
+
+// After a loader of this file has read it: the records it held (SharedLineCount, blank lines
+// at the end left out) must number from least to most (the items of the list the records
+// belong to); otherwise a message names the file and StartupFailed is set.
+bool CheckRecordCount(const std::filesystem::path& path, int least, int most,
+                      const std::string& what);
 
 // "cuestiocua", "cuestioint", "cuestioeso": line r fills row r.
 bool LoadQuestionTable(const std::filesystem::path& path, QuestionTable& table);

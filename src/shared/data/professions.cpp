@@ -29,8 +29,9 @@ constexpr std::string_view kNoCode = "    ";
 // The raw lines of a required file, at most capacity of them.
 bool readLines(const fs::path& path, int capacity, std::vector<std::string>& lines)
 {
-    if (!readDataLines(path, lines)) {
-        ShowDataMessage(MissingFileMessage(path.string()));
+    std::string message;
+    if (readTextFile(path, lines, message) != TextFileStatus::Read) {
+        ShowDataMessage(message);
         StartupFailed = 1;
         return false;
     }

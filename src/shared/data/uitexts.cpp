@@ -142,8 +142,9 @@ void ClearUITexts()
 bool LoadUITexts(const std::filesystem::path& path, ListTable75& table)
 {
     std::vector<std::string> lines;
-    if (!readDataLines(path, lines)) {
-        ShowDataMessage(MissingFileMessage(path.string()));
+    std::string message;
+    if (readTextFile(path, lines, message) != TextFileStatus::Read) {
+        ShowDataMessage(message);
         StartupFailed = 1;
         return false;
     }

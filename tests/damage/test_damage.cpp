@@ -1,0 +1,435 @@
+// Damaged data never passes in silence. Every data file the program reads is damaged five
+// ways on a copy of the sample data folder, and the program's data path runs on it: the
+// shared start-up and the creation of every window for the files read at start-up, the view
+// that reads it for the files read on demand. The table below gives, per file, what each
+// damage must lead to; a sixth row per text file adds the empty lines an editor leaves at the
+// end, which must change nothing.
+#include "recordingdesktop.h"
+
+#include "degrees/est_grados.h"
+#include "degrees/grados.h"
+#include "shared/data/comunes.h"
+#include "shared/data/degreedata.h"
+#include "shared/startup.h"
+#include "shell/principal.h"
+#include "shell/windowset.h"
+#include "vocational/estadistica.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+
+using namespace tavrino;
+using namespace tavrino::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Damage { Missing, Empty, Half, Random, LongLine, TrailingLines };
+constexpr const char* kDamageNames[] = {"missing", "empty", "cut at half", "random bytes",
+                                        "1 MB line", "trailing empty lines"};
+
+// What a damage must lead to.
+enum class Outcome {
+    Refused,  // read at start-up: a message names the file and the start ends
+    Reported, // read on demand: a message names the file, the start is not touched
+    Survives, // cannot be told from good data (see the row's reason): no crash
+    Clean,    // well-formed: no message, the start goes on
+};
+
+// When the program reads a file.
+enum class When {
+    Startup,  // by the shared start-up or a window's creation
+    OnDemand, // by the view that shows it
+};
+
+constexpr Outcome R = Outcome::Refused;
+constexpr Outcome D = Outcome::Reported;
+constexpr Outcome S = Outcome::Survives;
+
+struct Row {
+    const char* file;  // below the data folder
+    When when;
+    Outcome missing, empty, half, random, longLine;
+    const char* why;   // why a damage only survives
+};
+
+constexpr When U = When::Startup;
+constexpr When O = When::OnDemand;
+
+// Cut at half: a list cut at half is a shorter list; where no other file counts its lines
+// the loss cannot be told from a list that is shorter on purpose.
+constexpr const char* kShorterList = "a list cut at half is a shorter list that nothing counts";
+
+const Row kTable[] = {
+    // The shared start-up.
+    {"cas/textos", U, R, R, S, R, R, "texts cut at half leave the later slots empty, as a short file does"},
+    {"cas/informa_l", U, R, R, S, R, R, kShorterList},
+    {"cas/materias_l", U, R, R, S, R, R, kShorterList},
+    {"puntos3", U, R, R, R, R, R, ""},
+    {"chica.bmp", U, R, R, R, R, R, ""},
+    {"parte", U, R, R, R, R, R, ""},
+    {"heli.bmp", U, R, R, R, R, R, ""},
+    {"mapa", U, R, R, R, R, R, ""},
+    {"mapac", U, R, R, R, R, R, ""},
+    {"mapam", U, R, R, R, R, R, ""},
+    {"rotulon.bmp", U, R, R, R, R, R, ""},
+    {"fondo.jpg", U, R, R, R, R, R, ""},
+    // The degrees window.
+    {"cas/carreran", U, R, R, R, R, R, ""},
+    {"cas/carreranb", U, R, R, S, R, R, kShorterList},
+    {"cas/carrenue", U, R, R, S, R, R, kShorterList},
+    {"cas/otros", U, R, R, S, R, R, kShorterList},
+    {"cas/itinerar", U, R, R, R, R, R, ""},
+    {"cas/fp", U, R, R, R, R, R, ""},
+    {"cas/reqfp", U, R, R, S, R, R, kShorterList},
+    {"cas/asignafp", U, R, R, S, R, R, "a subjects file cut at half leaves the later titles without subjects, as the format allows"},
+    {"cas/asignaot", U, R, R, S, R, R, "a subjects file cut at half leaves the later studies without subjects, as the format allows"},
+    {"cas/activida", U, R, R, S, R, R, kShorterList},
+    {"cas/familias", U, R, R, S, R, R, kShorterList},
+    {"cas/materiasp", U, R, R, S, R, R, kShorterList},
+    {"cas/profesio", U, R, R, S, R, R, kShorterList},
+    {"comunida", U, R, R, S, R, R, "the regions come first; a list cut after them lists fewer provinces"},
+    {"lugar", U, R, R, S, R, R, "the universities of a cut list are fewer; the degree tables name only those present"},
+    {"comuint", U, R, R, R, R, R, ""},
+    {"lu1", U, R, R, S, R, R, "the place blocks are read by the centre counts; lines after them are not read"},
+    {"lu2", U, R, R, S, R, R, "the place blocks are read by the centre counts; lines after them are not read"},
+    {"lu3", U, R, R, S, R, R, "the place blocks are read by the centre counts; lines after them are not read"},
+    {"lu4", U, R, R, S, R, R, "the place blocks are read by the centre counts; lines after them are not read"},
+    {"cuestiocua", U, R, R, R, R, R, ""},
+    {"cuestioint", U, R, R, R, R, R, ""},
+    {"cuestioeso", U, R, R, S, R, R, "the result categories of the questionnaire are as many as the file's lines"},
+    {"datcarnphp", U, R, R, R, R, R, ""},
+    {"datgradosphp", U, R, R, R, R, R, ""},
+    {"datfpsphp", U, R, R, R, R, R, ""},
+    {"datluggsphp", U, R, R, R, R, R, ""},
+    {"dobles", U, R, R, S, R, R, "a double-degree list cut at half lists fewer universities"},
+    // The itineraries window.
+    {"cas/cuestion", U, R, R, S, R, R, kShorterList},
+    {"cas/cuesgm", U, R, R, S, R, R, kShorterList},
+    {"cas/fp2", U, R, R, R, R, R, ""},
+    {"cas/asignagm", U, R, R, S, R, R, "a subjects file cut at half leaves the later titles without subjects, as the format allows"},
+    {"datluggmphp", U, R, R, R, R, R, ""},
+    {"datfpmphp", U, R, R, R, R, R, ""},
+    // The basic-level, certificates, counselling, professions and higher-level windows.
+    {"cas/fpba", U, R, R, S, R, R, kShorterList},
+    {"cas/asignaba", U, R, R, S, R, R, "a subjects file cut at half leaves the later titles without subjects, as the format allows"},
+    {"datlugbasphp", U, R, R, R, R, R, ""},
+    {"cas/certifica", U, R, R, S, R, R, kShorterList},
+    {"cas/certificah", U, R, R, S, R, R, kShorterList},
+    {"cas/cualidad", U, R, R, S, R, R, kShorterList},
+    {"cas/interes", U, R, R, S, R, R, kShorterList},
+    {"cas/fracortas", U, R, R, S, R, R, kShorterList},
+    {"cas/fralargas", U, R, R, S, R, R, kShorterList},
+    {"comarcas", U, R, R, S, R, R, "a sub-map list cut at half names fewer areas"},
+    {"comarcasm", U, R, R, S, R, R, "a sub-map list cut at half names fewer areas"},
+    // Read on demand.
+    {"cas/grados.txt", O, S, D, D, D, D, "without the language's descriptions the data folder's own are shown"},
+    {"grados.txt", O, S, S, S, S, S, "read only when the language folder has no descriptions of its own"},
+    {"cas/master.txt", O, D, D, S, D, D, "free text cut at half is shorter text"},
+    {"cas/artesplas", O, D, D, S, D, D, kShorterList},
+    {"cas/musica", O, D, D, S, D, D, kShorterList},
+    {"cas/danza", O, D, D, S, D, D, kShorterList},
+    {"cas/dramatico", O, D, D, S, D, D, kShorterList},
+    {"unisanda", O, D, D, S, D, D, kShorterList},
+    {"otras", O, D, D, S, D, D, kShorterList},
+    {"rjcarlos-ads", O, D, D, S, D, D, kShorterList},
+    {"pdf/est/insercion", O, D, D, S, D, D, "a table cut at half has fewer rows"},
+    {"pdf/est/resins", O, D, D, S, D, D, "free text cut at half is shorter text"},
+    {"fami_estad.txt", O, D, D, D, D, D, ""},
+    {"cas/cursespe", O, D, D, S, D, D, "a course list cut at half lists fewer courses"},
+};
+
+bool isPicture(const std::string& file)
+{
+    for (const char* p : {"chica.bmp", "parte", "heli.bmp", "mapa", "mapac", "mapam",
+                          "rotulon.bmp", "fondo.jpg", "puntos3"})
+        if (file == p)
+            return true;
+    return false;
+}
+
+std::string readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Applies a damage to the file at p.
+void damage(const fs::path& p, Damage d, const std::string& good)
+{
+    switch (d) {
+    case Damage::Missing:
+        fs::remove(p);
+        break;
+    case Damage::Empty:
+        writeAll(p, {});
+        break;
+    case Damage::Half:
+        writeAll(p, good.substr(0, good.size() / 2));
+        break;
+    case Damage::Random: {
+        std::mt19937 gen(std::uint32_t(std::hash<std::string>{}(p.filename().string())));
+        std::string bytes(std::max<std::size_t>(good.size(), 64), '\0');
+        for (char& c : bytes)
+            c = char(gen() & 0xFF);
+        writeAll(p, bytes);
+        break;
+    }
+    case Damage::LongLine:
+        writeAll(p, std::string(1 << 20, '\xFF'));
+        break;
+    case Damage::TrailingLines:
+        writeAll(p, good + (good.find("\r\n") != std::string::npos ? "\r\n\r\n" : "\n\n"));
+        break;
+    }
+}
+
+// The program's folder: a copy of the built sample data folder.
+class ProgramFolder {
+public:
+    ProgramFolder()
+    {
+        const fs::path built = fs::path(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString()) /
+                               "tavrino25_26";
+        fs::copy(built, data(), fs::copy_options::recursive);
+    }
+    std::string dir() const { return tmp_.path().toStdString() + "/"; }
+    fs::path data() const { return fs::path(tmp_.path().toStdString()) / "tavrino25_26"; }
+
+private:
+    QTemporaryDir tmp_;
+};
+
+// What a run showed.
+struct Seen {
+    bool failed = false;
+    QStringList messages;
+    bool names(const std::string& file) const
+    {
+        const QString name = QString::fromStdString(fs::path(file).filename().string());
+        for (const QString& m : messages)
+            if (m.contains(name))
+                return true;
+        return false;
+    }
+};
+
+// The shared start-up and the creation of every window, as the main routine runs them.
+Seen start(const ProgramFolder& folder, std::vector<WindowId>& created)
+{
+    RecordingDesktop desk;
+    StartupFailed = 0;
+    InitSharedData(folder.dir());
+    if (!StartupFailed) {
+        StartupHooks hooks;
+        // Once the start has failed the outcome is known: the later windows read nothing.
+        hooks.create = [&](WindowId id) {
+            if (!StartupFailed && CreateWindow(id))
+                created.push_back(id);
+        };
+        hooks.progress = [](int) {};
+        hooks.pause = [] {};
+        RunStartupSequence(hooks);
+    }
+    QCoreApplication::processEvents();
+    Seen seen{StartupFailed != 0, desk.messages};
+    return seen;
+}
+
+void deleteWindows(std::vector<WindowId>& created)
+{
+    for (auto it = created.rbegin(); it != created.rend(); ++it)
+        DeleteWindow(*it);
+    created.clear();
+    ForgetWindows();
+    StartupFailed = 0;
+}
+
+// Runs the view that reads an on-demand file.
+void openView(const std::string& file)
+{
+    const std::string name = fs::path(file).filename().string();
+    auto* form1 = static_cast<TForm1*>(WindowOf(WindowId::Form1));
+    if (name == "grados.txt") {
+        // The last degree: its description lies in the second half of the file.
+        SelectedDegree = DegreeCount;
+        form1->BotSalClick();
+    } else if (name == "master.txt") {
+        form1->BotMasterClick();
+    } else if (name == "artesplas") {
+        form1->BotArtesPlasClick();
+    } else if (name == "musica") {
+        form1->BotMusicaClick();
+    } else if (name == "danza") {
+        form1->BotDanzaClick();
+    } else if (name == "dramatico") {
+        form1->BotDramaticoClick();
+    } else if (name == "unisanda" || name == "otras" || name == "rjcarlos-ads") {
+        ReadLinesSwapMarks(DataDir + name, form1->CentreFileLines);
+    } else if (name == "insercion" || name == "resins") {
+        static_cast<TFormEstGra*>(WindowOf(WindowId::FormEstGra))->ButtonTrabajoClick();
+    } else if (name == "fami_estad.txt") {
+        StatsFamily = 1;
+        static_cast<TEstadisticas*>(WindowOf(WindowId::Estadisticas))->labelEstad3Click();
+    } else if (name == "cursespe") {
+        static_cast<Tform0*>(WindowOf(WindowId::form0))->LabelCurEspClick();
+    } else {
+        QFAIL(qPrintable(QString("no view reads %1").arg(QString::fromStdString(file))));
+    }
+}
+
+Outcome expected(const Row& row, Damage d)
+{
+    switch (d) {
+    case Damage::Missing: return row.missing;
+    case Damage::Empty: return row.empty;
+    case Damage::Half: return row.half;
+    case Damage::Random: return row.random;
+    case Damage::LongLine: return row.longLine;
+    case Damage::TrailingLines: return Outcome::Clean;
+    }
+    return Outcome::Clean;
+}
+
+const Row* rowOf(const std::string& file)
+{
+    for (const Row& r : kTable)
+        if (file == r.file)
+            return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestDamage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> startupFolder;
+    std::unique_ptr<ProgramFolder> onDemandFolder;
+    std::vector<WindowId> onDemandWindows;
+
+    void addRows(When when)
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("damage");
+        for (const Row& row : kTable) {
+            if (row.when != when)
+                continue;
+            for (int d = 0; d <= int(Damage::TrailingLines); ++d) {
+                if (Damage(d) == Damage::TrailingLines && isPicture(row.file))
+                    continue;
+                QTest::newRow(qPrintable(QString("%1: %2").arg(row.file, kDamageNames[d])))
+                    << QString(row.file) << d;
+            }
+        }
+    }
+
+    static void judge(const Row& row, Damage d, const Seen& seen)
+    {
+        const QString shown = seen.messages.join(" | ");
+        const Outcome want = expected(row, d);
+        switch (want) {
+        case Outcome::Refused:
+            QVERIFY2(seen.failed && seen.names(row.file), qPrintable("silent: " + shown));
+            break;
+        case Outcome::Reported:
+            QVERIFY2(!seen.failed && seen.names(row.file), qPrintable("silent: " + shown));
+            break;
+        case Outcome::Survives:
+            qInfo("survives (%s): %s", row.why, qPrintable(shown));
+            break;
+        case Outcome::Clean:
+            QVERIFY2(!seen.failed && seen.messages.isEmpty(), qPrintable(shown));
+            break;
+        }
+    }
+
+private slots:
+    // Every file of the sample folder is in the table, or is a document the desktop opens.
+    void everyDataFileHasARow()
+    {
+        const fs::path data = fs::path(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString()) /
+                              "tavrino25_26";
+        QStringList missing;
+        for (const auto& e : fs::recursive_directory_iterator(data)) {
+            if (!e.is_regular_file())
+                continue;
+            const std::string rel = fs::relative(e.path(), data).generic_string();
+            const std::string name = e.path().filename().string();
+            const bool otherLanguage = rel.rfind("val/", 0) == 0 || rel.rfind("gal/", 0) == 0 ||
+                                       rel.rfind("eus/", 0) == 0;
+            const bool document = rel.rfind("pdf/", 0) == 0 &&
+                                  (e.path().extension() == ".pdf" || e.path().extension() == ".xlsx");
+            if (otherLanguage || document || name == "portada.jpg" || name[0] == '.')
+                continue;
+            if (!rowOf(rel))
+                missing << QString::fromStdString(rel);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable("no row for: " + missing.join(", ")));
+    }
+
+    void startupFile_data() { addRows(When::Startup); }
+    void startupFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, damage);
+        const Row& row = *rowOf(file.toStdString());
+        // The windows keep the background picture by its path: a damaged one gets a folder
+        // of its own.
+        std::unique_ptr<ProgramFolder> own;
+        if (file == "fondo.jpg")
+            own = std::make_unique<ProgramFolder>();
+        else if (!startupFolder)
+            startupFolder = std::make_unique<ProgramFolder>();
+        const ProgramFolder& folder = own ? *own : *startupFolder;
+        const fs::path p = folder.data() / row.file;
+        const std::string good = readAll(p);
+        ::damage(p, Damage(damage), good);
+        std::vector<WindowId> created;
+        const Seen seen = start(folder, created);
+        deleteWindows(created);
+        writeAll(p, good);
+        judge(row, Damage(damage), seen);
+    }
+
+    void onDemandFile_data() { addRows(When::OnDemand); }
+    void onDemandFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, damage);
+        const Row& row = *rowOf(file.toStdString());
+        if (!onDemandFolder) {
+            onDemandFolder = std::make_unique<ProgramFolder>();
+            const Seen seen = start(*onDemandFolder, onDemandWindows);
+            QVERIFY2(!seen.failed && seen.messages.isEmpty(), qPrintable(seen.messages.join(" | ")));
+        }
+        const fs::path p = onDemandFolder->data() / row.file;
+        const std::string good = readAll(p);
+        ::damage(p, Damage(damage), good);
+        RecordingDesktop desk;
+        openView(row.file);
+        QCoreApplication::processEvents();
+        writeAll(p, good);
+        judge(row, Damage(damage), Seen{StartupFailed != 0, desk.messages});
+    }
+
+    void cleanupTestCase()
+    {
+        deleteWindows(onDemandWindows);
+        onDemandFolder.reset();
+    }
+};
+
+QTEST_MAIN(TestDamage)
+#include "test_damage.moc"
