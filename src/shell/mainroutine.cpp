@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QThread>
 #include <QWidget>
+#include <deque>
 #include <vector>
 
 namespace tavrino {
@@ -42,7 +43,89 @@ void ShowAtOnce(QWidget* window)
     window->repaint();
 }
 
+// The splash's three pauses, overlapped with the window creation that follows each of them.
+// The splash looks as a blocking pause would make it look: the progress given after a pause
+// shows when that pause has ended (a second after the previous one, counted from the moment
+// the splash is on screen), and the main window comes after the third pause. The windows are
+// created meanwhile, so the pauses wait only for the time the creation has not filled.
+class SplashSchedule {
+public:
+    SplashSchedule(std::function<void(int)> show, std::function<void(int)> wait,
+                   std::function<long long()> clock, int pauseMs)
+        : show_(std::move(show)), wait_(std::move(wait)), clock_(std::move(clock)),
+          pauseMs_(pauseMs), start_(clock_())
+    {
+    }
+
+    void progress(int position)
+    {
+        if (queue_.empty() && elapsed() >= due_)
+            show_(position);
+        else
+            queue_.push_back({due_, position});
+    }
+
+    void pause()
+    {
+        due_ += pauseMs_;
+        showDue();
+    }
+
+    // Between two windows: shows what has become due, without waiting.
+    void showDue()
+    {
+        while (!queue_.empty() && elapsed() >= queue_.front().due) {
+            show_(queue_.front().position);
+            queue_.pop_front();
+        }
+    }
+
+    // Waits for the remaining pauses, showing each progress at its time.
+    void finish()
+    {
+        while (!queue_.empty()) {
+            waitUntil(queue_.front().due);
+            showDue();
+        }
+        waitUntil(due_);
+    }
+
+private:
+    struct Pending {
+        long long due;
+        int position;
+    };
+    long long elapsed() const { return clock_() - start_; }
+    void waitUntil(long long due)
+    {
+        const long long remaining = due - elapsed();
+        if (remaining > 0) wait_(int(remaining));
+    }
+
+    std::function<void(int)> show_;
+    std::function<void(int)> wait_;
+    std::function<long long()> clock_;
+    int pauseMs_;
+    long long start_;
+    long long due_ = 0;
+    std::deque<Pending> queue_;
+};
+
+long long monotonicMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
+}
+
 }  // namespace
+
+int PauseMilliseconds()
+{
+    // Benchmarks measure the start-up work alone; nothing else reads this variable.
+    static const bool benchmark = qEnvironmentVariableIntValue("TAVRINO_BENCH_NO_PAUSES") == 1;
+    return benchmark ? 0 : 1000;
+}
 
 int MainRoutine(const MainRoutineHooks& hooks)
 {
@@ -60,17 +143,23 @@ int MainRoutine(const MainRoutineHooks& hooks)
     splash->show();
     ShowAtOnce(splash);
 
+    SplashSchedule schedule(
+        [splash](int position) {
+            splash->ProgressBar1->setValue(position);
+            splash->repaint();
+        },
+        hooks.wait ? hooks.wait : [](int ms) { QThread::msleep(ms); },
+        hooks.clock ? hooks.clock : monotonicMs, PauseMilliseconds());
     std::vector<WindowId> created;
     StartupHooks startup;
-    startup.create = [&created](WindowId id) {
+    startup.create = [&created, &schedule](WindowId id) {
         if (CreateWindow(id)) created.push_back(id);
+        schedule.showDue();
     };
-    startup.progress = [splash](int position) {
-        splash->ProgressBar1->setValue(position);
-        splash->repaint();
-    };
-    startup.pause = hooks.pause ? hooks.pause : [] { QThread::msleep(1000); };
+    startup.progress = [&schedule](int position) { schedule.progress(position); };
+    startup.pause = [&schedule] { schedule.pause(); };
     RunStartupSequence(startup);
+    schedule.finish();
 
     int status = 1;
     QWidget* mainWindow = WindowOf(WindowId::form0);

@@ -30,21 +30,23 @@ private slots:
         int pauses = 0;
         MainRoutineHooks hooks;
         hooks.initSharedData = [] { StartupFailed = 1; };
-        hooks.pause = [&] { ++pauses; };
+        hooks.wait = [&](int) { ++pauses; };
         QCOMPARE(MainRoutine(hooks), 1);
         QCOMPARE(pauses, 0);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
         StartupFailed = 0;
     }
 
+    // The windows are created during the first pause; the splash still shows 10 for a second,
+    // 60 for the next and 100 for the last, and the main window follows the third pause.
     void splashProgressWindowsAndLeaving()
     {
         RecordingDesktop desk;
         std::unique_ptr<ShellFixture> fx;
         struct Pause {
             int progress;
-            bool mainWindow;
-            bool dialog;
+            int ms;
+            bool allWindows;
         };
         QList<Pause> pauses;
         bool splashShownDuringStart = true;
@@ -60,12 +62,19 @@ private slots:
             CreateSharedPictures();
             MenuTileBitmap = tile;
         };
+        // Creating the windows takes no time on this clock: only the waits move it.
+        long long now = 0;
+        hooks.clock = [&] { return now; };
         bool mainShownSplashClosed = false;
-        hooks.pause = [&] {
+        hooks.wait = [&](int ms) {
             splashShownDuringStart = splashShownDuringStart && Bienvenida && Bienvenida->isVisible();
-            pauses << Pause{Bienvenida ? Bienvenida->ProgressBar1->value() : -1,
-                            WindowOf(WindowId::form0) != nullptr, WindowOf(WindowId::Form4) != nullptr};
+            bool all = true;
+            for (int w = 0; w < kWindowCount; ++w)
+                all = all && (!FactoryOf(WindowId(w)) || WindowOf(WindowId(w)));
+            pauses << Pause{Bienvenida ? Bienvenida->ProgressBar1->value() : -1, ms, all};
+            now += ms;
             if (pauses.size() < 3) return;
+            QVERIFY(form0 && !form0->isVisible());
             // once the event loop runs: the main window is up, then Esc and Yes
             QTimer::singleShot(0, [&] {
                 mainShownSplashClosed = form0 && form0->isVisible() && Bienvenida && !Bienvenida->isVisible();
@@ -83,17 +92,51 @@ private slots:
         QVERIFY(splashShownDuringStart);
         QCOMPARE(pauses.size(), 3);
         QCOMPARE(pauses[0].progress, 10);
-        QVERIFY(pauses[0].mainWindow);
-        QVERIFY(!pauses[0].dialog);
+        QVERIFY(pauses[0].allWindows);
         QCOMPARE(pauses[1].progress, 60);
-        QVERIFY(pauses[1].dialog);
         QCOMPARE(pauses[2].progress, 100);
+        for (const Pause& p : pauses)
+            QCOMPARE(p.ms, 1000);
         QVERIFY(mainShownSplashClosed);
         QCOMPARE(desk.dialogs, 1);
         // the shared pictures were released once the loop had returned
         QVERIFY(MenuTileBitmap.isNull());
         QVERIFY(!form0);
         QVERIFY(!WindowOf(WindowId::form0));
+        StartupFailed = 0;
+    }
+
+    // The pauses wait only for what the creation of the windows has not filled.
+    void slowCreationShortensThePauses()
+    {
+        RecordingDesktop desk;
+        std::unique_ptr<ShellFixture> fx;
+        MainRoutineHooks hooks;
+        hooks.initSharedData = [&] {
+            fx = std::make_unique<ShellFixture>();
+            std::filesystem::copy(sampleDataDir(), fx->data.dir(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::skip_existing);
+            LanguageFolder = "cas/";
+        };
+        // Each reading of the clock during the creation costs 100 ms.
+        long long now = 0;
+        hooks.clock = [&] { return now += 100; };
+        long long waited = 0;
+        hooks.wait = [&](int ms) {
+            waited += ms;
+            now += ms;
+            if (now >= 3000) QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+        };
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(10000);
+        QCOMPARE(MainRoutine(hooks), 0);
+        // the splash was up for the three seconds the pauses give, and no longer
+        QVERIFY(now >= 3000);
+        QVERIFY2(now < 3000 + 200, qPrintable(QString::number(now)));
+        QVERIFY(waited < 3000);
         StartupFailed = 0;
     }
 
@@ -108,7 +151,7 @@ private slots:
             std::filesystem::copy(sampleDataDir() / "fondo.jpg", fx->data.path("fondo.jpg"));
         };
         bool loopRan = false;
-        hooks.pause = [&] { QTimer::singleShot(0, [&] { loopRan = true; }); };
+        hooks.wait = [&](int) { QTimer::singleShot(0, [&] { loopRan = true; }); };
         QCOMPARE(MainRoutine(hooks), 1);
         QVERIFY(!loopRan);
         QCoreApplication::processEvents();
@@ -124,7 +167,7 @@ private slots:
         int pauses = 0;
         MainRoutineHooks hooks;
         hooks.initSharedData = [&] { InitSharedData(empty.dir()); };
-        hooks.pause = [&] { ++pauses; };
+        hooks.wait = [&](int) { ++pauses; };
         QCOMPARE(MainRoutine(hooks), 1);
         QCOMPARE(desk.messages.size(), 1);
         QVERIFY(desk.messages[0].startsWith("Faltan ficheros ("));
@@ -142,7 +185,10 @@ private slots:
         hooks.initSharedData = [] { InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString()); };
         bool walked = false;
         int pauses = 0;
-        hooks.pause = [&] {
+        long long now = 0;
+        hooks.clock = [&] { return now; };
+        hooks.wait = [&](int ms) {
+            now += ms;
             if (++pauses < 3) return;
             QTimer::singleShot(0, [&] {
                 for (int i = 0; i < 14; ++i) form0->pilotoTimer();

@@ -234,7 +234,12 @@ void clearStartupTables()
 
 void CreateSharedTables()
 {
-    clearStartupTables();
+    // Static storage starts zeroed: the first start-up of the process has nothing to clear,
+    // and clearing would only bring every page of the tables into memory.
+    static bool used = false;
+    if (used)
+        clearStartupTables();
+    used = true;
 }
 
 void FreeSharedData()

@@ -1,0 +1,215 @@
+// Runs tavrino exactly as its main() does, measures the start-up, then walks through the
+// degrees, intermediate and statistics windows with five timed interactions.
+// Output: "key value" lines for bench/run.
+#include "probe.h"
+
+#include "degrees/grados.h"
+#include "shared/data/comunes.h"
+#include "shared/desktop.h"
+#include "shell/mainroutine.h"
+#include "shell/principal.h"
+#include "shell/windowset.h"
+#include "vocational/superior.h"
+#include "widgets/bitbutton.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace tavrino;
+
+namespace {
+
+bench::ProbeApplication* probe = nullptr;
+
+bool exposed(QWidget* w) { return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
+
+// Every visible window has been mapped, and each of the given ones painted since the mark.
+bool settled(std::initializer_list<QWidget*> repainted)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->isWindow() && !exposed(top)) return false;
+    for (QWidget* w : repainted)
+        if (!exposed(w) || !probe->paintedSinceMark(w)) return false;
+    return true;
+}
+
+// Runs the event loop until done() holds when the loop is about to wait.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000)
+{
+    QEventLoop loop;
+    bool ok = false;
+    auto check = [&] {
+        if (!ok && done()) {
+            ok = true;
+            loop.quit();
+        }
+    };
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, check);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check();
+    if (!ok) loop.exec();
+    return ok;
+}
+
+// An input, then the event loop until the windows named have repainted; reports the time spent
+// handling events (the waits of the program's own timers excluded) and the longest event.
+void timed(const char* key, const std::function<void()>& input, const std::function<bool()>& done)
+{
+    probe->mark();
+    const long long start = bench::nowNs();
+    input();
+    const bool ok = waitFor(done);
+    const double wall = (bench::nowNs() - start) / 1e6;
+    bench::report(std::string(key) + "_busy_ms", ok ? probe->busyNs / 1e6 : -1);
+    bench::report(std::string(key) + "_frame_ms", ok ? probe->longestNs / 1e6 : -1);
+    bench::report(std::string(key) + "_wall_ms", wall);
+}
+
+// A set-up step that is not timed: runs it and lets everything repaint.
+void untimed(const std::function<void()>& step)
+{
+    probe->mark();
+    step();
+    waitFor([] { return settled({}); }, 3000);
+}
+
+void click(QWidget* w, QPoint at = {})
+{
+    if (!w || !w->isVisible() || !w->isEnabled()) {
+        qWarning("bench: %s is not visible and enabled", w ? qPrintable(w->objectName()) : "(none)");
+        return;
+    }
+    QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
+}
+
+void clickRow(QAbstractItemView* view, const QModelIndex& index)
+{
+    view->scrollTo(index);
+    click(view->viewport(), view->visualRect(index).center());
+}
+
+QPoint pointOf(const RegionMap* map, int value)
+{
+    for (int x = 1; x < map->width(); ++x)
+        for (int y = 1; y < map->height(); ++y)
+            if (map->maskAt({x, y}) == value) return {x, y};
+    return {};
+}
+
+void walk()
+{
+    // walk() runs inside the event that announced the first paint.
+    probe->baseDepth = 1;
+    const double spawn = double(probe->spawnNs);
+    bench::report("mapped_ms", (probe->mappedNs - spawn) / 1e6);
+    bench::report("painted_ms", (probe->paintedNs - spawn) / 1e6);
+    bench::report("rss_start_mb", bench::peakRssKb() / 1024.0);
+
+    auto* form0w = static_cast<Tform0*>(WindowOf(WindowId::form0));
+    auto* f1 = static_cast<TForm1*>(WindowOf(WindowId::Form1));
+    auto* f7 = WindowOf(WindowId::Form7);
+    auto* f8 = static_cast<TForm8*>(WindowOf(WindowId::Form8));
+
+    // 1. The menu's degrees entry: door, zoom, then the degrees window.
+    timed("menu", [&] { click(form0w->LabelCarreras); },
+          [&] { return !form0w->isVisible() && settled({f1}); });
+
+    // 2. A branch of knowledge: its degrees in the list.
+    untimed([&] { click(f1->BotMenuGrados); });
+    const int branch = 3;  // the largest branch of the sample
+    timed("branch", [&] { clickRow(f1->Listramas, f1->Listramas->model()->index(branch, 0)); },
+          [&] { return f1->listgrados->isVisible() && settled({f1}); });
+
+    // 3. The degree of the branch with the most universities: its universities by region and
+    // the pop-up map.
+    int bestRow = -1, most = -1;
+    for (int r = 0; r + 1 < int(f1->RowDegree.size()) && r < f1->listgrados->rowCount(); ++r) {
+        const int d = f1->RowDegree[std::size_t(r) + 1];
+        if (d > 0 && DegreeUniversities[std::size_t(d)][0] > most) {
+            most = DegreeUniversities[std::size_t(d)][0];
+            bestRow = r;
+        }
+    }
+    untimed([&] { clickRow(f1->listgrados, f1->listgrados->model()->index(bestRow, 0)); });
+    timed("universities", [&] { click(f1->BotUni); },
+          [&] { return f7 && f7->isVisible() && settled({f1, f7}); });
+    untimed([&] { f7->hide(); });
+
+    // 4. A search over all degrees.
+    untimed([&] { click(f1->BotMenuGrados); });
+    untimed([&] {
+        f1->BotMenuGradosClick();
+        f1->EditBusTit->setText(QStringLiteral("a"));
+    });
+    timed("search", [&] { click(f1->BitBusTit); }, [&] { return settled({f1}); });
+
+    // The degree statistics window, and back.
+    untimed([&] { ShowInstead(f1, WindowOf(WindowId::FormEstGra)); });
+    untimed([&] { ShowInstead(WindowOf(WindowId::FormEstGra), f1); });
+
+    // The intermediate level window.
+    untimed([&] { ShowInstead(f1, WindowOf(WindowId::Form3)); });
+
+    // 5. The higher level window: a title's regions, then one region's centres.
+    untimed([&] { ShowInstead(WindowOf(WindowId::Form3), f8); });
+    untimed([&] {
+        f8->PanelFP->show();
+        f8->LabelFP1->show();
+        f8->MenuFP1Click();
+        f8->ListPreFamMouseUp(0);
+        f8->ListPreFamMouseUp(1);
+        f8->ListTitFPMouseUp(0);
+        f8->MenuFpTit1Click();
+    });
+    int region = 0, regionCentres = -1;
+    for (int r = 1; r <= kRegionCount; ++r)
+        if (RegionStars[std::size_t(r)] && !pointOf(f8->mapa, r).isNull()) {
+            region = r;
+            break;
+        }
+    (void)regionCentres;
+    timed("centres", [&] { click(f8->mapa, pointOf(f8->mapa, region)); },
+          [&] { return f8->reja->isVisible() && settled({f8}); });
+
+    // The vocational statistics window.
+    untimed([&] { ShowInstead(f8, WindowOf(WindowId::Estadisticas)); });
+
+    bench::report("rss_walk_mb", bench::peakRssKb() / 1024.0);
+    // Leave without asking: the loop ends and the main routine releases everything.
+    QCoreApplication::exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bench::ProbeApplication app(argc, argv);
+    probe = &app;
+    app.mainNs = bench::nowNs();
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavrino"));
+    setDesktop(nullptr);
+    app.watched = [] { return WindowOf(WindowId::form0); };
+    app.onFirstPaint = [] {
+        if (qEnvironmentVariableIsSet("TAVRINO_BENCH_STARTUP_ONLY")) {
+            const double spawn = double(probe->spawnNs);
+            bench::report("mapped_ms", (probe->mappedNs - spawn) / 1e6);
+            bench::report("painted_ms", (probe->paintedNs - spawn) / 1e6);
+            bench::report("rss_start_mb", bench::peakRssKb() / 1024.0);
+            QCoreApplication::exit(0);
+            return;
+        }
+        walk();
+    };
+    return MainRoutine();
+}
