@@ -44,7 +44,6 @@ TBienvenida::TBienvenida(QWidget* parent)
     Label1 = ui_->Label1;
     Label11 = ui_->Label11;
     ProgressBar1 = ui_->ProgressBar1;
-    Image1->setPixmap(QPixmap::fromImage(BuiltInCover()));
     Label11->raise();  // the white label shows as a light edge above and left of the dark one
     FormCreate();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -58,12 +57,12 @@ TBienvenida::~TBienvenida() = default;
 
 void TBienvenida::FormCreate()
 {
+    // The built-in cover is drawn only when the data folder has no usable one.
     const QString cover = QString::fromStdString(DataDir + CoverPictureName);
-    if (QFileInfo(cover).isFile()) {
-        const QImage picture(cover);
-        if (!picture.isNull())
-            Image1->setPixmap(QPixmap::fromImage(picture));
-    }
+    QImage picture;
+    if (QFileInfo(cover).isFile())
+        picture.load(cover);
+    Image1->setPixmap(QPixmap::fromImage(picture.isNull() ? BuiltInCover() : picture));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(ColourBackground));
     setPalette(pal);

@@ -52,9 +52,9 @@ void DrawVerticalGradient(QPainter& canvas, const QRect& rect, std::uint32_t fro
         const QColor c(gradientChannel(channel(fromColour, 0), channel(toColour, 0), i, height),
                        gradientChannel(channel(fromColour, 8), channel(toColour, 8), i, height),
                        gradientChannel(channel(fromColour, 16), channel(toColour, 16), i, height));
-        canvas.setPen(c);
-        const int y = rect.top() + i;
-        canvas.drawLine(rect.left(), y, rect.left() + rect.width() - 1, y);
+        // The row's line from left to right: a one-pixel-high fill covers the same pixels
+        // and is far cheaper than a pen line.
+        canvas.fillRect(QRect(rect.left(), rect.top() + i, rect.width(), 1), c);
     }
     canvas.restore();
 }

@@ -73,6 +73,30 @@ private slots:
         QCOMPARE(RepeatChar(n, " "), blanks(length));
     }
 
+    // A list line: converted, then padded with RepeatChar(width) blanks and cut to width
+    // characters.
+    void padToWidth_data()
+    {
+        QTest::addColumn<QByteArray>("latin1");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("short") << QByteArray("abc") << 5 << QString("abc  ");
+        QTest::newRow("empty") << QByteArray() << 5 << QString("    ");
+        QTest::newRow("cut") << QByteArray("abcdef") << 3 << QString("abc");
+        QTest::newRow("accents cut by characters") << QByteArray("\xE9t\xE9s") << 3 << QString("\u00E9t\u00E9");
+        QTest::newRow("accents padded") << QByteArray("\xF1") << 3 << QString("\u00F1  ");
+        QTest::newRow("wide: at most 80 blanks") << QByteArray("ab") << 90 << QString("ab") + QString(80, ' ');
+        QTest::newRow("wide and empty") << QByteArray() << 90 << QString(80, ' ');
+        QTest::newRow("width 0") << QByteArray("ab") << 0 << QString();
+    }
+    void padToWidth()
+    {
+        QFETCH(QByteArray, latin1);
+        QFETCH(int, width);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(tavrino::padToWidth(latin1.toStdString(), width)), expected);
+    }
+
     void blanksHelpers_data()
     {
         QTest::addColumn<QString>("text");

@@ -192,10 +192,20 @@ std::string_view columns(std::string_view line, std::size_t from, std::size_t to
     return line.substr(from - 1, std::min(to, line.size()) - (from - 1));
 }
 
+// Latin1ToUtf8(latin1) + RepeatChar(width, " ") cut to width characters, without building
+// the temporaries: loaders call this for every line they read.
 std::string padToWidth(std::string_view latin1, int width)
 {
-    const std::string padded = Latin1ToUtf8(latin1) + RepeatChar(width, " ");
-    return std::string(utf8Left(padded, static_cast<std::size_t>(std::max(width, 0))));
+    std::string out = Latin1ToUtf8(latin1);
+    const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+    const std::size_t blanks = static_cast<std::size_t>(std::max(std::min(width - 1, 80), 0));
+    const std::size_t chars = utf8Length(out);
+    const std::size_t target = std::min(w, chars + blanks);
+    if (chars > target)
+        out.resize(utf8Left(out, target).size());
+    else
+        out.append(target - chars, ' ');
+    return out;
 }
 
 std::string dataErrorMessage(const std::string& path, long line, const std::string& what)
