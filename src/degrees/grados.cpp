@@ -327,7 +327,8 @@ void TForm1::FormCreate()
                                std::pair{"cuestioint", &InterestProfiles}})
         if (LoadQuestionTable(dataFile(name), *table))
             CheckRecordCount(dataFile(name), 12, kQuestionRowCapacity, "filas de itinerarios");
-    LoadQuestionTable(dataFile("cuestioeso"), EsoQuestionCategories);
+    if (LoadQuestionTable(dataFile("cuestioeso"), EsoQuestionCategories))
+        CheckRecordCount(dataFile("cuestioeso"), 1, kQuestionRowCapacity, "filas de categorías");
     LoadDegreeUniversities(dataFile("datcarnphp"));
     // Every degree and every higher title has its record, and no record is left over.
     auto needRecords = [](const char* name, bool loaded, int count, const char* what) {

@@ -84,7 +84,11 @@ struct DegreeFixture {
                                     "01Universidad de Sevilla",
                                     latin1("13Universidad Autónoma de Madrid"),
                                     "09Universitat de Barcelona", "12Universidad de La Rioja"});
-        files["comuint"] = joinLines(std::vector<std::string>(19, "              "));
+        l.clear();
+        for (int r = 1; r <= 19; ++r)
+            l.push_back("Comunidad " + std::string(r < 10 ? "0" : "") + std::to_string(r) +
+                        "  www.comunidad" + std::to_string(r) + ".es");
+        files["comuint"] = joinLines(l);
         for (const char* f : {"lu1", "lu2", "lu3", "lu4"})
             files[f] = joinLines({"Centro"});
         files["cuestiocua"] = files["cuestioint"] = joinLines(std::vector<std::string>(12, "0"));

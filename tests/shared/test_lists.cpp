@@ -171,11 +171,12 @@ private slots:
         QFETCH(QByteArray, stored);
         test::DataMessages msgs;
         test::DataFixture fx;
-        fx.write("lista", line.toStdString() + "\r\n");
+        // A second line, so that an empty first line is a line of a list, not an empty file.
+        fx.write("lista", line.toStdString() + "\r\nfin\r\n");
         ListTable table;
         std::int32_t count = -1;
         QVERIFY(LoadListFile(fx.path("lista"), table, count, width));
-        QCOMPARE(count, 1);
+        QCOMPARE(count, 2);
         QCOMPARE(bytes(table[1].view()), stored);
         QVERIFY(msgs.list.isEmpty());
     }

@@ -420,7 +420,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("first line no number")
             << QByteArray("ocho\r\n16A\r\nB\r\nC\r\n") << "cursespe, línea 1:";
-        QTest::newRow("empty file") << QByteArray("") << "cursespe, línea 1:";
+        QTest::newRow("empty file") << QByteArray("") << "cursespe: el fichero está vacío";
         QTest::newRow("family no number")
             << QByteArray("8\r\n16A\r\nB\r\nC\r\nInf\r\nD\r\nE\r\n") << "cursespe, línea 5:";
         QTest::newRow("lower block before line 2") << QByteArray("1\r\n16A\r\nB\r\nC\r\n") << "cursespe, línea 1:";

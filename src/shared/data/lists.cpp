@@ -109,7 +109,7 @@ bool readDataLines(const fs::path& path, std::vector<std::string>& lines)
 }
 
 TextFileStatus readTextFile(const fs::path& path, std::vector<std::string>& lines,
-                            std::string& message)
+                            std::string& message, bool emptyAllowed)
 {
     message.clear();
     if (!readDataLines(path, lines)) {
@@ -121,7 +121,7 @@ TextFileStatus readTextFile(const fs::path& path, std::vector<std::string>& line
         message = dataErrorMessage(path.string(), line, why);
         return TextFileStatus::Unusable;
     };
-    if (linesInUse(lines) == 0)
+    if (!emptyAllowed && linesInUse(lines) == 0)
         return unusable(0, "el fichero está vacío");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];

@@ -43,8 +43,9 @@ inline constexpr std::size_t kDataLineCapacity = 4096;
 // is not blank, a control character other than the tab or a line longer than
 // kDataLineCapacity bytes make it unusable. message gets the missing-file message or one that
 // names the file and the line; nothing is shown. lines is left empty unless the file is read.
+// With emptyAllowed a file with no text is read (its loader's counts decide).
 TextFileStatus readTextFile(const std::filesystem::path& path, std::vector<std::string>& lines,
-                            std::string& message);
+                            std::string& message, bool emptyAllowed = false);
 // True when s holds nothing but blanks, tabs and carriage returns.
 bool isBlankLine(std::string_view s);
 // The number of lines up to the last one that is not blank: the empty lines an editor

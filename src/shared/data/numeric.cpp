@@ -16,7 +16,8 @@ bool ReadTextLines(const fs::path& path, std::int32_t& count)
 {
     std::vector<std::string> lines;
     std::string message;
-    const bool read = readTextFile(path, lines, message) == TextFileStatus::Read;
+    // The counts the records are read against decide whether an empty file will do.
+    const bool read = readTextFile(path, lines, message, true) == TextFileStatus::Read;
     int n = static_cast<int>(lines.size());
     if (n > kSharedLineCapacity)
         n = kSharedLineCapacity;
