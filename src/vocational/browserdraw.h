@@ -8,6 +8,7 @@
 //   DashHeadingDelegate lines of a section: a "-" line is a heading with the bullet, shown
 //                      without its dash; a line that starts with a blank is a detail line.
 #include <QPixmap>
+#include <QListWidget>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -20,6 +21,14 @@ class ImageList;
 
 // Item data role holding the icon index of an IconListDelegate item.
 inline constexpr int kIconRole = Qt::UserRole + 10;
+
+// Adds an item with the icon index an IconListDelegate draws.
+inline void AddIconItem(QListWidget* list, const QString& text, int icon)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(kIconRole, icon);
+    list->addItem(item);
+}
 
 class IconListDelegate : public QStyledItemDelegate {
     Q_OBJECT

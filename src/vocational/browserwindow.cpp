@@ -53,6 +53,17 @@ void TitleBrowserWindow::makeBrowserTimers()
 
 void TitleBrowserWindow::TimerEstrellasTimer() { mapa->starTick(); }
 
+void TitleBrowserWindow::blinkTick(const QString& title, bool showCaption)
+{
+    ++BlinkCount;
+    if (showCaption)
+        PanelCarSel->setCaption(BlinkCount % 2 == 1 ? title : QString());
+    if (BlinkCount > 8) {
+        TimerParpadeo->stop();
+        BlinkCount = 0;
+    }
+}
+
 void TitleBrowserWindow::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, slidingPanel_); }
 
 void TitleBrowserWindow::slidePanel(bool show)
@@ -259,9 +270,7 @@ std::vector<CentreRow> RegionalBrowserWindow::showCentresOfTitle(const std::vect
         fillGrid({{UIText(292), "", 0}}, 0);
         return {};
     }
-    std::vector<CentreRow> shown = rows;
-    for (CentreRow& r : shown)
-        r.first = std::string(utf8Left(r.first, 44));
+    const std::vector<CentreRow> shown = FirstColumnCut(rows, 44);
     slidePanel(false);
     fillGrid(shown, 0);
     slidePanel(true);

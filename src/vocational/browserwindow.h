@@ -48,6 +48,9 @@ public:
     void TimerSlideTimer();
 
 protected:
+    // A tick of the title blink: the caption bar shows title on odd ticks and nothing on even
+    // ones (when showCaption), and after the eighth tick the blink stops.
+    void blinkTick(const QString& title, bool showCaption = true);
     explicit TitleBrowserWindow(QWidget* parent) : QWidget(parent) {}
 
     // The three timers (stars 200 ms, blink 200 ms, slide 30 ms), named as the windows name

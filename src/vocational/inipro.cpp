@@ -52,7 +52,6 @@ constexpr int kPlaceIcon = 5;
 constexpr int kFamilyListHeight = 115;
 constexpr int kHeadingCapacity = 26;
 constexpr int kFirstGroupLine = 39;
-const char* const kLongTownKeys[] = {"1J", "2G", "3G", "3E", "41", "45", "4A"};
 
 void addItem(QListWidget* list, const QString& text, int icon = -1)
 {
@@ -94,7 +93,7 @@ std::vector<std::string> infoSection(std::string_view code, int width)
 
 // ---- Creation ------------------------------------------------------------------------------------
 
-TFIniPro::TFIniPro(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFIniPro>())
+TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent), ui_(std::make_unique<Ui::TFIniPro>())
 {
     ui_->setupUi(this);
     degradeMapa2 = ui_->degradeMapa2;
@@ -122,15 +121,8 @@ TFIniPro::TFIniPro(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
     BotTra = ui_->BotTra;
     BotImprimir = ui_->BotImprimir;
 
-    auto timer = [this](const char* name, int ms) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        return t;
-    };
-    TimerEstrellas = timer("TimerEstrellas", 200);
-    TimerParpadeo = timer("TimerParpadeo", 200);
-    TimerSlide = timer("TimerSlide", 30);
+    makeBrowserTimers();
+    setSlidingPanel(PanelSel);
 
     SetUpCentreGrid(reja, 320);
     ListSelFp->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {50, 6}, 27, ListSelFp));
@@ -157,9 +149,7 @@ TFIniPro::TFIniPro(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
     connect(ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
     connect(mapa, &RegionMap::clicked, this, &TFIniPro::mapaClick);
     connect(degradeMapa2, &ImageBox::mouseMoved, PanelMapa, &QWidget::hide);
-    connect(TimerEstrellas, &QTimer::timeout, this, &TFIniPro::TimerEstrellasTimer);
     connect(TimerParpadeo, &QTimer::timeout, this, &TFIniPro::TimerParpadeoTimer);
-    connect(TimerSlide, &QTimer::timeout, this, &TFIniPro::TimerSlideTimer);
     connect(BotLug, &QPushButton::clicked, this, &TFIniPro::BotLugClick);
     connect(BotRequisitos, &QPushButton::clicked, this, &TFIniPro::BotRequisitosClick);
     connect(BotAsig, &QPushButton::clicked, this, &TFIniPro::botAsigClick);
@@ -396,22 +386,11 @@ void TFIniPro::ListTitFPMouseUp(int item)
     TimerParpadeo->start();
 }
 
-void TFIniPro::TimerEstrellasTimer() { mapa->starTick(); }
-
 void TFIniPro::TimerParpadeoTimer()
 {
-    ++BlinkCount;
     const int t = SelectedBasicTitle;
-    PanelCarSel->setCaption(BlinkCount % 2 == 1 && validTitle(t)
-                                ? trimmedQ(BasicTitles[std::size_t(t)].view())
-                                : QString());
-    if (BlinkCount > 8) {
-        TimerParpadeo->stop();
-        BlinkCount = 0;
-    }
+    blinkTick(validTitle(t) ? trimmedQ(BasicTitles[std::size_t(t)].view()) : QString());
 }
-
-void TFIniPro::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, PanelSel); }
 
 void TFIniPro::mapaClick()
 {
@@ -452,23 +431,6 @@ void TFIniPro::mapaClick()
     ListSelLugFP->show();
 }
 
-void TFIniPro::fillGrid(const std::vector<CentreRow>& rows, int topRow)
-{
-    reja->clearContents();
-    reja->setRowCount(int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        reja->setItem(int(r), 0, new QTableWidgetItem(q(utf8Left(rows[r].first, 44))));
-        reja->setItem(int(r), 1, new QTableWidgetItem(q(rows[r].second)));
-    }
-    reja->clearSelection();
-    reja->setCurrentItem(nullptr);
-    // The grid lays itself out later (its panel is sliding in): give the scroll bar its range
-    // now, so that the top row holds.
-    QScrollBar* bar = reja->verticalScrollBar();
-    bar->setRange(0, std::max(int(rows.size()) - 1, 0));
-    bar->setValue(std::clamp(topRow, 0, bar->maximum()));
-}
-
 void TFIniPro::listCentresOfTitleInRegion()
 {
     const std::vector<CentreRow> rows =
@@ -485,9 +447,9 @@ void TFIniPro::listCentresOfTitleInRegion()
         fillGrid({{UIText(292), "", 0}}, 0);
         return;
     }
-    SlidePanel(TimerSlide, Slide, PanelSel, 0);
-    fillGrid(rows, 0);
-    SlidePanel(TimerSlide, Slide, PanelSel, 1);
+    slidePanel(false);
+    fillGrid(FirstColumnCut(rows, 44), 0);
+    slidePanel(true);
 }
 
 // ---- Sections ----------------------------------------------------------------------------------
@@ -563,269 +525,6 @@ void TFIniPro::BotTraClick()
         appendSection(3, UIText(199), JobLines(true));
     else
         showSection(UIText(199), JobLines(false));
-}
-
-// ---- Places view ---------------------------------------------------------------------------------
-
-void TFIniPro::BotLugClick()
-{
-    BrowseByPlace = 1;
-    BrowseByTitle = 0;
-    PanelEstrellas->show();
-    PanelSel->show();
-    PanelSelTit->show();
-    PanelSelTit->setCaption(UIText(190));
-    fillGrid({{"", "", 0}}, 0);
-    reja->show();
-    BotRetrocederFP->show();
-    PanelCarSel->show();
-    PanelCarSel->setCaption({});
-    for (QWidget* w : {static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListSelFp),
-                       static_cast<QWidget*>(Listsel), static_cast<QWidget*>(PanelSelTit0),
-                       static_cast<QWidget*>(ListTitFP), static_cast<QWidget*>(Labeltitulo),
-                       static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(BotLug),
-                       static_cast<QWidget*>(BotTra), static_cast<QWidget*>(BotAsig),
-                       static_cast<QWidget*>(BotRequisitos)})
-        w->hide();
-    mapa->resetPicture();
-    TimerEstrellas->stop();
-    FillProvinceCodes();
-}
-
-void TFIniPro::ListSelLugFPClick()
-{
-    BotRetrocederFP->show();
-    // One province, or a printout: the only province (or the province being printed); a town
-    // is always the clicked one.
-    int item = ListSelLugFP->currentRow() + 1;
-    if (PrintMode || (Places.TownStage == 0 && Places.ProvinceCount < 2))
-        item = 1;
-    if (item < 1)
-        return;
-    char letter = 0;
-    if (Places.TownStage == 0) {
-        int province = Places.FirstProvince + item - 1;
-        if (province == 35)
-            province = 34;
-        int list = 0;
-        if (!ProvinceCode(province, list, letter))
-            return;
-        Places.PlaceListCode = std::string(1, char('0' + list));
-    } else {
-        Places.SelectedTown = item;
-        letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
-        Places.PlaceListCode = Places.SavedPlaceList;
-    }
-    Places.PlaceListDigit = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0];
-    const std::string key = std::string(1, Places.PlaceListDigit) + letter;
-    Places.LongTownNames = std::any_of(std::begin(kLongTownKeys), std::end(kLongTownKeys),
-                                       [&](const char* k) { return key == k; });
-    if (Places.PlaceListDigit >= '1' && Places.PlaceListDigit <= '4')
-        listPlacesOfProvince(Places.PlaceListDigit - '0', letter, PrintMode != 0);
-}
-
-void TFIniPro::listPlacesOfProvince(int list, char letter, bool printing)
-{
-    const ListTable* centres = Lists.list(list);
-    if (!centres)
-        return;
-    const std::vector<std::int32_t> lines =
-        ProvinceCentreLines(list, letter, BasicPlaceTitles[std::size_t(list)], false, Lists);
-    const std::vector<Town> towns = TownsOf(list, lines, Places.LongTownNames != 0, Lists);
-    if (Places.TownStage == 0) {
-        Places.SavedPlaceLetter = std::string(1, letter);
-        Places.SavedPlaceList = Places.PlaceListCode;
-        const int p = ListSelLugFP->currentRow() + 1;
-        Places.SelectedPlaceName =
-            Places.ProvinceCount < 2
-                ? SingleProvinceName
-                : (p >= 1 && p <= ListSelLugFP->count() ? ListSelLugFP->item(p - 1)->text().toStdString()
-                                                        : std::string());
-        PanelCarSel->show();
-        PanelCarSel->setCaption(trimmedQ(Places.SelectedPlaceName));
-        reja->show();
-        ListSelLugFP->clear();
-        for (const Town& t : towns)
-            addItem(ListSelLugFP, q(t.name), kPlaceIcon);
-        ListSelLugFP->show();
-        Places.TownStage = 1;
-        return;
-    }
-    BotImprimir->show();
-    const int scrollLine =
-        Places.SelectedTown >= 1 && Places.SelectedTown <= int(towns.size())
-            ? towns[std::size_t(Places.SelectedTown) - 1].firstLine
-            : 0;
-    std::vector<CentreRow> rows;
-    int scrollRow = 0;
-    for (int i : lines) {
-        const ListText& line = (*centres)[std::size_t(i)];
-        const std::size_t centreRow = rows.size();
-        rows.push_back({"-" + CentreColumns(line, 2, 45), CentreColumns(line, 46, 54), 0});
-        const auto& row = BasicPlaceTitles[std::size_t(list)][std::size_t(i)];
-        for (int k = 1; k <= std::clamp(row[0], 0, kPlaceTitleCapacity); ++k) {
-            const int t = row[std::size_t(k)];
-            if (validTitle(t))  // a title outside the list is skipped
-                rows.push_back({BasicTitles[std::size_t(t)].str(), "", t});
-        }
-        if (rows.size() == centreRow + 1) {
-            rows.pop_back();
-            continue;
-        }
-        if (i == scrollLine)
-            scrollRow = int(centreRow);
-        rows.push_back({std::string(60, ' '), "", 0});
-    }
-    PanelCarSel->show();
-    PanelCarSel->setCaption(trimmedQ(Places.SelectedPlaceName));
-    PanelSelTit->show();
-    Listsel->hide();
-    reja->show();
-    SlidePanel(TimerSlide, Slide, PanelSel, 0);
-    fillGrid(rows, scrollRow);
-    SlidePanel(TimerSlide, Slide, PanelSel, 1);
-    if (printing)
-        for (const CentreRow& r : rows)
-            AppendLinesToPrint(TwoColumnPrintLines(r.first, 44, r.second));
-}
-
-// ---- Printing ----------------------------------------------------------------------------------
-
-void TFIniPro::BotImprimirClick()
-{
-    // Print mode holds for this handler only, whichever way it ends.
-    struct PrintModeGuard {
-        std::uint8_t& mode;
-        ~PrintModeGuard() { mode = 0; }
-    } guard{PrintMode};
-    PrintMode = 1;
-    PrintLineCount = 0;
-    BoldLines[0] = 0;
-    if (BrowseByPlace)
-        printPlace();
-    else
-        printTitle();
-}
-
-void TFIniPro::printPlace()
-{
-    // A province is printed once its towns are listed.
-    if (Places.TownStage != 1)
-        return;
-    PrintBuffer[0] = std::string(UIText(289)) + ": " + TrimTrailingBlanks(Places.SelectedPlaceName) +
-                     " - " + std::string(UIText(263));
-    ListSelLugFPClick();
-    BoldLines[0] = 0;
-    if (RunPrintDialog(this))
-        PrintLines(PrintBuffer, PrintLineCount, true, 10);
-}
-
-void TFIniPro::printTitle()
-{
-    if (!RegionChosen) {
-        desktop().showMessage(UIText(585));
-        return;
-    }
-    const int t = SelectedBasicTitle;
-    PrintBuffer[0] = (validTitle(t) ? TrimTrailingBlanks(BasicTitles[std::size_t(t)].view())
-                                    : std::string()) +
-                     " (" + std::string(UIText(263)) + ")";
-    BotRequisitosClick();
-    AppendPrintLine("");
-    botAsigClick();
-    AppendPrintLine("");
-    BotTraClick();
-    AppendPrintLine("");
-    const int places = AppendPrintLine(std::string(UIText(323)));
-    if (places > 0)
-        BoldLines[4] = places;
-    AppendPrintLine("***  " + RegionPrintName(SelectedRegion) + "  ***");
-    for (int r = 0; r < reja->rowCount(); ++r) {
-        auto cell = [&](int c) {
-            return reja->item(r, c) ? reja->item(r, c)->text().toStdString() : std::string();
-        };
-        AppendPrintLine(cell(0) + "  " + cell(1));
-    }
-    int bold = 4;
-    for (int i = 1; i <= PrintLineCount && bold < kBoldLineCapacity; ++i)
-        if (PrintBuffer[std::size_t(i)].view().substr(0, 3) == "***")
-            BoldLines[std::size_t(++bold)] = i;
-    BoldLines[0] = bold;
-
-    QFont courier(QStringLiteral("Courier New"), Listsel->font().pointSize());
-    courier.setStyleHint(QFont::TypeWriter);
-    Listsel->setFont(courier);
-    Listsel->clear();
-    for (int i = 1; i <= PrintLineCount; ++i)
-        Listsel->addItem(q(PrintBuffer[std::size_t(i)].view()));
-    Listsel->show();
-    reja->hide();
-    if (RunPrintDialog(this))
-        PrintLines(PrintBuffer, PrintLineCount, true, 10);
-}
-
-// ---- Back ----------------------------------------------------------------------------------------
-
-void TFIniPro::BotRetrocederFPClick()
-{
-    if (BrowseByPlace && Places.TownStage == 1 && Places.ProvinceCount > 1) {
-        Places.TownStage = 0;
-        fillGrid({{"", "", 0}}, 0);
-        ListSelLugFP->clear();
-        for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
-            addItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
-        ListSelLugFPClick();
-        return;
-    }
-    if (BrowseByPlace) {
-        Places.TownStage = 0;
-        fillGrid({}, 0);
-        for (QWidget* w : {static_cast<QWidget*>(reja), static_cast<QWidget*>(PanelSelTit),
-                           static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(BotImprimir),
-                           static_cast<QWidget*>(ListSelFp), static_cast<QWidget*>(PanelSelTit0),
-                           static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(ListSelLugFP),
-                           static_cast<QWidget*>(Listsel)})
-            w->hide();
-        mapa->resetPicture();
-        TimerEstrellas->stop();
-        if (!PanelEstrellas->isVisibleTo(this)) {
-            PanelEstrellas->show();
-            return;
-        }
-        PanelEstrellas->hide();
-        PanelMapa->hide();
-        BotRetrocederFP->hide();
-        PanelSel->hide();
-        ReturnFromSection(this);
-        return;
-    }
-    if (!ListSelFp->isVisibleTo(this)) {
-        Listsel->hide();
-        reja->hide();
-        fillGrid({}, 0);
-        for (QWidget* w : {static_cast<QWidget*>(ListSelFp), static_cast<QWidget*>(PanelSelTit0),
-                           static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
-                           static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(ListPreFam),
-                           static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(ListTitFP),
-                           static_cast<QWidget*>(Labeltitulo)})
-            w->show();
-        mapa->resetPicture();
-        TimerEstrellas->stop();
-        PanelEstrellas->hide();
-        return;
-    }
-    fillGrid({}, 0);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ListSelFp), static_cast<QWidget*>(PanelSelTit0),
-          static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
-          static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(PanelEstrellas),
-          static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(BotLug),
-          static_cast<QWidget*>(BotRequisitos), static_cast<QWidget*>(BotAsig),
-          static_cast<QWidget*>(BotTra), static_cast<QWidget*>(BotImprimir),
-          static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelMapa)})
-        w->hide();
-    TimerEstrellas->stop();
-    ReturnFromSection(this);
 }
 
 void TFIniPro::closeEvent(QCloseEvent* event)

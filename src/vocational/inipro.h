@@ -5,8 +5,7 @@
 // province with their basic titles), with the printouts of a title and of a province. It
 // reads its own copy of centre list 2, which the higher-level window does not rewrite.
 #include "shared/data/degreedata.h"
-#include "shared/slidepanel.h"
-#include "vocational/titlebrowser.h"
+#include "vocational/browserwindow.h"
 
 #include <QWidget>
 #include <array>
@@ -30,7 +29,7 @@ class ImageBox;
 class Panel;
 class RegionMap;
 
-class TFIniPro : public QWidget {
+class TFIniPro : public TitleBrowserWindow {
     Q_OBJECT
 public:
     explicit TFIniPro(QWidget* parent = nullptr);
@@ -38,13 +37,10 @@ public:
 
     // ---- Components ----
     ImageBox* degradeMapa2;
-    QLabel *LabelFPIp1, *LabelAno, *Labeltitulo, *PanelMapa;
-    Panel *PanelSelTit0, *PanelSelTit, *PanelCarSel, *PanelSel, *PanelEstrellas;
-    QListWidget *ListSelFp, *ListPreFam, *ListTitFP, *ListFPExpli, *Listsel, *ListSelLugFP;
-    QTableWidget* reja;
-    RegionMap* mapa;
+    QLabel *LabelFPIp1, *LabelAno, *Labeltitulo;
+    Panel *PanelSelTit0, *PanelSel;
+    QListWidget *ListSelFp, *ListPreFam, *ListTitFP, *ListFPExpli, *Listsel;
     GradientButton *BotLug, *BotRetrocederFP, *BotRequisitos, *BotAsig, *BotTra, *BotImprimir;
-    QTimer *TimerEstrellas, *TimerParpadeo, *TimerSlide;
 
     // ---- Tables built at creation ----
     std::array<FamilyGroup, 10> BasicFamilyGroups{};  // 1..9
@@ -63,10 +59,6 @@ public:
     std::uint8_t PrintMode = 0;
     std::uint8_t RegionChosen = 0;
     std::uint8_t ListClickLock = 0;
-    std::int32_t BlinkCount = 0;
-    std::string SingleProvinceName;
-    SlideState Slide;
-    PlaceBrowseState Places;
 
     // ---- Creation ----
     void FormCreate();
@@ -78,9 +70,7 @@ public:
     void ListTitFPMouseMove(int y);
     void ListTitFPMouseUp(int item);
     void mapaClick();
-    void TimerEstrellasTimer();
     void TimerParpadeoTimer();
-    void TimerSlideTimer();
 
     // ---- Sections ----
     void BotRequisitosClick();
@@ -109,7 +99,6 @@ private:
     void buildFamilyGroups();
     void listCentresOfTitleInRegion();
     void listPlacesOfProvince(int list, char letter, bool printing);
-    void fillGrid(const std::vector<CentreRow>& rows, int topRow);
     void showSection(const QString& caption, const std::vector<std::string>& lines);
     void appendSection(int entry, const QString& name, const std::vector<std::string>& lines);
     void printTitle();

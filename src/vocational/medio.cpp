@@ -506,103 +506,7 @@ void TForm3::botAsigClick()
     showSection(MediumSubjectsOnScreen(SelectedMediumTitle));
 }
 
-// ---- Back and leaving ------------------------------------------------------------------------------
-
-void TForm3::BotRetrocederFPClick()
-{
-    degradeMapa2->show();
-    PrintMode = 0;
-    if (BrowseByPlace) {
-        if (Places.TownStage == 1 && Places.ProvinceCount >= 2) {
-            Places.TownStage = 0;
-            emptyGrid();
-            ListSelLugFP->clear();
-            for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
-                addItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), 5);
-            ListSelLugFPClick();
-            return;
-        }
-        if (Places.ProvinceCount == 1)
-            Places.TownStage = 0;
-        if (!PanelEstrellas->isVisibleTo(this)) {
-            for (QWidget* w :
-                 {static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(BotImprimir),
-                  static_cast<QWidget*>(BotTodoFP), static_cast<QWidget*>(mapac),
-                  static_cast<QWidget*>(mapam), static_cast<QWidget*>(listBarcelona),
-                  static_cast<QWidget*>(BotCerrar), static_cast<QWidget*>(PanelSelec),
-                  static_cast<QWidget*>(reja), static_cast<QWidget*>(listSelFP),
-                  static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel)})
-                w->hide();
-            setPanelCarSel({});
-            setPanelSelTit({});
-            emptyGrid();
-            PanelEstrellas->show();
-            ShowAllLevels = 0;
-            SubMapCActive = SubMapMActive = 0;
-            return;
-        }
-        botTit2->show();
-        botLug2->show();
-        botSalir->show();
-        mapa->resetPicture();
-        TimerEstrellas->stop();
-        for (QWidget* w :
-             {static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
-              static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(mapac),
-              static_cast<QWidget*>(mapam), static_cast<QWidget*>(listBarcelona),
-              static_cast<QWidget*>(BotCerrar), static_cast<QWidget*>(PanelMapa),
-              static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(reja),
-              static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
-              static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelSelec),
-              static_cast<QWidget*>(listSelFP)})
-            w->hide();
-        emptyGrid();
-        reja->setCursor(Qt::ArrowCursor);
-        RowTitlesValid = 0;
-        BrowseByPlace = 0;
-        return;
-    }
-    if (!PanelEstrellas->isVisibleTo(this)) {
-        ListPreFam->hide();
-        ListPreFam->resize(ListPreFam->width(), kTallList);
-        for (QWidget* w :
-             {static_cast<QWidget*>(ListTit), static_cast<QWidget*>(BotPuesto),
-              static_cast<QWidget*>(botRequisitos), static_cast<QWidget*>(botAsig),
-              static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
-              static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-              static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
-              static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(PanelMapa),
-              static_cast<QWidget*>(PanelSelec), static_cast<QWidget*>(listSelFP),
-              static_cast<QWidget*>(reja), static_cast<QWidget*>(Labeltitulo),
-              static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelSelTit),
-              static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(PanelImp)})
-            w->hide();
-        PrintRegionChoice = 0;
-        botTit2->show();
-        botLug2->show();
-        botSalir->show();
-        return;
-    }
-    for (QWidget* w :
-         {static_cast<QWidget*>(reja), static_cast<QWidget*>(LabAyuGM),
-          static_cast<QWidget*>(HeliPeque), static_cast<QWidget*>(botRequisitos),
-          static_cast<QWidget*>(BotPuesto), static_cast<QWidget*>(botAsig),
-          static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
-          static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-          static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
-          static_cast<QWidget*>(PanelImp)})
-        w->hide();
-    PrintRegionChoice = 0;
-    mapa->resetPicture();
-    TimerEstrellas->stop();
-    PanelEstrellas->hide();
-    PanelMapa->hide();
-    listSelFP->hide();
-    ListPreFam->show();
-    ListTit->show();
-    Labeltitulo->show();
-    GroupMode = 0;
-}
+// ---- Leaving ------------------------------------------------------------------------------------
 
 void TForm3::botSalirClick()
 {
@@ -660,12 +564,7 @@ void TForm3::mouseMoveEvent(QMouseEvent* event)
 
 void TForm3::TimerParpadeoTimer()
 {
-    ++BlinkCount;
-    setPanelCarSel(BlinkCount % 2 == 1 ? q(MediumTitleName(SelectedMediumTitle)) : QString());
-    if (BlinkCount > 8) {
-        TimerParpadeo->stop();
-        BlinkCount = 0;
-    }
+    blinkTick(q(MediumTitleName(SelectedMediumTitle)));
 }
 
 void TForm3::heliTimer()

@@ -29,14 +29,8 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-
-void addPlace(QListWidget* list, const QString& text)
-{
-    auto* item = new QListWidgetItem(text);
-    item->setData(kIconRole, 5);
-    list->addItem(item);
-}
-
+constexpr int kPlaceIcon = 5;
+constexpr int kTallList = 301;
 
 }  // namespace
 
@@ -88,7 +82,7 @@ void TForm3::mapaClick()
     }
     ListSelLugFP->clear();
     for (int k = 1; k <= std::min(Places.ProvinceCount, 100); ++k)
-        addPlace(ListSelLugFP, q(WorkList1[std::size_t(k)].view()));
+        AddIconItem(ListSelLugFP, q(WorkList1[std::size_t(k)].view()), kPlaceIcon);
     if (SubMapCActive)
         mapac->show();
     else if (SubMapMActive)
@@ -233,6 +227,104 @@ void TForm3::rejaDblClick(int row)
     ListPreFam->hide();
     ListTit->hide();
     Labeltitulo->hide();
+}
+
+// ---- Back ---------------------------------------------------------------------------------------------
+
+void TForm3::BotRetrocederFPClick()
+{
+    degradeMapa2->show();
+    PrintMode = 0;
+    if (BrowseByPlace) {
+        if (Places.TownStage == 1 && Places.ProvinceCount >= 2) {
+            Places.TownStage = 0;
+            emptyGrid();
+            ListSelLugFP->clear();
+            for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
+                AddIconItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
+            ListSelLugFPClick();
+            return;
+        }
+        if (Places.ProvinceCount == 1)
+            Places.TownStage = 0;
+        if (!PanelEstrellas->isVisibleTo(this)) {
+            for (QWidget* w :
+                 {static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(BotImprimir),
+                  static_cast<QWidget*>(BotTodoFP), static_cast<QWidget*>(mapac),
+                  static_cast<QWidget*>(mapam), static_cast<QWidget*>(listBarcelona),
+                  static_cast<QWidget*>(BotCerrar), static_cast<QWidget*>(PanelSelec),
+                  static_cast<QWidget*>(reja), static_cast<QWidget*>(listSelFP),
+                  static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel)})
+                w->hide();
+            setPanelCarSel({});
+            setPanelSelTit({});
+            emptyGrid();
+            PanelEstrellas->show();
+            ShowAllLevels = 0;
+            SubMapCActive = SubMapMActive = 0;
+            return;
+        }
+        botTit2->show();
+        botLug2->show();
+        botSalir->show();
+        mapa->resetPicture();
+        TimerEstrellas->stop();
+        for (QWidget* w :
+             {static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
+              static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(mapac),
+              static_cast<QWidget*>(mapam), static_cast<QWidget*>(listBarcelona),
+              static_cast<QWidget*>(BotCerrar), static_cast<QWidget*>(PanelMapa),
+              static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(reja),
+              static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
+              static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelSelec),
+              static_cast<QWidget*>(listSelFP)})
+            w->hide();
+        emptyGrid();
+        reja->setCursor(Qt::ArrowCursor);
+        RowTitlesValid = 0;
+        BrowseByPlace = 0;
+        return;
+    }
+    if (!PanelEstrellas->isVisibleTo(this)) {
+        ListPreFam->hide();
+        ListPreFam->resize(ListPreFam->width(), kTallList);
+        for (QWidget* w :
+             {static_cast<QWidget*>(ListTit), static_cast<QWidget*>(BotPuesto),
+              static_cast<QWidget*>(botRequisitos), static_cast<QWidget*>(botAsig),
+              static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
+              static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+              static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
+              static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(PanelMapa),
+              static_cast<QWidget*>(PanelSelec), static_cast<QWidget*>(listSelFP),
+              static_cast<QWidget*>(reja), static_cast<QWidget*>(Labeltitulo),
+              static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelSelTit),
+              static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(PanelImp)})
+            w->hide();
+        PrintRegionChoice = 0;
+        botTit2->show();
+        botLug2->show();
+        botSalir->show();
+        return;
+    }
+    for (QWidget* w :
+         {static_cast<QWidget*>(reja), static_cast<QWidget*>(LabAyuGM),
+          static_cast<QWidget*>(HeliPeque), static_cast<QWidget*>(botRequisitos),
+          static_cast<QWidget*>(BotPuesto), static_cast<QWidget*>(botAsig),
+          static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
+          static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+          static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
+          static_cast<QWidget*>(PanelImp)})
+        w->hide();
+    PrintRegionChoice = 0;
+    mapa->resetPicture();
+    TimerEstrellas->stop();
+    PanelEstrellas->hide();
+    PanelMapa->hide();
+    listSelFP->hide();
+    ListPreFam->show();
+    ListTit->show();
+    Labeltitulo->show();
+    GroupMode = 0;
 }
 
 }  // namespace tavrino

@@ -289,6 +289,13 @@ std::vector<Town> TownsOf(int list, const std::vector<std::int32_t>& lines, bool
     return towns;
 }
 
+std::vector<CentreRow> FirstColumnCut(std::vector<CentreRow> rows, int chars)
+{
+    for (CentreRow& r : rows)
+        r.first = std::string(utf8Left(r.first, std::size_t(std::max(chars, 0))));
+    return rows;
+}
+
 int HeadingOfTitle(const HeadingLines& lines, int count, int title)
 {
     int heading = 0;

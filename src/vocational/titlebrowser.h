@@ -55,6 +55,8 @@ struct CentreRow {
     std::string second;
     std::int32_t title = 0;
 };
+// The rows with their first column cut to its first chars characters.
+std::vector<CentreRow> FirstColumnCut(std::vector<CentreRow> rows, int chars);
 
 // Characters from..to (1-based) of a centre line, as stored (padded).
 std::string CentreColumns(const ListText& line, int from, int to);

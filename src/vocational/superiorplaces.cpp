@@ -1,0 +1,374 @@
+// The higher-level window's way back, its places views (where a title is taught, browsing by
+// region, province or sub-map area, town and centre) and its two printouts.
+#include "vocational/superior.h"
+
+#include "shared/data/codes.h"
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "shared/desktop.h"
+#include "shared/frame.h"
+#include "shared/printing.h"
+#include "vocational/browserdraw.h"
+#include "vocational/superiorviews.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace tavrino {
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+constexpr int kTallList = 301;
+
+}  // namespace
+
+// ---- Back ---------------------------------------------------------------------------------------------
+
+void TForm8::hidePlaceMaps()
+{
+    for (QWidget* w : {static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+                       static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar)})
+        w->hide();
+}
+
+void TForm8::BotRetrocederFPClick()
+{
+    PrintMode = 0;
+    setPanelSelTit({});
+    BotImprimir->hide();
+    auto oneEmptyRow = [this] { fillGrid({{"", "", 0}}, 0); };
+    if (Places.TownStage == 1) {
+        Places.TownStage = 0;
+        ListSelLugFP->clear();
+        oneEmptyRow();
+        for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
+            AddIconItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), 5);
+        return;
+    }
+    if (HigherByPlace == 0) {
+        reja->hide();
+        PanelEstadistica->hide();
+        oneEmptyRow();
+        if (!PanelEstrellas->isVisibleTo(this)) {
+            ListPreFam->resize(ListPreFam->width(), kTallList);
+            for (QWidget* w : {static_cast<QWidget*>(listSelFP), static_cast<QWidget*>(ListTitFP),
+                               static_cast<QWidget*>(Labeltitulo), static_cast<QWidget*>(PanelFpTit),
+                               static_cast<QWidget*>(BotRetrocederFP)})
+                w->hide();
+            setPanelCarSel({});
+            setPanelSelTit({});
+            // The title view's panel and caption bars leave with it.
+            PanelSel->hide();
+            PanelSelTit->hide();
+            PanelCarSel->hide();
+            PanelFP->show();
+            LabelFP1->show();
+        } else {
+            PanelEstrellas->hide();
+            mapa->resetPicture();
+            TimerEstrellas->stop();
+            mapam->hide();
+            mapac->hide();
+            listBarcelona->hide();
+            BotCerrar->hide();
+            PanelImp->hide();
+            PrintRegionChoice = 0;
+            PanelFpTit->show();
+            listSelFP->show();
+        }
+        return;
+    }
+    if (!PanelEstrellas->isVisibleTo(this)) {
+        reja->hide();
+        PanelEstrellas->show();
+        hidePlaceMaps();
+        ListSelLugFP->hide();
+        oneEmptyRow();
+        setPanelCarSel({});
+        setPanelSelTit({});
+        BotInternetC->hide();
+        botTodaFP->hide();
+        ShowAllLevels = 0;
+        botTodaFP->setText(UIText(391));
+        SubMapCActive = SubMapMActive = 0;
+        return;
+    }
+    RowTitlesValid = 0;
+    reja->setCursor(Qt::ArrowCursor);
+    hidePlaceMaps();
+    PanelEstrellas->hide();
+    mapa->resetPicture();
+    TimerEstrellas->stop();
+    PanelSel->hide();
+    PanelSelTit->hide();
+    PanelCarSel->hide();
+    setPanelCarSel({});
+    setPanelSelTit({});
+    reja->hide();
+    PanelFP->show();
+    LabelFP1->show();
+    BotRetrocederFP->hide();
+    HigherByPlace = 0;
+}
+
+// ---- Places -----------------------------------------------------------------------------------------
+
+void TForm8::MenuFpTit1Click()
+{
+    MarkSectionButton(MenuFpTit1);
+    PrintMode = 0;
+    listSelFP->clear();
+    setPanelSelTit({});  // no section is shown any more
+    PanelEstrellas->show();
+    ComputeRegionStars(HigherPlaceTitles, SelectedHigherTitle, RegionStars);
+    mapa->resetPicture();
+    TimerEstrellas->start();
+    ShowTitleSection(1, false);
+}
+
+void TForm8::mapaClick()
+{
+    const int r = RegionUnderMouse;
+    if (r < 1 || r > kRegionCount)
+        return;
+    SelectedRegion = r;
+    PanelMapa->hide();
+    if (takeRegionForPrint(r))
+        return;
+    const std::vector<std::string> lines = GatherRegionProvinces(Places, r);
+    if (HigherByPlace == 0) {
+        showRegionCentres();
+        return;
+    }
+    Places.TownStage = 0;
+    PanelEstrellas->hide();
+    mapac->hide();
+    mapam->hide();
+    BotInternetC->show();
+    botTodaFP->show();
+    SubMapCActive = r == 9;
+    SubMapMActive = r == 13;
+    SelectedAreaC = SelectedAreaM = 0;
+    ListSelLugFP->clear();
+    for (const std::string& l : lines)
+        AddIconItem(ListSelLugFP, q(l), 5);
+    if (!SubMapCActive && !SubMapMActive)
+        ListSelLugFP->show();
+    if (SubMapCActive)
+        mapac->show();
+    if (SubMapMActive)
+        mapam->show();
+}
+
+void TForm8::showRegionCentres()
+{
+    const std::vector<CentreRow> rows =
+        CentresOfTitleInRegion(Places, HigherPlaceTitles, SelectedHigherTitle, true);
+    setPanelSelTit(UIText(323));
+    showCentresOfTitle(rows);
+}
+
+void TForm8::MenuFP2Click()
+{
+    HigherBrowsingActive = 1;
+    HigherByPlace = 1;
+    ListPreFam->hide();
+    listSelFP->hide();
+    ListTitFP->hide();
+    Labeltitulo->hide();
+    reja->hide();
+    PanelSelTit->show();
+    PanelCarSel->show();
+    setPanelSelTit({});
+    setPanelCarSel({});
+    PanelSel->show();
+    FillProvinceCodes();
+    PanelFpTit->hide();
+    PanelFP->hide();
+    LabelFP1->hide();
+    TimerEstrellas->stop();
+    mapa->resetPicture();
+    PanelEstrellas->show();
+    BotRetrocederFP->show();
+    reja->setCursor(Qt::PointingHandCursor);
+    RowTitlesValid = 1;
+    Places.TownStage = 0;
+}
+
+void TForm8::ListSelLugFPClick()
+{
+    const int p = ListSelLugFP->currentRow() + 1;
+    // Nothing chosen: nothing to list, unless the level button asks for the towns again.
+    const bool relistTowns = Places.TownStage == 1 && ForceTownList;
+    if (p == 0 && !SubMapCActive && !SubMapMActive && !relistTowns)
+        return;
+    if ((SubMapMActive && SelectedAreaM == 0) || (SubMapCActive && SelectedAreaC == 0))
+        return;
+    BotImprimir->show();
+    setPanelSelTit(ShowAllLevels ? UIText(391) : UIText(392));
+    botTodaFP->setText(ShowAllLevels ? UIText(392) : UIText(391));
+    choosePlace(p, false);
+}
+
+const PlaceTitleTables& TForm8::levelPlaceTitles() const { return HigherPlaceTitles; }
+
+std::vector<CentreRow> TForm8::levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
+                                              bool allLevels, int topLine, int* topRow) const
+{
+    return PlaceCentreRows(list, lines, allLevels, topLine, topRow);
+}
+
+void TForm8::botTodaFPMouseUp()
+{
+    ForceTownList = 1;
+    ShowAllLevels = !ShowAllLevels;
+    fillGrid({{"", "", 0}}, 0);
+    ListSelLugFPClick();
+}
+
+void TForm8::BotInternetCMouseUp()
+{
+    const int r = SelectedRegion;
+    if (r < 1 || r > std::min(RegionWebAddressCount, kListCapacity))
+        return;
+    const std::string address = TrimTrailingBlanks(RegionWebAddresses[std::size_t(r)].view());
+    if (!address.empty())
+        desktop().openUrl(QUrl(QStringLiteral("http://") + q(address)));
+}
+
+void TForm8::rejaDblClick(int row)
+{
+    if (!RowTitlesValid || row < 0 || row >= int(TitleOfRow.size()) || TitleOfRow[std::size_t(row)] == 0)
+        return;
+    PendingTitle = TitleOfRow[std::size_t(row)];
+    PendingTitleFlag = 1;
+    setPanelSelTit({});
+    for (QWidget* w : {static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(ListSelLugFP),
+                       static_cast<QWidget*>(BotInternetC), static_cast<QWidget*>(botTodaFP),
+                       static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+                       static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
+                       static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(reja),
+                       static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelFP)})
+        w->hide();
+    LabelFP1->hide();
+    mapa->resetPicture();
+    Places.TownStage = 0;
+    SubMapCActive = SubMapMActive = 0;
+    PanelSel->show();
+    PanelSelTit->show();
+    listSelFP->show();
+    HigherBrowsingActive = 1;
+    PrintRegionChoice = 0;
+    HigherByPlace = 0;
+    reja->setCursor(Qt::ArrowCursor);
+    RowTitlesValid = 0;
+    SelectHigherTitle();
+    PendingTitleFlag = 0;
+    // "Other titles of the family" shows the open title's family, with the title selected.
+    showFamilyOfTitle(SelectedHigherTitle);
+    for (QWidget* w : {static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListTitFP),
+                       static_cast<QWidget*>(Labeltitulo)})
+        w->hide();
+}
+
+// ---- Printing -------------------------------------------------------------------------------------
+
+void TForm8::buildTitleSheet()
+{
+    const TitleSheet sheet = BuildTitleSheet(SelectedHigherTitle, regionsToPrint(), Places);
+    if (PrintLineCount <= 150 || sheet.regionsListed != kRegionCount) {
+        previewAndPrint();
+        return;
+    }
+    openRegionChoice();
+    PanelFpTit->hide();
+    PanelFP->hide();
+    LabelFP1->hide();
+}
+
+void TForm8::MenuFpTit5Click()
+{
+    MarkSectionButton(MenuFpTit5);
+    HigherBrowsingActive = 1;
+    PrintMode = 1;
+    buildTitleSheet();
+}
+
+void TForm8::previewAndPrint()
+{
+    showPrintPreview(10 + FontSizeCorrection);
+    MarkRegionHeadingsBold();
+    if (RunPrintDialog(this))
+        PrintColumns(PrintBuffer, PrintLineCount, true);
+}
+
+void TForm8::ListImpClick(int item)
+{
+    dropRegionFromPrint(item - 1);
+}
+
+void TForm8::BotAceptarClick()
+{
+    PanelImp->hide();
+    PanelFpTit->show();
+    hidePlaceMaps();
+    PanelEstrellas->hide();
+    mapa->resetPicture();
+    PrintRegionCount = ListImp->count();
+    ListImp->clear();
+    MenuFpTit5Click();
+}
+
+void TForm8::BotRetroClick()
+{
+    PanelImp->hide();
+    PrintRegionChoice = 0;
+}
+
+void TForm8::BotImprimirClick()
+{
+    if (Places.TownStage != 1 && !SubMapCActive && !SubMapMActive)
+        return;
+    if ((SubMapCActive && SelectedAreaC == 0) || (SubMapMActive && SelectedAreaM == 0))
+        return;
+    const char letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
+    Places.PlaceListCode = Places.SavedPlaceList;
+    std::string name = TrimTrailingBlanks(Places.SelectedPlaceName);
+    int list = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0] - '0';
+    if (SubMapCActive) {
+        list = 4;
+        RegionUnderMouse = SelectedAreaC;
+        name = SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))];
+    }
+    if (SubMapMActive) {
+        list = 2;
+        name = "Madrid";
+    }
+    PrintBuffer[0] = std::string(UIText(289)) + ": " + name;
+    PrintLineCount = 0;
+    if (list < 1 || list > 4)
+        return;
+    listPlacesOfProvince(list, letter, true);
+    // Each line is the first column padded to 44 characters and the second column (a longer
+    // first column takes lines of its own); the centres are bold.
+    BoldLines[0] = 0;
+    for (int i = 1; i <= PrintLineCount; ++i)
+        if (PrintBuffer[std::size_t(i)].at(1) == '-' && BoldLines[0] < kBoldLineCapacity)
+            BoldLines[std::size_t(++BoldLines[0])] = i;
+    if (RunPrintDialog(this))
+        PrintColumns(PrintBuffer, PrintLineCount, true);
+}
+
+}  // namespace tavrino
