@@ -175,7 +175,7 @@ private slots:
         QTest::newRow("mapac") << "mapac" << QByteArray("bmp") << QSize(281, 220);
         QTest::newRow("mapam") << "mapam" << QByteArray("bmp") << QSize(281, 220);
         QTest::newRow("chica.bmp") << "chica.bmp" << QByteArray("bmp") << QSize(90, 120);
-        QTest::newRow("parte") << "parte" << QByteArray("bmp") << QSize(225, 305);
+        QTest::newRow("parte") << "parte" << QByteArray("bmp") << QSize(225, 375);
         QTest::newRow("heli.bmp") << "heli.bmp" << QByteArray("bmp") << QSize(83, 28);
         QTest::newRow("rotulon.bmp") << "rotulon.bmp" << QByteArray("bmp") << QSize(97, 42);
         QTest::newRow("fondo.jpg") << "fondo.jpg" << QByteArray("jpeg") << QSize(1330, 750);

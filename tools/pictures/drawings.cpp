@@ -225,34 +225,40 @@ QImage drawHelpCharacter()
 
 QImage drawMenuTile()
 {
-    // The main window tiles this picture from (0, 0): its columns are 225 wide and its rows
-    // 305 high, so tile column c holds menu entry c of the upper row (labels at tile x 72,
-    // y 90-134) and, one tile lower, entry c of the lower row (tile x 69-179, y 175-256).
-    // Each entry gets a card of its own: an upper one and a lower one in every tile, apart
-    // from each other and from the tile's edges (the exit sign and the back button stand
-    // between the rows, on the plain background).
-    return painted(225, 305, kTileTop, [](QPainter &p) {
-        p.fillRect(QRect(0, 0, 225, 305), vertical(0, 305, kTileTop, kTileBottom));
-        const QRectF cards[] = {QRectF(50, 72, 128, 82), QRectF(48, 164, 156, 104)};
-        for (const QRectF &card : cards) {
-            p.setPen(Qt::NoPen);
-            for (int k = 5; k >= 1; --k) {
-                p.setBrush(QColor(60, 100, 110, 10));
-                p.drawRoundedRect(card.translated(1.5, 2.5).adjusted(-k, -k, k, k), 14 + k, 14 + k);
-            }
-            p.setBrush(vertical(int(card.top()), int(card.bottom()), QColor(255, 253, 247),
-                                QColor(244, 250, 243)));
-            p.setPen(QPen(QColor(190, 214, 214), 1));
-            p.drawRoundedRect(card, 14, 14);
-            // A gentle arc across the top of the card.
-            QPainterPath arc;
-            const double l = card.left() + 14, r = card.right() - 14, t = card.top() + 10;
-            arc.moveTo(l, t + 6);
-            arc.quadTo((l + r) / 2, t - 4, r, t + 6);
-            p.setPen(QPen(QColor(240, 200, 140, 110), 2.5, Qt::SolidLine, Qt::RoundCap));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(arc);
+    // The main window (1330 x 750) tiles this picture from (0, 0) and zooms one copy of it
+    // out of the chosen entry's column. At 375 rows the window holds exactly two rows of
+    // copies and no part-row: copy row 1 carries the upper menu entries (labels at y 90-134)
+    // and row 2 the lower ones (labels at y 480-561, so y 105-186 in the copy). One card per
+    // copy, at y 76-200, holds both places, so each entry stands on a card of its own and no
+    // card is left empty. Across, the labels take x 69-179 of their 225-wide column; the card
+    // (shadow included) ends before x 205, where the window cuts its sixth column. The exit
+    // sign and the back button (y 312-354) stand on the plain band between the rows. The
+    // background runs from one colour at the top to another in the middle and back, so the
+    // copies meet without a seam.
+    return painted(225, 375, kTileTop, [](QPainter &p) {
+        QLinearGradient band(0, 0, 0, 375);
+        band.setColorAt(0, kTileTop);
+        band.setColorAt(0.5, kTileBottom);
+        band.setColorAt(1, kTileTop);
+        p.fillRect(QRect(0, 0, 225, 375), band);
+        const QRectF card(50, 76, 144, 124);
+        p.setPen(Qt::NoPen);
+        for (int k = 5; k >= 1; --k) {
+            p.setBrush(QColor(60, 100, 110, 10));
+            p.drawRoundedRect(card.translated(1.5, 2.5).adjusted(-k, -k, k, k), 14 + k, 14 + k);
         }
+        p.setBrush(vertical(int(card.top()), int(card.bottom()), QColor(255, 253, 247),
+                            QColor(244, 250, 243)));
+        p.setPen(QPen(QColor(190, 214, 214), 1));
+        p.drawRoundedRect(card, 14, 14);
+        // A gentle arc across the top of the card.
+        QPainterPath arc;
+        const double l = card.left() + 14, r = card.right() - 14, t = card.top() + 6;
+        arc.moveTo(l, t + 5);
+        arc.quadTo((l + r) / 2, t - 3, r, t + 5);
+        p.setPen(QPen(QColor(240, 200, 140, 110), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
     });
 }
 
