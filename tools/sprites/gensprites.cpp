@@ -264,17 +264,22 @@ void icon(QPainter& p, int i)
     case 0:  // gear: mechanical manufacturing
         gear(p, {15, 15}, 12, QColor(0x8a, 0x9b, 0xab));
         break;
-    case 1: {  // leaf: agriculture
+    case 1: {  // leaf under a magnifier: agriculture and nature, and the scientific itinerary
         QPainterPath leaf;
-        leaf.moveTo(5, 25);
-        leaf.cubicTo(4, 8, 16, 3, 26, 4);
-        leaf.cubicTo(27, 15, 20, 27, 5, 25);
+        leaf.moveTo(3, 23);
+        leaf.cubicTo(2, 9, 12, 3, 21, 3);
+        leaf.cubicTo(22, 12, 16, 23, 3, 23);
         p.setBrush(QColor(0x4c, 0xaf, 0x50));
         p.setPen(pen(QColor(0x2e, 0x7d, 0x32), 1.2));
         p.drawPath(leaf);
-        p.drawLine(QPointF(5, 25), QPointF(21, 9));
-        p.drawLine(QPointF(12, 18), QPointF(12, 11));
-        p.drawLine(QPointF(16, 14), QPointF(22, 15));
+        p.drawLine(QPointF(3, 23), QPointF(17, 8));
+        p.drawLine(QPointF(9, 17), QPointF(9, 11));
+        p.drawLine(QPointF(12, 14), QPointF(17, 15));
+        p.setPen(pen(QColor(0x45, 0x5a, 0x64), 3));
+        p.drawLine(QPointF(23.5, 23.5), QPointF(28, 28));
+        p.setPen(pen(QColor(0x45, 0x5a, 0x64), 1.6));
+        p.setBrush(QColor(0xb3, 0xe5, 0xfc, 150));
+        p.drawEllipse(QPointF(19.5, 19.5), 5.5, 5.5);
         break;
     }
     case 2:  // sheet with lines: administration
@@ -352,21 +357,30 @@ void icon(QPainter& p, int i)
         p.drawEllipse(QPointF(9, 22), 3, 3);
         p.drawEllipse(QPointF(21, 22), 3, 3);
         break;
-    case 9: {  // palette: arts and crafts
+    case 9: {  // palette and ball: arts and crafts, and the sports itinerary
         QPainterPath pal;
-        pal.addEllipse(QRectF(3, 5, 25, 20));
+        pal.addEllipse(QRectF(1, 2, 22, 17));
         QPainterPath hole;
-        hole.addEllipse(QRectF(17, 16, 6, 5));
+        hole.addEllipse(QRectF(13, 11, 5, 4));
         p.setBrush(QColor(0xd7, 0xb8, 0x8c));
         p.drawPath(pal.subtracted(hole));
         p.setPen(Qt::NoPen);
         const QColor dots[] = {QColor(0xe5, 0x39, 0x35), QColor(0x1e, 0x88, 0xe5), QColor(0xfd, 0xd8, 0x35),
                                QColor(0x43, 0xa0, 0x47)};
-        const QPointF at[] = {{9, 11}, {15, 9}, {21, 11}, {9, 18}};
+        const QPointF at[] = {{6, 8}, {11, 6}, {17, 7}, {6, 14}};
         for (int k = 0; k < 4; ++k) {
             p.setBrush(dots[k]);
-            p.drawEllipse(at[k], 2.6, 2.6);
+            p.drawEllipse(at[k], 2.2, 2.2);
         }
+        // a basketball at the lower right
+        p.setBrush(QColor(0xfb, 0x8c, 0x00));
+        p.setPen(pen(QColor(0x5d, 0x2c, 0x0c), 1.2));
+        p.drawEllipse(QPointF(21.5, 21.5), 7, 7);
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(14.5, 21.5), QPointF(28.5, 21.5));
+        p.drawLine(QPointF(21.5, 14.5), QPointF(21.5, 28.5));
+        p.drawArc(QRectF(11, 15.5, 7, 12), -60 * 16, 120 * 16);
+        p.drawArc(QRectF(25, 15.5, 7, 12), 120 * 16, 120 * 16);
         break;
     }
     case 10:  // magnifier over a place mark: looking for centres
@@ -448,19 +462,28 @@ void icon(QPainter& p, int i)
                                   << QPointF(27, 19) << QPointF(19, 19) << QPointF(19, 27) << QPointF(11, 27)
                                   << QPointF(11, 19) << QPointF(3, 19) << QPointF(3, 11) << QPointF(11, 11));
         break;
-    case 17:  // microscope
-        p.setBrush(QColor(0x5c, 0x6b, 0xc0));
-        p.save();
-        p.translate(14, 11);
-        p.rotate(-30);
-        p.drawRoundedRect(QRectF(-3, -9, 6, 16), 1.5, 1.5);
-        p.restore();
+    case 17: {  // blackboard and a pupil: the educational and social itinerary
+        p.setPen(pen(QColor(0x8d, 0x6e, 0x63), 1.5));
+        p.setBrush(QColor(0x2e, 0x7d, 0x32));
+        p.drawRect(QRectF(2, 3, 22, 15));
+        p.setPen(pen(Qt::white, 1.2));
+        // "a b c" in chalk
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(7, 11), 2, 2);
+        p.drawLine(QPointF(9, 9), QPointF(9, 13));
+        p.drawLine(QPointF(12, 7), QPointF(12, 13));
+        p.drawEllipse(QPointF(14, 11), 2, 2);
+        p.drawArc(QRectF(17, 9, 4, 4), 45 * 16, 270 * 16);
+        // the pupil in front of the board
+        p.setPen(pen(QColor(0x6d, 0x2c, 0x0c), 1));
+        p.setBrush(QColor(0xff, 0xcc, 0x80));
+        p.drawEllipse(QPointF(23, 17), 3.5, 3.5);
+        p.setBrush(QColor(0xe9, 0x1e, 0x63));
+        p.drawPie(QRectF(16, 21, 14, 14), 0, 180 * 16);
         p.setPen(pen(ink, 2));
-        p.drawLine(QPointF(17, 17), QPointF(21, 24));
-        p.drawLine(QPointF(9, 20), QPointF(17, 20));
-        p.setPen(pen(ink, 3));
-        p.drawLine(QPointF(6, 27), QPointF(25, 27));
+        p.drawLine(QPointF(2, 27), QPointF(15, 27));
         break;
+    }
     case 18:  // chef's hat: hospitality and tourism
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(10, 11), 6, 6);
@@ -607,17 +630,29 @@ void icon(QPainter& p, int i)
         p.setPen(pen(QColor(0xfd, 0xd8, 0x35), 2.5));
         p.drawLine(QPointF(20, 28), QPointF(28, 19));
         break;
-    case 28:  // house with crane: building
-        p.setBrush(QColor(0xff, 0xb3, 0x00));
-        p.drawRect(QRectF(4, 15, 14, 12));
-        p.setBrush(QColor(0xd8, 0x43, 0x15));
-        p.drawPolygon(QPolygonF() << QPointF(2, 16) << QPointF(11, 7) << QPointF(20, 16));
-        p.setPen(pen(QColor(0xf9, 0xa8, 0x25), 2));
-        p.drawLine(QPointF(24, 27), QPointF(24, 4));
-        p.drawLine(QPointF(16, 4), QPointF(28, 4));
-        p.setPen(pen(ink, 1));
-        p.drawLine(QPointF(18, 4), QPointF(18, 10));
+    case 28: {  // plan of a house and a pencil: building and civil works, and the applied arts
+        p.setPen(pen(QColor(0x15, 0x65, 0xc0), 1));
+        p.setBrush(QColor(0x42, 0xa5, 0xf5));
+        p.drawRect(QRectF(2, 3, 20, 24));
+        p.setPen(pen(Qt::white, 1.3));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF() << QPointF(5, 14) << QPointF(12, 7) << QPointF(19, 14));
+        p.drawRect(QRectF(7, 14, 10, 9));
+        p.drawRect(QRectF(10.5, 17.5, 3, 5.5));
+        // the pencil across the lower right corner
+        p.save();
+        p.translate(21, 19);
+        p.rotate(45);
+        p.setPen(pen(QColor(0x5d, 0x40, 0x37), 1));
+        p.setBrush(QColor(0xff, 0xc1, 0x07));
+        p.drawRect(QRectF(-2.5, -9, 5, 12));
+        p.setBrush(QColor(0xf8, 0xbb, 0xd0));
+        p.drawRect(QRectF(-2.5, -11, 5, 2));
+        p.setBrush(QColor(0xff, 0xe0, 0xb2));
+        p.drawPolygon(QPolygonF() << QPointF(-2.5, 3) << QPointF(2.5, 3) << QPointF(0, 8));
+        p.restore();
         break;
+    }
     case 29:  // building with columns: law and politics
         p.setBrush(QColor(0xcf, 0xd8, 0xdc));
         p.drawPolygon(QPolygonF() << QPointF(2, 10) << QPointF(15, 3) << QPointF(28, 10));
