@@ -31,6 +31,7 @@ constexpr int kCatalanMapLastArea = 41;
 constexpr int kMadridMapLastArea = 28;
 constexpr int kBarcelonaFirstArea = 42;
 constexpr int kBarcelonaArea = 37;
+constexpr int kPlaceIcon = 5;
 
 }  // namespace
 
@@ -49,20 +50,10 @@ void TitleBrowserWindow::makeBrowserTimers()
     TimerSlide = timer("TimerSlide", 30);
     connect(TimerEstrellas, &QTimer::timeout, this, &TitleBrowserWindow::TimerEstrellasTimer);
     connect(TimerSlide, &QTimer::timeout, this, &TitleBrowserWindow::TimerSlideTimer);
+    connect(TimerParpadeo, &QTimer::timeout, this, &TitleBrowserWindow::TimerParpadeoTimer);
 }
 
 void TitleBrowserWindow::TimerEstrellasTimer() { mapa->starTick(); }
-
-void TitleBrowserWindow::blinkTick(const QString& title, bool showCaption)
-{
-    ++BlinkCount;
-    if (showCaption)
-        PanelCarSel->setCaption(BlinkCount % 2 == 1 ? title : QString());
-    if (BlinkCount > 8) {
-        TimerParpadeo->stop();
-        BlinkCount = 0;
-    }
-}
 
 void TitleBrowserWindow::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, slidingPanel_); }
 
@@ -92,6 +83,15 @@ void TitleBrowserWindow::fillGrid(const std::vector<CentreRow>& rows, int topRow
 }
 
 void TitleBrowserWindow::emptyGrid() { fillGrid({{"", "", 0}}, 0); }
+
+void TitleBrowserWindow::relistProvinces()
+{
+    Places.TownStage = 0;
+    emptyGrid();
+    ListSelLugFP->clear();
+    for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
+        AddIconItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
+}
 
 // ---- The two windows with regional sub-maps ----------------------------------------------------------
 
@@ -223,11 +223,8 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
             PanelCarSel->setCaption(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
             ListSelLugFP->show();
             ListSelLugFP->clear();
-            for (const Town& t : towns) {
-                auto* item = new QListWidgetItem(q(t.name));
-                item->setData(kIconRole, 5);
-                ListSelLugFP->addItem(item);
-            }
+            for (const Town& t : towns)
+                AddIconItem(ListSelLugFP, q(t.name), kPlaceIcon);
             Places.TownStage = 1;
             ForceTownList = 0;
             return;

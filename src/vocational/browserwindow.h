@@ -11,8 +11,10 @@
 
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -29,12 +31,21 @@ class RegionMap;
 class TitleBrowserWindow : public QWidget {
 public:
     // ---- Components every title window has ----
-    QLabel* PanelMapa = nullptr;
+    QLabel *PanelMapa = nullptr, *Labeltitulo = nullptr;
     Panel *PanelCarSel = nullptr, *PanelSelTit = nullptr, *PanelEstrellas = nullptr;
     RegionMap* mapa = nullptr;
-    QListWidget* ListSelLugFP = nullptr;
+    QListWidget *ListPreFam = nullptr, *ListSelLugFP = nullptr;
     QTableWidget* reja = nullptr;
+    GradientButton *BotRetrocederFP = nullptr, *BotImprimir = nullptr;
     QTimer *TimerEstrellas = nullptr, *TimerParpadeo = nullptr, *TimerSlide = nullptr;
+
+    // ---- Title browsing ----
+    std::uint8_t GroupMode = 1;              // 1 while the families list shows the groups
+    std::int32_t CurrentGroupItem = 0;
+    std::vector<std::int32_t> GroupItemHeading;  // [item 1..] family of each families-list item
+    std::string FamilyCaption;
+    // While set, the section and region routines write the printout.
+    std::uint8_t PrintMode = 0;
 
     // ---- Place browsing ----
     PlaceBrowseState Places;
@@ -46,15 +57,72 @@ public:
 
     void TimerEstrellasTimer();
     void TimerSlideTimer();
+    // A tick of the title blink: the caption bar shows the selected title on odd ticks and
+    // nothing on even ones, and after the eighth tick the blink stops.
+    void TimerParpadeoTimer();
 
 protected:
-    // A tick of the title blink: the caption bar shows title on odd ticks and nothing on even
-    // ones (when showCaption), and after the eighth tick the blink stops.
-    void blinkTick(const QString& title, bool showCaption = true);
     explicit TitleBrowserWindow(QWidget* parent) : QWidget(parent) {}
 
+    // ---- The window's level ----
+    // The line of title in the level's title list, as stored; empty out of range.
+    virtual std::string_view levelTitleLine(int title) const = 0;
+    // The selected title.
+    virtual std::int32_t& levelTitle() = 0;
+    // The level's family groups (1-based names; [0] unused).
+    virtual std::vector<std::string> levelGroupNames() const { return {}; }
+    // Items 1.. of the families list of group.
+    virtual std::vector<FamilyItem> levelFamilies(int group) const = 0;
+    // The titles of family, and the line of its heading in the title list.
+    virtual std::vector<std::int32_t> levelTitles(int family) const = 0;
+    virtual int levelFamilyLine(int family) const = 0;
+    // The family a title stands under (0 for none).
+    virtual int levelFamilyOfTitle(int) const { return 0; }
+    // The family whose icon item k of a group's families list shows, and whether the list
+    // keeps its full height for the group.
+    virtual int levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const;
+    virtual bool levelTallFamilies(int, const std::vector<FamilyItem>&) const { return false; }
+    // The selected title's name, without trailing blanks.
+    QString titleName() const;
+
+    // ---- The title browser ----
+    // The lists it works in: the titles of a family, a title's sections; the height of the
+    // families list beside the titles.
+    void setTitleLists(QListWidget* titles, QListWidget* sections, int shortFamilies)
+    {
+        titleList_ = titles;
+        sectionList_ = sections;
+        shortFamilies_ = shortFamilies;
+    }
+    // The group names in the families list.
+    void fillGroupNames();
+    // The families of group g (1-based) under a back item.
+    void listGroupFamilies(int g);
+    // The titles of the family of families-list item index, with the caption above them.
+    void listFamilyTitles(int index);
+    // The families list back on the groups.
+    void backToGroups();
+    // The titles of family in the title list (into WorkList2 too when the window keeps them
+    // there); returns how many.
+    int fillTitleList(const std::vector<std::int32_t>& titles);
+    // The title of row (0-based) of the title list of family; 0 when there is none.
+    int titleOfRow(int family, int row) const;
+    // The families and titles of title's family, with the title selected.
+    void showFamilyOfTitle(int title);
+    // The chosen title: the lists leave, the caption bars name it and it blinks.
+    void openTitle(int title);
+    // The regions that teach the selected title get their stars.
+    void showTitleStars(const PlaceTitleTables& places);
+    // A section's lines in the section list, in its sliding panel when slide.
+    void showSectionLines(const std::vector<std::string>& lines, bool slide = true);
+    // Appends a section to the printout under "** name **", its heading bold entry entry.
+    void appendPrintSection(int entry, const std::string& name,
+                            const std::vector<std::string>& lines);
+    bool titlesInWorkList_ = false;
+
+    // ---- Timers, sliding panel, grid ----
     // The three timers (stars 200 ms, blink 200 ms, slide 30 ms), named as the windows name
-    // them; the star and slide ticks are connected here, the blink by the window.
+    // them.
     void makeBrowserTimers();
     void setSlidingPanel(QWidget* panel) { slidingPanel_ = panel; }
     void slidePanel(bool show);
@@ -62,10 +130,20 @@ protected:
     // The grid's rows, scrolled so that topRow is the first one shown.
     void fillGrid(const std::vector<CentreRow>& rows, int topRow);
     void emptyGrid();
+    // The provinces of the region back in the places list, the grid empty.
+    void relistProvinces();
+
+    QListWidget *titleList_ = nullptr, *sectionList_ = nullptr;
 
 private:
     QWidget* slidingPanel_ = nullptr;
+    int shortFamilies_ = 0;
 };
+
+// Shows or hides every widget of widgets.
+void SetShown(std::initializer_list<QWidget*> widgets, bool shown);
+// Selects row (0-based) of list alone and makes it current; out of range, nothing is selected.
+void SelectOnly(QListWidget* list, int row);
 
 class RegionalBrowserWindow : public TitleBrowserWindow {
 public:

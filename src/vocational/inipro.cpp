@@ -38,7 +38,6 @@ TFIniPro* FIniPro = nullptr;
 namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-QString trimmedQ(std::string_view s) { return q(TrimTrailingBlanks(s)); }
 // s without leading and trailing blanks.
 std::string TrimBlanks(std::string_view s)
 {
@@ -47,27 +46,10 @@ std::string TrimBlanks(std::string_view s)
 }
 
 constexpr int kGroupIcons[9] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
-constexpr int kBullet = 3;
 constexpr int kPlaceIcon = 5;
 constexpr int kFamilyListHeight = 115;
 constexpr int kHeadingCapacity = 26;
 constexpr int kFirstGroupLine = 39;
-
-void addItem(QListWidget* list, const QString& text, int icon = -1)
-{
-    auto* item = new QListWidgetItem(text);
-    item->setData(kIconRole, icon);
-    list->addItem(item);
-}
-
-void selectOnly(QListWidget* list, int row)
-{
-    list->clearSelection();
-    if (row >= 0 && row < list->count()) {
-        list->setCurrentRow(row);
-        list->item(row)->setSelected(true);
-    }
-}
 
 // The item under y of a list (1-based), as the hover rules count it: top index + y / item
 // height + 1.
@@ -123,6 +105,8 @@ TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent), ui_(std::make_
 
     makeBrowserTimers();
     setSlidingPanel(PanelSel);
+    setTitleLists(ListTitFP, Listsel, kFamilyListHeight);
+    titlesInWorkList_ = true;
 
     SetUpCentreGrid(reja, 320);
     ListSelFp->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {50, 6}, 27, ListSelFp));
@@ -149,7 +133,6 @@ TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent), ui_(std::make_
     connect(ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
     connect(mapa, &RegionMap::clicked, this, &TFIniPro::mapaClick);
     connect(degradeMapa2, &ImageBox::mouseMoved, PanelMapa, &QWidget::hide);
-    connect(TimerParpadeo, &QTimer::timeout, this, &TFIniPro::TimerParpadeoTimer);
     connect(BotLug, &QPushButton::clicked, this, &TFIniPro::BotLugClick);
     connect(BotRequisitos, &QPushButton::clicked, this, &TFIniPro::BotRequisitosClick);
     connect(BotAsig, &QPushButton::clicked, this, &TFIniPro::botAsigClick);
@@ -246,13 +229,54 @@ void TFIniPro::buildFamilyGroups()
                 parseInteger(columns(text, std::size_t(1 + 2 * f), std::size_t(2 + 2 * f)), v) ? v
                                                                                                : 0;
         }
-        addItem(ListSelFp, q(g.name.view()), kGroupIcons[k - 1]);
+        AddIconItem(ListSelFp, q(g.name.view()), kGroupIcons[k - 1]);
     }
 }
 
 bool TFIniPro::validTitle(int t) const
 {
     return t >= 1 && t <= std::min(BasicTitleCount, kListCapacity);
+}
+
+std::string_view TFIniPro::levelTitleLine(int title) const
+{
+    return validTitle(title) ? BasicTitles[std::size_t(title)].view() : std::string_view();
+}
+
+std::vector<FamilyItem> TFIniPro::levelFamilies(int group) const
+{
+    std::vector<FamilyItem> items;
+    if (group < 1 || group > kFamilyGroupCount)
+        return items;
+    for (int family : BasicFamilyGroups[std::size_t(group)].families)
+        if (family >= 1 && family <= BasicHeadingLines[0]) {
+            const int line = BasicHeadingLines[std::size_t(family)];
+            items.push_back({std::string(utf8Mid(BasicTitles[std::size_t(line)].view(), 2,
+                                                 std::size_t(TitleListWidth))),
+                             family});
+        }
+    return items;
+}
+
+int TFIniPro::levelFamilyLine(int family) const
+{
+    return family >= 1 && family <= BasicHeadingLines[0] ? BasicHeadingLines[std::size_t(family)]
+                                                         : 0;
+}
+
+std::vector<std::int32_t> TFIniPro::levelTitles(int family) const
+{
+    std::vector<std::int32_t> titles;
+    const int heading = levelFamilyLine(family);
+    if (heading < 1)
+        return titles;
+    // The titles run to the line before the next heading; after the last heading only its
+    // next line is taken.
+    const int last = family < BasicHeadingLines[0] ? BasicHeadingLines[std::size_t(family) + 1] - 1
+                                                   : heading + 1;
+    for (int line = heading + 1; line <= last && validTitle(line); ++line)
+        titles.push_back(line);
+    return titles;
 }
 
 // ---- Title view ------------------------------------------------------------------------------------
@@ -265,12 +289,10 @@ void TFIniPro::ListSelFpMouseUp(int item)
     ListPreFam->show();
     PanelSelTit->show();
     PanelSelTit->setCaption(UIText(578));
-    for (QWidget* w : {static_cast<QWidget*>(ListTitFP), static_cast<QWidget*>(ListFPExpli),
-                       static_cast<QWidget*>(Labeltitulo)})
-        w->hide();
+    SetShown({ListTitFP, ListFPExpli, Labeltitulo}, false);
     ListClickLock = 1;
     CurrentGroupItem = item + 1;
-    selectOnly(ListSelFp, item);
+    SelectOnly(ListSelFp, item);
     const FamilyGroup& g = BasicFamilyGroups[std::size_t(CurrentGroupItem)];
     if (g.families[0] == 0) {
         BotLugClick();
@@ -280,17 +302,12 @@ void TFIniPro::ListSelFpMouseUp(int item)
     ListPreFam->resize(ListPreFam->width(), kFamilyListHeight);
     ListPreFam->clear();
     FamilyOfItem.clear();
-    for (int f = 0; f < 3; ++f) {
-        const int family = g.families[std::size_t(f)];
-        GroupFamilies[std::size_t(f + 1)] = family;
-        // A family without a heading in the title list is not listed.
-        if (family < 1 || family > BasicHeadingLines[0])
-            continue;
-        const int line = BasicHeadingLines[std::size_t(family)];
-        FamilyOfItem.push_back(family);
-        addItem(ListPreFam,
-                q(utf8Mid(BasicTitles[std::size_t(line)].view(), 2, std::size_t(TitleListWidth))),
-                FamilyIconIndex(family));
+    for (int f = 0; f < 3; ++f)
+        GroupFamilies[std::size_t(f + 1)] = g.families[std::size_t(f)];
+    // A family without a heading in the title list is not listed.
+    for (const FamilyItem& f : levelFamilies(CurrentGroupItem)) {
+        FamilyOfItem.push_back(f.heading);
+        AddIconItem(ListPreFam, q(f.text), FamilyIconIndex(f.heading));
     }
 }
 
@@ -301,7 +318,7 @@ void TFIniPro::ListSelFpMouseMove(int y)
     const int item = itemAt(ListSelFp, y, 27);
     if (item < 1 || item > ListSelFp->count() || item == HoverGroupItem)
         return;
-    selectOnly(ListSelFp, item - 1);
+    SelectOnly(ListSelFp, item - 1);
     HoverGroupItem = item;
 }
 
@@ -310,23 +327,12 @@ void TFIniPro::ListPreFamMouseUp(int item)
     if (item < 0 || item >= int(FamilyOfItem.size()))
         return;
     const int family = FamilyOfItem[std::size_t(item)];
-    const int heading = BasicHeadingLines[std::size_t(family)];
-    // The titles run to the line before the next heading; after the last heading only its
-    // next line is taken.
-    const int last = family < BasicHeadingLines[0]
-                         ? BasicHeadingLines[std::size_t(family) + 1] - 1
-                         : heading + 1;
-    ListTitFP->clear();
-    int n = 0;
-    for (int line = heading + 1; line <= last && validTitle(line); ++line) {
-        WorkList2[std::size_t(++n)] = BasicTitles[std::size_t(line)];
-        addItem(ListTitFP, q(BasicTitles[std::size_t(line)].view()), kBullet);
-    }
+    const int n = fillTitleList(levelTitles(family));
     ListTitFP->show();
     ListFPExpli->clear();
     ListFPExpli->show();
     CurrentGroupItem = item + 1;
-    CurrentHeadingLine = heading;
+    CurrentHeadingLine = levelFamilyLine(family);
     Labeltitulo->move(ListTitFP->x(), ListTitFP->y() - 15);
     Labeltitulo->setText(
         n > 0 ? QString(26, ' ') + UIText(307) + "..."
@@ -341,7 +347,7 @@ void TFIniPro::ListTitFPMouseMove(int y)
     const int item = itemAt(ListTitFP, y, 22);
     if (item < 1 || item > ListTitFP->count() || item == HoverTitleItem)
         return;
-    selectOnly(ListTitFP, item - 1);
+    SelectOnly(ListTitFP, item - 1);
     HoverTitleItem = item;
     ListFPExpli->move(ListTitFP->x() + 15, ListTitFP->y() + ListTitFP->height() + 10);
     ListFPExpli->show();
@@ -359,37 +365,16 @@ void TFIniPro::ListTitFPMouseUp(int item)
     const int t = CurrentHeadingLine + item + 1;
     if (item < 0 || item >= ListTitFP->count() || !validTitle(t))
         return;
-    SelectedBasicTitle = t;
     ListClickLock = 0;
     RegionChosen = 0;
-    for (QWidget* w : {static_cast<QWidget*>(PanelSelTit0), static_cast<QWidget*>(ListSelFp),
-                       static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListTitFP),
-                       static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(Labeltitulo),
-                       static_cast<QWidget*>(BotLug)})
-        w->hide();
-    PanelEstrellas->show();
-    PanelSelTit->show();
-    PanelSelTit->setCaption({});
-    PanelCarSel->show();
-    PanelCarSel->setCaption(trimmedQ(BasicTitles[std::size_t(t)].view()));
+    SetShown({PanelSelTit0, ListSelFp, ListFPExpli, BotLug}, false);
+    openTitle(t);
     PanelSel->show();
-    Listsel->clear();
-    Listsel->show();
     reja->hide();
-    for (QWidget* w : {BotRequisitos, BotAsig, BotTra, BotImprimir, BotRetrocederFP})
-        w->show();
+    SetShown({BotRequisitos, BotAsig, BotTra, BotImprimir, BotRetrocederFP}, true);
     BrowseByTitle = 1;
     BrowseByPlace = 0;
-    ComputeRegionStars(BasicPlaceTitles, t, RegionStars);
-    mapa->resetPicture();
-    TimerEstrellas->start();
-    TimerParpadeo->start();
-}
-
-void TFIniPro::TimerParpadeoTimer()
-{
-    const int t = SelectedBasicTitle;
-    blinkTick(validTitle(t) ? trimmedQ(BasicTitles[std::size_t(t)].view()) : QString());
+    showTitleStars(BasicPlaceTitles);
 }
 
 void TFIniPro::mapaClick()
@@ -427,7 +412,7 @@ void TFIniPro::mapaClick()
                                        std::size_t(ListWidth)));
     ListSelLugFP->clear();
     for (const std::string& l : lines)
-        addItem(ListSelLugFP, q(l), kPlaceIcon);
+        AddIconItem(ListSelLugFP, q(l), kPlaceIcon);
     ListSelLugFP->show();
 }
 
@@ -487,26 +472,13 @@ std::vector<std::string> TFIniPro::JobLines(bool print) const
 void TFIniPro::showSection(const QString& caption, const std::vector<std::string>& lines)
 {
     PanelSelTit->setCaption(caption);
-    reja->hide();
-    Listsel->show();
-    Listsel->clear();
-    for (const std::string& l : lines)
-        Listsel->addItem(q(l));
-    Listsel->scrollToTop();
-}
-
-void TFIniPro::appendSection(int entry, const QString& name, const std::vector<std::string>& lines)
-{
-    const int heading = AppendPrintLine("** " + name.toStdString() + " **");
-    if (heading > 0)
-        BoldLines[std::size_t(entry)] = heading;
-    AppendLinesToPrint(lines);
+    showSectionLines(lines, false);
 }
 
 void TFIniPro::BotRequisitosClick()
 {
     if (PrintMode)
-        appendSection(1, UIText(29), RequirementLines());
+        appendPrintSection(1, UIText(29), RequirementLines());
     else
         showSection(UIText(29), RequirementLines());
 }
@@ -514,7 +486,7 @@ void TFIniPro::BotRequisitosClick()
 void TFIniPro::botAsigClick()
 {
     if (PrintMode)
-        appendSection(2, UIText(312), SubjectLines(true));
+        appendPrintSection(2, UIText(312), SubjectLines(true));
     else
         showSection(UIText(312), SubjectLines(false));
 }
@@ -522,7 +494,7 @@ void TFIniPro::botAsigClick()
 void TFIniPro::BotTraClick()
 {
     if (PrintMode)
-        appendSection(3, UIText(199), JobLines(true));
+        appendPrintSection(3, UIText(199), JobLines(true));
     else
         showSection(UIText(199), JobLines(false));
 }

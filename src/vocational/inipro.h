@@ -37,10 +37,10 @@ public:
 
     // ---- Components ----
     ImageBox* degradeMapa2;
-    QLabel *LabelFPIp1, *LabelAno, *Labeltitulo;
+    QLabel *LabelFPIp1, *LabelAno;
     Panel *PanelSelTit0, *PanelSel;
-    QListWidget *ListSelFp, *ListPreFam, *ListTitFP, *ListFPExpli, *Listsel;
-    GradientButton *BotLug, *BotRetrocederFP, *BotRequisitos, *BotAsig, *BotTra, *BotImprimir;
+    QListWidget *ListSelFp, *ListTitFP, *ListFPExpli, *Listsel;
+    GradientButton *BotLug, *BotRequisitos, *BotAsig, *BotTra;
 
     // ---- Tables built at creation ----
     std::array<FamilyGroup, 10> BasicFamilyGroups{};  // 1..9
@@ -49,14 +49,12 @@ public:
     CentreListSet Lists;
 
     // ---- State of the window ----
-    std::int32_t CurrentGroupItem = 0;
     std::array<std::int32_t, 4> GroupFamilies{};  // 1..3
     std::vector<std::int32_t> FamilyOfItem;       // family of each item of ListPreFam
     std::int32_t CurrentHeadingLine = 0;          // heading of the listed family
     std::int32_t SelectedBasicTitle = 0;
     std::int32_t HoverGroupItem = 0;
     std::int32_t HoverTitleItem = 0;
-    std::uint8_t PrintMode = 0;
     std::uint8_t RegionChosen = 0;
     std::uint8_t ListClickLock = 0;
 
@@ -70,7 +68,6 @@ public:
     void ListTitFPMouseMove(int y);
     void ListTitFPMouseUp(int item);
     void mapaClick();
-    void TimerParpadeoTimer();
 
     // ---- Sections ----
     void BotRequisitosClick();
@@ -91,6 +88,12 @@ public:
     std::vector<std::string> JobLines(bool print) const;
 
 protected:
+    std::string_view levelTitleLine(int title) const override;
+    std::int32_t& levelTitle() override { return SelectedBasicTitle; }
+    // The families of a group are its three family numbers that have a heading in "fpba".
+    std::vector<FamilyItem> levelFamilies(int group) const override;
+    std::vector<std::int32_t> levelTitles(int family) const override;
+    int levelFamilyLine(int family) const override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,7 +103,6 @@ private:
     void listCentresOfTitleInRegion();
     void listPlacesOfProvince(int list, char letter, bool printing);
     void showSection(const QString& caption, const std::vector<std::string>& lines);
-    void appendSection(int entry, const QString& name, const std::vector<std::string>& lines);
     void printTitle();
     void printPlace();
     bool validTitle(int t) const;

@@ -50,13 +50,8 @@ void TFIniPro::BotLugClick()
     BotRetrocederFP->show();
     PanelCarSel->show();
     PanelCarSel->setCaption({});
-    for (QWidget* w : {static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListSelFp),
-                       static_cast<QWidget*>(Listsel), static_cast<QWidget*>(PanelSelTit0),
-                       static_cast<QWidget*>(ListTitFP), static_cast<QWidget*>(Labeltitulo),
-                       static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(BotLug),
-                       static_cast<QWidget*>(BotTra), static_cast<QWidget*>(BotAsig),
-                       static_cast<QWidget*>(BotRequisitos)})
-        w->hide();
+    SetShown({ListPreFam, ListSelFp, Listsel, PanelSelTit0, ListTitFP, Labeltitulo, ListFPExpli,
+              BotLug, BotTra, BotAsig, BotRequisitos}, false);
     mapa->resetPicture();
     TimerEstrellas->stop();
     FillProvinceCodes();
@@ -239,23 +234,15 @@ void TFIniPro::printTitle()
 void TFIniPro::BotRetrocederFPClick()
 {
     if (BrowseByPlace && Places.TownStage == 1 && Places.ProvinceCount > 1) {
-        Places.TownStage = 0;
-        fillGrid({{"", "", 0}}, 0);
-        ListSelLugFP->clear();
-        for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
-            AddIconItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
+        relistProvinces();
         ListSelLugFPClick();
         return;
     }
     if (BrowseByPlace) {
         Places.TownStage = 0;
         fillGrid({}, 0);
-        for (QWidget* w : {static_cast<QWidget*>(reja), static_cast<QWidget*>(PanelSelTit),
-                           static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(BotImprimir),
-                           static_cast<QWidget*>(ListSelFp), static_cast<QWidget*>(PanelSelTit0),
-                           static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(ListSelLugFP),
-                           static_cast<QWidget*>(Listsel)})
-            w->hide();
+        SetShown({reja, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp, PanelSelTit0, ListFPExpli,
+                  ListSelLugFP, Listsel}, false);
         mapa->resetPicture();
         TimerEstrellas->stop();
         if (!PanelEstrellas->isVisibleTo(this)) {
@@ -273,27 +260,17 @@ void TFIniPro::BotRetrocederFPClick()
         Listsel->hide();
         reja->hide();
         fillGrid({}, 0);
-        for (QWidget* w : {static_cast<QWidget*>(ListSelFp), static_cast<QWidget*>(PanelSelTit0),
-                           static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
-                           static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(ListPreFam),
-                           static_cast<QWidget*>(ListFPExpli), static_cast<QWidget*>(ListTitFP),
-                           static_cast<QWidget*>(Labeltitulo)})
-            w->show();
+        SetShown({ListSelFp, PanelSelTit0, PanelSelTit, PanelCarSel, PanelSel, ListPreFam,
+                  ListFPExpli, ListTitFP, Labeltitulo}, true);
         mapa->resetPicture();
         TimerEstrellas->stop();
         PanelEstrellas->hide();
         return;
     }
     fillGrid({}, 0);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ListSelFp), static_cast<QWidget*>(PanelSelTit0),
-          static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
-          static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(PanelEstrellas),
-          static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(BotLug),
-          static_cast<QWidget*>(BotRequisitos), static_cast<QWidget*>(BotAsig),
-          static_cast<QWidget*>(BotTra), static_cast<QWidget*>(BotImprimir),
-          static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelMapa)})
-        w->hide();
+    SetShown({ListSelFp, PanelSelTit0, PanelSelTit, PanelCarSel, PanelSel, PanelEstrellas,
+              ListSelLugFP, BotLug, BotRequisitos, BotAsig, BotTra, BotImprimir, BotRetrocederFP,
+              PanelMapa}, false);
     TimerEstrellas->stop();
     ReturnFromSection(this);
 }

@@ -36,19 +36,8 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-constexpr int kGroupIcons[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
-constexpr int kBackIcon = 43;
 constexpr int kTallList = 301;
 constexpr int kShortList = 169;
-
-void addItem(QListWidget* list, const QString& text, int icon = -1)
-{
-    auto* item = new QListWidgetItem(text);
-    item->setData(kIconRole, icon);
-    list->addItem(item);
-}
 
 void fontSize(QWidget* w, int size)
 {
@@ -124,6 +113,7 @@ TForm3::TForm3(QWidget* parent)
     TimerVuela = timer("TimerVuela", 100);
     makeBrowserTimers();
     setSlidingPanel(PanelSelec);
+    setTitleLists(ListTit, listSelFP, kShortList);
 
     SetUpCentreGrid(reja, 360);
     reja->setColumnWidth(1, 85);
@@ -179,7 +169,6 @@ void TForm3::wire()
             [this](const QModelIndex& i) { ListImpClick(i.row()); });
     connect(mapa, &RegionMap::clicked, this, &TForm3::mapaClick);
     connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rejaDblClick(row); });
-    connect(TimerParpadeo, &QTimer::timeout, this, &TForm3::TimerParpadeoTimer);
     connect(heli, &QTimer::timeout, this, &TForm3::heliTimer);
     connect(TimerAyu, &QTimer::timeout, this, &TForm3::TimerAyuTimer);
     connect(TimerReduce, &QTimer::timeout, this, &TForm3::TimerReduceTimer);
@@ -292,16 +281,52 @@ void TForm3::FormActivate()
     FlyCount = 0;
 }
 
-void TForm3::setPanelSelTit(const QString& text) { PanelSelTit->setCaption(text); }
-void TForm3::setPanelCarSel(const QString& text) { PanelCarSel->setCaption(text); }
 
 // ---- Menu and title view -------------------------------------------------------------------------
 
-void TForm3::fillGroupNames()
+std::string_view TForm3::levelTitleLine(int title) const
 {
-    ListPreFam->clear();
+    return title >= 1 && title <= std::min(MediumTitleCount, kListCapacity)
+               ? MediumTitles[std::size_t(title)].view()
+               : std::string_view();
+}
+
+std::vector<std::string> TForm3::levelGroupNames() const
+{
+    std::vector<std::string> names(1);
     for (int g = 1; g <= 9; ++g)
-        addItem(ListPreFam, q(MediumFamilyGroups[std::size_t(g)].name), kGroupIcons[g - 1]);
+        names.push_back(MediumFamilyGroups[std::size_t(g)].name);
+    return names;
+}
+
+std::vector<FamilyItem> TForm3::levelFamilies(int group) const
+{
+    return MediumGroupItems(MediumFamilyGroups, group);
+}
+
+std::vector<std::int32_t> TForm3::levelTitles(int family) const { return MediumFamilyTitles(family); }
+
+int TForm3::levelFamilyLine(int family) const
+{
+    return family >= 1 && family <= std::min(MediumHeadingCount, kListCapacity)
+               ? MediumHeadingLines[std::size_t(family)]
+               : 0;
+}
+
+int TForm3::levelFamilyOfTitle(int title) const
+{
+    return HeadingOfTitle(MediumHeadingLines, MediumHeadingCount, title);
+}
+
+int TForm3::levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const
+{
+    // The group's own families have their icons; the further items take the first one's.
+    const int g = CurrentGroupItem;
+    std::size_t own = 0;
+    if (g >= 1 && g <= 9)
+        for (int h : MediumFamilyGroups[std::size_t(g)].headings)
+            own += h > 0 && h <= MediumHeadingCount;
+    return k < own ? items[k].heading : items.front().heading;
 }
 
 void TForm3::botTit2Click()
@@ -321,7 +346,7 @@ void TForm3::botTit2Click()
     PrintMode = 0;
     BotRetrocederFP->show();
     FillProvinceCodes();
-    setPanelSelTit(UIText(595));
+    PanelSelTit->setCaption(UIText(595));
     reja->hide();
     listSelFP->hide();
     listSelFP->clear();
@@ -347,96 +372,19 @@ void TForm3::ListPreFamMouseUp(int index)
     listFamilyTitles(index);
 }
 
-void TForm3::listGroupFamilies(int g)
-{
-    ListPreFam->resize(ListPreFam->width(), kShortList);
-    CurrentGroupItem = g;
-    ListPreFam->clear();
-    addItem(ListPreFam, UIText(82), kBackIcon);
-    const std::vector<MediumFamilyItem> items = MediumGroupItems(MediumFamilyGroups, g);
-    // Each item keeps its own heading, so a group with a missing family still opens the
-    // family that was clicked.
-    GroupItemHeading.assign(1, 0);
-    for (const MediumFamilyItem& f : items)
-        GroupItemHeading.push_back(f.heading);
-    // The group's own families have their icons; the further items take the first one's.
-    std::size_t own = 0;
-    if (g >= 1 && g <= 9)
-        for (int h : MediumFamilyGroups[std::size_t(g)].headings)
-            own += h > 0 && h <= MediumHeadingCount;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        const int family = k < own ? GroupItemHeading[k + 1] : GroupItemHeading[1];
-        addItem(ListPreFam, q(items[k].text), FamilyIconIndex(family));
-    }
-    if (g == 1 || g == 6)
-        ListPreFam->resize(ListPreFam->width(), kTallList);
-    GroupMode = 0;
-    setPanelSelTit(UIText(578));
-    ListPreFam->clearSelection();
-}
-
-void TForm3::listFamilyTitles(int index)
-{
-    ListPreFam->resize(ListPreFam->width(), kShortList);
-    CurrentGroupItem = index;
-    FamilyCaption = ListPreFam->item(index)->text().trimmed().toStdString();
-    ListPreFam->clearSelection();
-    ListPreFam->item(index)->setSelected(true);
-    const int h = index < int(GroupItemHeading.size()) ? GroupItemHeading[std::size_t(index)] : 0;
-    const std::vector<std::int32_t> titles = MediumFamilyTitles(h);
-    ListTit->clear();
-    for (int t : titles)
-        addItem(ListTit, q(MediumTitles[std::size_t(t)].view()), 3);
-    Labeltitulo->move(ListTit->x(), ListTit->y() - 25);
-    Labeltitulo->setText(q(FamilyCaption) + " - " +
-                         (titles.empty() ? QString(UIText(292)) : QString(UIText(307)) + "..."));
-    ListTit->show();
-    Labeltitulo->show();
-    Labeltitulo->raise();
-}
-
-void TForm3::showFamilyOfTitle(int title)
-{
-    const int h = HeadingOfTitle(MediumHeadingLines, MediumHeadingCount, title);
-    for (int g = 1; g <= 9 && h > 0; ++g) {
-        const std::vector<MediumFamilyItem> items = MediumGroupItems(MediumFamilyGroups, g);
-        const auto it = std::find_if(items.begin(), items.end(),
-                                     [h](const MediumFamilyItem& f) { return f.heading == h; });
-        if (it == items.end())
-            continue;
-        listGroupFamilies(g);
-        listFamilyTitles(int(it - items.begin()) + 1);
-        const int row = title - MediumHeadingLines[std::size_t(h)] - 1;
-        ListTit->clearSelection();
-        if (row >= 0 && row < ListTit->count()) {
-            ListTit->setCurrentRow(row);
-            ListTit->item(row)->setSelected(true);
-        }
-        return;
-    }
-}
-
-void TForm3::BotRetroFamiClick()
-{
-    GroupMode = 1;
-    ListPreFam->resize(ListPreFam->width(), kTallList);
-    ListTit->hide();
-    Labeltitulo->hide();
-    fillGroupNames();
-}
+void TForm3::BotRetroFamiClick() { backToGroups(); }
 
 void TForm3::ListTitMouseUp(int index)
 {
     if (!FromQuestionnaire && !PendingTitleFlag) {
-        if (index < 0 || index >= ListTit->count())
-            return;
         const int item = CurrentGroupItem;
         const int h = item >= 1 && item < int(GroupItemHeading.size())
                           ? GroupItemHeading[std::size_t(item)]
                           : 0;
-        if (h < 1 || h > std::min(MediumHeadingCount, kListCapacity))
+        const int t = titleOfRow(h, index);
+        if (t == 0)
             return;
-        SelectedMediumTitle = index + 1 + MediumHeadingLines[std::size_t(h)];
+        SelectedMediumTitle = t;
     }
     chosenTitle();
 }
@@ -444,66 +392,37 @@ void TForm3::ListTitMouseUp(int index)
 void TForm3::chosenTitle()
 {
     ListClickLock = 0;
-    for (QWidget* w : {static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListTit),
-                       static_cast<QWidget*>(LabAyuGM), static_cast<QWidget*>(HeliPeque),
-                       static_cast<QWidget*>(Labeltitulo)})
-        w->hide();
-    listSelFP->show();
-    PanelSelTit->show();
-    PanelCarSel->show();
+    SetShown({LabAyuGM, HeliPeque}, false);
     if (!FromQuestionnaire) {
         if (PendingTitleFlag)
             SelectedMediumTitle = PendingTitle;
         PendingTitleFlag = 0;
-        for (QWidget* w : {static_cast<QWidget*>(BotPuesto), static_cast<QWidget*>(botRequisitos),
-                           static_cast<QWidget*>(botAsig), static_cast<QWidget*>(BotImprimir),
-                           static_cast<QWidget*>(BotRetrocederFP)})
-            w->show();
+        SetShown({BotPuesto, botRequisitos, botAsig, BotImprimir, BotRetrocederFP}, true);
     }
     FromQuestionnaire = 0;
-    setPanelSelTit({});
-    setPanelCarSel(q(MediumTitleName(SelectedMediumTitle)));
-    listSelFP->clear();
-    ComputeRegionStars(MediumPlaceTitles, SelectedMediumTitle, RegionStars);
-    mapa->resetPicture();
-    TimerEstrellas->start();
-    PanelEstrellas->show();
-    BlinkCount = 0;
-    TimerParpadeo->start();
-}
-
-void TForm3::showSection(const std::vector<std::string>& lines)
-{
-    reja->hide();
-    listSelFP->show();
-    slidePanel(false);
-    listSelFP->clear();
-    listSelFP->setCursor(Qt::ArrowCursor);
-    for (const std::string& l : lines)
-        listSelFP->addItem(q(l));
-    listSelFP->scrollToTop();
-    slidePanel(true);
+    openTitle(SelectedMediumTitle);
+    showTitleStars(MediumPlaceTitles);
 }
 
 void TForm3::BotRequisitosClick()
 {
-    setPanelSelTit({});
+    PanelSelTit->setCaption({});
     SectionMarkRow = 1001;
-    showSection(MediumRequirementLines(SelectedMediumTitle));
+    showSectionLines(MediumRequirementLines(SelectedMediumTitle));
 }
 
 void TForm3::BotPuestoClick()
 {
-    setPanelSelTit(UIText(199));
+    PanelSelTit->setCaption(UIText(199));
     SectionMarkRow = 1001;
-    showSection(MediumSubjectLines(SelectedMediumTitle, 1, 5));
+    showSectionLines(MediumSubjectLines(SelectedMediumTitle, 1, 5));
 }
 
 void TForm3::botAsigClick()
 {
-    setPanelSelTit(UIText(312));
+    PanelSelTit->setCaption(UIText(312));
     SectionMarkRow = 100;
-    showSection(MediumSubjectsOnScreen(SelectedMediumTitle));
+    showSectionLines(MediumSubjectsOnScreen(SelectedMediumTitle));
 }
 
 // ---- Leaving ------------------------------------------------------------------------------------
@@ -515,17 +434,9 @@ void TForm3::botSalirClick()
     botSalir->hide();
     heli->stop();
     piloto->stop();
-    for (QWidget* w :
-         {static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
-          static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-          static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(PanelMapa),
-          static_cast<QWidget*>(PanelSelec), static_cast<QWidget*>(listSelFP),
-          static_cast<QWidget*>(reja), static_cast<QWidget*>(ListTit),
-          static_cast<QWidget*>(Labeltitulo), static_cast<QWidget*>(PanelSelTit),
-          static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(BotRetrocederFP),
-          static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
-          static_cast<QWidget*>(ListPeque), static_cast<QWidget*>(LabelPeque)})
-        w->hide();
+    SetShown({listBarcelona, BotCerrar, mapac, mapam, PanelEstrellas, PanelMapa, PanelSelec,
+              listSelFP, reja, ListTit, Labeltitulo, PanelSelTit, PanelCarSel, BotRetrocederFP,
+              BotImprimir, BotTodoFP, ListPeque, LabelPeque}, false);
     ReturnFromSection(this);
 }
 
@@ -560,11 +471,6 @@ void TForm3::mouseMoveEvent(QMouseEvent* event)
 {
     PanelMapa->hide();
     QWidget::mouseMoveEvent(event);
-}
-
-void TForm3::TimerParpadeoTimer()
-{
-    blinkTick(q(MediumTitleName(SelectedMediumTitle)));
 }
 
 void TForm3::heliTimer()

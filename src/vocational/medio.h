@@ -41,28 +41,21 @@ public:
 
     // ---- Components ----
     ImageBox *degradeMapa2, *HeliPeque;
-    QLabel *LabelFP, *LabelFP1, *Labeltitulo, *LabelSelCom1, *LabelSelCom2, *LabelPeque,
-        *LabAyuGM;
+    QLabel *LabelFP, *LabelFP1, *LabelSelCom1, *LabelSelCom2, *LabelPeque, *LabAyuGM;
     GradientButton *botTit2, *botLug2, *botSalir;
-    GradientButton *botRequisitos, *BotPuesto, *botAsig, *BotRetrocederFP, *BotImprimir,
-        *BotTodoFP, *BotAceptar, *BotRetro, *BotSalirCues, *BotImprimirCuesGM,
-        *BitFleGMde, *BitFleGMiz;
+    GradientButton *botRequisitos, *BotPuesto, *botAsig, *BotTodoFP, *BotAceptar, *BotRetro,
+        *BotSalirCues, *BotImprimirCuesGM, *BitFleGMde, *BitFleGMiz;
     Panel* PanelSelec;
-    QListWidget *ListPreFam, *ListTit, *ListGM, *ListPeque;
+    QListWidget *ListTit, *ListGM, *ListPeque;
     CheckListBox* ListGM2;
     QTimer *heli, *piloto, *TimerAyu, *TimerReduce, *TimerVuela;
 
     // ---- State of the window ----
     std::array<MediumFamilyGroup, 10> MediumFamilyGroups{};
-    std::uint8_t GroupMode = 1;
-    std::int32_t CurrentGroupItem = 0;
-    std::vector<std::int32_t> GroupItemHeading;  // [item 1..] heading of each family item
-    std::string FamilyCaption;
     std::int32_t SelectedMediumTitle = 0;
     std::uint8_t FromQuestionnaire = 0;
     std::int32_t FlyCount = 0;
     std::uint8_t ListClickLock = 0;
-    std::uint8_t PrintMode = 0;
     // Questionnaire.
     std::uint8_t QuestionnaireStep = 0, TitlesShown = 0, CentresShown = 0;
     std::array<std::uint8_t, 1101> AreaSelected{};
@@ -93,8 +86,7 @@ public:
     void botAsigClick();
     void BotRetrocederFPClick();
 
-    // ---- Maps and animations ----
-    void TimerParpadeoTimer();
+    // ---- Animations ----
     void heliTimer();
 
     // ---- Centres by region and by place ----
@@ -127,6 +119,18 @@ protected:
     std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
                                           bool allLevels, int topLine, int* topRow) const override;
     int levelText() const override { return 390; }
+    std::string_view levelTitleLine(int title) const override;
+    std::int32_t& levelTitle() override { return SelectedMediumTitle; }
+    std::vector<std::string> levelGroupNames() const override;
+    std::vector<FamilyItem> levelFamilies(int group) const override;
+    std::vector<std::int32_t> levelTitles(int family) const override;
+    int levelFamilyLine(int family) const override;
+    int levelFamilyOfTitle(int title) const override;
+    int levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const override;
+    bool levelTallFamilies(int group, const std::vector<FamilyItem>&) const override
+    {
+        return group == 1 || group == 6;
+    }
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -134,11 +138,6 @@ protected:
 
 private:
     void wire();
-    void fillGroupNames();
-    void listGroupFamilies(int group);
-    void listFamilyTitles(int item);
-    void showFamilyOfTitle(int title);
-    void showSection(const std::vector<std::string>& lines);
     void printSections();
     void chosenTitle();
     void listCentresOfTitleInRegion(bool printing);
@@ -148,8 +147,6 @@ private:
     void fillAreas();
     void restartBanner(const QString& caption, int left);
     int appendQuestionnaireLine(const std::string& line);
-    void setPanelSelTit(const QString& text);
-    void setPanelCarSel(const QString& text);
 
     std::unique_ptr<Ui::TForm3> ui_;
     QAbstractItemDelegate *areaDelegate_ = nullptr, *titleDelegate_ = nullptr;

@@ -54,7 +54,7 @@ void TForm3::mapaClick()
     PrintMode = 0;
     gatherProvinces(r);
     if (BrowseByTitle) {
-        setPanelSelTit(UIText(323));
+        PanelSelTit->setCaption(UIText(323));
         int list = 0;
         char letter = 0;
         Places.PlaceListCode = ProvinceCode(Places.FirstProvince, list, letter)
@@ -66,10 +66,7 @@ void TForm3::mapaClick()
     if (!BrowseByPlace)
         return;
     Places.TownStage = 0;
-    for (QWidget* w : {static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(mapac),
-                       static_cast<QWidget*>(mapam), static_cast<QWidget*>(listBarcelona),
-                       static_cast<QWidget*>(BotCerrar)})
-        w->hide();
+    SetShown({PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar}, false);
     SubMapCActive = r == 9;
     SubMapMActive = r == 13;
     SelectedAreaC = SelectedAreaM = 0;
@@ -128,9 +125,9 @@ void TForm3::botLug2Click()
     mapa->resetPicture();
     PanelEstrellas->show();
     PanelCarSel->show();
-    setPanelCarSel({});
+    PanelCarSel->setCaption({});
     PanelSelTit->show();
-    setPanelSelTit(QString(UIText(190)) + " - " + UIText(390));
+    PanelSelTit->setCaption(QString(UIText(190)) + " - " + UIText(390));
     listSelFP->hide();
     reja->show();
     emptyGrid();
@@ -163,7 +160,7 @@ void TForm3::ListSelLugFPClick()
                       ListSelLugFP->currentItem()->isSelected()
                   ? ListSelLugFP->currentRow() + 1
                   : 0;
-    setPanelSelTit(ShowAllLevels ? UIText(391) : UIText(390));
+    PanelSelTit->setCaption(ShowAllLevels ? UIText(391) : UIText(390));
     BotTodoFP->setText(ShowAllLevels ? UIText(390) : UIText(391));
     const bool subMap = SubMapCActive || SubMapMActive;
     // Nothing chosen: nothing to list, unless the level button asks for the towns again.
@@ -212,11 +209,8 @@ void TForm3::rejaDblClick(int row)
     PanelCarSel->show();
     BrowseByPlace = 0;
     BrowseByTitle = 1;
-    for (QWidget* w : {static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-                       static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
-                       static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(PanelMapa),
-                       static_cast<QWidget*>(BotRetrocederFP)})
-        w->hide();
+    SetShown({mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa,
+              BotRetrocederFP}, false);
     SubMapCActive = SubMapMActive = 0;
     reja->setCursor(Qt::ArrowCursor);
     RowTitlesValid = 0;
@@ -237,27 +231,17 @@ void TForm3::BotRetrocederFPClick()
     PrintMode = 0;
     if (BrowseByPlace) {
         if (Places.TownStage == 1 && Places.ProvinceCount >= 2) {
-            Places.TownStage = 0;
-            emptyGrid();
-            ListSelLugFP->clear();
-            for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
-                AddIconItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
+            relistProvinces();
             ListSelLugFPClick();
             return;
         }
         if (Places.ProvinceCount == 1)
             Places.TownStage = 0;
         if (!PanelEstrellas->isVisibleTo(this)) {
-            for (QWidget* w :
-                 {static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(BotImprimir),
-                  static_cast<QWidget*>(BotTodoFP), static_cast<QWidget*>(mapac),
-                  static_cast<QWidget*>(mapam), static_cast<QWidget*>(listBarcelona),
-                  static_cast<QWidget*>(BotCerrar), static_cast<QWidget*>(PanelSelec),
-                  static_cast<QWidget*>(reja), static_cast<QWidget*>(listSelFP),
-                  static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel)})
-                w->hide();
-            setPanelCarSel({});
-            setPanelSelTit({});
+            SetShown({ListSelLugFP, BotImprimir, BotTodoFP, mapac, mapam, listBarcelona, BotCerrar,
+                      PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel}, false);
+            PanelCarSel->setCaption({});
+            PanelSelTit->setCaption({});
             emptyGrid();
             PanelEstrellas->show();
             ShowAllLevels = 0;
@@ -269,16 +253,9 @@ void TForm3::BotRetrocederFPClick()
         botSalir->show();
         mapa->resetPicture();
         TimerEstrellas->stop();
-        for (QWidget* w :
-             {static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
-              static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(mapac),
-              static_cast<QWidget*>(mapam), static_cast<QWidget*>(listBarcelona),
-              static_cast<QWidget*>(BotCerrar), static_cast<QWidget*>(PanelMapa),
-              static_cast<QWidget*>(ListSelLugFP), static_cast<QWidget*>(reja),
-              static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
-              static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelSelec),
-              static_cast<QWidget*>(listSelFP)})
-            w->hide();
+        SetShown({BotImprimir, BotTodoFP, PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar,
+                  PanelMapa, ListSelLugFP, reja, PanelSelTit, PanelCarSel, BotRetrocederFP,
+                  PanelSelec, listSelFP}, false);
         emptyGrid();
         reja->setCursor(Qt::ArrowCursor);
         RowTitlesValid = 0;
@@ -288,33 +265,17 @@ void TForm3::BotRetrocederFPClick()
     if (!PanelEstrellas->isVisibleTo(this)) {
         ListPreFam->hide();
         ListPreFam->resize(ListPreFam->width(), kTallList);
-        for (QWidget* w :
-             {static_cast<QWidget*>(ListTit), static_cast<QWidget*>(BotPuesto),
-              static_cast<QWidget*>(botRequisitos), static_cast<QWidget*>(botAsig),
-              static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
-              static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-              static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
-              static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(PanelMapa),
-              static_cast<QWidget*>(PanelSelec), static_cast<QWidget*>(listSelFP),
-              static_cast<QWidget*>(reja), static_cast<QWidget*>(Labeltitulo),
-              static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelSelTit),
-              static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(PanelImp)})
-            w->hide();
+        SetShown({ListTit, BotPuesto, botRequisitos, botAsig, BotImprimir, BotTodoFP, mapac, mapam,
+                  listBarcelona, BotCerrar, PanelEstrellas, PanelMapa, PanelSelec, listSelFP, reja,
+                  Labeltitulo, BotRetrocederFP, PanelSelTit, PanelCarSel, PanelImp}, false);
         PrintRegionChoice = 0;
         botTit2->show();
         botLug2->show();
         botSalir->show();
         return;
     }
-    for (QWidget* w :
-         {static_cast<QWidget*>(reja), static_cast<QWidget*>(LabAyuGM),
-          static_cast<QWidget*>(HeliPeque), static_cast<QWidget*>(botRequisitos),
-          static_cast<QWidget*>(BotPuesto), static_cast<QWidget*>(botAsig),
-          static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotTodoFP),
-          static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-          static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
-          static_cast<QWidget*>(PanelImp)})
-        w->hide();
+    SetShown({reja, LabAyuGM, HeliPeque, botRequisitos, BotPuesto, botAsig, BotImprimir, BotTodoFP,
+              mapac, mapam, listBarcelona, BotCerrar, PanelImp}, false);
     PrintRegionChoice = 0;
     mapa->resetPicture();
     TimerEstrellas->stop();

@@ -138,9 +138,9 @@ void TForm3::TimerReduceTimer()
     ListPeque->show();
     LabelPeque->show();
     PanelSelTit->show();
-    setPanelSelTit({});
+    PanelSelTit->setCaption({});
     PanelCarSel->show();
-    setPanelCarSel(q(MediumTitleName(SelectedMediumTitle)));
+    PanelCarSel->setCaption(q(MediumTitleName(SelectedMediumTitle)));
     listSelFP->show();
     listSelFP->clear();
     PanelEstrellas->show();
@@ -173,8 +173,8 @@ void TForm3::ListPequeClick(int index)
         return;
     SelectedMediumTitle = t;
     PanelCarSel->show();
-    setPanelCarSel(q(MediumTitleName(t)));
-    setPanelSelTit({});
+    PanelCarSel->setCaption(q(MediumTitleName(t)));
+    PanelSelTit->setCaption({});
     listSelFP->clear();
     BlinkCount = 0;
     TimerParpadeo->start();
@@ -200,10 +200,7 @@ void TForm3::BitFleGMdeClick()
     ProposedTitles.clear();
     if (ListGM->count() >= kAreaCount && ListGM->item(kAreaCount - 1)->isSelected() &&
         !TitlesShown) {
-        for (QWidget* w : {static_cast<QWidget*>(BitFleGMde), static_cast<QWidget*>(ListGM),
-                           static_cast<QWidget*>(BotSalirCues), static_cast<QWidget*>(LabAyuGM),
-                           static_cast<QWidget*>(HeliPeque)})
-            w->hide();
+        SetShown({BitFleGMde, ListGM, BotSalirCues, LabAyuGM, HeliPeque}, false);
         TimerAyu->stop();
         MedioQuestionnaireMode = 0;
         botLug2Click();
@@ -296,15 +293,8 @@ void TForm3::BitFleGMizClick()
         TimerEstrellas->stop();
         TimerParpadeo->stop();
         ListGM->show();
-        for (QWidget* w :
-             {static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(PanelCarSel),
-              static_cast<QWidget*>(PanelSelec), static_cast<QWidget*>(listSelFP),
-              static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-              static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
-              static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(PanelMapa),
-              static_cast<QWidget*>(ListPeque), static_cast<QWidget*>(LabelPeque),
-              static_cast<QWidget*>(reja)})
-            w->hide();
+        SetShown({PanelSelTit, PanelCarSel, PanelSelec, listSelFP, mapac, mapam, listBarcelona,
+                  BotCerrar, PanelEstrellas, PanelMapa, ListPeque, LabelPeque, reja}, false);
         AreaSelected.fill(0);
         ListGM->clearSelection();
         return;
@@ -346,18 +336,9 @@ void TForm3::BotSalirCuesClick()
     degradeMapa2->show();
     for (QTimer* t : {TimerAyu, TimerReduce, TimerEstrellas, TimerParpadeo})
         t->stop();
-    for (QWidget* w :
-         {static_cast<QWidget*>(BitFleGMde), static_cast<QWidget*>(BitFleGMiz),
-          static_cast<QWidget*>(HeliPeque), static_cast<QWidget*>(PanelEstrellas),
-          static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-          static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
-          static_cast<QWidget*>(PanelCarSel), static_cast<QWidget*>(PanelSelec),
-          static_cast<QWidget*>(PanelSelTit), static_cast<QWidget*>(listSelFP),
-          static_cast<QWidget*>(reja), static_cast<QWidget*>(ListGM2),
-          static_cast<QWidget*>(ListGM), static_cast<QWidget*>(BotSalirCues),
-          static_cast<QWidget*>(LabAyuGM), static_cast<QWidget*>(ListPeque),
-          static_cast<QWidget*>(LabelPeque), static_cast<QWidget*>(BotImprimirCuesGM)})
-        w->hide();
+    SetShown({BitFleGMde, BitFleGMiz, HeliPeque, PanelEstrellas, mapac, mapam, listBarcelona,
+              BotCerrar, PanelCarSel, PanelSelec, PanelSelTit, listSelFP, reja, ListGM2, ListGM,
+              BotSalirCues, LabAyuGM, ListPeque, LabelPeque, BotImprimirCuesGM}, false);
     QWidget* opener = AssistantActive ? WindowOf(WindowId::Form5) : WindowOf(WindowId::Form2);
     if (opener)
         ShowInstead(this, opener);

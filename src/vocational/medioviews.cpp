@@ -78,10 +78,10 @@ MediumMarkers MediumTitleMarkers()
     return m;
 }
 
-std::vector<MediumFamilyItem> MediumGroupItems(const std::array<MediumFamilyGroup, 10>& groups,
+std::vector<FamilyItem> MediumGroupItems(const std::array<MediumFamilyGroup, 10>& groups,
                                                int group)
 {
-    std::vector<MediumFamilyItem> items;
+    std::vector<FamilyItem> items;
     if (group < 1 || group > 9)
         return items;
     const int headings = headingCount();

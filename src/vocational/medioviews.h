@@ -33,15 +33,10 @@ struct MediumMarkers {
 };
 MediumMarkers MediumTitleMarkers();
 
-// An item of the families list: its text and its heading number.
-struct MediumFamilyItem {
-    std::string text;
-    std::int32_t heading = 0;
-};
 // Items 1.. of group g (1..9): its headings in range, then for group 1 the last heading and for
 // group 6 every heading after the "|" block up to the last but one, both from their second
 // character.
-std::vector<MediumFamilyItem> MediumGroupItems(const std::array<MediumFamilyGroup, 10>& groups,
+std::vector<FamilyItem> MediumGroupItems(const std::array<MediumFamilyGroup, 10>& groups,
                                                int group);
 // The title numbers of heading h: the lines after its line up to the line before the next
 // heading, or up to the last title for the last heading.

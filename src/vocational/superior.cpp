@@ -37,30 +37,9 @@ TForm8* Form8 = nullptr;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-QString trimmedQ(std::string_view s) { return q(TrimTrailingBlanks(s)); }
-
-constexpr int kGroupIcons[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
-constexpr int kBackIcon = 43;
 constexpr int kTallList = 301;
 constexpr int kShortList = 202;
 constexpr std::uint32_t kVisited = 0x800080;
-
-void addItem(QListWidget* list, const QString& text, int icon = -1)
-{
-    auto* item = new QListWidgetItem(text);
-    item->setData(kIconRole, icon);
-    list->addItem(item);
-}
-
-void selectOnly(QListWidget* list, int row)
-{
-    list->clearSelection();
-    if (row >= 0 && row < list->count()) {
-        list->setCurrentRow(row);
-        list->item(row)->setSelected(true);
-    }
-}
 
 }  // namespace
 
@@ -117,6 +96,8 @@ TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent), ui_(std::make_u
 
     makeBrowserTimers();
     setSlidingPanel(PanelSel);
+    setTitleLists(ListTitFP, listSelFP, kShortList);
+    titlesInWorkList_ = true;
 
     SetUpCentreGrid(reja, 367);
     ListPreFam->setItemDelegate(new IconListDelegate(MainIcons(), {2, 0}, {40, 4}, 30, ListPreFam));
@@ -145,7 +126,6 @@ TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent), ui_(std::make_u
     connect(ButtonEstad2, &QPushButton::clicked, this, &TForm8::ButtonEstad2Click);
     connect(ButtonEstad3, &QPushButton::clicked, this, &TForm8::ButtonEstad3Click);
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm8::BotRetrocederFPClick);
-    connect(TimerParpadeo, &QTimer::timeout, this, &TForm8::TimerParpadeoTimer);
     connect(mapa, &RegionMap::clicked, this, &TForm8::mapaClick);
     connect(botTodaFP, &QPushButton::clicked, this, &TForm8::botTodaFPMouseUp);
     connect(BotInternetC, &QPushButton::clicked, this, &TForm8::BotInternetCMouseUp);
@@ -227,7 +207,7 @@ void TForm8::FormCreate()
 
     HigherBrowsingActive = 0;
     PrintMode = 0;
-    setPanelSelTit({});
+    PanelSelTit->setCaption({});
     SavedListHeight = listSelFP->height();
     UnvisitedCaption = MenuFpTit1->captionColour();
 }
@@ -237,16 +217,53 @@ std::array<GradientButton*, 7> TForm8::titleMenuButtons() const
     return {MenuFpTit1, MenuFpTit2, MenuFpTit3, MenuFpTit4, MenuFPTitEst, MenuFpTit5, MenuFpTit6};
 }
 
-void TForm8::setPanelSelTit(const QString& text) { PanelSelTit->setCaption(text); }
-void TForm8::setPanelCarSel(const QString& text) { PanelCarSel->setCaption(text); }
 
 // ---- Family groups, families and titles -----------------------------------------------------------
 
-void TForm8::fillGroupNames()
+std::string_view TForm8::levelTitleLine(int title) const
 {
-    ListPreFam->clear();
+    return title >= 1 && title <= std::min(HigherTitleCount, kListCapacity)
+               ? HigherTitles[std::size_t(title)].view()
+               : std::string_view();
+}
+
+std::vector<std::string> TForm8::levelGroupNames() const
+{
+    std::vector<std::string> names(1);
     for (int g = 1; g <= std::min(FamilyGroupCount, kFamilyGroupCount); ++g)
-        addItem(ListPreFam, trimmedQ(FamilyGroups[std::size_t(g)].name.view()), kGroupIcons[g - 1]);
+        names.push_back(TrimTrailingBlanks(FamilyGroups[std::size_t(g)].name.view()));
+    return names;
+}
+
+std::vector<FamilyItem> TForm8::levelFamilies(int group) const { return GroupFamilyItems(group); }
+
+std::vector<std::int32_t> TForm8::levelTitles(int family) const { return FamilyTitles(family); }
+
+int TForm8::levelFamilyLine(int family) const
+{
+    return family >= 1 && family <= std::min(HigherHeadingCount, kListCapacity)
+               ? HigherHeadingLines[std::size_t(family)]
+               : 0;
+}
+
+int TForm8::levelFamilyOfTitle(int title) const
+{
+    return HeadingOfTitle(HigherHeadingLines, HigherHeadingCount, title);
+}
+
+int TForm8::levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const
+{
+    return k < 3 ? items[k].heading : items.front().heading;
+}
+
+bool TForm8::levelTallFamilies(int group, const std::vector<FamilyItem>& items) const
+{
+    // Items beyond the group's own families make the list long.
+    int refs = 0;
+    if (group >= 1 && group <= kFamilyGroupCount)
+        for (int r : FamilyGroups[std::size_t(group)].families)
+            refs += r > 0 && r <= HigherHeadingCount;
+    return int(items.size()) > refs;
 }
 
 void TForm8::MenuFP1Click()
@@ -256,7 +273,7 @@ void TForm8::MenuFP1Click()
     LabelFP1->hide();
     PanelSel->show();
     PanelSelTit->show();
-    setPanelSelTit(UIText(595));
+    PanelSelTit->setCaption(UIText(595));
     PrintRegionChoice = 0;
     HigherByPlace = 0;
     RowTitlesValid = 0;
@@ -272,11 +289,7 @@ void TForm8::MenuFP1Click()
 
 void TForm8::ShowFamilyGroups()
 {
-    GroupMode = 1;
-    ListPreFam->resize(ListPreFam->width(), kTallList);
-    fillGroupNames();
-    ListTitFP->hide();
-    Labeltitulo->hide();
+    backToGroups();
     PanelFP->show();
     LabelFP1->show();
 }
@@ -291,77 +304,11 @@ void TForm8::ListPreFamMouseUp(int index)
         listGroupFamilies(index + 1);
         return;
     }
-    ListPreFam->resize(ListPreFam->width(), kShortList);
     if (index == 0) {
         ShowFamilyGroups();
         return;
     }
     listFamilyTitles(index);
-}
-
-void TForm8::listGroupFamilies(int g)
-{
-    ListPreFam->resize(ListPreFam->width(), kShortList);
-    CurrentGroupItem = g;
-    ListPreFam->clear();
-    addItem(ListPreFam, UIText(82), kBackIcon);
-    const std::vector<FamilyItem> items = GroupFamilyItems(g);
-    GroupItemHeading.assign(1, 0);
-    for (const FamilyItem& f : items)
-        GroupItemHeading.push_back(f.heading);
-    int refs = 0;
-    if (g >= 1 && g <= kFamilyGroupCount)
-        for (int r : FamilyGroups[std::size_t(g)].families)
-            refs += r > 0 && r <= HigherHeadingCount;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        const int firstHeading = GroupItemHeading.size() > 1 ? GroupItemHeading[1] : 0;
-        const int family = k < 3 ? items[k].heading : firstHeading;
-        addItem(ListPreFam, q(items[k].text), FamilyIconIndex(family));
-    }
-    if (int(items.size()) > refs)
-        ListPreFam->resize(ListPreFam->width(), kTallList);
-    GroupMode = 0;
-    setPanelSelTit(UIText(578));
-}
-
-void TForm8::listFamilyTitles(int index)
-{
-    CurrentGroupItem = index;
-    FamilyCaption = ListPreFam->item(index)->text().trimmed().toStdString();
-    selectOnly(ListPreFam, index);
-    const int h = index < int(GroupItemHeading.size()) ? GroupItemHeading[std::size_t(index)] : 0;
-    const std::vector<std::int32_t> titles = FamilyTitles(h);
-    ListTitFP->clear();
-    int n = 0;
-    for (int t : titles) {
-        if (n >= kListCapacity)
-            break;
-        WorkList2[std::size_t(++n)] = HigherTitles[std::size_t(t)];
-        addItem(ListTitFP, q(HigherTitles[std::size_t(t)].view()), 3);
-    }
-    ListTitFP->show();
-    Labeltitulo->move(ListTitFP->x(), ListTitFP->y() - 25);
-    Labeltitulo->setText(q(FamilyCaption) + " - " +
-                         (n > 0 ? QString(UIText(307)) + "..." : QString(UIText(292))));
-    Labeltitulo->show();
-    Labeltitulo->raise();
-}
-
-void TForm8::showFamilyOfTitle(int title)
-{
-    const int h = HeadingOfTitle(HigherHeadingLines, HigherHeadingCount, title);
-    for (int g = 1; g <= std::min(FamilyGroupCount, kFamilyGroupCount) && h > 0; ++g) {
-        const std::vector<FamilyItem> items = GroupFamilyItems(g);
-        const auto it = std::find_if(items.begin(), items.end(),
-                                     [h](const FamilyItem& f) { return f.heading == h; });
-        if (it == items.end())
-            continue;
-        listGroupFamilies(g);
-        ListPreFam->resize(ListPreFam->width(), kShortList);
-        listFamilyTitles(int(it - items.begin()) + 1);
-        selectOnly(ListTitFP, title - HigherHeadingLines[std::size_t(h)] - 1);
-        return;
-    }
 }
 
 void TForm8::ListTitFPMouseUp(int index)
@@ -386,25 +333,12 @@ void TForm8::SelectHigherTitle()
         const int h = item >= 1 && item < int(GroupItemHeading.size())
                           ? GroupItemHeading[std::size_t(item)]
                           : 0;
-        if (h < 1 || h > std::min(HigherHeadingCount, kListCapacity))
-            return;
-        title = chosen + 1 + HigherHeadingLines[std::size_t(h)];
+        title = titleOfRow(h, chosen);
     }
     if (title < 1 || title > std::min(HigherTitleCount, kListCapacity))
         return;
-    ListPreFam->hide();
-    ListTitFP->hide();
-    Labeltitulo->hide();
-    listSelFP->show();
+    openTitle(title);
     BotRetrocederFP->show();
-    SelectedHigherTitle = title;
-    PanelCarSel->show();
-    setPanelCarSel(trimmedQ(HigherTitles[std::size_t(title)].view()));
-    setPanelSelTit({});
-    TitleBlinking = 1;
-    BlinkCount = 0;
-    TimerParpadeo->start();
-    listSelFP->clear();
     PanelFpTit->show();
     for (GradientButton* b : titleMenuButtons()) {
         b->setCaptionColour(UnvisitedCaption);
@@ -421,13 +355,6 @@ void TForm8::SelectHigherTitle()
     MenuFPTitEst->setText(UIText(227));
 }
 
-void TForm8::TimerParpadeoTimer()
-{
-    const int t = SelectedHigherTitle;
-    const bool valid = t >= 1 && t <= std::min(HigherTitleCount, kListCapacity);
-    blinkTick(valid ? trimmedQ(HigherTitles[std::size_t(t)].view()) : QString(), TitleBlinking != 0);
-}
-
 void TForm8::MarkSectionButton(GradientButton* button)
 {
     PanelEstadistica->hide();
@@ -437,19 +364,6 @@ void TForm8::MarkSectionButton(GradientButton* button)
     QFont f = button->font();
     f.setItalic(true);
     button->setFont(f);
-}
-
-void TForm8::showSectionLines(const std::vector<std::string>& lines)
-{
-    listSelFP->show();
-    slidePanel(false);
-    listSelFP->clear();
-    reja->hide();
-    listSelFP->setCursor(Qt::ArrowCursor);
-    for (const std::string& l : lines)
-        listSelFP->addItem(q(l));
-    listSelFP->scrollToTop();
-    slidePanel(true);
 }
 
 void TForm8::ShowTitleSection(int section, bool print)
@@ -464,17 +378,17 @@ void TForm8::ShowTitleSection(int section, bool print)
         return;
     case 2:
         SectionMarkRow = 1001;
-        setPanelSelTit(UIText(277));
+        PanelSelTit->setCaption(UIText(277));
         lines = RequirementSection(SelectedHigherTitle);
         break;
     case 3:
         SectionMarkRow = 100;
-        setPanelSelTit(UIText(312));
+        PanelSelTit->setCaption(UIText(312));
         lines = SubjectSection(SelectedHigherTitle);
         break;
     case 4:
         SectionMarkRow = 1001;
-        setPanelSelTit(UIText(717));
+        PanelSelTit->setCaption(UIText(717));
         lines = JobsSection();
         break;
     default:

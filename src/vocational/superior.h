@@ -38,25 +38,17 @@ public:
 
     // ---- Components ----
     ImageBox* degradeini;
-    QLabel *LabelFP0, *LabelFP1, *Labeltitulo, *LabelSelCom1, *LabelSelCom2;
+    QLabel *LabelFP0, *LabelFP1, *LabelSelCom1, *LabelSelCom2;
     Panel *PanelFP, *PanelFpTit, *PanelEstadistica, *PanelSel;
     GradientButton *MenuFP1, *MenuFP2, *MenuFP3;
     GradientButton *MenuFpTit1, *MenuFpTit2, *MenuFpTit3, *MenuFpTit4, *MenuFPTitEst,
         *MenuFpTit5, *MenuFpTit6;
     GradientButton *ButtonEstad1, *ButtonEstad2, *ButtonEstad3;
-    GradientButton *BotRetrocederFP, *BotImprimir, *botTodaFP, *BotInternetC, *BotAceptar,
-        *BotRetro;
-    QListWidget *ListPreFam, *ListTitFP;
+    GradientButton *botTodaFP, *BotInternetC, *BotAceptar, *BotRetro;
+    QListWidget* ListTitFP;
 
     // ---- State of the window ----
-    std::uint8_t GroupMode = 1;
-    std::int32_t CurrentGroupItem = 0;
-    std::vector<std::int32_t> GroupItemHeading;  // [item 1..] heading of each family item
-    std::string FamilyCaption;
-    std::uint8_t TitleBlinking = 0;
     std::uint8_t HigherByPlace = 0;
-    // While set, the section and region routines append to PrintBuffer.
-    std::uint8_t PrintMode = 0;
     QColor UnvisitedCaption;  // caption colour of a title-menu button not yet visited
 
     // ---- Creation ----
@@ -78,7 +70,6 @@ public:
     void ButtonEstad1Click();
     void ButtonEstad2Click();
     void ButtonEstad3Click();
-    void TimerParpadeoTimer();
     void BotRetrocederFPClick();
     void menuFP3Click();
 
@@ -103,21 +94,23 @@ protected:
     std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
                                           bool allLevels, int topLine, int* topRow) const override;
     int levelText() const override { return 392; }
+    std::string_view levelTitleLine(int title) const override;
+    std::int32_t& levelTitle() override { return SelectedHigherTitle; }
+    std::vector<std::string> levelGroupNames() const override;
+    std::vector<FamilyItem> levelFamilies(int group) const override;
+    std::vector<std::int32_t> levelTitles(int family) const override;
+    int levelFamilyLine(int family) const override;
+    int levelFamilyOfTitle(int title) const override;
+    int levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const override;
+    bool levelTallFamilies(int group, const std::vector<FamilyItem>& items) const override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void fillGroupNames();
-    void listGroupFamilies(int group);
-    void listFamilyTitles(int item);
-    void showFamilyOfTitle(int title);
     std::array<GradientButton*, 7> titleMenuButtons() const;
     void showRegionCentres();
-    void showSectionLines(const std::vector<std::string>& lines);
     void buildTitleSheet();
     void previewAndPrint();
     void hidePlaceMaps();
-    void setPanelSelTit(const QString& text);
-    void setPanelCarSel(const QString& text);
 
     std::unique_ptr<Ui::TForm8> ui_;
 };

@@ -38,37 +38,27 @@ constexpr int kTallList = 301;
 
 void TForm8::hidePlaceMaps()
 {
-    for (QWidget* w : {static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-                       static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar)})
-        w->hide();
+    SetShown({mapac, mapam, listBarcelona, BotCerrar}, false);
 }
 
 void TForm8::BotRetrocederFPClick()
 {
     PrintMode = 0;
-    setPanelSelTit({});
+    PanelSelTit->setCaption({});
     BotImprimir->hide();
-    auto oneEmptyRow = [this] { fillGrid({{"", "", 0}}, 0); };
     if (Places.TownStage == 1) {
-        Places.TownStage = 0;
-        ListSelLugFP->clear();
-        oneEmptyRow();
-        for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
-            AddIconItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), 5);
+        relistProvinces();
         return;
     }
     if (HigherByPlace == 0) {
         reja->hide();
         PanelEstadistica->hide();
-        oneEmptyRow();
+        emptyGrid();
         if (!PanelEstrellas->isVisibleTo(this)) {
             ListPreFam->resize(ListPreFam->width(), kTallList);
-            for (QWidget* w : {static_cast<QWidget*>(listSelFP), static_cast<QWidget*>(ListTitFP),
-                               static_cast<QWidget*>(Labeltitulo), static_cast<QWidget*>(PanelFpTit),
-                               static_cast<QWidget*>(BotRetrocederFP)})
-                w->hide();
-            setPanelCarSel({});
-            setPanelSelTit({});
+            SetShown({listSelFP, ListTitFP, Labeltitulo, PanelFpTit, BotRetrocederFP}, false);
+            PanelCarSel->setCaption({});
+            PanelSelTit->setCaption({});
             // The title view's panel and caption bars leave with it.
             PanelSel->hide();
             PanelSelTit->hide();
@@ -95,9 +85,9 @@ void TForm8::BotRetrocederFPClick()
         PanelEstrellas->show();
         hidePlaceMaps();
         ListSelLugFP->hide();
-        oneEmptyRow();
-        setPanelCarSel({});
-        setPanelSelTit({});
+        emptyGrid();
+        PanelCarSel->setCaption({});
+        PanelSelTit->setCaption({});
         BotInternetC->hide();
         botTodaFP->hide();
         ShowAllLevels = 0;
@@ -114,8 +104,8 @@ void TForm8::BotRetrocederFPClick()
     PanelSel->hide();
     PanelSelTit->hide();
     PanelCarSel->hide();
-    setPanelCarSel({});
-    setPanelSelTit({});
+    PanelCarSel->setCaption({});
+    PanelSelTit->setCaption({});
     reja->hide();
     PanelFP->show();
     LabelFP1->show();
@@ -130,7 +120,7 @@ void TForm8::MenuFpTit1Click()
     MarkSectionButton(MenuFpTit1);
     PrintMode = 0;
     listSelFP->clear();
-    setPanelSelTit({});  // no section is shown any more
+    PanelSelTit->setCaption({});  // no section is shown any more
     PanelEstrellas->show();
     ComputeRegionStars(HigherPlaceTitles, SelectedHigherTitle, RegionStars);
     mapa->resetPicture();
@@ -176,7 +166,7 @@ void TForm8::showRegionCentres()
 {
     const std::vector<CentreRow> rows =
         CentresOfTitleInRegion(Places, HigherPlaceTitles, SelectedHigherTitle, true);
-    setPanelSelTit(UIText(323));
+    PanelSelTit->setCaption(UIText(323));
     showCentresOfTitle(rows);
 }
 
@@ -191,8 +181,8 @@ void TForm8::MenuFP2Click()
     reja->hide();
     PanelSelTit->show();
     PanelCarSel->show();
-    setPanelSelTit({});
-    setPanelCarSel({});
+    PanelSelTit->setCaption({});
+    PanelCarSel->setCaption({});
     PanelSel->show();
     FillProvinceCodes();
     PanelFpTit->hide();
@@ -217,7 +207,7 @@ void TForm8::ListSelLugFPClick()
     if ((SubMapMActive && SelectedAreaM == 0) || (SubMapCActive && SelectedAreaC == 0))
         return;
     BotImprimir->show();
-    setPanelSelTit(ShowAllLevels ? UIText(391) : UIText(392));
+    PanelSelTit->setCaption(ShowAllLevels ? UIText(391) : UIText(392));
     botTodaFP->setText(ShowAllLevels ? UIText(392) : UIText(391));
     choosePlace(p, false);
 }
@@ -234,7 +224,7 @@ void TForm8::botTodaFPMouseUp()
 {
     ForceTownList = 1;
     ShowAllLevels = !ShowAllLevels;
-    fillGrid({{"", "", 0}}, 0);
+    emptyGrid();
     ListSelLugFPClick();
 }
 
@@ -254,14 +244,9 @@ void TForm8::rejaDblClick(int row)
         return;
     PendingTitle = TitleOfRow[std::size_t(row)];
     PendingTitleFlag = 1;
-    setPanelSelTit({});
-    for (QWidget* w : {static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(ListSelLugFP),
-                       static_cast<QWidget*>(BotInternetC), static_cast<QWidget*>(botTodaFP),
-                       static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
-                       static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
-                       static_cast<QWidget*>(PanelEstrellas), static_cast<QWidget*>(reja),
-                       static_cast<QWidget*>(BotRetrocederFP), static_cast<QWidget*>(PanelFP)})
-        w->hide();
+    PanelSelTit->setCaption({});
+    SetShown({BotImprimir, ListSelLugFP, BotInternetC, botTodaFP, mapac, mapam, listBarcelona,
+              BotCerrar, PanelEstrellas, reja, BotRetrocederFP, PanelFP}, false);
     LabelFP1->hide();
     mapa->resetPicture();
     Places.TownStage = 0;
@@ -278,9 +263,7 @@ void TForm8::rejaDblClick(int row)
     PendingTitleFlag = 0;
     // "Other titles of the family" shows the open title's family, with the title selected.
     showFamilyOfTitle(SelectedHigherTitle);
-    for (QWidget* w : {static_cast<QWidget*>(ListPreFam), static_cast<QWidget*>(ListTitFP),
-                       static_cast<QWidget*>(Labeltitulo)})
-        w->hide();
+    SetShown({ListPreFam, ListTitFP, Labeltitulo}, false);
 }
 
 // ---- Printing -------------------------------------------------------------------------------------

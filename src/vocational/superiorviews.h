@@ -12,11 +12,6 @@ namespace tavrino {
 
 // ---- Families and titles ------------------------------------------------------------------------
 
-// An item of the families list: its text and its number in HigherHeadings (0 for none).
-struct FamilyItem {
-    std::string text;
-    std::int32_t heading = 0;
-};
 // Items 1.. of group g (1..9): the headings of its family references (a reference 0 or
 // outside the headings lists nothing), then for group 1 the last heading and for group 6 the
 // headings after marker 1 but the last, each without its first character.

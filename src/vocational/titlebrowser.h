@@ -49,6 +49,12 @@ struct PlaceBrowseState {
     std::string SelectedPlaceName;
 };
 
+// An item of a families list: its text and its family (heading) number, 0 for none.
+struct FamilyItem {
+    std::string text;
+    std::int32_t heading = 0;
+};
+
 // A row of a centre grid: the two columns and the title it shows (0 for none).
 struct CentreRow {
     std::string first;

@@ -1,0 +1,217 @@
+// The title browser of the three vocational title windows: family groups, families, the titles
+// of a family, a chosen title with its blink and stars, and its sections on screen and in print.
+#include "vocational/browserwindow.h"
+
+#include "shared/data/codes.h"
+#include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/data/uitexts.h"
+#include "vocational/browserdraw.h"
+#include "vocational/superiorviews.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tavrino {
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+constexpr int kGroupIcons[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
+constexpr int kBackIcon = 43;
+constexpr int kTitleIcon = 3;
+constexpr int kTallFamilies = 301;
+
+}  // namespace
+
+void SetShown(std::initializer_list<QWidget*> widgets, bool shown)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(shown);
+}
+
+void SelectOnly(QListWidget* list, int row)
+{
+    list->clearSelection();
+    if (row >= 0 && row < list->count()) {
+        list->setCurrentRow(row);
+        list->item(row)->setSelected(true);
+    }
+}
+
+QString TitleBrowserWindow::titleName() const
+{
+    auto* self = const_cast<TitleBrowserWindow*>(this);
+    return q(TrimTrailingBlanks(levelTitleLine(self->levelTitle())));
+}
+
+int TitleBrowserWindow::levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const
+{
+    return items[k].heading;
+}
+
+void TitleBrowserWindow::TimerParpadeoTimer()
+{
+    ++BlinkCount;
+    PanelCarSel->setCaption(BlinkCount % 2 == 1 ? titleName() : QString());
+    if (BlinkCount > 8) {
+        TimerParpadeo->stop();
+        BlinkCount = 0;
+    }
+}
+
+// ---- Groups and families -------------------------------------------------------------------------
+
+void TitleBrowserWindow::fillGroupNames()
+{
+    const std::vector<std::string> names = levelGroupNames();
+    ListPreFam->clear();
+    for (std::size_t g = 1; g < names.size() && g <= std::size(kGroupIcons); ++g)
+        AddIconItem(ListPreFam, q(names[g]), kGroupIcons[g - 1]);
+}
+
+void TitleBrowserWindow::listGroupFamilies(int g)
+{
+    ListPreFam->resize(ListPreFam->width(), shortFamilies_);
+    CurrentGroupItem = g;
+    ListPreFam->clear();
+    AddIconItem(ListPreFam, UIText(82), kBackIcon);
+    const std::vector<FamilyItem> items = levelFamilies(g);
+    // Each item keeps its own family, so a group with a missing family still opens the family
+    // that was clicked.
+    GroupItemHeading.assign(1, 0);
+    for (const FamilyItem& f : items)
+        GroupItemHeading.push_back(f.heading);
+    for (std::size_t k = 0; k < items.size(); ++k)
+        AddIconItem(ListPreFam, q(items[k].text), FamilyIconIndex(levelFamilyIcon(items, k)));
+    if (levelTallFamilies(g, items))
+        ListPreFam->resize(ListPreFam->width(), kTallFamilies);
+    GroupMode = 0;
+    PanelSelTit->setCaption(UIText(578));
+    ListPreFam->clearSelection();
+}
+
+void TitleBrowserWindow::backToGroups()
+{
+    GroupMode = 1;
+    ListPreFam->resize(ListPreFam->width(), kTallFamilies);
+    titleList_->hide();
+    Labeltitulo->hide();
+    fillGroupNames();
+}
+
+// ---- Titles -----------------------------------------------------------------------------------------
+
+int TitleBrowserWindow::fillTitleList(const std::vector<std::int32_t>& titles)
+{
+    titleList_->clear();
+    int n = 0;
+    for (int t : titles) {
+        if (n >= kListCapacity)
+            break;
+        ++n;
+        if (titlesInWorkList_)
+            WorkList2[std::size_t(n)] = std::string(levelTitleLine(t));
+        AddIconItem(titleList_, q(levelTitleLine(t)), kTitleIcon);
+    }
+    return n;
+}
+
+void TitleBrowserWindow::listFamilyTitles(int index)
+{
+    ListPreFam->resize(ListPreFam->width(), shortFamilies_);
+    CurrentGroupItem = index;
+    FamilyCaption = ListPreFam->item(index)->text().trimmed().toStdString();
+    SelectOnly(ListPreFam, index);
+    const int h = index < int(GroupItemHeading.size()) ? GroupItemHeading[std::size_t(index)] : 0;
+    const int n = fillTitleList(levelTitles(h));
+    titleList_->show();
+    Labeltitulo->move(titleList_->x(), titleList_->y() - 25);
+    Labeltitulo->setText(q(FamilyCaption) + " - " +
+                         (n > 0 ? QString(UIText(307)) + "..." : QString(UIText(292))));
+    Labeltitulo->show();
+    Labeltitulo->raise();
+}
+
+int TitleBrowserWindow::titleOfRow(int family, int row) const
+{
+    const int line = levelFamilyLine(family);
+    if (line < 1 || row < 0 || row >= titleList_->count())
+        return 0;
+    return line + row + 1;
+}
+
+void TitleBrowserWindow::showFamilyOfTitle(int title)
+{
+    const int h = levelFamilyOfTitle(title);
+    const int groups = int(levelGroupNames().size()) - 1;
+    for (int g = 1; g <= groups && h > 0; ++g) {
+        const std::vector<FamilyItem> items = levelFamilies(g);
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [h](const FamilyItem& f) { return f.heading == h; });
+        if (it == items.end())
+            continue;
+        listGroupFamilies(g);
+        listFamilyTitles(int(it - items.begin()) + 1);
+        SelectOnly(titleList_, title - levelFamilyLine(h) - 1);
+        return;
+    }
+}
+
+void TitleBrowserWindow::openTitle(int title)
+{
+    levelTitle() = title;
+    SetShown({ListPreFam, titleList_, Labeltitulo}, false);
+    sectionList_->clear();
+    sectionList_->show();
+    PanelSelTit->show();
+    PanelSelTit->setCaption({});
+    PanelCarSel->show();
+    PanelCarSel->setCaption(titleName());
+    BlinkCount = 0;
+    TimerParpadeo->start();
+}
+
+void TitleBrowserWindow::showTitleStars(const PlaceTitleTables& places)
+{
+    ComputeRegionStars(places, levelTitle(), RegionStars);
+    mapa->resetPicture();
+    TimerEstrellas->start();
+    PanelEstrellas->show();
+}
+
+// ---- Sections ---------------------------------------------------------------------------------------
+
+void TitleBrowserWindow::showSectionLines(const std::vector<std::string>& lines, bool slide)
+{
+    reja->hide();
+    sectionList_->show();
+    if (slide) {
+        slidePanel(false);
+        sectionList_->setCursor(Qt::ArrowCursor);
+    }
+    sectionList_->clear();
+    for (const std::string& l : lines)
+        sectionList_->addItem(q(l));
+    sectionList_->scrollToTop();
+    if (slide)
+        slidePanel(true);
+}
+
+void TitleBrowserWindow::appendPrintSection(int entry, const std::string& name,
+                                            const std::vector<std::string>& lines)
+{
+    const int heading = AppendPrintLine("** " + name + " **");
+    if (heading > 0)
+        BoldLines[std::size_t(entry)] = heading;
+    AppendLinesToPrint(lines);
+}
+
+}  // namespace tavrino
