@@ -263,3 +263,82 @@ far|Ciencias Gastronómicas y Nutrición|Ciències Gastronòmiques i Nutrició|C
 far|Tecnología Farmacéutica|Tecnologia Farmacèutica|Tecnoloxía Farmacéutica|Farmazia Teknologia|farmac,quimico
 far|Ciencia y Salud Animal|Ciència i Salut Animal|Ciencia e Saúde Animal|Animalien Zientzia eta Osasuna|veter,biologo
 """
+
+# More degrees, numbered after the ones above so that their numbers (and everything drawn
+# for them) stay as they are. Each is given the universities that teach it under that name
+# ("sub-area | cas | val | gal | eus | profession keys | lines of "lugar"").
+MORE_DEGREES = """
+his|Geografía e Historia|Geografia i Història|Xeografía e Historia|Geografia eta Historia|historia,geograf,profesor|62
+his|Geografía|Geografia|Xeografía|Geografia|geograf,ambient|35,40
+hum|Ciencias de la Antigüedad|Ciències de l'Antiguitat|Ciencias da Antigüidade|Antzinateko Zientziak|historia,arqueol,filologo|35,36
+len|Literatura General y Comparada|Literatura General i Comparada|Literatura Xeral e Comparada|Literatura Orokorra eta Konparatua|filologo,period,docum|56
+len|Estudios Hebreos y Arameos|Estudis Hebreus i Arameus|Estudos Hebreos e Arameos|Hebreera eta Arameera Ikasketak|filologo,traduct,historia|56
+len|Estudios de Asia y África: Árabe, Chino y Japonés|Estudis d'Àsia i Àfrica: Àrab, Xinés i Japonés|Estudos de Asia e África: Árabe, Chinés e Xaponés|Asia eta Afrika: Arabiera, Txinera eta Japoniera|traduct,comext|57
+len|Lenguas Modernas y Traducción|Llengües Modernes i Traducció|Linguas Modernas e Tradución|Hizkuntza Modernoak eta Itzulpengintza|traduct,filologo|60
+len|Lenguas Aplicadas|Llengües Aplicades|Linguas Aplicadas|Hizkuntza Aplikatuak|traduct,commun|39
+len|Lengua de Signos Española y Comunidad Sorda|Llengua de Signes Espanyola i Comunitat Sorda|Lingua de Signos Española e Comunidade Xorda|Espainiako Zeinu Hizkuntza eta Gor Komunitatea|traduct,integ|61
+len|Estudios Catalanes y Occitanos|Estudis Catalans i Occitans|Estudos Cataláns e Occitanos|Katalan eta Okzitaniar Ikasketak|filologo,profesor|35
+len|Español: Lengua y Literatura|Espanyol: Llengua i Literatura|Español: Lingua e Literatura|Espainiera: Hizkuntza eta Literatura|filologo,profesor,period|56
+len|Traducción y Mediación Interlingüística|Traducció i Mediació Interlingüística|Tradución e Mediación Interlingüística|Itzulpengintza eta Hizkuntza arteko Bitartekaritza|traduct|66
+len|Estudios Portugueses y Brasileños|Estudis Portuguesos i Brasilers|Estudos Portugueses e Brasileiros|Portugaldar eta Brasildar Ikasketak|filologo,traduct|28
+hum|Humanidades: Estudios Interculturales|Humanitats: Estudis Interculturals|Humanidades: Estudos Interculturais|Giza Zientziak: Kulturarteko Ikasketak|gestcult,animsoc|71
+art|Artes Visuales y Danza|Arts Visuals i Dansa|Artes Visuais e Danza|Ikus Arteak eta Dantza|bailarin,artista|61
+art|Diseño Integral y Gestión de la Imagen|Disseny Integral i Gestió de la Imatge|Deseño Integral e Xestión da Imaxe|Diseinu Integrala eta Irudiaren Kudeaketa|disgraf,market|61
+art|Diseño y Creación Digital|Disseny i Creació Digitals|Deseño e Creación Dixital|Diseinua eta Sorkuntza Digitala|disgraf,videojue|43
+art|Multimedia|Multimèdia|Multimedia|Multimedia|videojue,disgraf,programa|43
+fis|Matemáticas y Estadística|Matemàtiques i Estadística|Matemáticas e Estatística|Matematika eta Estatistika|matem,estadis,datos|56
+vid|Ciencias Experimentales|Ciències Experimentals|Ciencias Experimentais|Zientzia Esperimentalak|inv,profesor,tlab|61
+vid|Bioquímica y Ciencias Biomédicas|Bioquímica i Ciències Biomèdiques|Bioquímica e Ciencias Biomédicas|Biokimika eta Zientzia Biomedikoak|inv,tlab,biotec|66
+tie|Geografía y Medio Ambiente|Geografia i Medi Ambient|Xeografía e Medio Ambiente|Geografia eta Ingurumena|geograf,ambient|66
+fis|Ciencia de Datos Aplicada|Ciència de Dades Aplicada|Ciencia de Datos Aplicada|Datu Zientzia Aplikatua|datos,estadis|43
+fis|Ciencia e Ingeniería de Datos|Ciència i Enginyeria de Dades|Ciencia e Enxeñaría de Datos|Datuen Zientzia eta Ingeniaritza|datos,programa|37,59
+eco|Marketing|Màrqueting|Márketing|Marketina|market,comerc,publi|61,97,104,108
+eco|Empresa y Tecnología|Empresa i Tecnologia|Empresa e Tecnoloxía|Enpresa eta Teknologia|gerente,sistemas|36
+eco|Economía y Negocios Internacionales|Economia i Negocis Internacionals|Economía e Negocios Internacionais|Ekonomia eta Nazioarteko Negozioak|comext,economis|60
+eco|Comercio Internacional|Comerç Internacional|Comercio Internacional|Nazioarteko Merkataritza|comext,logist|26
+eco|Estadística y Empresa|Estadística i Empresa|Estatística e Empresa|Estatistika eta Enpresa|estadis,economis|6
+eco|Marketing y Comunidades Digitales|Màrqueting i Comunitats Digitals|Márketing e Comunidades Dixitais|Marketina eta Komunitate Digitalak|market,commun|39
+eco|Negocios y Marketing Internacionales|Negocis i Màrqueting Internacionals|Negocios e Márketing Internacionais|Nazioarteko Negozioak eta Marketina|comext,market|39
+der|Ciencia Política y Gestión Pública|Ciència Política i Gestió Pública|Ciencia Política e Xestión Pública|Zientzia Politikoa eta Kudeaketa Publikoa|politol,funcion|36
+der|Criminología y Seguridad|Criminologia i Seguretat|Criminoloxía e Seguridade|Kriminologia eta Segurtasuna|criminol,policia|2
+soc|Prevención y Seguridad Integral|Prevenció i Seguretat Integral|Prevención e Seguridade Integral|Prebentzioa eta Segurtasun Integrala|prevenc,bombero|36
+der|Estudios Internacionales|Estudis Internacionals|Estudos Internacionais|Nazioarteko Ikasketak|politol,comext|59
+com|Medios Audiovisuales|Mitjans Audiovisuals|Medios Audiovisuais|Ikus-entzunezko Hedabideak|audiov,sonido|37
+tur|Ciencias Culinarias y Gastronómicas|Ciències Culinàries i Gastronòmiques|Ciencias Culinarias e Gastronómicas|Sukaldaritza eta Gastronomia Zientziak|cocinero,tecalim|35,37
+soc|Relaciones Laborales y Empleo|Relacions Laborals i Ocupació|Relacións Laborais e Emprego|Lan Harremanak eta Enplegua|rrhh,gradsoc|66
+ind|Ingeniería Electromecánica|Enginyeria Electromecànica|Enxeñaría Electromecánica|Ingeniaritza Elektromekanikoa|ingmec,ingelec|98
+ind|Ingeniería de la Salud|Enginyeria de la Salut|Enxeñaría da Saúde|Osasun Ingeniaritza|ingelec,programa,inv|8,9,25
+tic|Ingeniería Informática del Software|Enginyeria Informàtica del Programari|Enxeñaría Informática do Software|Softwarearen Informatika Ingeniaritza|programa,sistemas|9,14
+tic|Inteligencia Artificial|Intel·ligència Artificial|Intelixencia Artificial|Adimen Artifiziala|datos,programa|37,48,50,52
+tic|Tecnologías Interactivas|Tecnologies Interactives|Tecnoloxías Interactivas|Teknologia Interaktiboak|videojue,programa|69
+tic|Ingeniería de Sistemas Electrónicos|Enginyeria de Sistemes Electrònics|Enxeñaría de Sistemas Electrónicos|Sistema Elektronikoen Ingeniaritza|telecos,ingelec|8,58
+tic|Ingeniería Electrónica de Comunicaciones|Enginyeria Electrònica de Comunicacions|Enxeñaría Electrónica de Comunicacións|Komunikazio Elektronikaren Ingeniaritza|telecos,electric|56,60
+tic|Ingeniería de Sistemas TIC|Enginyeria de Sistemes TIC|Enxeñaría de Sistemas TIC|IKT Sistemen Ingeniaritza|sistemas,telecos|37
+civ|Ingeniería Civil y Territorial|Enginyeria Civil i Territorial|Enxeñaría Civil e Territorial|Ingeniaritza Zibila eta Lurraldekoa|ingcivil,topog|58
+civ|Ingeniería de Tecnologías Ambientales|Enginyeria de Tecnologies Ambientals|Enxeñaría de Tecnoloxías Ambientais|Ingurumen Teknologien Ingeniaritza|ambient,agua|58
+agr|Ingeniería Agroambiental|Enginyeria Agroambiental|Enxeñaría Agroambiental|Nekazaritza eta Ingurumen Ingeniaritza|agronom,ambient|58
+agr|Ingeniería del Medio Natural|Enginyeria del Medi Natural|Enxeñaría do Medio Natural|Ingurune Naturalaren Ingeniaritza|forestal,ambient|58
+agr|Ingeniería Agroalimentaria y del Medio Rural|Enginyeria Agroalimentària i del Medi Rural|Enxeñaría Agroalimentaria e do Medio Rural|Elikagaien eta Landa Ingurunearen Ingeniaritza|agronom,tecalim|1,3,67
+agr|Ingeniería Alimentaria|Enginyeria Alimentària|Enxeñaría Alimentaria|Elikagaien Ingeniaritza|tecalim,ingind|58
+agr|Ingeniería de Sistemas Biológicos|Enginyeria de Sistemes Biològics|Enxeñaría de Sistemas Biolóxicos|Sistema Biologikoen Ingeniaritza|biotec,ingind|37
+aer|Ingeniería de Sistemas Aeroespaciales|Enginyeria de Sistemes Aeroespacials|Enxeñaría de Sistemas Aeroespaciais|Aeroespazio Sistemen Ingeniaritza|ingaero|37
+aer|Ingeniería en Tecnologías Aeroespaciales|Enginyeria en Tecnologies Aeroespacials|Enxeñaría en Tecnoloxías Aeroespaciais|Aeroespazio Teknologien Ingeniaritza|ingaero,ingmec|38
+aer|Arquitectura Naval|Arquitectura Naval|Arquitectura Naval|Itsas Arkitektura|ingnaval,marino|58
+aer|Ingeniería Aeroespacial en Aeronavegación|Enginyeria Aeroespacial en Aeronavegació|Enxeñaría Aeroespacial en Aeronavegación|Aeroespazio Ingeniaritza Aeronabigazioan|ingaero,piloto|61
+arq|Estudios de Arquitectura|Estudis d'Arquitectura|Estudos de Arquitectura|Arkitektura Ikasketak|arquitec|37
+arq|Edificación|Edificació|Edificación|Eraikuntza|apareja,prevenc|4,58
+med|Biomedicina Básica y Experimental|Biomedicina Bàsica i Experimental|Biomedicina Básica e Experimental|Oinarrizko eta Esperimentazio Biomedikuntza|inv,tlab|9
+ind|Ingeniería en Diseño Mecánico|Enginyeria en Disseny Mecànic|Enxeñaría en Deseño Mecánico|Diseinu Mekanikoaren Ingeniaritza|ingmec,delinea|65
+vid|Bioquímica y Biología Molecular|Bioquímica i Biologia Molecular|Bioquímica e Bioloxía Molecular|Biokimika eta Biologia Molekularra|inv,tlab,biotec|73
+der|Criminología y Políticas Públicas de Prevención|Criminologia i Polítiques Públiques de Prevenció|Criminoloxía e Políticas Públicas de Prevención|Kriminologia eta Prebentzio Politika Publikoak|criminol,funcion|39
+com|Comunicación Cultural|Comunicació Cultural|Comunicación Cultural|Kultura Komunikazioa|commun,gestcult|40
+art|Artes y Diseño|Arts i Disseny|Artes e Deseño|Arteak eta Diseinua|disgraf,artista|36
+tic|Ingeniería Informática de Servicios y Aplicaciones|Enginyeria Informàtica de Serveis i Aplicacions|Enxeñaría Informática de Servizos e Aplicacións|Zerbitzu eta Aplikazioen Informatika Ingeniaritza|programa,sistemas|33
+agr|Ingeniería Forestal: Industrias Forestales|Enginyeria Forestal: Indústries Forestals|Enxeñaría Forestal: Industrias Forestais|Baso Ingeniaritza: Baso Industriak|forestal,carpint|58
+agr|Ingeniería Agraria y Alimentaria|Enginyeria Agrària i Alimentària|Enxeñaría Agraria e Alimentaria|Nekazaritza eta Elikagaien Ingeniaritza|agronom,tecalim|41
+agr|Ingeniería Agrícola y del Medio Rural|Enginyeria Agrícola i del Medi Rural|Enxeñaría Agrícola e do Medio Rural|Nekazaritza eta Landa Ingurunearen Ingeniaritza|agronom,agricult|32
+agr|Ingeniería Forestal|Enginyeria Forestal|Enxeñaría Forestal|Baso Ingeniaritza|forestal,ambient|41
+art|Conservación y Restauración del Patrimonio Cultural|Conservació i Restauració del Patrimoni Cultural|Conservación e Restauración do Patrimonio Cultural|Kultura Ondarearen Kontserbazioa eta Zaharberritzea|restaur,gestcult|56
+fis|Matemáticas e Informática|Matemàtiques i Informàtica|Matemáticas e Informática|Matematika eta Informatika|matem,programa|58
+his|Musicología|Musicologia|Musicoloxía|Musikologia|musico,historia,docum|4,14,28,31,36,56,97
+"""

@@ -188,4 +188,77 @@ Ingeniería en Vehículos Aeroespaciales|aeronaves, vehículos espaciales, estru
 Ingeniería Marítima|buques, puertos, energías marinas y transporte marítimo
 Ciencias de la Seguridad|seguridad pública y privada, prevención, emergencias y criminología
 Turismo y Gestión del Ocio|empresas de ocio, turismo, animación, eventos y patrimonio
+Geografía e Historia|historia universal y de España, geografía física y humana, historia del arte y sus fuentes
+Musicología|historia de la música, análisis, etnomusicología, patrimonio musical y crítica
+Geografía|geografía física y humana, cartografía, sistemas de información geográfica y medio ambiente
+Ciencias de la Antigüedad|historia, arqueología, lenguas y culturas de Egipto, Próximo Oriente, Grecia y Roma
+Literatura General y Comparada|teoría de la literatura, literaturas del mundo, crítica literaria y literatura comparada
+Estudios Hebreos y Arameos|lengua hebrea y aramea, literatura bíblica y rabínica, historia y cultura judías
+Estudios de Asia y África: Árabe, Chino y Japonés|lengua árabe, china o japonesa, historia, pensamiento y sociedades de Asia y África
+Lenguas Modernas y Traducción|inglés y una segunda lengua moderna, traducción general y especializada y terminología
+Lenguas Aplicadas|tres lenguas, lingüística aplicada, tecnologías del lenguaje y comunicación multilingüe
+Lengua de Signos Española y Comunidad Sorda|lengua de signos española, interpretación, lingüística de la lengua de signos y comunidad sorda
+Estudios Catalanes y Occitanos|lengua y literatura catalanas, occitano, sociolingüística y edición de textos
+Español: Lengua y Literatura|gramática del español, historia de la lengua, literatura española e hispanoamericana
+Traducción y Mediación Interlingüística|traducción entre varias lenguas, mediación intercultural, terminología y localización
+Estudios Portugueses y Brasileños|lengua portuguesa, literaturas de Portugal y Brasil, cultura lusófona y traducción
+Humanidades: Estudios Interculturales|historia, arte, pensamiento y culturas del mundo, mediación intercultural y gestión cultural
+Artes Visuales y Danza|danza, artes visuales, composición coreográfica, creación audiovisual y artes en vivo
+Diseño Integral y Gestión de la Imagen|diseño gráfico y de producto, identidad corporativa, gestión de marca y proyectos de diseño
+Diseño y Creación Digital|diseño gráfico digital, ilustración, interacción, vídeo y proyectos creativos en línea
+Multimedia|programación web, diseño de interfaces, imagen digital, vídeo, sonido y videojuegos
+Matemáticas y Estadística|álgebra, análisis, probabilidad, inferencia estadística, muestreo y modelos de datos
+Ciencias Experimentales|física, química, biología y geología con mucho laboratorio y método científico
+Bioquímica y Ciencias Biomédicas|bioquímica, biología molecular, fisiología, inmunología y bases moleculares de la enfermedad
+Geografía y Medio Ambiente|geografía física y humana, paisaje, riesgos naturales, planificación territorial y ambiental
+Ciencia de Datos Aplicada|programación, estadística, aprendizaje automático, bases de datos y visualización
+Ciencia e Ingeniería de Datos|matemáticas, algoritmos, aprendizaje automático, sistemas de datos masivos y su ingeniería
+Marketing|investigación de mercados, marketing digital, comunicación comercial, marca y ventas
+Empresa y Tecnología|dirección de empresas, sistemas de información, innovación tecnológica y operaciones
+Economía y Negocios Internacionales|economía internacional, comercio exterior, finanzas internacionales y dirección global
+Comercio Internacional|comercio exterior, logística, aduanas, marketing internacional y lenguas de negocio
+Estadística y Empresa|estadística, investigación operativa, análisis de datos y su aplicación a la empresa
+Marketing y Comunidades Digitales|marketing digital, redes sociales, comercio electrónico, analítica web y contenidos
+Negocios y Marketing Internacionales|marketing internacional, comercio exterior, negociación intercultural y lenguas
+Ciencia Política y Gestión Pública|ciencia política, políticas públicas, gestión de las administraciones y análisis electoral
+Criminología y Seguridad|criminología, derecho penal, victimología, seguridad pública y privada y prevención del delito
+Prevención y Seguridad Integral|prevención de riesgos, seguridad pública y privada, emergencias y gestión de crisis
+Estudios Internacionales|relaciones internacionales, derecho internacional, economía mundial y política comparada
+Medios Audiovisuales|producción audiovisual, cámara, iluminación, sonido, edición y posproducción
+Ciencias Culinarias y Gastronómicas|ciencia de los alimentos, técnicas culinarias, nutrición, gastronomía y gestión de cocina
+Relaciones Laborales y Empleo|derecho del trabajo, recursos humanos, políticas de empleo y seguridad social
+Ingeniería Electromecánica|mecánica, electricidad, electrónica, automatización y máquinas eléctricas
+Ingeniería de la Salud|bioingeniería, informática médica, instrumentación biomédica y señales e imágenes médicas
+Ingeniería Informática del Software|programación, ingeniería de requisitos, diseño y pruebas de software y gestión de proyectos
+Inteligencia Artificial|aprendizaje automático, razonamiento, visión por computador, lenguaje natural y ética de la IA
+Tecnologías Interactivas|programación, realidad virtual y aumentada, interfaces, videojuegos y sistemas interactivos
+Ingeniería de Sistemas Electrónicos|circuitos electrónicos, microprocesadores, sistemas empotrados e instrumentación
+Ingeniería Electrónica de Comunicaciones|electrónica, física de dispositivos, radiofrecuencia, antenas y sistemas de comunicación
+Ingeniería de Sistemas TIC|redes, sistemas informáticos, telecomunicaciones, servicios en la nube y ciberseguridad
+Ingeniería Civil y Territorial|estructuras, geotecnia, transportes, hidráulica, urbanismo y ordenación del territorio
+Ingeniería de Tecnologías Ambientales|tratamiento de aguas y residuos, contaminación atmosférica, suelos y evaluación ambiental
+Ingeniería Agroambiental|producción agraria sostenible, suelos, agua, paisaje y gestión del medio rural
+Ingeniería del Medio Natural|ecosistemas forestales, gestión de espacios naturales, hidrología, incendios y fauna
+Ingeniería Agroalimentaria y del Medio Rural|cultivos, ganadería, industrias agroalimentarias, riego y construcciones rurales
+Ingeniería Alimentaria|procesos de la industria alimentaria, seguridad alimentaria, envasado y calidad
+Ingeniería de Sistemas Biológicos|biotecnología, bioprocesos, ingeniería ambiental y producción agroalimentaria
+Ingeniería de Sistemas Aeroespaciales|aeronaves, navegación aérea, aeropuertos, telecomunicaciones y sistemas espaciales
+Ingeniería en Tecnologías Aeroespaciales|aerodinámica, estructuras aeronáuticas, propulsión, materiales y mecánica del vuelo
+Arquitectura Naval|diseño y construcción de buques, hidrodinámica, estructuras navales y astilleros
+Ingeniería Aeroespacial en Aeronavegación|navegación aérea, control del tráfico aéreo, aeropuertos, aviónica y operaciones de vuelo
+Estudios de Arquitectura|proyectos arquitectónicos, dibujo, construcción, estructuras, urbanismo e historia de la arquitectura
+Edificación|construcción de edificios, materiales, instalaciones, dirección de obra y seguridad
+Biomedicina Básica y Experimental|biología celular y molecular, fisiología, experimentación animal y bases de la investigación biomédica
+Ingeniería en Diseño Mecánico|diseño de máquinas, cálculo de estructuras, fabricación, materiales y diseño asistido
+Bioquímica y Biología Molecular|bioquímica, biología molecular, genética, metabolismo y técnicas de laboratorio
+Criminología y Políticas Públicas de Prevención|criminología, derecho penal, políticas de prevención del delito y seguridad ciudadana
+Comunicación Cultural|comunicación, gestión de proyectos culturales, periodismo cultural y patrimonio
+Artes y Diseño|dibujo, proyectos de diseño gráfico, de espacios y de moda, arte contemporáneo y fotografía
+Ingeniería Informática de Servicios y Aplicaciones|programación, aplicaciones web y móviles, servicios en red, bases de datos y usabilidad
+Ingeniería Forestal: Industrias Forestales|tecnología de la madera, industrias del corcho y del papel, productos forestales y aserraderos
+Ingeniería Agraria y Alimentaria|producción vegetal y animal, industrias alimentarias, maquinaria agrícola y economía agraria
+Ingeniería Agrícola y del Medio Rural|cultivos, riegos, maquinaria, construcciones rurales y desarrollo del medio rural
+Ingeniería Forestal|selvicultura, gestión de montes, incendios forestales, hidrología y aprovechamientos
+Conservación y Restauración del Patrimonio Cultural|pintura, escultura, documento gráfico, arqueología, química de materiales y tratamientos
+Matemáticas e Informática|álgebra, análisis, matemática discreta, algoritmos, programación y computación científica
 """

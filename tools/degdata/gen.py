@@ -279,6 +279,16 @@ FAMILY_BY_NAME = {
     "Ingeniería de las Industrias Agrarias y Alimentarias": 14, "Diseño de Interiores": 18,
     "Marketing e Investigación de Mercados": 6, "Comercio": 6, "Negocios Internacionales": 6,
     "Veterinaria": 3, "Ciencia y Salud Animal": 3, "Psicología": 23,
+    "Ciencias Culinarias y Gastronómicas": 11, "Marketing": 6, "Comercio Internacional": 6,
+    "Marketing y Comunidades Digitales": 6, "Negocios y Marketing Internacionales": 6,
+    "Arquitectura Naval": 19, "Medios Audiovisuales": 13, "Multimedia": 13,
+    "Prevención y Seguridad Integral": 22, "Criminología y Seguridad": 22,
+    "Ingeniería Electromecánica": 8, "Ingeniería de Sistemas Electrónicos": 8,
+    "Ingeniería Alimentaria": 14, "Ingeniería de Tecnologías Ambientales": 22,
+    "Ingeniería Agroambiental": 3, "Ingeniería del Medio Natural": 3,
+    "Ingeniería Agroalimentaria y del Medio Rural": 3, "Edificación": 7,
+    "Ingeniería Civil y Territorial": 7, "Ingeniería en Diseño Mecánico": 10,
+    "Ingeniería Forestal: Industrias Forestales": 18, "Criminología y Políticas Públicas de Prevención": 22,
 }
 
 # Itineraries: 1 científico-tecnológico, 2 deportivo, 3 salud, 4 ingenierías, 5 económico,
@@ -292,14 +302,35 @@ ITINERARY_BY_NAME = {
     "Fundamentos de la Arquitectura": (4, 11), "Diseño de Interiores": (11, 4),
     "Ciencias de la Actividad Física y del Deporte": (2, 3), "Gestión Deportiva": (2, 5),
     "Fisioterapia": (3, 2), "Ciencias Policiales": (6, 2),
-    "Gestión de la Seguridad Pública": (6, 2),
+    "Gestión de la Seguridad Pública": (6, 2), "Musicología": (12, 8),
+    "Artes Visuales y Danza": (12, 11), "Diseño Integral y Gestión de la Imagen": (11, 5),
+    "Diseño y Creación Digital": (11, 4), "Multimedia": (11, 4), "Medios Audiovisuales": (9, 11),
+    "Ciencias Culinarias y Gastronómicas": (5, 1), "Ingeniería de la Salud": (4, 3),
+    "Biomedicina Básica y Experimental": (3, 1), "Estudios de Arquitectura": (4, 11),
+    "Artes y Diseño": (11, 0), "Conservación y Restauración del Patrimonio Cultural": (11, 8),
 }
 
 DEGREES = []
 for line in degrees.DEGREES.strip().splitlines():
     sub, cas, val, gal, eus, profs = line.split("|")
     DEGREES.append({"sub": sub, "names": [cas, val, gal, eus], "profs": profs.split(",")})
+# The first degrees draw their universities, marks and notes from the main random stream,
+# as they always did; the later ones are taught where their table says and draw the rest
+# from a stream of their own, so that the files generated after them stay as they were.
+FIRST_DEGREES = len(DEGREES)
+for line in degrees.MORE_DEGREES.strip().splitlines():
+    sub, cas, val, gal, eus, profs, at = line.split("|")
+    DEGREES.append({"sub": sub, "names": [cas, val, gal, eus], "profs": profs.split(","),
+                    "at": sorted(int(u) for u in at.split(","))})
 NDEG = len(DEGREES)
+assert len({deg["names"][0] for deg in DEGREES}) == NDEG
+more_rng = random.Random(2627)
+
+
+def stream(d):
+    """The random stream that degree d draws from."""
+    return rng if d <= FIRST_DEGREES else more_rng
+
 assert 150 <= NDEG <= 350
 for lang_i, lang in enumerate(LANGS):  # the universities view keeps 52 characters
     for d in DEGREES:
@@ -365,6 +396,10 @@ ONLINE_SUBS = {"eco", "der", "edu", "com", "soc", "tic", "his", "len", "hum", "p
 teach = {d: [] for d in range(1, NDEG + 1)}
 for d, deg in enumerate(DEGREES, start=1):
     cas = deg["names"][0]
+    if "at" in deg:
+        assert all(univ_kind(u) != "special" for u in deg["at"]), cas
+        teach[d] = deg["at"]
+        continue
     base_p = COMMON.get(cas, 0.18 if deg["sub"] not in ("med", "arq") else 0.25)
     for u in range(1, UNIV + 1):
         region, _name, _web, _pub, _c = lugar[u - 1]
@@ -385,14 +420,15 @@ for d, deg in enumerate(DEGREES, start=1):
 
 marks = {}
 for d, deg in enumerate(DEGREES, start=1):
-    base = BASE_MARK[deg["sub"]] + rng.randint(-8, 8)
+    r = stream(d)
+    base = BASE_MARK[deg["sub"]] + r.randint(-8, 8)
     row = []
     for u in teach[d]:
         kind = univ_kind(u)
         if kind in ("private", "online"):
-            m = 10 if rng.random() < 0.6 else 50
+            m = 10 if r.random() < 0.6 else 50
         else:
-            m = base + rng.randint(-14, 14) - (10 if kind == "campus" else 0)
+            m = base + r.randint(-14, 14) - (10 if kind == "campus" else 0)
             m = max(50, min(138, m))
             if m == 10:
                 m = 50
@@ -412,7 +448,12 @@ def short_name(name, width, must_fit=True):
                         ("Conservación y Restauración", "Conserv. y Restaur."),
                         ("Bienes Culturales", "BB. CC."),
                         (" de la ", " "), (" de los ", " "), (" y del ", " y "), (" de las ", " "),
-                        ("Industrias", "Ind."), ("Alimentarias", "Alim.")):
+                        ("Industrias", "Ind."), ("Alimentarias", "Alim."),
+                        ("Lengua de Signos Española", "LSE"),
+                        ("Estudios de Asia y África", "Asia y África"),
+                        ("Políticas Públicas", "Pol. Púb."),
+                        ("Informática de Servicios y Aplicaciones", "Inform. de Servicios y Aplic."),
+                        ("del Patrimonio Cultural", "del Patrimonio")):
         if len(name) <= width:
             break
         name = name.replace(long, short)
@@ -443,7 +484,7 @@ for d, deg in enumerate(DEGREES, start=1):
             # the universities view keeps 52 characters of a name or note
             notes[lang].append(short_name(deg["names"][i], 51 - len(suffix)) + " " + suffix)
         n = len(notes["cas"])
-        for j in rng.sample(range(len(teach[d])), max(1, len(teach[d]) // 4)):
+        for j in stream(d).sample(range(len(teach[d])), max(1, len(teach[d]) // 4)):
             note_of[d][j] = n
 write_lang("carrenue", notes)
 assert len(notes["cas"]) <= 255
@@ -479,17 +520,30 @@ PAIRS = [
     ("Ingeniería Informática", "Ingeniería Telemática"),
     ("Turismo", "Gestión Comercial y Marketing"), ("Física", "Ingeniería Física"),
 ]
+FIRST_PAIRS = len(PAIRS)  # the pairs after these draw from the later degrees' stream
+PAIRS += [
+    ("Marketing", "Administración y Dirección de Empresas"),
+    ("Derecho", "Estudios Internacionales"),
+    ("Ingeniería Informática del Software", "Matemáticas"),
+    ("Ciencia Política y Gestión Pública", "Sociología"),
+    ("Derecho", "Periodismo"), ("Educación Social", "Trabajo Social"),
+    ("Maestro en Educación Primaria", "Ciencias de la Actividad Física y del Deporte"),
+    ("Farmacia", "Biotecnología"), ("Física", "Química"), ("Matemáticas", "Economía"),
+    ("Ingeniería Mecánica", "Ingeniería Electrónica Industrial y Automática"),
+    ("Derecho", "Criminología y Seguridad"),
+]
 doubles = {u: [] for u in range(1, UNIV + 1)}
 for u in range(1, UNIV + 1):
     if univ_kind(u) == "special":
         continue
-    for a, b in PAIRS:
+    for k, (a, b) in enumerate(PAIRS):
         da, db = by_name(a), by_name(b)
-        if u in teach[da] and u in teach[db] and rng.random() < 0.5:
+        r = rng if k < FIRST_PAIRS else more_rng
+        if u in teach[da] and u in teach[db] and r.random() < 0.5:
             ma = marks[da][teach[da].index(u)]
             mb = marks[db][teach[db].index(u)]
             m = max(ma, mb)
-            mark = "    " if m == 10 else f"{min(139, m + rng.randint(5, 20)):3d}"
+            mark = "    " if m == 10 else f"{min(139, m + r.randint(5, 20)):3d}"
             if mark.strip():
                 mark = (mark[:2] + "," + mark[2]).rjust(4)
             doubles[u].append((da, db, mark))
@@ -985,7 +1039,8 @@ def description(d, deg, i):
         advice = ("Conviene haber cursado " + subjects + ".") if subjects else \
             "Cualquier modalidad de Bachillerato permite el acceso."
         profile = (f"Interés por {sub}, constancia y capacidad de trabajo. " + advice
-                   + f" Se imparte en {n_univ} universidades y centros de esta guía.")
+                   + (" Se imparte en una sola universidad de esta guía." if n_univ == 1 else
+                      f" Se imparte en {n_univ} universidades y centros de esta guía."))
     elif i == 1:
         heads = ["Grau en " + name, "Què estudiaré", "Pla d'estudis", "Sortides professionals",
                  "Perfil de l'alumnat"]
@@ -1002,7 +1057,8 @@ def description(d, deg, i):
         advice = ("Convé haver cursat " + subjects + ".") if subjects else \
             "Qualsevol modalitat de Batxillerat permet l'accés."
         profile = (f"Interés per {sub}, constància i capacitat de treball. " + advice
-                   + f" S'imparteix en {n_univ} universitats i centres d'esta guia.")
+                   + (" S'imparteix en una sola universitat d'esta guia." if n_univ == 1 else
+                      f" S'imparteix en {n_univ} universitats i centres d'esta guia."))
     elif i == 2:
         heads = ["Grao en " + name, "Que estudarei", "Plan de estudos", "Saídas profesionais",
                  "Perfil do alumnado"]
@@ -1018,7 +1074,8 @@ def description(d, deg, i):
         advice = ("Convén ter cursado " + subjects + ".") if subjects else \
             "Calquera modalidade de Bacharelato permite o acceso."
         profile = (f"Interese por {sub}, constancia e capacidade de traballo. " + advice
-                   + f" Impártese en {n_univ} universidades e centros desta guía.")
+                   + (" Impártese nunha soa universidade desta guía." if n_univ == 1 else
+                      f" Impártese en {n_univ} universidades e centros desta guía."))
     else:
         heads = [name + " gradua", "Zer ikasiko dut", "Ikasketa-plana", "Irteera profesionalak",
                  "Ikaslearen profila"]
@@ -1033,7 +1090,8 @@ def description(d, deg, i):
         advice = ("Komeni da ikasgai hauek egin izana: " + subjects + ".") if subjects else \
             "Batxilergoko edozein modalitatetatik sar daiteke."
         profile = (f"Interesa gai hauekiko: {sub}; iraunkortasuna eta lanerako gaitasuna. " + advice
-                   + f" Gida honetako {n_univ} unibertsitate eta ikastegitan ematen da.")
+                   + (" Gida honetako unibertsitate bakar batean ematen da." if n_univ == 1 else
+                      f" Gida honetako {n_univ} unibertsitate eta ikastegitan ematen da."))
     lines = [f"<<{degree_code(d):3d} {name}", "", heads[0], "", heads[1]]
     lines += fold(what, 90) + ["", heads[2]] + fold(plan, 90) + ["", heads[3]]
     lines += fold(jobs, 90) + ["", heads[4]] + fold(profile, 90) + [""]
