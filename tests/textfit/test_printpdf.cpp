@@ -161,12 +161,17 @@ private slots:
         for (int d : {1, DegreeCount / 2, DegreeCount}) {
             SelectedDegree = d;
             checkPrintout(QStringLiteral("degree%1").arg(d), [&] { w->BotImprimirNClick(); });
-            // The marks of the universities line up: their right edges are one.
+            // The marks of the universities line up: their right edges are one. They stand in
+            // the first of three columns of a landscape page, or in the left half of a portrait
+            // one (a short printout).
             const test::PdfText text = test::ReadPdfWords(desk_->printToPdf);
+            QVERIFY(!text.pages.isEmpty());
+            const QSizeF page = text.pages.first();
+            const double firstColumn = page.width() > page.height() ? 250 : page.width() / 2;
             static const QRegularExpression mark(QStringLiteral("^\\d+,\\d$"));
             QList<double> rights;
             for (const test::PdfWord& word : text.words)
-                if (word.page == 0 && mark.match(word.text).hasMatch() && word.box.left() < 250)
+                if (word.page == 0 && mark.match(word.text).hasMatch() && word.box.left() < firstColumn)
                     rights << word.box.right();
             QVERIFY(rights.size() > 2);
             for (double r : rights)
