@@ -1044,11 +1044,12 @@ def description(d, deg, i):
     elif i == 1:
         heads = ["Grau en " + name, "Què estudiaré", "Pla d'estudis", "Sortides professionals",
                  "Perfil de l'alumnat"]
+        # "de el(s)" contracts to "del(s)" before "de" takes its apostrophe before a vowel.
         what = re.sub(r"\bde ([AEIOUHaeiouhÀÈÉÍÒÓÚàèéíòóú])", r"d'\1",
-                      f"És un grau de la branca de {branch} que s'ocupa de {sub}. Estudiaràs "
-                      f"{focus_}, amb una base teòrica en els primers cursos i pràctiques, "
-                      "laboratoris o tallers en els últims.") \
-            .replace(" de el ", " del ").replace(" de els ", " dels ")
+                      (f"És un grau de la branca de {branch} que s'ocupa de {sub}. Estudiaràs "
+                       f"{focus_}, amb una base teòrica en els primers cursos i pràctiques, "
+                       "laboratoris o tallers en els últims.")
+                      .replace(" de els ", " dels ").replace(" de el ", " del "))
         plan = ("360 crèdits ECTS repartits en sis cursos, amb un últim curs de rotatori clínic "
                 "en hospitals i centres de salut." if medicine else
                 "240 crèdits ECTS repartits en quatre cursos: formació bàsica de la branca, "
@@ -1056,7 +1057,9 @@ def description(d, deg, i):
         jobs = "Entre altres: " + profs + ". També docència, investigació i empreses del sector."
         advice = ("Convé haver cursat " + subjects + ".") if subjects else \
             "Qualsevol modalitat de Batxillerat permet l'accés."
-        profile = (f"Interés per {sub}, constància i capacitat de treball. " + advice
+        per_sub = re.sub(r"^els ", "pels ", re.sub(r"^el ", "pel ", sub))
+        profile = (f"Interés {per_sub if per_sub != sub else 'per ' + sub}, constància i "
+                   "capacitat de treball. " + advice
                    + (" S'imparteix en una sola universitat d'esta guia." if n_univ == 1 else
                       f" S'imparteix en {n_univ} universitats i centres d'esta guia."))
     elif i == 2:
@@ -1073,7 +1076,9 @@ def description(d, deg, i):
         jobs = "Entre outras: " + profs + ". Tamén docencia, investigación e empresas do sector."
         advice = ("Convén ter cursado " + subjects + ".") if subjects else \
             "Calquera modalidade de Bacharelato permite o acceso."
-        profile = (f"Interese por {sub}, constancia e capacidade de traballo. " + advice
+        por_sub = re.sub(r"^(o|a|os|as) ", r"pol\1 ", sub)
+        profile = (f"Interese {por_sub if por_sub != sub else 'por ' + sub}, constancia e "
+                   "capacidade de traballo. " + advice
                    + (" Impártese nunha soa universidade desta guía." if n_univ == 1 else
                       f" Impártese en {n_univ} universidades e centros desta guía."))
     else:
