@@ -299,7 +299,7 @@ eco|Comercio Internacional|Comerç Internacional|Comercio Internacional|Nazioart
 eco|Estadística y Empresa|Estadística i Empresa|Estatística e Empresa|Estatistika eta Enpresa|estadis,economis|6
 eco|Marketing y Comunidades Digitales|Màrqueting i Comunitats Digitals|Márketing e Comunidades Dixitais|Marketina eta Komunitate Digitalak|market,commun|39
 eco|Negocios y Marketing Internacionales|Negocis i Màrqueting Internacionals|Negocios e Márketing Internacionais|Nazioarteko Negozioak eta Marketina|comext,market|39
-der|Ciencia Política y Gestión Pública|Ciència Política i Gestió Pública|Ciencia Política e Xestión Pública|Zientzia Politikoa eta Kudeaketa Publikoa|politol,funcion|36
+der|Ciencia Política y Gestión Pública|Ciència Política i Gestió Pública|Ciencia Política e Xestión Pública|Zientzia Politikoa eta Kudeaketa Publikoa|politol,funcion|36,73
 der|Criminología y Seguridad|Criminologia i Seguretat|Criminoloxía e Seguridade|Kriminologia eta Segurtasuna|criminol,policia|2
 soc|Prevención y Seguridad Integral|Prevenció i Seguretat Integral|Prevención e Seguridade Integral|Prebentzioa eta Segurtasun Integrala|prevenc,bombero|36
 der|Estudios Internacionales|Estudis Internacionals|Estudos Internacionais|Nazioarteko Ikasketak|politol,comext|59
@@ -340,5 +340,19 @@ agr|Ingeniería Agrícola y del Medio Rural|Enginyeria Agrícola i del Medi Rura
 agr|Ingeniería Forestal|Enginyeria Forestal|Enxeñaría Forestal|Baso Ingeniaritza|forestal,ambient|41
 art|Conservación y Restauración del Patrimonio Cultural|Conservació i Restauració del Patrimoni Cultural|Conservación e Restauración do Patrimonio Cultural|Kultura Ondarearen Kontserbazioa eta Zaharberritzea|restaur,gestcult|56
 fis|Matemáticas e Informática|Matemàtiques i Informàtica|Matemáticas e Informática|Matematika eta Informatika|matem,programa|58
+tur|Ciencias del Deporte|Ciències de l'Esport|Ciencias do Deporte|Kirol Zientziak|entrena,monitor,profesor|45
+len|Estudios Semíticos e Islámicos|Estudis Semítics i Islàmics|Estudos Semíticos e Islámicos|Ikasketa Semitikoak eta Islamiarrak|traduct,filologo,historia|56
+len|Lenguas y Literaturas Modernas|Llengües i Literatures Modernes|Linguas e Literaturas Modernas|Hizkuntza eta Literatura Modernoak|filologo,traduct,profesor|35
+len|Lengua y Literatura Españolas|Llengua i Literatura Espanyoles|Lingua e Literatura Españolas|Espainiar Hizkuntza eta Literatura|filologo,profesor,period|62
+len|Lengua y Literatura Catalanas|Llengua i Literatura Catalanes|Lingua e Literatura Catalás|Katalan Hizkuntza eta Literatura|filologo,profesor|35,36
+len|Lengua y Literatura Gallegas|Llengua i Literatura Gallegues|Lingua e Literatura Galegas|Galiziar Hizkuntza eta Literatura|filologo,profesor|50
+arq|Arquitectura|Arquitectura|Arquitectura|Arkitektura|arquitec,disint|99,100,112
+civ|Ingeniería Geomática|Enginyeria Geomàtica|Enxeñaría Xeomática|Ingeniaritza Geomatikoa|topog,geograf|58
+aer|Ingeniería en Propulsión y Servicios del Buque|Enginyeria en Propulsió i Serveis del Vaixell|Enxeñaría en Propulsión e Servizos do Buque|Itsasontzi Propultsio eta Zerbitzuen Ingeniaritza|marino,mantind|49
+ind|Ingeniería Electrónica, Robótica y Mecatrónica|Enginyeria Electrònica, Robòtica i Mecatrònica|Enxeñaría Electrónica, Robótica e Mecatrónica|Ingeniaritza Elektronikoa, Robotika eta Mekatronika|automat,ingelec|8
+tic|Desarrollo de Videojuegos|Desenvolupament de Videojocs|Desenvolvemento de Videoxogos|Bideo-jokoen Garapena|videojue,programa|56
+fis|Matemática Aplicada y Computación|Matemàtica Aplicada i Computació|Matemática Aplicada e Computación|Matematika Aplikatua eta Konputazioa|matem,programa,datos|59
+hum|Estudios Clásicos|Estudis Clàssics|Estudos Clásicos|Ikasketa Klasikoak|filologo,profesor,historia|11,35
+hum|Gestión de la Información y Contenidos Digitales|Gestió de la Informació i Continguts Digitals|Xestión da Información e Contidos Dixitais|Informazioaren eta Eduki Digitalen Kudeaketa|docum,commun|59
 his|Musicología|Musicologia|Musicoloxía|Musikologia|musico,historia,docum|4,14,28,31,36,56,97
 """

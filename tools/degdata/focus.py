@@ -261,4 +261,18 @@ Ingeniería Agrícola y del Medio Rural|cultivos, riegos, maquinaria, construcci
 Ingeniería Forestal|selvicultura, gestión de montes, incendios forestales, hidrología y aprovechamientos
 Conservación y Restauración del Patrimonio Cultural|pintura, escultura, documento gráfico, arqueología, química de materiales y tratamientos
 Matemáticas e Informática|álgebra, análisis, matemática discreta, algoritmos, programación y computación científica
+Ciencias del Deporte|entrenamiento deportivo, actividad física y salud, educación física y gestión deportiva
+Estudios Semíticos e Islámicos|lengua árabe y hebrea, historia y culturas del Próximo Oriente y del islam
+Lenguas y Literaturas Modernas|dos lenguas europeas, sus literaturas, lingüística y cultura contemporánea
+Lengua y Literatura Españolas|gramática del español, historia de la lengua, literatura española e hispanoamericana a distancia
+Lengua y Literatura Catalanas|gramática catalana, historia de la lengua, literatura catalana y sociolingüística
+Lengua y Literatura Gallegas|gramática gallega, historia de la lengua, literatura gallega y sociolingüística
+Arquitectura|proyectos, dibujo arquitectónico, construcción, estructuras, instalaciones y urbanismo
+Ingeniería Geomática|topografía, geodesia, fotogrametría, teledetección y sistemas de información geográfica
+Ingeniería en Propulsión y Servicios del Buque|motores marinos, máquinas, electricidad, instalaciones del buque y su mantenimiento
+Ingeniería Electrónica, Robótica y Mecatrónica|electrónica, robótica, control automático, mecánica y sistemas mecatrónicos
+Desarrollo de Videojuegos|programación de videojuegos, gráficos por computador, motores de juego, diseño y narrativa
+Matemática Aplicada y Computación|análisis numérico, modelización, optimización, programación y computación de altas prestaciones
+Estudios Clásicos|griego y latín, literatura, historia, arqueología y pervivencia de la cultura clásica
+Gestión de la Información y Contenidos Digitales|documentación, archivos, bibliotecas digitales, gestión de contenidos y datos abiertos
 """

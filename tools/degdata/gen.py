@@ -289,6 +289,9 @@ FAMILY_BY_NAME = {
     "Ingeniería Agroalimentaria y del Medio Rural": 3, "Edificación": 7,
     "Ingeniería Civil y Territorial": 7, "Ingeniería en Diseño Mecánico": 10,
     "Ingeniería Forestal: Industrias Forestales": 18, "Criminología y Políticas Públicas de Prevención": 22,
+    "Ciencias del Deporte": 1, "Ingeniería en Propulsión y Servicios del Buque": 19,
+    "Ingeniería Electrónica, Robótica y Mecatrónica": 8, "Desarrollo de Videojuegos": 16,
+    "Arquitectura": 7, "Ingeniería Geomática": 7,
 }
 
 # Itineraries: 1 científico-tecnológico, 2 deportivo, 3 salud, 4 ingenierías, 5 económico,
@@ -308,6 +311,7 @@ ITINERARY_BY_NAME = {
     "Ciencias Culinarias y Gastronómicas": (5, 1), "Ingeniería de la Salud": (4, 3),
     "Biomedicina Básica y Experimental": (3, 1), "Estudios de Arquitectura": (4, 11),
     "Artes y Diseño": (11, 0), "Conservación y Restauración del Patrimonio Cultural": (11, 8),
+    "Ciencias del Deporte": (2, 3), "Arquitectura": (4, 11),
 }
 
 DEGREES = []
