@@ -1288,7 +1288,8 @@ for name, lines in special.items():
 
 rows = []
 for d in rng.sample(range(1, NDEG + 1), 108):
-    graduates = rng.randint(40, 6500)
+    # graduates grow with the number of universities that teach the degree
+    graduates = max(25, rng.randint(40, 6500) * len(teach[d]) // 70)
     employed = rng.randint(55, 96)
     related = rng.randint(45, 95)
     income = rng.randint(17000, 38000)
