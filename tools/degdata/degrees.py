@@ -354,5 +354,10 @@ tic|Desarrollo de Videojuegos|Desenvolupament de Videojocs|Desenvolvemento de Vi
 fis|Matemática Aplicada y Computación|Matemàtica Aplicada i Computació|Matemática Aplicada e Computación|Matematika Aplikatua eta Konputazioa|matem,programa,datos|59
 hum|Estudios Clásicos|Estudis Clàssics|Estudos Clásicos|Ikasketa Klasikoak|filologo,profesor,historia|11,35
 hum|Gestión de la Información y Contenidos Digitales|Gestió de la Informació i Continguts Digitals|Xestión da Información e Contidos Dixitais|Informazioaren eta Eduki Digitalen Kudeaketa|docum,commun|59
+art|Diseño y Tecnologías Creativas|Disseny i Tecnologies Creatives|Deseño e Tecnoloxías Creativas|Diseinua eta Sormen Teknologiak|disgraf,disint,videojue|67
+tur|Ciencias Gastronómicas|Ciències Gastronòmiques|Ciencias Gastronómicas|Zientzia Gastronomikoak|cocinero,tecalim,nutri|66,67
+ind|Ingeniería del Automóvil|Enginyeria de l'Automòbil|Enxeñaría do Automóbil|Automobilaren Ingeniaritza|automoc,ingmec|100
+fis|Estadística Aplicada|Estadística Aplicada|Estatística Aplicada|Estatistika Aplikatua|estadis,datos|56
+arq|Ciencia y Tecnología de Edificación|Ciència i Tecnologia d'Edificació|Ciencia e Tecnoloxía de Edificación|Eraikuntzaren Zientzia eta Teknologia|apareja,prevenc|58
 his|Musicología|Musicologia|Musicoloxía|Musikologia|musico,historia,docum|4,14,28,31,36,56,97
 """

@@ -275,4 +275,9 @@ Desarrollo de Videojuegos|programación de videojuegos, gráficos por computador
 Matemática Aplicada y Computación|análisis numérico, modelización, optimización, programación y computación de altas prestaciones
 Estudios Clásicos|griego y latín, literatura, historia, arqueología y pervivencia de la cultura clásica
 Gestión de la Información y Contenidos Digitales|documentación, archivos, bibliotecas digitales, gestión de contenidos y datos abiertos
+Diseño y Tecnologías Creativas|diseño gráfico, de producto y de interacción, fabricación digital, programación creativa y arte
+Ciencias Gastronómicas|química y tecnología de los alimentos, cocina, nutrición, cultura gastronómica y empresa
+Ingeniería del Automóvil|motores, vehículos eléctricos, dinámica del vehículo, electrónica del automóvil y fabricación
+Estadística Aplicada|probabilidad, inferencia, muestreo, series temporales, análisis de datos y software estadístico
+Ciencia y Tecnología de Edificación|materiales y técnicas de construcción, estructuras, instalaciones, gestión de obra y eficiencia energética
 """

@@ -292,6 +292,7 @@ FAMILY_BY_NAME = {
     "Ciencias del Deporte": 1, "Ingeniería en Propulsión y Servicios del Buque": 19,
     "Ingeniería Electrónica, Robótica y Mecatrónica": 8, "Desarrollo de Videojuegos": 16,
     "Arquitectura": 7, "Ingeniería Geomática": 7,
+    "Ciencias Gastronómicas": 11, "Ingeniería del Automóvil": 25, "Ciencia y Tecnología de Edificación": 7,
 }
 
 # Itineraries: 1 científico-tecnológico, 2 deportivo, 3 salud, 4 ingenierías, 5 económico,
@@ -312,6 +313,7 @@ ITINERARY_BY_NAME = {
     "Biomedicina Básica y Experimental": (3, 1), "Estudios de Arquitectura": (4, 11),
     "Artes y Diseño": (11, 0), "Conservación y Restauración del Patrimonio Cultural": (11, 8),
     "Ciencias del Deporte": (2, 3), "Arquitectura": (4, 11),
+    "Diseño y Tecnologías Creativas": (11, 4), "Ciencias Gastronómicas": (5, 1),
 }
 
 DEGREES = []
@@ -457,7 +459,7 @@ def short_name(name, width, must_fit=True):
                         ("Estudios de Asia y África", "Asia y África"),
                         ("Políticas Públicas", "Pol. Púb."),
                         ("Informática de Servicios y Aplicaciones", "Inform. de Servicios y Aplic."),
-                        ("del Patrimonio Cultural", "del Patrimonio")):
+                        ("del Patrimonio Cultural", "del Patrimonio"), ("Electrónica", "Electr.")):
         if len(name) <= width:
             break
         name = name.replace(long, short)
