@@ -1,6 +1,7 @@
 // libFuzzer target: every list and numeric loader over arbitrary file bytes.
 // Input: byte 0 picks the loader, byte 1 the width, bytes 2-3 DegreeCount, bytes 4-7 the
 // four centre counts; the rest is the file. After each load the tables are checked.
+#include "fuzzcheck.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
@@ -16,36 +17,15 @@
 
 using namespace tavrino;
 
+using fuzzcheck::check;
+using fuzzcheck::wellFormedUtf8;
+
 namespace {
 
 std::filesystem::path filePath()
 {
-    static const std::filesystem::path p = [] {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("tavrino-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        return dir / "datos";
-    }();
+    static const std::filesystem::path p = fuzzcheck::scratchFile("loaders");
     return p;
-}
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-bool wellFormedUtf8(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t len = utf8CharBytes(s, i);
-        if (len == 1 && static_cast<unsigned char>(s[i]) >= 0x80)
-            return false;
-        i += len;
-    }
-    return true;
 }
 
 template <class Table>
@@ -115,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(HigherHeadingLines[j] > HigherHeadingLines[j - 1], "heading lines ascend");
         break;
     case 4:
+        InfoLineCount = 0;  // a refused file leaves the table of an earlier input
         LoadInfoLines(path, InfoLines, InfoLineCount, width);
         checkList(InfoLines, InfoLineCount, kInfoLineCapacity, true);
         for (int i = 1; i <= InfoLineCount; ++i)

@@ -1,6 +1,7 @@
 // libFuzzer target: the pictures of the data folder through Qt's decoders, as the program
 // reads them (by content, with the check that the whole picture was read). A picture that is
 // accepted has the size its header announces.
+#include "fuzzcheck.h"
 #include "shared/pictures.h"
 
 #include <QBuffer>
@@ -13,17 +14,7 @@
 
 using namespace tavrino;
 
-namespace {
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+using fuzzcheck::check;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

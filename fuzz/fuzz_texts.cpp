@@ -3,6 +3,7 @@
 // questionnaire's statements and professions, short line files, centre files, the
 // intermediate questionnaire, the statistics readers and the check of on-demand text files.
 // Byte 0 picks the reader; the rest is the file. After each read the tables are checked.
+#include "fuzzcheck.h"
 #include "shared/data/comunes.h"
 #include "shared/data/courses.h"
 #include "shared/data/degreedata.h"
@@ -24,36 +25,15 @@
 
 using namespace tavrino;
 
+using fuzzcheck::check;
+using fuzzcheck::wellFormedUtf8;
+
 namespace {
 
 std::filesystem::path filePath()
 {
-    static const std::filesystem::path p = [] {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("tavrino-fuzz-texts-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        return dir / "datos";
-    }();
+    static const std::filesystem::path p = fuzzcheck::scratchFile("texts");
     return p;
-}
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-bool wellFormedUtf8(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t len = utf8CharBytes(s, i);
-        if (len == 1 && static_cast<unsigned char>(s[i]) >= 0x80)
-            return false;
-        i += len;
-    }
-    return true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // libFuzzer target: the installer's archive checks and unpacking over arbitrary zip bytes.
 // Each input is written as an archive and unpacked below a fresh base folder with small
 // limits; nothing may land outside that folder, and a refused archive writes nothing.
+#include "fuzzcheck.h"
 #include "installer/unpack.h"
 
 #include <QCoreApplication>
@@ -15,15 +16,9 @@
 
 using namespace tavrino::setup;
 
-namespace {
+using fuzzcheck::check;
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+namespace {
 
 // Every path below root, links included.
 QStringList everything(const QString& root)

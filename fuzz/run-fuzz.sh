@@ -16,7 +16,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends clang
 fi
 
-data=(src/shared/data/comunes.cpp src/shared/data/lists.cpp src/shared/data/numeric.cpp
+data=(src/shared/data/comunes.cpp src/shared/data/lists.cpp src/shared/data/numeric.cpp src/shared/data/decimals.cpp
       src/shared/data/report.cpp)
 case "$target" in
   loaders)  sources=("${data[@]}"); libs=(); maxlen=2000000 ;;
