@@ -14,6 +14,7 @@
 #include "guidance/profeU.h"
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
+#include "shared/data/uitexts.h"
 #include "shared/startup.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
@@ -88,15 +89,6 @@ QWidget* control(const QString& windowName, const QString& name)
     if (w->objectName() == name)
         return w;
     return w->findChild<QWidget*>(name);
-}
-
-// The row of a list whose text starts with text, or -1.
-int rowStarting(const QListWidget* list, const QString& text)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().trimmed().startsWith(text))
-            return i;
-    return -1;
 }
 
 QPoint rowCentre(QListWidget* list, int row)
@@ -328,6 +320,25 @@ private slots:
         CLICK(Form1->ButtonRetroN);
         QVERIFY(Form1->PanelMenu->isVisible());
         QVERIFY(!Form7->isVisible());
+        CLICK(Form1->BotMenuRetro);
+        expectOnly("form0");
+    }
+
+    // A degree's double degrees, back to the menu and on to the universities: no title
+    // of the degree's view is left over the universities.
+    void universitiesAfterADegreesDoubleDegrees()
+    {
+        openFromMenu("LabelCarreras");
+        chooseADegree(5);
+        CLICK(Form1->BotDoblesCar);
+        QCOMPARE(Form1->PanelSelTit->caption(), QString::fromUtf8(UIText(242)));
+        while (!Form1->PanelMenu->isVisible())
+            CLICK(Form1->ButtonRetroN);
+        CLICK(Form1->BotMenuUni);
+        QVERIFY(Form1->PanelSelTit->isVisible());
+        QCOMPARE(Form1->PanelSelTit->caption(), QString());
+        CLICK(Form1->BotRetroceder);
+        QVERIFY(Form1->PanelMenu->isVisible());
         CLICK(Form1->BotMenuRetro);
         expectOnly("form0");
     }

@@ -11,13 +11,6 @@ namespace {
 
 std::string blanks(int n) { return std::string(std::size_t(std::max(n, 0)), ' '); }
 
-// The first chars characters of s, padded with blanks to chars.
-std::string padChars(std::string_view s, int chars)
-{
-    std::string out(utf8Left(s, std::size_t(chars)));
-    return out + blanks(chars - int(utf8Length(out)));
-}
-
 std::string trimmed(std::string_view s) { return TrimTrailingBlanks(s); }
 
 int profileSize(const std::array<std::uint8_t, 51>& profile)
