@@ -37,16 +37,19 @@ void text(QPainter* p, const QStyleOptionViewItem& o, QPoint at, const QString& 
 class WholeRows : public QObject {
 public:
     WholeRows(QTableWidget* grid, int rowHeight)
-        : QObject(grid), grid_(grid), rowHeight_(rowHeight), designHeight_(grid->height())
+        : QObject(grid), grid_(grid), viewport_(grid->viewport()), rowHeight_(rowHeight),
+          designHeight_(grid->height())
     {
-        grid->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
 protected:
+    // Only QWidget calls here: the viewport still gets events while the grid is destroyed,
+    // when the grid is no longer a table.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == grid_->viewport() && event->type() == QEvent::Resize) {
-            const int chrome = grid_->height() - grid_->viewport()->height();
+        if (watched == viewport_ && event->type() == QEvent::Resize) {
+            const int chrome = grid_->height() - viewport_->height();
             const int rows = std::max(designHeight_ - chrome, 0) / rowHeight_;
             const int height = std::max(chrome + rows * rowHeight_, 0);
             if (height != grid_->height())
@@ -56,7 +59,8 @@ protected:
     }
 
 private:
-    QTableWidget* grid_;
+    QWidget* grid_;
+    QWidget* viewport_;
     int rowHeight_;
     int designHeight_;
 };
