@@ -82,7 +82,6 @@ namespace {
 
 constexpr int kEsc = 27;
 constexpr int kUpperRowTop = 0;
-constexpr int kLowerRowTop = 305;
 
 QString T(int n) { return QString::fromUtf8(UIText(n)); }
 
@@ -781,7 +780,8 @@ void Tform0::TimerZoomTimer()
         DoorTick += 10;
         const bool upper = MenuChoice < 7;
         const int column = upper ? MenuChoice : MenuChoice - 5;
-        const int top = upper ? kUpperRowTop : kLowerRowTop;
+        // The lower row stands on the second copy of the tile, one tile height down.
+        const int top = upper ? kUpperRowTop : TileHeight;
         const int left = (column - 1) * TileWidth - DoorTick / 2;
         const int right = column * TileWidth + DoorTick / 2;
         const int bottom = TileHeight + top + DoorTick;

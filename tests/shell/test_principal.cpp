@@ -193,10 +193,11 @@ private slots:
         QTest::newRow("higher") << "LabelFpS" << 4 << 170 << 4 << 0;
         QTest::newRow("intermediate") << "LabelFPM" << 5 << 170 << 5 << 0;
         QTest::newRow("basic") << "LabelFPip" << 6 << 170 << 6 << 0;
-        QTest::newRow("professions") << "LabelProfe" << 7 << 510 << 2 << 305;
-        QTest::newRow("counselling") << "LabelCuesB" << 8 << 510 << 3 << 305;
-        QTest::newRow("questionnaires") << "LabelCuesE" << 9 << 510 << 4 << 305;
-        QTest::newRow("assistant") << "LabelAsistente" << 11 << 510 << 6 << 305;
+        // The lower row zooms from the second copy of the tile, one tile height (340) down.
+        QTest::newRow("professions") << "LabelProfe" << 7 << 510 << 2 << 340;
+        QTest::newRow("counselling") << "LabelCuesB" << 8 << 510 << 3 << 340;
+        QTest::newRow("questionnaires") << "LabelCuesE" << 9 << 510 << 4 << 340;
+        QTest::newRow("assistant") << "LabelAsistente" << 11 << 510 << 6 << 340;
     }
     void entryTransition()
     {
