@@ -46,15 +46,37 @@ void SelectOnly(QListWidget* list, int row)
     }
 }
 
-QString TitleBrowserWindow::titleName() const
+std::string_view TitleBrowserWindow::titleLine(int title) const
 {
-    auto* self = const_cast<TitleBrowserWindow*>(this);
-    return q(TrimTrailingBlanks(levelTitleLine(self->levelTitle())));
+    return title >= 1 && title <= std::min(*level_.titleCount, kListCapacity)
+               ? (*level_.titles)[std::size_t(title)].view()
+               : std::string_view();
 }
 
-int TitleBrowserWindow::levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const
+QString TitleBrowserWindow::titleName() const
 {
-    return items[k].heading;
+    return q(TrimTrailingBlanks(titleLine(*level_.selected)));
+}
+
+int TitleBrowserWindow::familyOfTitle(int title) const
+{
+    return level_.headingLines ? HeadingOfTitle(*level_.headingLines, *level_.headingCount, title)
+                               : 0;
+}
+
+int TitleBrowserWindow::levelFamilyLine(int family) const
+{
+    return level_.headingLines && family >= 1 &&
+                   family <= std::min(*level_.headingCount, kListCapacity)
+               ? (*level_.headingLines)[std::size_t(family)]
+               : 0;
+}
+
+std::vector<std::int32_t> TitleBrowserWindow::levelTitles(int family) const
+{
+    if (!level_.headingLines)
+        return {};
+    return TitlesOfHeading(*level_.headingLines, *level_.headingCount, *level_.titleCount, family);
 }
 
 void TitleBrowserWindow::TimerParpadeoTimer()
@@ -83,15 +105,15 @@ void TitleBrowserWindow::listGroupFamilies(int g)
     CurrentGroupItem = g;
     ListPreFam->clear();
     AddIconItem(ListPreFam, UIText(82), kBackIcon);
-    const std::vector<FamilyItem> items = levelFamilies(g);
+    const FamilyList families = levelFamilies(g);
     // Each item keeps its own family, so a group with a missing family still opens the family
     // that was clicked.
     GroupItemHeading.assign(1, 0);
-    for (const FamilyItem& f : items)
+    for (const FamilyItem& f : families.items) {
         GroupItemHeading.push_back(f.heading);
-    for (std::size_t k = 0; k < items.size(); ++k)
-        AddIconItem(ListPreFam, q(items[k].text), FamilyIconIndex(levelFamilyIcon(items, k)));
-    if (levelTallFamilies(g, items))
+        AddIconItem(ListPreFam, q(f.text), FamilyIconIndex(f.icon));
+    }
+    if (families.tall)
         ListPreFam->resize(ListPreFam->width(), kTallFamilies);
     GroupMode = 0;
     PanelSelTit->setCaption(UIText(578));
@@ -118,8 +140,8 @@ int TitleBrowserWindow::fillTitleList(const std::vector<std::int32_t>& titles)
             break;
         ++n;
         if (titlesInWorkList_)
-            WorkList2[std::size_t(n)] = std::string(levelTitleLine(t));
-        AddIconItem(titleList_, q(levelTitleLine(t)), kTitleIcon);
+            WorkList2[std::size_t(n)] = std::string(titleLine(t));
+        AddIconItem(titleList_, q(titleLine(t)), kTitleIcon);
     }
     return n;
 }
@@ -150,10 +172,10 @@ int TitleBrowserWindow::titleOfRow(int family, int row) const
 
 void TitleBrowserWindow::showFamilyOfTitle(int title)
 {
-    const int h = levelFamilyOfTitle(title);
+    const int h = familyOfTitle(title);
     const int groups = int(levelGroupNames().size()) - 1;
     for (int g = 1; g <= groups && h > 0; ++g) {
-        const std::vector<FamilyItem> items = levelFamilies(g);
+        const std::vector<FamilyItem> items = levelFamilies(g).items;
         const auto it = std::find_if(items.begin(), items.end(),
                                      [h](const FamilyItem& f) { return f.heading == h; });
         if (it == items.end())
@@ -167,7 +189,7 @@ void TitleBrowserWindow::showFamilyOfTitle(int title)
 
 void TitleBrowserWindow::openTitle(int title)
 {
-    levelTitle() = title;
+    selectedTitle() = title;
     SetShown({ListPreFam, titleList_, Labeltitulo}, false);
     sectionList_->clear();
     sectionList_->show();
@@ -179,9 +201,9 @@ void TitleBrowserWindow::openTitle(int title)
     TimerParpadeo->start();
 }
 
-void TitleBrowserWindow::showTitleStars(const PlaceTitleTables& places)
+void TitleBrowserWindow::showTitleStars()
 {
-    ComputeRegionStars(places, levelTitle(), RegionStars);
+    ComputeRegionStars(*level_.places, selectedTitle(), RegionStars);
     mapa->resetPicture();
     TimerEstrellas->start();
     PanelEstrellas->show();

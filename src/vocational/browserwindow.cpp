@@ -3,6 +3,7 @@
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
+#include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
 #include "vocational/browserdraw.h"
@@ -205,7 +206,7 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
             if (!key.empty() && keys[std::size_t(i)].view() == key)
                 lines.push_back(i);
     } else {
-        lines = ProvinceCentreLines(list, letter, levelPlaceTitles()[std::size_t(list)],
+        lines = ProvinceCentreLines(list, letter, (*level().places)[std::size_t(list)],
                                     ShowAllLevels != 0);
         const std::vector<Town> towns = TownsOf(list, lines, Places.LongTownNames != 0);
         if (!printing && (Places.TownStage == 0 || ForceTownList)) {
@@ -237,7 +238,7 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
     const std::vector<CentreRow> rows =
         levelPlaceRows(list, lines, ShowAllLevels != 0, topLine, &topRow);
     PanelSelTit->setCaption(QString(UIText(190)) + " - " +
-                            UIText(ShowAllLevels ? 391 : levelText()));
+                            UIText(ShowAllLevels ? 391 : level().onlyText));
     RowTitlesValid = 1;
     PanelCarSel->show();
     if (SubMapCActive)
@@ -272,6 +273,66 @@ std::vector<CentreRow> RegionalBrowserWindow::showCentresOfTitle(const std::vect
     fillGrid(shown, 0);
     slidePanel(true);
     return shown;
+}
+
+void RegionalBrowserWindow::toggleAllLevels()
+{
+    ForceTownList = 1;
+    ShowAllLevels = !ShowAllLevels;
+    emptyGrid();
+    ListSelLugFPClick();
+}
+
+void RegionalBrowserWindow::rejaDblClick(int row)
+{
+    if (!RowTitlesValid || row < 0 || row >= int(TitleOfRow.size()) ||
+        TitleOfRow[std::size_t(row)] == 0)
+        return;
+    PendingTitle = TitleOfRow[std::size_t(row)];
+    PendingTitleFlag = 1;
+    Places.TownStage = 0;
+    SubMapCActive = SubMapMActive = 0;
+    SetShown({ListSelLugFP, BotImprimir, mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas,
+              PanelMapa, BotRetrocederFP},
+             false);
+    reja->setCursor(Qt::ArrowCursor);
+    RowTitlesValid = 0;
+    openTitleOfRow();
+    PendingTitleFlag = 0;
+    showFamilyOfTitle(selectedTitle());
+    SetShown({ListPreFam, titleList_, Labeltitulo}, false);
+}
+
+bool RegionalBrowserWindow::placeListed() const
+{
+    if (SubMapCActive)
+        return SelectedAreaC > 0;
+    if (SubMapMActive)
+        return SelectedAreaM > 0;
+    return Places.TownStage == 1;
+}
+
+void RegionalBrowserWindow::printListedPlace(const std::string& suffix, bool boldCentres)
+{
+    if (!placeListed()) {
+        // Only the provinces (or an area map) are listed: nothing to print yet.
+        desktop().showMessage(QString::fromStdString(ChoosePlaceMessage()));
+        return;
+    }
+    if (SubMapCActive)
+        Places.SelectedPlaceName = SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))];
+    if (SubMapMActive)
+        Places.SelectedPlaceName = "Madrid";
+    PrintBuffer[0] = std::string(UIText(289)) + ": " +
+                     TrimTrailingBlanks(Places.SelectedPlaceName) + suffix;
+    PrintLineCount = 0;
+    choosePlace(1, true);
+    BoldLines[0] = 0;
+    for (int i = 1; boldCentres && i <= PrintLineCount; ++i)
+        if (PrintBuffer[std::size_t(i)].at(1) == '-' && BoldLines[0] < kBoldLineCapacity)
+            BoldLines[std::size_t(++BoldLines[0])] = i;
+    if (RunPrintDialog(this))
+        PrintColumns(PrintBuffer, PrintLineCount, true);
 }
 
 bool RegionalBrowserWindow::takeRegionForPrint(int region)
@@ -321,6 +382,19 @@ void RegionalBrowserWindow::openRegionChoice()
     PrintRegionChosen.fill(0);
     ListImp->clear();
     PrintRegionChoice = 1;
+}
+
+void RegionalBrowserWindow::takeRegionChoice()
+{
+    PanelImp->hide();
+    PrintRegionCount = ListImp->count();
+    ListImp->clear();
+}
+
+void RegionalBrowserWindow::BotRetroClick()
+{
+    PanelImp->hide();
+    PrintRegionChoice = 0;
 }
 
 void RegionalBrowserWindow::showPrintPreview(int pointSize)

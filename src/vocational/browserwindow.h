@@ -28,6 +28,19 @@ class GradientButton;
 class Panel;
 class RegionMap;
 
+// A level as its title browser reads it: its title list, the lines of its family headings in it
+// (none where the window numbers its families itself), its table of the titles of each centre,
+// the UIText of "this level only", and where its selected title is kept.
+struct TitleLevel {
+    const ListTable* titles = nullptr;
+    const std::int32_t* titleCount = nullptr;
+    const HeadingLines* headingLines = nullptr;
+    const std::int32_t* headingCount = nullptr;
+    const PlaceTitleTables* places = nullptr;
+    int onlyText = 0;
+    std::int32_t* selected = nullptr;
+};
+
 class TitleBrowserWindow : public QWidget {
 public:
     // ---- Components every title window has ----
@@ -65,25 +78,21 @@ protected:
     explicit TitleBrowserWindow(QWidget* parent) : QWidget(parent) {}
 
     // ---- The window's level ----
+    void setLevel(const TitleLevel& level) { level_ = level; }
+    const TitleLevel& level() const { return level_; }
     // The line of title in the level's title list, as stored; empty out of range.
-    virtual std::string_view levelTitleLine(int title) const = 0;
-    // The selected title.
-    virtual std::int32_t& levelTitle() = 0;
-    // The level's family groups (1-based names; [0] unused).
-    virtual std::vector<std::string> levelGroupNames() const { return {}; }
-    // Items 1.. of the families list of group.
-    virtual std::vector<FamilyItem> levelFamilies(int group) const = 0;
-    // The titles of family, and the line of its heading in the title list.
-    virtual std::vector<std::int32_t> levelTitles(int family) const = 0;
-    virtual int levelFamilyLine(int family) const = 0;
-    // The family a title stands under (0 for none).
-    virtual int levelFamilyOfTitle(int) const { return 0; }
-    // The family whose icon item k of a group's families list shows, and whether the list
-    // keeps its full height for the group.
-    virtual int levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const;
-    virtual bool levelTallFamilies(int, const std::vector<FamilyItem>&) const { return false; }
-    // The selected title's name, without trailing blanks.
+    std::string_view titleLine(int title) const;
+    // The selected title, and its name without trailing blanks.
+    std::int32_t& selectedTitle() { return *level_.selected; }
     QString titleName() const;
+    // The family a title stands under (0 for none).
+    int familyOfTitle(int title) const;
+    // The level's family groups (1-based names; [0] unused) and the families of group.
+    virtual std::vector<std::string> levelGroupNames() const { return {}; }
+    virtual FamilyList levelFamilies(int group) const = 0;
+    // The line of family's heading in the title list (0 for none), and its titles.
+    virtual int levelFamilyLine(int family) const;
+    virtual std::vector<std::int32_t> levelTitles(int family) const;
 
     // ---- The title browser ----
     // The lists it works in: the titles of a family, a title's sections; the height of the
@@ -112,7 +121,7 @@ protected:
     // The chosen title: the lists leave, the caption bars name it and it blinks.
     void openTitle(int title);
     // The regions that teach the selected title get their stars.
-    void showTitleStars(const PlaceTitleTables& places);
+    void showTitleStars();
     // A section's lines in the section list, in its sliding panel when slide.
     void showSectionLines(const std::vector<std::string>& lines, bool slide = true);
     // Appends a section to the printout under "** name **", its heading bold entry entry.
@@ -136,6 +145,7 @@ protected:
     QListWidget *titleList_ = nullptr, *sectionList_ = nullptr;
 
 private:
+    TitleLevel level_;
     QWidget* slidingPanel_ = nullptr;
     int shortFamilies_ = 0;
 };
@@ -175,17 +185,21 @@ public:
     void BotCerrarClick();
     // A place chosen in the places list or on a sub-map.
     virtual void ListSelLugFPClick() = 0;
+    // A double click on a grid row that shows a title opens the title; the way back then leads
+    // to its family, with the title selected.
+    void rejaDblClick(int row);
+    // The region choice of a title printout closes without printing.
+    void BotRetroClick();
 
 protected:
     using TitleBrowserWindow::TitleBrowserWindow;
 
-    // The window's level: its place table, its rows of a place's centres, and the UIText of
-    // "this level only".
-    virtual const PlaceTitleTables& levelPlaceTitles() const = 0;
+    // The window's own part of opening the title of a grid row (PendingTitle).
+    virtual void openTitleOfRow() = 0;
+    // The level's rows of a place's centres.
     virtual std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
                                                   bool allLevels, int topLine,
                                                   int* topRow) const = 0;
-    virtual int levelText() const = 0;
 
     // The maps' pictures, hover label and cursors; the further areas of area 37; the sub-map
     // handlers.
@@ -200,6 +214,13 @@ protected:
     // centre of the province or sub-map area with its titles; in print mode also into
     // PrintBuffer from line 1.
     void listPlacesOfProvince(int list, char letter, bool printing);
+    // The other level view (one level or all) of the place listed.
+    void toggleAllLevels();
+    // True while the grid lists a town's or a sub-map area's centres.
+    bool placeListed() const;
+    // Prints the centres listed under UIText(289) + ": " + the place + suffix (the centre lines
+    // bold when boldCentres); with no town or area listed, says to choose one.
+    void printListedPlace(const std::string& suffix, bool boldCentres);
     // The centres of the chosen title in the region, on the grid (UIText(292) when none);
     // returns the rows shown.
     std::vector<CentreRow> showCentresOfTitle(const std::vector<CentreRow>& rows);
@@ -210,6 +231,8 @@ protected:
     void dropRegionFromPrint(int index);
     std::vector<int> regionsToPrint() const;
     void openRegionChoice();
+    // The regions picked are taken and the choice closes.
+    void takeRegionChoice();
     // PrintBuffer's lines 1..PrintLineCount in listSelFP, in a fixed-pitch font of pointSize.
     void showPrintPreview(int pointSize);
 };

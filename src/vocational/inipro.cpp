@@ -106,6 +106,8 @@ TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent), ui_(std::make_
     makeBrowserTimers();
     setSlidingPanel(PanelSel);
     setTitleLists(ListTitFP, Listsel, kFamilyListHeight);
+    setLevel({&BasicTitles, &BasicTitleCount, nullptr, nullptr, &BasicPlaceTitles, 0,
+              &SelectedBasicTitle});
     titlesInWorkList_ = true;
 
     SetUpCentreGrid(reja, 320);
@@ -238,24 +240,19 @@ bool TFIniPro::validTitle(int t) const
     return t >= 1 && t <= std::min(BasicTitleCount, kListCapacity);
 }
 
-std::string_view TFIniPro::levelTitleLine(int title) const
+FamilyList TFIniPro::levelFamilies(int group) const
 {
-    return validTitle(title) ? BasicTitles[std::size_t(title)].view() : std::string_view();
-}
-
-std::vector<FamilyItem> TFIniPro::levelFamilies(int group) const
-{
-    std::vector<FamilyItem> items;
+    FamilyList list;
     if (group < 1 || group > kFamilyGroupCount)
-        return items;
+        return list;
     for (int family : BasicFamilyGroups[std::size_t(group)].families)
         if (family >= 1 && family <= BasicHeadingLines[0]) {
             const int line = BasicHeadingLines[std::size_t(family)];
-            items.push_back({std::string(utf8Mid(BasicTitles[std::size_t(line)].view(), 2,
-                                                 std::size_t(TitleListWidth))),
-                             family});
+            list.items.push_back({std::string(utf8Mid(BasicTitles[std::size_t(line)].view(), 2,
+                                                      std::size_t(TitleListWidth))),
+                                  family, family});
         }
-    return items;
+    return list;
 }
 
 int TFIniPro::levelFamilyLine(int family) const
@@ -305,7 +302,7 @@ void TFIniPro::ListSelFpMouseUp(int item)
     for (int f = 0; f < 3; ++f)
         GroupFamilies[std::size_t(f + 1)] = g.families[std::size_t(f)];
     // A family without a heading in the title list is not listed.
-    for (const FamilyItem& f : levelFamilies(CurrentGroupItem)) {
+    for (const FamilyItem& f : levelFamilies(CurrentGroupItem).items) {
         FamilyOfItem.push_back(f.heading);
         AddIconItem(ListPreFam, q(f.text), FamilyIconIndex(f.heading));
     }
@@ -374,7 +371,7 @@ void TFIniPro::ListTitFPMouseUp(int item)
     SetShown({BotRequisitos, BotAsig, BotTra, BotImprimir, BotRetrocederFP}, true);
     BrowseByTitle = 1;
     BrowseByPlace = 0;
-    showTitleStars(BasicPlaceTitles);
+    showTitleStars();
 }
 
 void TFIniPro::mapaClick()

@@ -88,10 +88,8 @@ public:
     std::vector<std::string> JobLines(bool print) const;
 
 protected:
-    std::string_view levelTitleLine(int title) const override;
-    std::int32_t& levelTitle() override { return SelectedBasicTitle; }
     // The families of a group are its three family numbers that have a heading in "fpba".
-    std::vector<FamilyItem> levelFamilies(int group) const override;
+    FamilyList levelFamilies(int group) const override;
     std::vector<std::int32_t> levelTitles(int family) const override;
     int levelFamilyLine(int family) const override;
     void closeEvent(QCloseEvent* event) override;

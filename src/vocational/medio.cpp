@@ -114,6 +114,8 @@ TForm3::TForm3(QWidget* parent)
     makeBrowserTimers();
     setSlidingPanel(PanelSelec);
     setTitleLists(ListTit, listSelFP, kShortList);
+    setLevel({&MediumTitles, &MediumTitleCount, &MediumHeadingLines, &MediumHeadingCount,
+              &MediumPlaceTitles, 390, &SelectedMediumTitle});
 
     SetUpCentreGrid(reja, 360);
     reja->setColumnWidth(1, 85);
@@ -284,13 +286,6 @@ void TForm3::FormActivate()
 
 // ---- Menu and title view -------------------------------------------------------------------------
 
-std::string_view TForm3::levelTitleLine(int title) const
-{
-    return title >= 1 && title <= std::min(MediumTitleCount, kListCapacity)
-               ? MediumTitles[std::size_t(title)].view()
-               : std::string_view();
-}
-
 std::vector<std::string> TForm3::levelGroupNames() const
 {
     std::vector<std::string> names(1);
@@ -299,34 +294,16 @@ std::vector<std::string> TForm3::levelGroupNames() const
     return names;
 }
 
-std::vector<FamilyItem> TForm3::levelFamilies(int group) const
+FamilyList TForm3::levelFamilies(int group) const
 {
-    return MediumGroupItems(MediumFamilyGroups, group);
-}
-
-std::vector<std::int32_t> TForm3::levelTitles(int family) const { return MediumFamilyTitles(family); }
-
-int TForm3::levelFamilyLine(int family) const
-{
-    return family >= 1 && family <= std::min(MediumHeadingCount, kListCapacity)
-               ? MediumHeadingLines[std::size_t(family)]
-               : 0;
-}
-
-int TForm3::levelFamilyOfTitle(int title) const
-{
-    return HeadingOfTitle(MediumHeadingLines, MediumHeadingCount, title);
-}
-
-int TForm3::levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const
-{
-    // The group's own families have their icons; the further items take the first one's.
-    const int g = CurrentGroupItem;
+    FamilyList list{MediumGroupItems(MediumFamilyGroups, group), group == 1 || group == 6};
     std::size_t own = 0;
-    if (g >= 1 && g <= 9)
-        for (int h : MediumFamilyGroups[std::size_t(g)].headings)
+    if (group >= 1 && group <= 9)
+        for (int h : MediumFamilyGroups[std::size_t(group)].headings)
             own += h > 0 && h <= MediumHeadingCount;
-    return k < own ? items[k].heading : items.front().heading;
+    for (std::size_t k = 0; k < list.items.size(); ++k)
+        list.items[k].icon = list.items[k < own ? k : 0].heading;
+    return list;
 }
 
 void TForm3::botTit2Click()
@@ -401,7 +378,7 @@ void TForm3::chosenTitle()
     }
     FromQuestionnaire = 0;
     openTitle(SelectedMediumTitle);
-    showTitleStars(MediumPlaceTitles);
+    showTitleStars();
 }
 
 void TForm3::BotRequisitosClick()

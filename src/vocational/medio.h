@@ -94,12 +94,10 @@ public:
     void botLug2Click();
     void ListSelLugFPClick() override;
     void BotTodoFPClick();
-    void rejaDblClick(int row);
 
     // ---- Printing ----
     void BotImprimirClick();
     void BotAceptarClick();
-    void BotRetroClick();
     void ListImpClick(int index);
 
     // ---- Questionnaire view ----
@@ -115,22 +113,13 @@ public:
     void BotSalirCuesClick();
 
 protected:
-    const PlaceTitleTables& levelPlaceTitles() const override;
+    void openTitleOfRow() override;
     std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
                                           bool allLevels, int topLine, int* topRow) const override;
-    int levelText() const override { return 390; }
-    std::string_view levelTitleLine(int title) const override;
-    std::int32_t& levelTitle() override { return SelectedMediumTitle; }
     std::vector<std::string> levelGroupNames() const override;
-    std::vector<FamilyItem> levelFamilies(int group) const override;
-    std::vector<std::int32_t> levelTitles(int family) const override;
-    int levelFamilyLine(int family) const override;
-    int levelFamilyOfTitle(int title) const override;
-    int levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const override;
-    bool levelTallFamilies(int group, const std::vector<FamilyItem>&) const override
-    {
-        return group == 1 || group == 6;
-    }
+    // A group's own families show their icons, the further items the first one's; groups 1
+    // and 6 keep the list at full height.
+    FamilyList levelFamilies(int group) const override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -143,7 +132,6 @@ private:
     void listCentresOfTitleInRegion(bool printing);
     void gatherProvinces(int region);
     void buildTitlePrintout();
-    bool placeListed() const;  // the places grid has a province's towns or an area
     void fillAreas();
     void restartBanner(const QString& caption, int left);
     int appendQuestionnaireLine(const std::string& line);

@@ -172,55 +172,22 @@ void TForm3::ListSelLugFPClick()
     choosePlace(idx, PrintMode != 0);
 }
 
-const PlaceTitleTables& TForm3::levelPlaceTitles() const { return MediumPlaceTitles; }
-
 std::vector<CentreRow> TForm3::levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
                                               bool allLevels, int topLine, int* topRow) const
 {
     return MediumPlaceRows(list, lines, allLevels, topLine, topRow);
 }
 
-void TForm3::BotTodoFPClick()
-{
-    ForceTownList = 1;
-    ShowAllLevels = !ShowAllLevels;
-    emptyGrid();
-    ListSelLugFPClick();
-}
+void TForm3::BotTodoFPClick() { toggleAllLevels(); }
 
-void TForm3::rejaDblClick(int row)
+void TForm3::openTitleOfRow()
 {
-    if (!RowTitlesValid || row < 0 || row >= int(TitleOfRow.size()))
-        return;
-    const int t = TitleOfRow[std::size_t(row)];
-    if (t == 0)
-        return;
-    PendingTitleFlag = 1;
-    PendingTitle = t;
-    Places.TownStage = 0;
-    ListSelLugFP->hide();
-    BotImprimir->hide();
     BotTodoFP->hide();
     emptyGrid();
-    reja->show();
-    PanelSelec->show();
-    listSelFP->show();
-    PanelSelTit->show();
-    PanelCarSel->show();
+    SetShown({reja, PanelSelec, listSelFP, PanelSelTit, PanelCarSel}, true);
     BrowseByPlace = 0;
     BrowseByTitle = 1;
-    SetShown({mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa,
-              BotRetrocederFP}, false);
-    SubMapCActive = SubMapMActive = 0;
-    reja->setCursor(Qt::ArrowCursor);
-    RowTitlesValid = 0;
     chosenTitle();
-    PendingTitleFlag = 0;
-    // The way back leads to the open title's family, with the title selected.
-    showFamilyOfTitle(SelectedMediumTitle);
-    ListPreFam->hide();
-    ListTit->hide();
-    Labeltitulo->hide();
 }
 
 // ---- Back ---------------------------------------------------------------------------------------------

@@ -63,22 +63,13 @@ void TForm3::buildTitlePrintout()
 
 void TForm3::BotImprimirClick()
 {
-    if (BrowseByPlace && !placeListed()) {
-        // Only the provinces (or an area map) are listed: nothing to print yet.
-        desktop().showMessage(QString::fromStdString(ChoosePlaceMessage()));
+    if (BrowseByPlace) {
+        printListedPlace(" - " + std::string(UIText(113)), false);
         return;
     }
     PrintMode = 1;
     PrintLineCount = 0;
-    if (BrowseByPlace) {
-        if (SubMapCActive)
-            Places.SelectedPlaceName =
-                SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))];
-        PrintBuffer[0] = std::string(UIText(289)) + ": " +
-                         TrimTrailingBlanks(Places.SelectedPlaceName) + " - " + UIText(113);
-        ListSelLugFPClick();
-        BoldLines[0] = 0;
-    } else if (BrowseByTitle) {
+    if (BrowseByTitle) {
         buildTitlePrintout();
         const bool allRegions =
             !PrintRegionChoice ||
@@ -105,29 +96,12 @@ void TForm3::BotImprimirClick()
         PrintColumns(PrintBuffer, PrintLineCount, true);
 }
 
-bool TForm3::placeListed() const
-{
-    if (SubMapCActive)
-        return SelectedAreaC > 0;
-    if (SubMapMActive)
-        return SelectedAreaM > 0;
-    return Places.TownStage == 1;
-}
-
 void TForm3::ListImpClick(int index) { dropRegionFromPrint(index); }
 
 void TForm3::BotAceptarClick()
 {
-    PanelImp->hide();
-    PrintRegionCount = ListImp->count();
-    ListImp->clear();
+    takeRegionChoice();
     BotImprimirClick();
-}
-
-void TForm3::BotRetroClick()
-{
-    PanelImp->hide();
-    PrintRegionChoice = 0;
 }
 
 }  // namespace tavrino

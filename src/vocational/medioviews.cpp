@@ -79,7 +79,7 @@ MediumMarkers MediumTitleMarkers()
 }
 
 std::vector<FamilyItem> MediumGroupItems(const std::array<MediumFamilyGroup, 10>& groups,
-                                               int group)
+                                         int group)
 {
     std::vector<FamilyItem> items;
     if (group < 1 || group > 9)
@@ -95,20 +95,6 @@ std::vector<FamilyItem> MediumGroupItems(const std::array<MediumFamilyGroup, 10>
             if (h >= 1)
                 items.push_back({withoutFirstChar(MediumHeadings[std::size_t(h)].view()), h});
     return items;
-}
-
-std::vector<std::int32_t> MediumFamilyTitles(int heading)
-{
-    std::vector<std::int32_t> titles;
-    const int headings = headingCount();
-    if (heading < 1 || heading > headings)
-        return titles;
-    const int from = MediumHeadingLines[std::size_t(heading)] + 1;
-    const int to = heading == headings ? titleCount()
-                                       : MediumHeadingLines[std::size_t(heading) + 1] - 1;
-    for (int t = std::max(from, 1); t <= std::min(to, titleCount()); ++t)
-        titles.push_back(t);
-    return titles;
 }
 
 std::string MediumTitleName(int title)

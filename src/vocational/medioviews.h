@@ -37,10 +37,7 @@ MediumMarkers MediumTitleMarkers();
 // group 6 every heading after the "|" block up to the last but one, both from their second
 // character.
 std::vector<FamilyItem> MediumGroupItems(const std::array<MediumFamilyGroup, 10>& groups,
-                                               int group);
-// The title numbers of heading h: the lines after its line up to the line before the next
-// heading, or up to the last title for the last heading.
-std::vector<std::int32_t> MediumFamilyTitles(int heading);
+                                         int group);
 // The title's line without trailing blanks; empty out of range.
 std::string MediumTitleName(int title);
 

@@ -97,6 +97,8 @@ TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent), ui_(std::make_u
     makeBrowserTimers();
     setSlidingPanel(PanelSel);
     setTitleLists(ListTitFP, listSelFP, kShortList);
+    setLevel({&HigherTitles, &HigherTitleCount, &HigherHeadingLines, &HigherHeadingCount,
+              &HigherPlaceTitles, 392, &SelectedHigherTitle});
     titlesInWorkList_ = true;
 
     SetUpCentreGrid(reja, 367);
@@ -220,13 +222,6 @@ std::array<GradientButton*, 7> TForm8::titleMenuButtons() const
 
 // ---- Family groups, families and titles -----------------------------------------------------------
 
-std::string_view TForm8::levelTitleLine(int title) const
-{
-    return title >= 1 && title <= std::min(HigherTitleCount, kListCapacity)
-               ? HigherTitles[std::size_t(title)].view()
-               : std::string_view();
-}
-
 std::vector<std::string> TForm8::levelGroupNames() const
 {
     std::vector<std::string> names(1);
@@ -235,35 +230,17 @@ std::vector<std::string> TForm8::levelGroupNames() const
     return names;
 }
 
-std::vector<FamilyItem> TForm8::levelFamilies(int group) const { return GroupFamilyItems(group); }
-
-std::vector<std::int32_t> TForm8::levelTitles(int family) const { return FamilyTitles(family); }
-
-int TForm8::levelFamilyLine(int family) const
+FamilyList TForm8::levelFamilies(int group) const
 {
-    return family >= 1 && family <= std::min(HigherHeadingCount, kListCapacity)
-               ? HigherHeadingLines[std::size_t(family)]
-               : 0;
-}
-
-int TForm8::levelFamilyOfTitle(int title) const
-{
-    return HeadingOfTitle(HigherHeadingLines, HigherHeadingCount, title);
-}
-
-int TForm8::levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const
-{
-    return k < 3 ? items[k].heading : items.front().heading;
-}
-
-bool TForm8::levelTallFamilies(int group, const std::vector<FamilyItem>& items) const
-{
-    // Items beyond the group's own families make the list long.
+    FamilyList list{GroupFamilyItems(group)};
     int refs = 0;
     if (group >= 1 && group <= kFamilyGroupCount)
         for (int r : FamilyGroups[std::size_t(group)].families)
             refs += r > 0 && r <= HigherHeadingCount;
-    return int(items.size()) > refs;
+    list.tall = int(list.items.size()) > refs;
+    for (std::size_t k = 0; k < list.items.size(); ++k)
+        list.items[k].icon = list.items[k < 3 ? k : 0].heading;
+    return list;
 }
 
 void TForm8::MenuFP1Click()

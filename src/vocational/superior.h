@@ -80,29 +80,21 @@ public:
     void ListSelLugFPClick() override;
     void botTodaFPMouseUp();
     void BotInternetCMouseUp();
-    void rejaDblClick(int row);
 
     // ---- Printing ----
     void MenuFpTit5Click();
     void ListImpClick(int item);
     void BotAceptarClick();
-    void BotRetroClick();
     void BotImprimirClick();
 
 protected:
-    const PlaceTitleTables& levelPlaceTitles() const override;
+    void openTitleOfRow() override;
     std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
                                           bool allLevels, int topLine, int* topRow) const override;
-    int levelText() const override { return 392; }
-    std::string_view levelTitleLine(int title) const override;
-    std::int32_t& levelTitle() override { return SelectedHigherTitle; }
     std::vector<std::string> levelGroupNames() const override;
-    std::vector<FamilyItem> levelFamilies(int group) const override;
-    std::vector<std::int32_t> levelTitles(int family) const override;
-    int levelFamilyLine(int family) const override;
-    int levelFamilyOfTitle(int title) const override;
-    int levelFamilyIcon(const std::vector<FamilyItem>& items, std::size_t k) const override;
-    bool levelTallFamilies(int group, const std::vector<FamilyItem>& items) const override;
+    // The first three items show their own icons, further ones the first one's; items beyond
+    // the group's own families keep the list at full height.
+    FamilyList levelFamilies(int group) const override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

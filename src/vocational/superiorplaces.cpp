@@ -122,9 +122,7 @@ void TForm8::MenuFpTit1Click()
     listSelFP->clear();
     PanelSelTit->setCaption({});  // no section is shown any more
     PanelEstrellas->show();
-    ComputeRegionStars(HigherPlaceTitles, SelectedHigherTitle, RegionStars);
-    mapa->resetPicture();
-    TimerEstrellas->start();
+    showTitleStars();
     ShowTitleSection(1, false);
 }
 
@@ -212,21 +210,13 @@ void TForm8::ListSelLugFPClick()
     choosePlace(p, false);
 }
 
-const PlaceTitleTables& TForm8::levelPlaceTitles() const { return HigherPlaceTitles; }
-
 std::vector<CentreRow> TForm8::levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
                                               bool allLevels, int topLine, int* topRow) const
 {
     return PlaceCentreRows(list, lines, allLevels, topLine, topRow);
 }
 
-void TForm8::botTodaFPMouseUp()
-{
-    ForceTownList = 1;
-    ShowAllLevels = !ShowAllLevels;
-    emptyGrid();
-    ListSelLugFPClick();
-}
+void TForm8::botTodaFPMouseUp() { toggleAllLevels(); }
 
 void TForm8::BotInternetCMouseUp()
 {
@@ -238,32 +228,16 @@ void TForm8::BotInternetCMouseUp()
         desktop().openUrl(QUrl(QStringLiteral("http://") + q(address)));
 }
 
-void TForm8::rejaDblClick(int row)
+void TForm8::openTitleOfRow()
 {
-    if (!RowTitlesValid || row < 0 || row >= int(TitleOfRow.size()) || TitleOfRow[std::size_t(row)] == 0)
-        return;
-    PendingTitle = TitleOfRow[std::size_t(row)];
-    PendingTitleFlag = 1;
     PanelSelTit->setCaption({});
-    SetShown({BotImprimir, ListSelLugFP, BotInternetC, botTodaFP, mapac, mapam, listBarcelona,
-              BotCerrar, PanelEstrellas, reja, BotRetrocederFP, PanelFP}, false);
-    LabelFP1->hide();
+    SetShown({BotInternetC, botTodaFP, reja, PanelFP, LabelFP1}, false);
     mapa->resetPicture();
-    Places.TownStage = 0;
-    SubMapCActive = SubMapMActive = 0;
-    PanelSel->show();
-    PanelSelTit->show();
-    listSelFP->show();
+    SetShown({PanelSel, PanelSelTit, listSelFP}, true);
     HigherBrowsingActive = 1;
     PrintRegionChoice = 0;
     HigherByPlace = 0;
-    reja->setCursor(Qt::ArrowCursor);
-    RowTitlesValid = 0;
     SelectHigherTitle();
-    PendingTitleFlag = 0;
-    // "Other titles of the family" shows the open title's family, with the title selected.
-    showFamilyOfTitle(SelectedHigherTitle);
-    SetShown({ListPreFam, ListTitFP, Labeltitulo}, false);
 }
 
 // ---- Printing -------------------------------------------------------------------------------------
@@ -304,54 +278,14 @@ void TForm8::ListImpClick(int item)
 
 void TForm8::BotAceptarClick()
 {
-    PanelImp->hide();
     PanelFpTit->show();
     hidePlaceMaps();
     PanelEstrellas->hide();
     mapa->resetPicture();
-    PrintRegionCount = ListImp->count();
-    ListImp->clear();
+    takeRegionChoice();
     MenuFpTit5Click();
 }
 
-void TForm8::BotRetroClick()
-{
-    PanelImp->hide();
-    PrintRegionChoice = 0;
-}
-
-void TForm8::BotImprimirClick()
-{
-    if (Places.TownStage != 1 && !SubMapCActive && !SubMapMActive)
-        return;
-    if ((SubMapCActive && SelectedAreaC == 0) || (SubMapMActive && SelectedAreaM == 0))
-        return;
-    const char letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
-    Places.PlaceListCode = Places.SavedPlaceList;
-    std::string name = TrimTrailingBlanks(Places.SelectedPlaceName);
-    int list = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0] - '0';
-    if (SubMapCActive) {
-        list = 4;
-        RegionUnderMouse = SelectedAreaC;
-        name = SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))];
-    }
-    if (SubMapMActive) {
-        list = 2;
-        name = "Madrid";
-    }
-    PrintBuffer[0] = std::string(UIText(289)) + ": " + name;
-    PrintLineCount = 0;
-    if (list < 1 || list > 4)
-        return;
-    listPlacesOfProvince(list, letter, true);
-    // Each line is the first column padded to 44 characters and the second column (a longer
-    // first column takes lines of its own); the centres are bold.
-    BoldLines[0] = 0;
-    for (int i = 1; i <= PrintLineCount; ++i)
-        if (PrintBuffer[std::size_t(i)].at(1) == '-' && BoldLines[0] < kBoldLineCapacity)
-            BoldLines[std::size_t(++BoldLines[0])] = i;
-    if (RunPrintDialog(this))
-        PrintColumns(PrintBuffer, PrintLineCount, true);
-}
+void TForm8::BotImprimirClick() { printListedPlace("", true); }
 
 }  // namespace tavrino

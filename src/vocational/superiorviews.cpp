@@ -15,7 +15,6 @@ namespace {
 
 
 int headingCount() { return std::clamp(HigherHeadingCount, 0, kListCapacity); }
-int titleCount() { return std::clamp(HigherTitleCount, 0, kListCapacity); }
 
 std::string withoutFirstChar(const ListText& s)
 {
@@ -50,20 +49,6 @@ std::vector<FamilyItem> GroupFamilyItems(int group)
         for (int h = std::max(TitleMarkers[1] + 1, 1); h <= headings - 1; ++h)
             items.push_back({withoutFirstChar(HigherHeadings[std::size_t(h)]), h});
     return items;
-}
-
-std::vector<std::int32_t> FamilyTitles(int heading)
-{
-    std::vector<std::int32_t> titles;
-    const int headings = headingCount();
-    if (heading < 1 || heading > headings)
-        return titles;
-    const int from = HigherHeadingLines[std::size_t(heading)] + 1;
-    const int to = heading == headings ? titleCount()
-                                       : HigherHeadingLines[std::size_t(heading) + 1] - 1;
-    for (int t = std::max(from, 1); t <= std::min(to, titleCount()); ++t)
-        titles.push_back(t);
-    return titles;
 }
 
 // ---- Sections -------------------------------------------------------------------------------------

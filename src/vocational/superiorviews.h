@@ -16,9 +16,6 @@ namespace tavrino {
 // outside the headings lists nothing), then for group 1 the last heading and for group 6 the
 // headings after marker 1 but the last, each without its first character.
 std::vector<FamilyItem> GroupFamilyItems(int group);
-// The title numbers of heading h: the lines after its line up to the line before the next
-// heading's line, or to the end of the list for the last heading.
-std::vector<std::int32_t> FamilyTitles(int heading);
 
 // ---- Sections of a title -------------------------------------------------------------------------
 

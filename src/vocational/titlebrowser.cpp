@@ -296,6 +296,21 @@ std::vector<CentreRow> FirstColumnCut(std::vector<CentreRow> rows, int chars)
     return rows;
 }
 
+std::vector<std::int32_t> TitlesOfHeading(const HeadingLines& lines, int headingCount,
+                                          int titleCount, int heading)
+{
+    std::vector<std::int32_t> titles;
+    const int headings = std::clamp(headingCount, 0, kListCapacity);
+    const int last = std::clamp(titleCount, 0, kListCapacity);
+    if (heading < 1 || heading > headings)
+        return titles;
+    const int from = lines[std::size_t(heading)] + 1;
+    const int to = heading == headings ? last : lines[std::size_t(heading) + 1] - 1;
+    for (int t = std::max(from, 1); t <= std::min(to, last); ++t)
+        titles.push_back(t);
+    return titles;
+}
+
 int HeadingOfTitle(const HeadingLines& lines, int count, int title)
 {
     int heading = 0;

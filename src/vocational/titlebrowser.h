@@ -49,10 +49,17 @@ struct PlaceBrowseState {
     std::string SelectedPlaceName;
 };
 
-// An item of a families list: its text and its family (heading) number, 0 for none.
+// An item of a families list: its text, its family (heading) number (0 for none) and the family
+// whose icon it shows.
 struct FamilyItem {
     std::string text;
     std::int32_t heading = 0;
+    std::int32_t icon = 0;
+};
+// The items of a group's families list, and whether the list keeps its full height for them.
+struct FamilyList {
+    std::vector<FamilyItem> items;
+    bool tall = false;
 };
 
 // A row of a centre grid: the two columns and the title it shows (0 for none).
@@ -119,6 +126,11 @@ struct Town {
 };
 std::vector<Town> TownsOf(int list, const std::vector<std::int32_t>& lines, bool longNames,
                           const CentreListSet& lists = SharedCentreLists());
+
+// The titles of heading (1..headingCount): the lines after its line up to the line before the next
+// heading's line, or up to the last title for the last heading. Counts are taken within the list.
+std::vector<std::int32_t> TitlesOfHeading(const HeadingLines& lines, int headingCount,
+                                          int titleCount, int heading);
 
 // The heading a title stands under: the last heading (1..count) whose line is before the
 // title's line; 0 when there is none.
