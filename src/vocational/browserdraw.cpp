@@ -93,21 +93,28 @@ void IconListDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
 }
 
 SectionLineDelegate::SectionLineDelegate(std::function<int()> markRow, QObject* parent)
-    : QStyledItemDelegate(parent), markRow_(std::move(markRow))
+    : SectionLineDelegate(std::move(markRow), Rules{}, parent)
+{
+}
+
+SectionLineDelegate::SectionLineDelegate(std::function<int()> markRow, Rules rules,
+                                         QObject* parent)
+    : QStyledItemDelegate(parent), markRow_(std::move(markRow)), rules_(rules)
 {
 }
 
 QSize SectionLineDelegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    return {QStyledItemDelegate::sizeHint(o, i).width(), 17};
+    return {QStyledItemDelegate::sizeHint(o, i).width(), rules_.rowHeight};
 }
 
-int SectionLineDelegate::markerAt(const QAbstractItemModel* model, int row, int start)
+int SectionLineDelegate::markerAt(const QAbstractItemModel* model, int row, int start,
+                                  int firstHeadingRow)
 {
     if (start == kPlainMark)
         return start;
     int mark = start;
-    for (int r = 7; r <= row; ++r)
+    for (int r = std::max(firstHeadingRow, 0); r <= row; ++r)
         if (model->index(r, 0).data().toString().startsWith('-'))
             mark = r;
     return mark;
@@ -119,19 +126,23 @@ void SectionLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
     const QString s = i.data().toString();
     const int row = i.row();
     const int start = markRow_ ? markRow_() : kPlainMark;
-    const int mark = markerAt(i.model(), row, start);
+    const int mark = markerAt(i.model(), row, start, rules_.firstHeadingRow);
     const bool highlighted =
-        start != kPlainMark && (row == 0 || (row > 6 && s.startsWith('-')));
+        start != kPlainMark && ((rules_.firstRowHeading && row == 0) ||
+                                (row >= rules_.firstHeadingRow && s.startsWith('-')));
     p->save();
     fillBack(p, o, highlighted ? toQColor(ColourListHighlight) : o.palette.base().color());
     const QPixmap bullet = DegreeIcons().pixmap(kBullet);
     if (row > mark && !s.startsWith(' ') && !s.isEmpty())
         p->drawPixmap(o.rect.left() + 2, o.rect.top(), bullet);
-    if (s.size() > 1 && s[1] == '-') {
+    p->setFont(o.font);
+    const QRect at = o.rect.adjusted(20, 0, 0, 0);
+    const int align = int(Qt::AlignLeft | rules_.vertical) | Qt::TextSingleLine;
+    if (rules_.dashSecond && s.size() > 1 && s[1] == '-') {
         p->drawPixmap(o.rect.left() + 2, o.rect.top(), bullet);
-        text(p, o, {20, 0}, s.mid(2, ListWidth));
+        p->drawText(at, align, s.mid(2, ListWidth));
     } else {
-        text(p, o, {20, 0}, s);
+        p->drawText(at, align, s);
     }
     p->restore();
 }

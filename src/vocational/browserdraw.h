@@ -49,17 +49,30 @@ private:
 class SectionLineDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // What differs between the levels' section lists.
+    struct Rules {
+        int rowHeight = 17;
+        int firstHeadingRow = 7;      // "-" lines from this row on are headings
+        bool firstRowHeading = true;  // the first line is drawn as a heading too
+        bool dashSecond = true;       // a line whose second character is "-" carries the bullet
+                                      // and shows its text from the third
+        Qt::Alignment vertical = Qt::AlignTop;
+    };
     // markRow gives the section's starting marker: 1001 draws every line plain, any other
-    // value lets the headings below row 6 move it.
+    // value lets the headings move it.
     SectionLineDelegate(std::function<int()> markRow, QObject* parent = nullptr);
+    SectionLineDelegate(std::function<int()> markRow, Rules rules, QObject* parent);
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
-    // The marker in force when row is drawn (rows drawn top to bottom).
-    static int markerAt(const QAbstractItemModel* model, int row, int start);
+    // The marker in force when row is drawn (rows drawn top to bottom): the last heading up to
+    // row from firstHeadingRow on, else start.
+    static int markerAt(const QAbstractItemModel* model, int row, int start,
+                        int firstHeadingRow = 7);
 
 private:
     std::function<int()> markRow_;
+    Rules rules_;
 };
 
 class CentreGridDelegate : public QStyledItemDelegate {

@@ -26,7 +26,6 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-const char* const kLongTownKeys[] = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};
 constexpr QPoint kHoverOffset(0, 220);
 constexpr int kCatalanMapLastArea = 41;
 constexpr int kMadridMapLastArea = 28;
@@ -84,6 +83,20 @@ void TitleBrowserWindow::fillGrid(const std::vector<CentreRow>& rows, int topRow
 }
 
 void TitleBrowserWindow::emptyGrid() { fillGrid({{"", "", 0}}, 0); }
+
+char TitleBrowserWindow::takeTown(int town)
+{
+    Places.SelectedTown = town;
+    Places.PlaceListCode = Places.SavedPlaceList;
+    return Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
+}
+
+void TitleBrowserWindow::takePlaceList(char letter, std::initializer_list<std::string_view> longKeys)
+{
+    Places.PlaceListDigit = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0];
+    const std::string key = std::string(1, Places.PlaceListDigit) + letter;
+    Places.LongTownNames = std::find(longKeys.begin(), longKeys.end(), key) != longKeys.end();
+}
 
 void TitleBrowserWindow::relistProvinces()
 {
@@ -170,14 +183,9 @@ void RegionalBrowserWindow::choosePlace(int item, bool printing)
         Places.PlaceListCode = std::string(1, code.at(1));
         letter = code.at(2);
     } else {
-        Places.SelectedTown = ListSelLugFP->currentRow() + 1;
-        letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
-        Places.PlaceListCode = Places.SavedPlaceList;
+        letter = takeTown(ListSelLugFP->currentRow() + 1);
     }
-    Places.PlaceListDigit = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0];
-    const std::string key = std::string(1, Places.PlaceListDigit) + letter;
-    Places.LongTownNames = std::any_of(std::begin(kLongTownKeys), std::end(kLongTownKeys),
-                                       [&](const char* k) { return key == k; });
+    takePlaceList(letter, {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"});
     if (SubMapCActive)
         Places.PlaceListDigit = '4';
     if (SubMapMActive)
@@ -236,7 +244,7 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
     }
     int topRow = 0;
     const std::vector<CentreRow> rows =
-        levelPlaceRows(list, lines, ShowAllLevels != 0, topLine, &topRow);
+        level().placeRows(list, lines, ShowAllLevels != 0, topLine, &topRow);
     PanelSelTit->setCaption(QString(UIText(190)) + " - " +
                             UIText(ShowAllLevels ? 391 : level().onlyText));
     RowTitlesValid = 1;

@@ -39,6 +39,10 @@ struct TitleLevel {
     const PlaceTitleTables* places = nullptr;
     int onlyText = 0;
     std::int32_t* selected = nullptr;
+    // The rows of a place's centres (lines of a centre list) at this level or all levels;
+    // topRow := the row of the first centre of topLine.
+    std::vector<CentreRow> (*placeRows)(int list, const std::vector<std::int32_t>& lines,
+                                        bool allLevels, int topLine, int* topRow) = nullptr;
 };
 
 class TitleBrowserWindow : public QWidget {
@@ -141,6 +145,11 @@ protected:
     void emptyGrid();
     // The provinces of the region back in the places list, the grid empty.
     void relistProvinces();
+    // Town (1-based) of the saved province as the place to list; returns the province's letter.
+    char takeTown(int town);
+    // The list digit of the place code, and the long-town-name rule of digit + letter: long
+    // when it is one of longKeys.
+    void takePlaceList(char letter, std::initializer_list<std::string_view> longKeys);
 
     QListWidget *titleList_ = nullptr, *sectionList_ = nullptr;
 
@@ -196,10 +205,6 @@ protected:
 
     // The window's own part of opening the title of a grid row (PendingTitle).
     virtual void openTitleOfRow() = 0;
-    // The level's rows of a place's centres.
-    virtual std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
-                                                  bool allLevels, int topLine,
-                                                  int* topRow) const = 0;
 
     // The maps' pictures, hover label and cursors; the further areas of area 37; the sub-map
     // handlers.

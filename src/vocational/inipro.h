@@ -17,17 +17,10 @@
 namespace Ui {
 class TFIniPro;
 }
-class QLabel;
-class QListWidget;
-class QTableWidget;
-class QTimer;
 
 namespace tavrino {
 
-class GradientButton;
 class ImageBox;
-class Panel;
-class RegionMap;
 
 class TFIniPro : public TitleBrowserWindow {
     Q_OBJECT

@@ -31,7 +31,6 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 QString trimmedQ(std::string_view s) { return q(TrimTrailingBlanks(s)); }
 
 constexpr int kPlaceIcon = 5;
-const char* const kLongTownKeys[] = {"1J", "2G", "3G", "3E", "41", "45", "4A"};
 
 }  // namespace
 
@@ -77,14 +76,9 @@ void TFIniPro::ListSelLugFPClick()
             return;
         Places.PlaceListCode = std::string(1, char('0' + list));
     } else {
-        Places.SelectedTown = item;
-        letter = Places.SavedPlaceLetter.empty() ? 0 : Places.SavedPlaceLetter[0];
-        Places.PlaceListCode = Places.SavedPlaceList;
+        letter = takeTown(item);
     }
-    Places.PlaceListDigit = Places.PlaceListCode.empty() ? 0 : Places.PlaceListCode[0];
-    const std::string key = std::string(1, Places.PlaceListDigit) + letter;
-    Places.LongTownNames = std::any_of(std::begin(kLongTownKeys), std::end(kLongTownKeys),
-                                       [&](const char* k) { return key == k; });
+    takePlaceList(letter, {"1J", "2G", "3G", "3E", "41", "45", "4A"});
     if (Places.PlaceListDigit >= '1' && Places.PlaceListDigit <= '4')
         listPlacesOfProvince(Places.PlaceListDigit - '0', letter, PrintMode != 0);
 }

@@ -115,7 +115,7 @@ TForm3::TForm3(QWidget* parent)
     setSlidingPanel(PanelSelec);
     setTitleLists(ListTit, listSelFP, kShortList);
     setLevel({&MediumTitles, &MediumTitleCount, &MediumHeadingLines, &MediumHeadingCount,
-              &MediumPlaceTitles, 390, &SelectedMediumTitle});
+              &MediumPlaceTitles, 390, &SelectedMediumTitle, MediumPlaceRows});
 
     SetUpCentreGrid(reja, 360);
     reja->setColumnWidth(1, 85);

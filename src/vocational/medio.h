@@ -20,18 +20,11 @@ namespace Ui {
 class TForm3;
 }
 class QAbstractItemDelegate;
-class QLabel;
-class QListWidget;
-class QTableWidget;
-class QTimer;
 
 namespace tavrino {
 
 class CheckListBox;
-class GradientButton;
 class ImageBox;
-class Panel;
-class RegionMap;
 
 class TForm3 : public RegionalBrowserWindow {
     Q_OBJECT
@@ -114,8 +107,6 @@ public:
 
 protected:
     void openTitleOfRow() override;
-    std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
-                                          bool allLevels, int topLine, int* topRow) const override;
     std::vector<std::string> levelGroupNames() const override;
     // A group's own families show their icons, the further items the first one's; groups 1
     // and 6 keep the list at full height.

@@ -172,12 +172,6 @@ void TForm3::ListSelLugFPClick()
     choosePlace(idx, PrintMode != 0);
 }
 
-std::vector<CentreRow> TForm3::levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
-                                              bool allLevels, int topLine, int* topRow) const
-{
-    return MediumPlaceRows(list, lines, allLevels, topLine, topRow);
-}
-
 void TForm3::BotTodoFPClick() { toggleAllLevels(); }
 
 void TForm3::openTitleOfRow()

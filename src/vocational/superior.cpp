@@ -98,7 +98,7 @@ TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent), ui_(std::make_u
     setSlidingPanel(PanelSel);
     setTitleLists(ListTitFP, listSelFP, kShortList);
     setLevel({&HigherTitles, &HigherTitleCount, &HigherHeadingLines, &HigherHeadingCount,
-              &HigherPlaceTitles, 392, &SelectedHigherTitle});
+              &HigherPlaceTitles, 392, &SelectedHigherTitle, PlaceCentreRows});
     titlesInWorkList_ = true;
 
     SetUpCentreGrid(reja, 367);

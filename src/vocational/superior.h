@@ -18,17 +18,10 @@
 namespace Ui {
 class TForm8;
 }
-class QLabel;
-class QListWidget;
-class QTableWidget;
-class QTimer;
 
 namespace tavrino {
 
-class GradientButton;
 class ImageBox;
-class Panel;
-class RegionMap;
 
 class TForm8 : public RegionalBrowserWindow {
     Q_OBJECT
@@ -89,8 +82,6 @@ public:
 
 protected:
     void openTitleOfRow() override;
-    std::vector<CentreRow> levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
-                                          bool allLevels, int topLine, int* topRow) const override;
     std::vector<std::string> levelGroupNames() const override;
     // The first three items show their own icons, further ones the first one's; items beyond
     // the group's own families keep the list at full height.

@@ -210,12 +210,6 @@ void TForm8::ListSelLugFPClick()
     choosePlace(p, false);
 }
 
-std::vector<CentreRow> TForm8::levelPlaceRows(int list, const std::vector<std::int32_t>& lines,
-                                              bool allLevels, int topLine, int* topRow) const
-{
-    return PlaceCentreRows(list, lines, allLevels, topLine, topRow);
-}
-
 void TForm8::botTodaFPMouseUp() { toggleAllLevels(); }
 
 void TForm8::BotInternetCMouseUp()
