@@ -1,11 +1,13 @@
 #pragma once
-// What the three vocational title windows share on screen: the region map with its hover
-// label, the places list, the centre grid in its sliding panel, the caption bars, the star,
-// blink and slide timers and the place-browsing state (TitleBrowserWindow); and, for the
-// intermediate and higher windows, the two regional sub-maps, the places grid at one or all
-// levels, the region choice of a long title printout and its preview (RegionalBrowserWindow).
-// Each window hands over its own components and says what is its own: its level's place table,
-// its rows, its captions.
+// What the three vocational title windows share (TitleBrowserWindow): the title browser (family
+// groups, families, the titles of a family, a chosen title with its blink and stars, its
+// sections on screen and in print), the region map with its hover label, the places list, the
+// centre grid in its sliding panel, the caption bars, the timers and the place-browsing state;
+// and, for the intermediate and higher windows (RegionalBrowserWindow), the two regional
+// sub-maps, the places grid at one or all levels, opening a title from it, the place printout
+// and the region choice of a long title printout with its preview. Each window hands over its
+// components and its level as data (TitleLevel) and keeps only what is its own: its captions,
+// its family lists' rules, its views and buttons.
 #include "shared/slidepanel.h"
 #include "vocational/titlebrowser.h"
 
