@@ -294,22 +294,12 @@ void TForm2::BotItinerariosClick()
 
 void TForm2::botCuestioClick() { PanelMenu2->show(); }
 
-void TForm2::BotCuestio1Click()
-{
-    QuestionnaireOpen = 1;
-    botCuestio->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(BotLOMCE), static_cast<QWidget*>(PanelMenu2),
-                       static_cast<QWidget*>(BitAcabarLogse)})
-        w->hide();
-    PanelItiner->show();
-    PanelCuestio->show();
-    Quest.LastQuestion = QuestionCount;
-    Quest.ScreeningMode = 0;
-    Quest.ScreeningPassed = 0;
-    OpenQuestionnaire();
-}
+void TForm2::BotCuestio1Click() { startQuestionnaire(QuestionCount, 0); }
 
-void TForm2::BotCuestio3Click()
+void TForm2::BotCuestio3Click() { startQuestionnaire(kScreeningLength, 1); }
+
+// The questionnaire in place of the menu: every question, or the screening questions first.
+void TForm2::startQuestionnaire(int lastQuestion, int screening)
 {
     QuestionnaireOpen = 1;
     botCuestio->setEnabled(false);
@@ -318,8 +308,8 @@ void TForm2::BotCuestio3Click()
         w->hide();
     PanelItiner->show();
     PanelCuestio->show();
-    Quest.LastQuestion = kScreeningLength;
-    Quest.ScreeningMode = 1;
+    Quest.LastQuestion = lastQuestion;
+    Quest.ScreeningMode = screening;
     Quest.ScreeningPassed = 0;
     OpenQuestionnaire();
 }

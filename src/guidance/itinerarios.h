@@ -84,6 +84,7 @@ public:
     void TimerAyudaTimer();
 
     void OpenQuestionnaire();
+    void startQuestionnaire(int lastQuestion, int screening);
     void GcuestioClick();
     void BotResCuesClick();
 
