@@ -1,5 +1,7 @@
 #include "degrees/gradossections.h"
 
+#include "shared/printing.h"
+
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
@@ -172,10 +174,15 @@ UniversityPrint UniversityPrintLines(int university,
     p.lines.push_back("    " + std::string(UIText(48)) + std::string(24, ' ') + UIText(296));
     p.bold.push_back(1);
     for (const auto& row : rows) {
-        std::string line = std::string(utf8Left(row[0] + std::string(44, ' '), 50)) + row[1];
-        p.lines.push_back(line);
-        if (line.rfind('-', 0) == 0 || line.rfind("   ", 0) == 0)
-            p.bold.push_back(int(p.lines.size()));
+        // A name longer than its column goes on over the next lines; the mark follows under
+        // its column.
+        const std::vector<std::string> pieces = TwoColumnPrintLines(row[0], 50, row[1]);
+        if (pieces.empty())
+            continue;
+        const std::string& first = pieces.front();
+        if (first.rfind('-', 0) == 0 || first.rfind("   ", 0) == 0)
+            p.bold.push_back(int(p.lines.size()) + 1);
+        p.lines.insert(p.lines.end(), pieces.begin(), pieces.end());
     }
     return p;
 }

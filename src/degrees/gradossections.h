@@ -38,8 +38,8 @@ std::vector<UniversityLine> UniversityDegreeLines(int university);
 // A line as its two grid cells: the first 52 characters and " " + the last four.
 std::array<std::string, 2> UniversityGridCells(const std::string& line);
 
-// The printout of a university view: line 1 the column heading, then one line a grid row;
-// bold lists the bold line numbers (1-based).
+// The printout of a university view: line 1 the column heading, then the grid rows, a name
+// longer than its column over more lines; bold lists the bold line numbers (1-based).
 struct UniversityPrint {
     std::string title;
     std::vector<std::string> lines;

@@ -665,17 +665,18 @@ int TForm2::BuildResultLines()
 {
     PrintBuffer[0] = StudentName.view();
     PrintBuffer[1] = "";
-    const int count = std::clamp(Quest.ResultLineCount, 0, kPrintLineCapacity - 1);
+    PrintLineCount = 1;
+    // A result line longer than a print line goes on over the next lines instead of being cut.
+    const int count = std::clamp(Quest.ResultLineCount, 0, int(Quest.ResultLines.size()));
+    std::vector<int> printed(std::size_t(count) + 1, 0);
     for (int i = 1; i <= count; ++i)
-        PrintBuffer[std::size_t(1 + i)] = WorkList3[std::size_t(i)].view();
-    const int n = 1 + count;
-    PrintLineCount = n;
-    BoldLines[0] = 4;
-    BoldLines[1] = 2;
-    BoldLines[2] = 11;
-    BoldLines[3] = 15;
-    BoldLines[4] = 30;
-    return n;
+        printed[std::size_t(i)] = AppendWrappedPrintLine(Quest.ResultLines[std::size_t(i - 1)]);
+    // The headings in bold: the title, the advice, the ranking and the tips.
+    BoldLines[0] = 0;
+    for (int line : {1, 10, 14, 29})
+        BoldLines[std::size_t(++BoldLines[0])] =
+            line <= count && printed[std::size_t(line)] > 0 ? printed[std::size_t(line)] : line + 1;
+    return PrintLineCount;
 }
 
 void TForm2::ImpResulClick()

@@ -5,16 +5,34 @@
 #include "recordingdesktop.h"
 
 #include "degrees/grados.h"
+#include "guidance/formconsejo.h"
+#include "guidance/itinerarios.h"
+#include "guidance/profeU.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
 #include "vocational/superior.h"
 #include "vocational/superiorviews.h"
+#include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
 #include "shared/printing.h"
 #include "shared/startup.h"
+#include "shell/windowset.h"
 #include "languages.h"
+#include "widgethelpers.h"
+#include "widgets/bitbutton.h"
+#include "widgets/checklistbox.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+#include "widgets/regionmap.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QSettings>
 
 #include <QTemporaryDir>
@@ -30,6 +48,74 @@ std::string longLine(int i)
 {
     return "Línea " + std::to_string(i) +
            ": máster universitario de formación del profesorado de educación secundaria";
+}
+
+
+// A user's click on a control that shows and can be clicked now.
+bool press(QWidget* w)
+{
+    if (!w || !w->isVisible() || !w->isEnabled())
+        return false;
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// A click on a row of a list.
+bool pressRow(QListWidget* l, int row)
+{
+    if (!l || !l->isVisible() || row < 0 || row >= l->count())
+        return false;
+    l->scrollToItem(l->item(row));
+    const QRect r = l->visualItemRect(l->item(row));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Every text of a list's rows, or of a grid's cells.
+QStringList rowsOf(const QListWidget* l)
+{
+    return test::items(l);
+}
+QStringList cellsOf(const QTableWidget* g)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (const QTableWidgetItem* i = g->item(r, c))
+                out << i->text();
+    return out;
+}
+
+// A word without the marks a printout puts before or after it ("-", "<", ":").
+QString bare(const QString& word)
+{
+    qsizetype a = 0;
+    qsizetype b = word.size();
+    while (a < b && !word[a].isLetterOrNumber())
+        ++a;
+    while (b > a && !word[b - 1].isLetterOrNumber())
+        --b;
+    return word.mid(a, b - a);
+}
+
+// The student's name typed and confirmed.
+std::function<int(QDialog&)> nameAnswer()
+{
+    return [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(QStringLiteral("Ana"));
+        return int(kModalYes);
+    };
+}
+
+// The last line of table a printout filled (the printer empties the lines after its count).
+int lastFilledLine(const PrintLineTable& table)
+{
+    for (int i = kPrintLineCapacity; i >= 1; --i)
+        if (!table[std::size_t(i)].view().empty())
+            return i;
+    return 0;
 }
 
 }  // namespace
@@ -56,6 +142,154 @@ class TestPrintPdf : public QObject {
     {
         const QString keep = qEnvironmentVariable("TAVRINO_PRINT_OUT");
         return QDir(keep.isEmpty() ? tmp_.path() : keep).filePath(name + QStringLiteral(".pdf"));
+    }
+
+
+    // Takes the window of printout to the printout as a user does and prints it; texts the
+    // window showed that the printout copies go to shownTexts.
+    void printFrom(const QString& printout, QStringList& shownTexts, bool* buffered)
+    {
+        const auto show = [](WindowId id) {
+            for (int i = 0; i < kWindowCount; ++i)
+                if (QWidget* w = WindowOf(WindowId(i)))
+                    w->hide();
+            QWidget* w = WindowOf(id);
+            w->show();
+            QCoreApplication::processEvents();
+            return w;
+        };
+        const auto region = [](RegionMap* map, int r) {
+            QVERIFY(map && map->isVisible());
+            QTest::mouseClick(map, Qt::LeftButton, {}, test::pointOf(map, r));
+            QCoreApplication::processEvents();
+        };
+        if (printout == QLatin1String("intermediate")) {
+            auto* w = static_cast<TForm3*>(show(WindowId::Form3));
+            w->botTit2Click();
+            w->ListPreFamMouseUp(0);
+            w->ListPreFamMouseUp(1);
+            w->ListTitMouseUp(0);
+            QVERIFY(press(w->BotImprimir));
+            if (w->PanelImp->isVisible()) {  // long: the regions are chosen on the map
+                for (int r : {1, 9, 13})
+                    region(w->mapa, r);
+                QVERIFY(press(w->BotAceptar));
+            }
+        } else if (printout == QLatin1String("places")) {
+            auto* w = static_cast<TForm3*>(show(WindowId::Form3));
+            w->botLug2Click();
+            region(w->mapa, 1);
+            QVERIFY(pressRow(w->ListSelLugFP, 0));
+            QVERIFY(pressRow(w->ListSelLugFP, 1));
+            QVERIFY(press(w->BotImprimir));
+        } else if (printout == QLatin1String("basic") || printout == QLatin1String("basic places")) {
+            auto* w = static_cast<TFIniPro*>(show(WindowId::FIniPro));
+            if (printout == QLatin1String("basic")) {
+                w->ListSelFpMouseUp(1);
+                w->ListPreFamMouseUp(0);
+                w->ListTitFPMouseUp(0);
+                int r = 0;
+                for (int k = 1; k <= kRegionCount && !r; ++k)
+                    r = RegionStars[std::size_t(k)] ? k : 0;
+                region(w->mapa, r);
+                shownTexts << cellsOf(w->reja);
+            } else {
+                w->BotLugClick();
+                region(w->mapa, 13);
+                QVERIFY(pressRow(w->ListSelLugFP, 0));
+                QVERIFY(pressRow(w->ListSelLugFP, 0));
+            }
+            QVERIFY(press(w->BotImprimir));
+        } else if (printout == QLatin1String("certificates")) {
+            auto* w = static_cast<TCertifica*>(show(WindowId::Certifica));
+            w->ListSelFpMouseUp(1);
+            w->ListTitFPMouseMove(1, 2);
+            w->ListTitFPMouseUp(1);
+            w->ListFPExpliMouseUp(1);
+            shownTexts << w->LabelTitulo->text() << w->LabelRequisitos->text().split('\n');
+            QVERIFY(press(w->BotImprimir));
+        } else if (printout == QLatin1String("catalogue")) {
+            auto* w = static_cast<TFormCat*>(show(WindowId::FormCat));
+            w->ListFam->setCurrentRow(0);
+            w->ListFamClick();
+            for (int k = 1; k <= 5; ++k)
+                shownTexts << rowsOf(w->ListCat[std::size_t(k)]);
+            QVERIFY(press(w->BotImprimir));
+        } else if (printout.startsWith(QLatin1String("itinerar"))) {
+            auto* w = static_cast<TForm2*>(show(WindowId::Form2));
+            QVERIFY(press(w->botCuestio));
+            QVERIFY(press(w->BotCuestio1));
+            for (int r = 0; r < w->Gcuestio->rowCount(); ++r)
+                if (const QTableWidgetItem* cell = w->Gcuestio->item(r, 1)) {
+                    w->Gcuestio->scrollToItem(cell);
+                    for (int k = 0; k <= r % 3; ++k)
+                        QTest::mouseClick(w->Gcuestio->viewport(), Qt::LeftButton, {},
+                                          w->Gcuestio->visualItemRect(cell).center());
+                }
+            QVERIFY(press(w->BotResCues));
+            if (printout == QLatin1String("itineraries")) {
+                shownTexts << rowsOf(w->ListresCues);
+                QVERIFY(press(w->ImpResul));
+            } else {
+                QVERIFY(pressRow(w->ListresCues, 16));
+                shownTexts << rowsOf(w->ListCar);
+                QVERIFY(press(w->BotImpTit));
+            }
+        } else if (printout == QLatin1String("professions")) {
+            auto* w = static_cast<Tprofe*>(show(WindowId::profe));
+            w->BotCuestioClick();
+            QVERIFY(press(w->BotSi));  // the introduction
+            // Two statements answered Yes, the rest No; then a mark on each page of short ones.
+            for (int k = 0; k < 300 && w->BotNo->isVisible(); ++k)
+                QVERIFY(press(k < 2 ? w->BotSi : w->BotNo));
+            for (int k = 0; k < 20 && !w->BotImp->isVisible(); ++k) {
+                pressRow(w->ListSel, 0);
+                QVERIFY(press(w->BotFraSig));
+            }
+            QVERIFY(w->BotImp->isVisible());
+            shownTexts << rowsOf(w->ListResulProf) << rowsOf(w->ListResulAct);
+            desk_->dialogAnswers.enqueue(nameAnswer());  // a new questionnaire asks again
+            QVERIFY(press(w->BotImp));
+        } else if (printout.startsWith(QLatin1String("counselling"))) {
+            auto* w = static_cast<TFormCon*>(show(WindowId::FormCon));
+            for (auto [menu, list] : {std::pair{w->Menucua, w->ListCua}, std::pair{w->MenuGus, w->Listint}}) {
+                QVERIFY(press(menu));
+                for (int row : {0, 2, 4})
+                    QVERIFY(pressRow(list, row));
+                QVERIFY(press(w->VerResul));
+                QVERIFY(press(w->acabarCua));
+            }
+            QVERIFY(press(w->MenuMedia));
+            desk_->dialogAnswers.enqueue(nameAnswer());
+            // The second part, the studies, goes to the same file after the first: the first
+            // part is checked against the rankings the window showed.
+            const bool studies = printout != QLatin1String("counselling");
+            desk_->askAnswers.enqueue(studies ? QMessageBox::Yes : QMessageBox::No);
+            if (!studies) {
+                shownTexts << cellsOf(w->ListResul);
+                *buffered = false;
+            }
+            QVERIFY(press(w->ImpResul));
+        } else if (printout == QLatin1String("centres")) {
+            auto* w = static_cast<TForm1*>(show(WindowId::Form1));
+            w->BotMenuUniClick();
+            region(w->mapa, 1);
+            w->ListComunidad->setCurrentRow(0);
+            w->ListComunidadClick();
+            shownTexts << cellsOf(w->GridNotas);
+            QVERIFY(press(w->BotImprimir));
+        } else if (printout == QLatin1String("double degrees")) {
+            auto* w = static_cast<TForm1*>(show(WindowId::Form1));
+            w->BotMenuDoblesClick();
+            int row = 0;
+            while (row < w->ListComunidad->count() && w->ListComunidad->item(row)->text().startsWith(QLatin1Char('-')))
+                ++row;
+            QVERIFY(pressRow(w->ListComunidad, row + 1));
+            shownTexts << rowsOf(w->listSel2);
+            QVERIFY(press(w->BotImprimir));
+        } else {
+            QFAIL(qPrintable(printout));
+        }
     }
 
 private slots:
@@ -238,6 +472,67 @@ private slots:
         Form8 = nullptr;
         w.reset();
         form1.reset();
+        FreeSharedData();
+    }
+
+    // Each printout of the other windows over the sample data, reached through the window
+    // set as a user reaches it. Words of what the window showed are on paper too, where the
+    // printout copies a list or grid of the screen.
+    void windowPrintouts_data()
+    {
+        QTest::addColumn<QString>("printout");
+        for (const char* p : {"intermediate", "places", "basic", "basic places", "certificates",
+                              "catalogue", "itineraries", "itinerary studies", "professions",
+                              "counselling", "counselling studies", "centres", "double degrees"})
+            QTest::newRow(p) << QString::fromLatin1(p);
+    }
+    void windowPrintouts()
+    {
+        QFETCH(QString, printout);
+        QVERIFY(SaveLanguageSetting(0));
+        InitSharedData(test::builtProgramDir());
+        QCOMPARE(int(StartupFailed), 0);
+        StartupHooks hooks;
+        hooks.create = [](WindowId w) { CreateWindow(w); };
+        hooks.progress = [](int) {};
+        hooks.pause = [] {};
+        RunStartupSequence(hooks);
+        QVERIFY2(desk_->messages.isEmpty(), qPrintable(desk_->messages.join('\n')));
+        StudentName = "Ana";
+        desk_->printToPdf = pdf(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        QFile::remove(desk_->printToPdf);
+        for (int i = 0; i <= kPrintLineCapacity; ++i)
+            PrintBuffer[std::size_t(i)] = "";
+        QStringList shownTexts;
+        bool buffered = true;  // PrintBuffer holds what went on paper last
+        printFrom(printout, shownTexts, &buffered);
+        if (!QTest::currentTestFailed()) {
+            QVERIFY2(QFileInfo::exists(desk_->printToPdf), qPrintable(printout + " printed nothing"));
+            const int count = buffered ? lastFilledLine(PrintBuffer) : 0;
+            QVERIFY2(count > 2 || !buffered, qPrintable(printout));
+            QStringList problems = test::PrintoutProblems(desk_->printToPdf, PrintBuffer, count);
+            // Each word the window showed is on paper as often as the window showed it.
+            const test::PdfText text = test::ReadPdfWords(desk_->printToPdf);
+            QHash<QString, int> onPaper;
+            for (const test::PdfWord& w : text.words)
+                ++onPaper[bare(w.text)];
+            for (const QString& t : shownTexts)
+                for (const QString& word : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    if (bare(word).isEmpty())
+                        continue;
+                    else if (onPaper.value(bare(word)) > 0)
+                        --onPaper[bare(word)];
+                    else
+                        problems << QStringLiteral("\"%1\" of \"%2\" is not on paper").arg(word, t.trimmed());
+            QVERIFY2(problems.isEmpty(), qPrintable(printout + ":\n" + problems.mid(0, 30).join('\n')));
+        }
+        for (int id = 0; id < kWindowCount; ++id)
+            if (QWidget* w = WindowOf(WindowId(id)))
+                w->hide();
+        for (int id = kWindowCount - 1; id >= 0; --id)
+            DeleteWindow(WindowId(id));
+        ForgetWindows();
+        StudentName.clear();
         FreeSharedData();
     }
 };
