@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -14,25 +13,7 @@ namespace tavrino {
 namespace {
 
 const char* const kTipsProperty = "tavrinoElidedRowTips";
-const char* const kFittedTipProperty = "tavrinoFittedTip";
 const QChar kEllipsis(0x2026);
-
-int textFlags(const QLabel* l)
-{
-    return int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-}
-
-QRect textRoom(const QLabel* l)
-{
-    const int m = l->margin() + std::max(l->indent(), 0);
-    return l->contentsRect().adjusted(m, 0, -m, 0);
-}
-
-bool fitsIn(const QFontMetrics& fm, const QRect& room, int flags, const QString& text)
-{
-    const QRect used = fm.boundingRect(room, flags, text);
-    return used.width() <= room.width() + 1 && used.height() <= room.height() + 1;
-}
 
 // Shows the whole text of a row that does not fit its cell.
 class RowTips final : public QObject {
@@ -85,42 +66,6 @@ void ElideColumn(QAbstractItemView* view, int column)
 {
     if (view)
         view->setItemDelegateForColumn(column, new ElidingDelegate(view));
-}
-
-void SetFittedText(QLabel* label, const QString& text)
-{
-    const QFontMetrics fm(label->font());
-    const QRect room = textRoom(label);
-    const int flags = textFlags(label);
-    const bool hadCutTip = label->property(kFittedTipProperty).toBool();
-    if (fitsIn(fm, room, flags, text) || room.width() <= 0) {
-        label->setText(text);
-        if (hadCutTip) {
-            label->setToolTip(QString());
-            label->setProperty(kFittedTipProperty, false);
-        }
-        return;
-    }
-    QString cut;
-    if (!label->wordWrap()) {
-        cut = fm.elidedText(text, Qt::ElideRight, room.width());
-    } else {
-        // The longest prefix (at a blank where there is one) that fits with the ellipsis.
-        int lo = 0;
-        int hi = int(text.size());
-        while (lo < hi) {
-            const int mid = (lo + hi + 1) / 2;
-            if (fitsIn(fm, room, flags, text.left(mid).trimmed() + kEllipsis))
-                lo = mid;
-            else
-                hi = mid - 1;
-        }
-        const int blank = int(text.left(lo + 1).lastIndexOf(QLatin1Char(' ')));
-        cut = text.left(blank > lo / 2 ? blank : lo).trimmed() + kEllipsis;
-    }
-    label->setText(cut);
-    label->setToolTip(PlainToolTip(text));
-    label->setProperty(kFittedTipProperty, true);
 }
 
 void InstallElidedRowTips(QAbstractItemView* view)

@@ -5,6 +5,7 @@
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
 #include "shared/data/report.h"
+#include "shared/data/uitexts.h"
 
 #include <QtTest>
 
@@ -225,6 +226,33 @@ private slots:
                 QVERIFY(!s.empty());
             }
         }
+        loadLanguage("cas/");
+    }
+
+    // The lines the result list indents keep their end within a result line: the ranking
+    // heading (eight blanks in) and the alternative advice ("o también" and its text, six in).
+    void indentedResultLinesFit_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const char *lang : kLanguages) QTest::newRow(lang) << QString::fromLatin1(lang);
+    }
+    void indentedResultLinesFit()
+    {
+        QFETCH(QString, lang);
+        loadLanguage(lang.toStdString());
+        for (auto &line : UITextTable) line.clear();
+        UITextCount = 0;
+        QVERIFY(LoadUITexts(dataDir() + lang.toStdString() + "textos", UITextTable));
+        AssignUITexts();
+        const std::string heading = TrimTrailingBlanks(Itineraries[30].view());
+        QVERIFY2(8 + utf8Length(heading) <= 60, heading.c_str());
+        for (int first = 1; first <= 13; ++first)
+            for (int c = 1; c <= 13; ++c) {
+                InterestQuestionnaire q;
+                q.ItineraryAdvice(1, first);
+                const std::string s = TrimTrailingBlanks(q.ItineraryAdvice(2, c));
+                QVERIFY2(6 + utf8Length(s) <= 60, s.c_str());
+            }
         loadLanguage("cas/");
     }
 };

@@ -8,18 +8,27 @@
 #include "languages.h"
 #include "recordingdesktop.h"
 
+#include "guidance/itinerarios.h"
+#include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/fittext.h"
 #include "shared/startup.h"
 #include "shell/windowset.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+#include "widgethelpers.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/panel.h"
+#include "widgets/regionmap.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -347,6 +356,10 @@ class TestTextAudit : public QObject {
         ++views_;
         if (qEnvironmentVariableIsSet("TAVRINO_AUDIT_VIEWS"))
             qInfo().noquote() << view;
+        // TAVRINO_VIEW_DIR: a picture of every view, to look at.
+        if (const QString dir = qEnvironmentVariable("TAVRINO_VIEW_DIR"); !dir.isEmpty())
+            for (QWidget* w : shownWindows())
+                w->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, language).arg(views_, 4, 10, QLatin1Char('0')));
         for (QWidget* w : shownWindows())
             for (const Finding& f : audit(w)) {
                 const QString key = nameOf(w) + '/' + f.control + '/' + f.text;
@@ -386,18 +399,8 @@ class TestTextAudit : public QObject {
             }
     }
 
-private slots:
-    void initTestCase()
+    void startWindows(int language, test::RecordingDesktop& desk)
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    }
-
-    void everyWindowAndView_data() { test::addLanguageRows(); }
-    void everyWindowAndView()
-    {
-        QFETCH(int, language);
-        const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        test::RecordingDesktop desk;
         QVERIFY(SaveLanguageSetting(language));
         InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
@@ -410,6 +413,188 @@ private slots:
         failures_.clear();
         seen_.clear();
         views_ = 0;
+    }
+
+    void stopWindows()
+    {
+        hideAll();
+        for (int id = kWindowCount - 1; id >= 0; --id)
+            DeleteWindow(WindowId(id));
+        ForgetWindows();
+        FreeSharedData();
+    }
+
+    void report(const QString& tag)
+    {
+        // Each failure on a line of its own: a test message would be cut short.
+        for (const QString& f : failures_)
+            qInfo().noquote() << f;
+        const QString all = failures_.mid(0, 20).join(QLatin1Char('\n'));
+        qInfo().noquote() << QStringLiteral("%1: %2 views, %3 failures").arg(tag).arg(views_).arg(failures_.size());
+        QVERIFY2(failures_.isEmpty(), qPrintable(QLatin1Char('\n') + all));
+    }
+
+    // A user's click on a control that shows and can be clicked now.
+    static bool press(QWidget* w)
+    {
+        if (!w || !shown(w) || !w->isEnabled())
+            return false;
+        clickOn(w);
+        settle();
+        return true;
+    }
+
+    // A questionnaire of the itineraries window answered row by row, then its results.
+    void itineraryResults(bool screening, const QString& tag, test::RecordingDesktop& desk)
+    {
+        auto* w = qobject_cast<TForm2*>(WindowOf(WindowId::Form2));
+        QVERIFY(w);
+        hideAll();
+        w->show();
+        settle();
+        QVERIFY(press(w->botCuestio));
+        QVERIFY(press(screening ? w->BotCuestio3 : w->BotCuestio1));
+        QTableWidget* grid = w->Gcuestio;
+        QVERIFY(shown(grid));
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QTableWidgetItem* cell = grid->item(r, 1);
+            if (!cell)
+                continue;
+            grid->scrollToItem(cell);
+            // Rows get different answers, so that the results rank the categories apart.
+            for (int k = 0; k <= r % 3; ++k)
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualItemRect(cell).center());
+        }
+        const QString view = QStringLiteral("Form2 > %1 answered").arg(screening ? "screening" : "questionnaire");
+        record(view, tag);
+        QVERIFY(press(w->BotResCues));
+        for (int tick = 0; tick < 9; ++tick)  // the help bubble written out whole
+            w->TimerAyudaTimer();
+        record(view + QStringLiteral(" > results"), tag);
+        if (screening) {
+            QVERIFY(press(w->AcabarCues));
+            return;
+        }
+        // Saved: the bubble says so.
+        desk.dialogAnswers.enqueue([](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(QStringLiteral("Ana"));
+            return int(kModalYes);
+        });
+        desk.saveAnswers.enqueue(settingsDir_.filePath(QStringLiteral("results.txt")));
+        QVERIFY(press(w->grabar));
+        for (int tick = 0; tick < 9; ++tick)
+            w->TimerAyudaTimer();
+        record(view + QStringLiteral(" > results > saved"), tag);
+        StudentName.clear();
+        // The advice line under the ranked itineraries, then the studies of each.
+        QListWidget* results = w->ListresCues;
+        for (int row = 16; row < std::min(22, results->count()); ++row) {
+            results->scrollToItem(results->item(row));
+            const QPoint at = results->visualItemRect(results->item(row)).center();
+            w->ListresCuesMouseMove(at.y());
+            settle();
+            record(view + QStringLiteral(" > results > hover row %1").arg(row + 1), tag);
+            QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, at);
+            settle();
+            record(view + QStringLiteral(" > results > row %1").arg(row + 1), tag);
+            press(w->BotCerrar);
+        }
+        QVERIFY(press(w->AcabarCues));
+    }
+
+    // The places map of a vocational window, Madrid chosen, every area of its map hovered.
+    void madridHover(WindowId id, const QString& tag)
+    {
+        QWidget* window = WindowOf(id);
+        QVERIFY(window);
+        hideAll();
+        window->show();
+        settle();
+        const QString name = QString::fromLatin1(WindowName(id));
+        if (auto* w = qobject_cast<TForm3*>(window))
+            w->botLug2Click();
+        else if (auto* w8 = qobject_cast<TForm8*>(window))
+            w8->MenuFP2Click();
+        else if (auto* wb = qobject_cast<TFIniPro*>(window))
+            wb->BotLugClick();
+        settle();
+        auto* map = window->findChild<RegionMap*>(QStringLiteral("mapa"));
+        QVERIFY(map && shown(map));
+        for (int region = 1; region <= kRegionCount; ++region) {
+            const QPoint p = test::pointOf(map, region);
+            if (p.isNull())
+                continue;
+            map->hoverAt(p);
+            record(name + QStringLiteral(" > places > hover region %1").arg(region), tag);
+        }
+        QTest::mouseClick(map, Qt::LeftButton, {}, test::pointOf(map, 13));
+        settle();
+        record(name + QStringLiteral(" > places > Madrid"), tag);
+        auto* areas = window->findChild<RegionMap*>(QStringLiteral("mapam"));
+        if (!areas || !shown(areas))
+            return;
+        for (int area = 1; area <= 60; ++area) {
+            const QPoint p = test::pointOf(areas, area);
+            if (p.isNull())
+                continue;
+            areas->hoverAt(p);
+            record(name + QStringLiteral(" > places > Madrid > hover area %1").arg(area), tag);
+        }
+    }
+
+    // The families' caption slides in from the right (50 ms ticks): seen where it stops.
+    static void finishCaptionSlide(TCertifica* w)
+    {
+        for (int tick = 0; tick < 400 && w->TimerAyu->isActive(); ++tick)
+            w->TimerAyuTimer();
+        settle();
+    }
+
+    // Every certificate of every family opened.
+    void certificates(const QString& tag)
+    {
+        auto* w = qobject_cast<TCertifica*>(WindowOf(WindowId::Certifica));
+        QVERIFY(w);
+        hideAll();
+        w->show();
+        settle();
+        const int groups = w->ListSelFp->count();
+        for (int group = 1; group <= groups; ++group) {
+            if (!shown(w->ListSelFp))
+                w->BotRetrocederFPClick();
+            settle();
+            QVERIFY(shown(w->ListSelFp));
+            w->ListSelFpMouseUp(group);
+            finishCaptionSlide(w);
+            for (int family = 1; family <= w->ListTitFP->count(); ++family) {
+                const QRect r = w->ListTitFP->visualItemRect(w->ListTitFP->item(family - 1));
+                w->ListTitFPMouseMove(family, r.center().y());
+                w->ListTitFPMouseUp(family);
+                finishCaptionSlide(w);
+                for (int k = 1; k <= w->ListFPExpli->count(); ++k) {
+                    w->ListFPExpliMouseUp(k);
+                    settle();
+                    record(QStringLiteral("Certifica > group %1 > family %2 > certificate %3").arg(group).arg(family).arg(k), tag);
+                }
+                w->ListTitFPMouseUp(family);  // the family list free again
+            }
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    void everyWindowAndView_data() { test::addLanguageRows(); }
+    void everyWindowAndView()
+    {
+        QFETCH(int, language);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        test::RecordingDesktop desk;
+        startWindows(language, desk);
 
         for (int id = 0; id < kWindowCount; ++id) {
             QWidget* window = WindowOf(WindowId(id));
@@ -454,18 +639,27 @@ private slots:
                 }
             }
         }
-        hideAll();
-        for (int id = kWindowCount - 1; id >= 0; --id)
-            DeleteWindow(WindowId(id));
-        ForgetWindows();
-        FreeSharedData();
+        stopWindows();
+        report(tag);
+    }
 
-        // Each failure on a line of its own: a test message would be cut short.
-        for (const QString& f : failures_)
-            qInfo().noquote() << f;
-        const QString all = failures_.mid(0, 20).join(QLatin1Char('\n'));
-        qInfo().noquote() << QStringLiteral("%1: %2 views, %3 failures").arg(tag).arg(views_).arg(failures_.size());
-        QVERIFY2(failures_.isEmpty(), qPrintable(QLatin1Char('\n') + all));
+    // The views that only answers, hovering or a chosen item bring up: questionnaire results
+    // with their advice line, studies and help bubble; the hover labels of Madrid's areas; the
+    // requirements of every certificate.
+    void answerDependentViews_data() { test::addLanguageRows(); }
+    void answerDependentViews()
+    {
+        QFETCH(int, language);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        test::RecordingDesktop desk;
+        startWindows(language, desk);
+        for (bool screening : {false, true})
+            itineraryResults(screening, tag, desk);
+        for (WindowId id : {WindowId::Form3, WindowId::Form8, WindowId::FIniPro})
+            madridHover(id, tag);
+        certificates(tag);
+        stopWindows();
+        report(tag);
     }
 };
 

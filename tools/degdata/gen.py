@@ -203,6 +203,11 @@ for lang in LANGS:  # the itineraries window pads and cuts them to 54 characters
     lines = texts.ITINERARIES[lang]
     assert len(lines) == 59 and all(len(line) <= 54 for line in lines), lang
     assert all(len(line.encode("utf-8")) <= 35 for line in lines[20:27]), lang
+    # The ranking heading is shown eight blanks in, in a result line of 60 characters; the
+    # alternative advice joins two of lines 22-27 with " o " after "o también" and six blanks.
+    assert 8 + len(lines[29]) <= 60, lang
+    assert len(lines[26]) + 3 + len(lines[25]) <= 44, lang
+    assert len(lines[23]) + 3 + len(lines[22]) <= 44, lang
 write_lang("itinerar", texts.ITINERARIES)
 
 familias = {lang: [] for lang in LANGS}
