@@ -62,6 +62,20 @@ PdfText ReadPdfWords(const QString& pdf)
     return out;
 }
 
+QStringList PdfFonts(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QStringList fonts;
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines.mid(2))  // under the heading and its rule
+        if (!line.trimmed().isEmpty())
+            fonts << line.section(QLatin1Char(' '), 0, 0);
+    return fonts;
+}
+
 QStringList PrintoutProblems(const QString& pdf, const PrintLineTable& table, int count)
 {
     const PdfText text = ReadPdfWords(pdf);

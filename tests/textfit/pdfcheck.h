@@ -25,6 +25,9 @@ struct PdfText {
 
 PdfText ReadPdfWords(const QString& pdf);
 
+// The names of the fonts the PDF uses (pdffonts).
+QStringList PdfFonts(const QString& pdf);
+
 // The problems of a printout of lines 1..count of table printed into pdf by the program's
 // printer: words of the lines that are not on paper, and words that cross into the next column
 // (columnDivisions: the x positions of the columns in divisions of the printable width, and

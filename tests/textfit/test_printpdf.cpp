@@ -524,6 +524,22 @@ private slots:
                         --onPaper[bare(word)];
                     else
                         problems << QStringLiteral("\"%1\" of \"%2\" is not on paper").arg(word, t.trimmed());
+            // Columns padded with blanks line up only in a fixed-pitch font.
+            static const QRegularExpression padded(QStringLiteral("\\S {3,}\\S"));
+            for (int i = 1; i <= count; ++i) {
+                const QString line = QString::fromUtf8(PrintBuffer[std::size_t(i)].view().data(),
+                                                       qsizetype(PrintBuffer[std::size_t(i)].view().size()));
+                if (!padded.match(line).hasMatch())
+                    continue;
+                const QStringList fonts = test::PdfFonts(desk_->printToPdf);
+                const bool fixedPitch = std::any_of(fonts.begin(), fonts.end(), [](const QString& f) {
+                    return f.contains(QLatin1String("Mono")) || f.contains(QLatin1String("Courier"));
+                });
+                if (!fixedPitch)
+                    problems << QStringLiteral("line %1 is padded (\"%2\") but printed in %3")
+                                    .arg(i).arg(line, fonts.join(QLatin1String(", ")));
+                break;
+            }
             QVERIFY2(problems.isEmpty(), qPrintable(printout + ":\n" + problems.mid(0, 30).join('\n')));
         }
         for (int id = 0; id < kWindowCount; ++id)

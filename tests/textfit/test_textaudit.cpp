@@ -12,6 +12,7 @@
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/fittext.h"
+#include "shared/frame.h"
 #include "shared/startup.h"
 #include "shell/windowset.h"
 #include "vocational/certifiU.h"
@@ -359,7 +360,7 @@ class TestTextAudit : public QObject {
         // TAVRINO_VIEW_DIR: a picture of every view, to look at.
         if (const QString dir = qEnvironmentVariable("TAVRINO_VIEW_DIR"); !dir.isEmpty())
             for (QWidget* w : shownWindows())
-                w->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, language).arg(views_, 4, 10, QLatin1Char('0')));
+                FrameClient(w)->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, language).arg(views_, 4, 10, QLatin1Char('0')));
         for (QWidget* w : shownWindows())
             for (const Finding& f : audit(w)) {
                 const QString key = nameOf(w) + '/' + f.control + '/' + f.text;
@@ -543,10 +544,11 @@ class TestTextAudit : public QObject {
         }
     }
 
-    // The families' caption slides in from the right (50 ms ticks): seen where it stops.
+    // The captions slide in from the right (50 ms ticks) once the help has been written out:
+    // seen where they stop.
     static void finishCaptionSlide(TCertifica* w)
     {
-        for (int tick = 0; tick < 400 && w->TimerAyu->isActive(); ++tick)
+        for (int tick = 0; tick < 200 && w->TimerAyu->isActive(); ++tick)
             w->TimerAyuTimer();
         settle();
     }
@@ -559,6 +561,10 @@ class TestTextAudit : public QObject {
         hideAll();
         w->show();
         settle();
+        for (int tick = 0; tick < 15; ++tick)  // the help, written out whole
+            w->TimerAyudaTimer();
+        finishCaptionSlide(w);
+        record(QStringLiteral("Certifica > help"), tag);
         const int groups = w->ListSelFp->count();
         for (int group = 1; group <= groups; ++group) {
             if (!shown(w->ListSelFp))
