@@ -8,7 +8,9 @@
 #include "languages.h"
 #include "recordingdesktop.h"
 
+#include "guidance/formconsejo.h"
 #include "guidance/itinerarios.h"
+#include "guidance/profeU.h"
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/fittext.h"
@@ -20,6 +22,8 @@
 #include "vocational/medio.h"
 #include "vocational/superior.h"
 #include "widgethelpers.h"
+#include "widgets/bitbutton.h"
+#include "widgets/checklistbox.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/panel.h"
 #include "widgets/regionmap.h"
@@ -30,6 +34,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -72,11 +77,6 @@ QString nameOf(const QWidget* w)
                                      : w->objectName();
 }
 
-// True when the widget and every ancestor up to its window is visible and it has some size.
-bool shown(const QWidget* w)
-{
-    return w->isVisible() && w->width() > 0 && w->height() > 0 && !w->visibleRegion().isEmpty();
-}
 
 // The part of a control its ancestors let show, in the control's own coordinates.
 QRect visibleRect(const QWidget* w)
@@ -90,6 +90,13 @@ QRect visibleRect(const QWidget* w)
         r &= QRect(w->mapFrom(parent, QPoint(0, 0)), parent->size());
     }
     return r;
+}
+
+// True when the widget and every ancestor up to its window is visible and some of it shows in
+// its window's design (a part the window's scroll bars bring into view counts).
+bool shown(const QWidget* w)
+{
+    return w->isVisible() && w->width() > 0 && w->height() > 0 && !visibleRect(w).isEmpty();
 }
 
 // room cut to the columns its ancestors show. Only sideways: panels slide open by growing
@@ -504,6 +511,91 @@ class TestTextAudit : public QObject {
         QVERIFY(press(w->AcabarCues));
     }
 
+    // A click on a row of a list, as a user makes it.
+    static bool pressRow(QListWidget* l, int row)
+    {
+        if (!l || !shown(l) || row < 0 || row >= l->count())
+            return false;
+        l->scrollToItem(l->item(row));
+        const QRect r = l->visualItemRect(l->item(row));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+        settle();
+        return true;
+    }
+
+    // The professions questionnaire answered to its results, each result row hovered.
+    void professionResults(const QString& tag)
+    {
+        auto* w = qobject_cast<Tprofe*>(WindowOf(WindowId::profe));
+        QVERIFY(w);
+        // Captions slide in (50 ms ticks): seen where they stop.
+        const auto slid = [w] {
+            for (int tick = 0; tick < 300 && w->TimerAyu0->isActive(); ++tick)
+                w->TimerAyu0Timer();
+            for (int tick = 0; tick < 300 && w->TimerAyu->isActive(); ++tick)
+                w->TimerAyuTimer();
+            settle();
+        };
+        hideAll();
+        w->show();
+        settle();
+        w->BotCuestioClick();
+        settle();
+        QVERIFY(press(w->BotSi));  // the introduction
+        for (int k = 0; k < 300 && shown(w->BotNo); ++k)
+            QVERIFY(press(k < 2 ? w->BotSi : w->BotNo));
+        record(QStringLiteral("profe > statements answered"), tag);
+        for (int k = 0; k < 20 && !shown(w->BotImp); ++k) {
+            pressRow(w->ListSel, 0);
+            slid();
+            record(QStringLiteral("profe > page %1").arg(k + 1), tag);
+            QVERIFY(press(w->BotFraSig));
+        }
+        QVERIFY(shown(w->BotImp));
+        slid();
+        record(QStringLiteral("profe > results"), tag);
+        for (QListWidget* list : {w->ListResulProf, w->ListResulAct})
+            for (int row = 0; row < list->count(); ++row) {
+                list->scrollToItem(list->item(row));
+                QMouseEvent move(QEvent::MouseMove, list->visualItemRect(list->item(row)).center(),
+                                 list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center()),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(list->viewport(), &move);
+                settle();
+                record(QStringLiteral("profe > results > hover %1 row %2").arg(nameOf(list)).arg(row + 1), tag);
+            }
+    }
+
+    // The counselling window's two check lists answered and its mean shown.
+    void counselResults(const QString& tag)
+    {
+        auto* w = qobject_cast<TFormCon*>(WindowOf(WindowId::FormCon));
+        QVERIFY(w);
+        hideAll();
+        w->show();
+        settle();
+        for (auto [menu, list] : {std::pair{w->Menucua, w->ListCua}, std::pair{w->MenuGus, w->Listint}}) {
+            QVERIFY(press(menu));
+            for (int row : {0, 2, 4})
+                QVERIFY(pressRow(list, row));
+            QVERIFY(press(w->VerResul));
+            record(QStringLiteral("FormCon > %1 results").arg(nameOf(list)), tag);
+            QVERIFY(press(w->acabarCua));
+        }
+        QVERIFY(press(w->MenuMedia));
+        record(QStringLiteral("FormCon > mean"), tag);
+        for (int row = 0; row < w->ListResul->rowCount(); ++row) {
+            const QTableWidgetItem* cell = w->ListResul->item(row, 0);
+            if (!cell)
+                continue;
+            w->ListResul->scrollToItem(cell);
+            QTest::mouseClick(w->ListResul->viewport(), Qt::LeftButton, {},
+                              w->ListResul->visualItemRect(cell).center());
+            settle();
+            record(QStringLiteral("FormCon > mean > row %1").arg(row + 1), tag);
+        }
+    }
+
     // The places map of a vocational window, Madrid chosen, every area of its map hovered.
     void madridHover(WindowId id, const QString& tag)
     {
@@ -661,6 +753,8 @@ private slots:
         startWindows(language, desk);
         for (bool screening : {false, true})
             itineraryResults(screening, tag, desk);
+        professionResults(tag);
+        counselResults(tag);
         for (WindowId id : {WindowId::Form3, WindowId::Form8, WindowId::FIniPro})
             madridHover(id, tag);
         certificates(tag);
