@@ -21,6 +21,7 @@
 #include "shared/startup.h"
 #include "shell/windowset.h"
 #include "languages.h"
+#include "questionnaires.h"
 #include "widgethelpers.h"
 #include "widgets/bitbutton.h"
 #include "widgets/checklistbox.h"
@@ -51,28 +52,6 @@ std::string longLine(int i)
 }
 
 
-// A user's click on a control that shows and can be clicked now.
-bool press(QWidget* w)
-{
-    if (!w || !w->isVisible() || !w->isEnabled())
-        return false;
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    QCoreApplication::processEvents();
-    return true;
-}
-
-// A click on a row of a list.
-bool pressRow(QListWidget* l, int row)
-{
-    if (!l || !l->isVisible() || row < 0 || row >= l->count())
-        return false;
-    l->scrollToItem(l->item(row));
-    const QRect r = l->visualItemRect(l->item(row));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
-    QCoreApplication::processEvents();
-    return true;
-}
-
 // Every text of a list's rows, or of a grid's cells.
 QStringList rowsOf(const QListWidget* l)
 {
@@ -98,15 +77,6 @@ QString bare(const QString& word)
     while (b > a && !word[b - 1].isLetterOrNumber())
         --b;
     return word.mid(a, b - a);
-}
-
-// The student's name typed and confirmed.
-std::function<int(QDialog&)> nameAnswer()
-{
-    return [](QDialog& d) {
-        d.findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(QStringLiteral("Ana"));
-        return int(kModalYes);
-    };
 }
 
 // The last line of table a printout filled (the printer empties the lines after its count).
@@ -169,19 +139,19 @@ class TestPrintPdf : public QObject {
             w->ListPreFamMouseUp(0);
             w->ListPreFamMouseUp(1);
             w->ListTitMouseUp(0);
-            QVERIFY(press(w->BotImprimir));
+            QVERIFY(test::Press(w->BotImprimir));
             if (w->PanelImp->isVisible()) {  // long: the regions are chosen on the map
                 for (int r : {1, 9, 13})
                     region(w->mapa, r);
-                QVERIFY(press(w->BotAceptar));
+                QVERIFY(test::Press(w->BotAceptar));
             }
         } else if (printout == QLatin1String("places")) {
             auto* w = static_cast<TForm3*>(show(WindowId::Form3));
             w->botLug2Click();
             region(w->mapa, 1);
-            QVERIFY(pressRow(w->ListSelLugFP, 0));
-            QVERIFY(pressRow(w->ListSelLugFP, 1));
-            QVERIFY(press(w->BotImprimir));
+            QVERIFY(test::PressRow(w->ListSelLugFP, 0));
+            QVERIFY(test::PressRow(w->ListSelLugFP, 1));
+            QVERIFY(test::Press(w->BotImprimir));
         } else if (printout == QLatin1String("basic") || printout == QLatin1String("basic places")) {
             auto* w = static_cast<TFIniPro*>(show(WindowId::FIniPro));
             if (printout == QLatin1String("basic")) {
@@ -196,10 +166,10 @@ class TestPrintPdf : public QObject {
             } else {
                 w->BotLugClick();
                 region(w->mapa, 13);
-                QVERIFY(pressRow(w->ListSelLugFP, 0));
-                QVERIFY(pressRow(w->ListSelLugFP, 0));
+                QVERIFY(test::PressRow(w->ListSelLugFP, 0));
+                QVERIFY(test::PressRow(w->ListSelLugFP, 0));
             }
-            QVERIFY(press(w->BotImprimir));
+            QVERIFY(test::Press(w->BotImprimir));
         } else if (printout == QLatin1String("certificates")) {
             auto* w = static_cast<TCertifica*>(show(WindowId::Certifica));
             w->ListSelFpMouseUp(1);
@@ -207,60 +177,36 @@ class TestPrintPdf : public QObject {
             w->ListTitFPMouseUp(1);
             w->ListFPExpliMouseUp(1);
             shownTexts << w->LabelTitulo->text() << w->LabelRequisitos->text().split('\n');
-            QVERIFY(press(w->BotImprimir));
+            QVERIFY(test::Press(w->BotImprimir));
         } else if (printout == QLatin1String("catalogue")) {
             auto* w = static_cast<TFormCat*>(show(WindowId::FormCat));
             w->ListFam->setCurrentRow(0);
             w->ListFamClick();
             for (int k = 1; k <= 5; ++k)
                 shownTexts << rowsOf(w->ListCat[std::size_t(k)]);
-            QVERIFY(press(w->BotImprimir));
+            QVERIFY(test::Press(w->BotImprimir));
         } else if (printout.startsWith(QLatin1String("itinerar"))) {
             auto* w = static_cast<TForm2*>(show(WindowId::Form2));
-            QVERIFY(press(w->botCuestio));
-            QVERIFY(press(w->BotCuestio1));
-            for (int r = 0; r < w->Gcuestio->rowCount(); ++r)
-                if (const QTableWidgetItem* cell = w->Gcuestio->item(r, 1)) {
-                    w->Gcuestio->scrollToItem(cell);
-                    for (int k = 0; k <= r % 3; ++k)
-                        QTest::mouseClick(w->Gcuestio->viewport(), Qt::LeftButton, {},
-                                          w->Gcuestio->visualItemRect(cell).center());
-                }
-            QVERIFY(press(w->BotResCues));
+            QVERIFY(test::AnswerItineraries(w, false));
+            QVERIFY(test::Press(w->BotResCues));
             if (printout == QLatin1String("itineraries")) {
                 shownTexts << rowsOf(w->ListresCues);
-                QVERIFY(press(w->ImpResul));
+                QVERIFY(test::Press(w->ImpResul));
             } else {
-                QVERIFY(pressRow(w->ListresCues, 16));
+                QVERIFY(test::PressRow(w->ListresCues, 16));
                 shownTexts << rowsOf(w->ListCar);
-                QVERIFY(press(w->BotImpTit));
+                QVERIFY(test::Press(w->BotImpTit));
             }
         } else if (printout == QLatin1String("professions")) {
             auto* w = static_cast<Tprofe*>(show(WindowId::profe));
-            w->BotCuestioClick();
-            QVERIFY(press(w->BotSi));  // the introduction
-            // Two statements answered Yes, the rest No; then a mark on each page of short ones.
-            for (int k = 0; k < 300 && w->BotNo->isVisible(); ++k)
-                QVERIFY(press(k < 2 ? w->BotSi : w->BotNo));
-            for (int k = 0; k < 20 && !w->BotImp->isVisible(); ++k) {
-                pressRow(w->ListSel, 0);
-                QVERIFY(press(w->BotFraSig));
-            }
-            QVERIFY(w->BotImp->isVisible());
+            QVERIFY(test::AnswerProfessions(w));
             shownTexts << rowsOf(w->ListResulProf) << rowsOf(w->ListResulAct);
-            desk_->dialogAnswers.enqueue(nameAnswer());  // a new questionnaire asks again
-            QVERIFY(press(w->BotImp));
+            desk_->dialogAnswers.enqueue(test::TypedName(QStringLiteral("Ana")));  // a new questionnaire asks again
+            QVERIFY(test::Press(w->BotImp));
         } else if (printout.startsWith(QLatin1String("counselling"))) {
             auto* w = static_cast<TFormCon*>(show(WindowId::FormCon));
-            for (auto [menu, list] : {std::pair{w->Menucua, w->ListCua}, std::pair{w->MenuGus, w->Listint}}) {
-                QVERIFY(press(menu));
-                for (int row : {0, 2, 4})
-                    QVERIFY(pressRow(list, row));
-                QVERIFY(press(w->VerResul));
-                QVERIFY(press(w->acabarCua));
-            }
-            QVERIFY(press(w->MenuMedia));
-            desk_->dialogAnswers.enqueue(nameAnswer());
+            QVERIFY(test::AnswerCounsel(w));
+            desk_->dialogAnswers.enqueue(test::TypedName(QStringLiteral("Ana")));
             // The second part, the studies, goes to the same file after the first: the first
             // part is checked against the rankings the window showed.
             const bool studies = printout != QLatin1String("counselling");
@@ -269,7 +215,7 @@ class TestPrintPdf : public QObject {
                 shownTexts << cellsOf(w->ListResul);
                 *buffered = false;
             }
-            QVERIFY(press(w->ImpResul));
+            QVERIFY(test::Press(w->ImpResul));
         } else if (printout == QLatin1String("centres")) {
             auto* w = static_cast<TForm1*>(show(WindowId::Form1));
             w->BotMenuUniClick();
@@ -277,16 +223,16 @@ class TestPrintPdf : public QObject {
             w->ListComunidad->setCurrentRow(0);
             w->ListComunidadClick();
             shownTexts << cellsOf(w->GridNotas);
-            QVERIFY(press(w->BotImprimir));
+            QVERIFY(test::Press(w->BotImprimir));
         } else if (printout == QLatin1String("double degrees")) {
             auto* w = static_cast<TForm1*>(show(WindowId::Form1));
             w->BotMenuDoblesClick();
             int row = 0;
             while (row < w->ListComunidad->count() && w->ListComunidad->item(row)->text().startsWith(QLatin1Char('-')))
                 ++row;
-            QVERIFY(pressRow(w->ListComunidad, row + 1));
+            QVERIFY(test::PressRow(w->ListComunidad, row + 1));
             shownTexts << rowsOf(w->listSel2);
-            QVERIFY(press(w->BotImprimir));
+            QVERIFY(test::Press(w->BotImprimir));
         } else {
             QFAIL(qPrintable(printout));
         }
@@ -492,11 +438,7 @@ private slots:
         QVERIFY(SaveLanguageSetting(0));
         InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
-        StartupHooks hooks;
-        hooks.create = [](WindowId w) { CreateWindow(w); };
-        hooks.progress = [](int) {};
-        hooks.pause = [] {};
-        RunStartupSequence(hooks);
+        test::StartWindowSet();
         QVERIFY2(desk_->messages.isEmpty(), qPrintable(desk_->messages.join('\n')));
         StudentName = "Ana";
         desk_->printToPdf = pdf(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
@@ -542,12 +484,7 @@ private slots:
             }
             QVERIFY2(problems.isEmpty(), qPrintable(printout + ":\n" + problems.mid(0, 30).join('\n')));
         }
-        for (int id = 0; id < kWindowCount; ++id)
-            if (QWidget* w = WindowOf(WindowId(id)))
-                w->hide();
-        for (int id = kWindowCount - 1; id >= 0; --id)
-            DeleteWindow(WindowId(id));
-        ForgetWindows();
+        test::EndWindowSet();
         StudentName.clear();
         FreeSharedData();
     }

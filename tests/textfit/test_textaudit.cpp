@@ -8,10 +8,6 @@
 #include "languages.h"
 #include "recordingdesktop.h"
 
-#include "guidance/formconsejo.h"
-#include "guidance/itinerarios.h"
-#include "guidance/profeU.h"
-#include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/fittext.h"
 #include "shared/frame.h"
@@ -21,9 +17,8 @@
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
+#include "questionnaires.h"
 #include "widgethelpers.h"
-#include "widgets/bitbutton.h"
-#include "widgets/checklistbox.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/panel.h"
 #include "widgets/regionmap.h"
@@ -33,8 +28,6 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -412,11 +405,7 @@ class TestTextAudit : public QObject {
         QVERIFY(SaveLanguageSetting(language));
         InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
-        StartupHooks hooks;
-        hooks.create = [](WindowId w) { CreateWindow(w); };
-        hooks.progress = [](int) {};
-        hooks.pause = [] {};
-        RunStartupSequence(hooks);
+        test::StartWindowSet();
         QVERIFY2(desk.messages.isEmpty(), qPrintable(desk.messages.join('\n')));
         failures_.clear();
         seen_.clear();
@@ -425,10 +414,7 @@ class TestTextAudit : public QObject {
 
     void stopWindows()
     {
-        hideAll();
-        for (int id = kWindowCount - 1; id >= 0; --id)
-            DeleteWindow(WindowId(id));
-        ForgetWindows();
+        test::EndWindowSet();
         FreeSharedData();
     }
 
@@ -460,20 +446,8 @@ class TestTextAudit : public QObject {
         hideAll();
         w->show();
         settle();
-        QVERIFY(press(w->botCuestio));
-        QVERIFY(press(screening ? w->BotCuestio3 : w->BotCuestio1));
-        QTableWidget* grid = w->Gcuestio;
-        QVERIFY(shown(grid));
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            const QTableWidgetItem* cell = grid->item(r, 1);
-            if (!cell)
-                continue;
-            grid->scrollToItem(cell);
-            // Rows get different answers, so that the results rank the categories apart.
-            for (int k = 0; k <= r % 3; ++k)
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                                  grid->visualItemRect(cell).center());
-        }
+        QVERIFY(test::AnswerItineraries(w, screening));
+        settle();
         const QString view = QStringLiteral("Form2 > %1 answered").arg(screening ? "screening" : "questionnaire");
         record(view, tag);
         QVERIFY(press(w->BotResCues));
@@ -485,10 +459,7 @@ class TestTextAudit : public QObject {
             return;
         }
         // Saved: the bubble says so.
-        desk.dialogAnswers.enqueue([](QDialog& d) {
-            d.findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(QStringLiteral("Ana"));
-            return int(kModalYes);
-        });
+        desk.dialogAnswers.enqueue(test::TypedName(QStringLiteral("Ana")));
         desk.saveAnswers.enqueue(settingsDir_.filePath(QStringLiteral("results.txt")));
         QVERIFY(press(w->grabar));
         for (int tick = 0; tick < 9; ++tick)
@@ -511,18 +482,6 @@ class TestTextAudit : public QObject {
         QVERIFY(press(w->AcabarCues));
     }
 
-    // A click on a row of a list, as a user makes it.
-    static bool pressRow(QListWidget* l, int row)
-    {
-        if (!l || !shown(l) || row < 0 || row >= l->count())
-            return false;
-        l->scrollToItem(l->item(row));
-        const QRect r = l->visualItemRect(l->item(row));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
-        settle();
-        return true;
-    }
-
     // The professions questionnaire answered to its results, each result row hovered.
     void professionResults(const QString& tag)
     {
@@ -539,18 +498,10 @@ class TestTextAudit : public QObject {
         hideAll();
         w->show();
         settle();
-        w->BotCuestioClick();
-        settle();
-        QVERIFY(press(w->BotSi));  // the introduction
-        for (int k = 0; k < 300 && shown(w->BotNo); ++k)
-            QVERIFY(press(k < 2 ? w->BotSi : w->BotNo));
-        record(QStringLiteral("profe > statements answered"), tag);
-        for (int k = 0; k < 20 && !shown(w->BotImp); ++k) {
-            pressRow(w->ListSel, 0);
+        QVERIFY(test::AnswerProfessions(w, [&](int page) {
             slid();
-            record(QStringLiteral("profe > page %1").arg(k + 1), tag);
-            QVERIFY(press(w->BotFraSig));
-        }
+            record(QStringLiteral("profe > page %1").arg(page), tag);
+        }));
         QVERIFY(shown(w->BotImp));
         slid();
         record(QStringLiteral("profe > results"), tag);
@@ -574,15 +525,11 @@ class TestTextAudit : public QObject {
         hideAll();
         w->show();
         settle();
-        for (auto [menu, list] : {std::pair{w->Menucua, w->ListCua}, std::pair{w->MenuGus, w->Listint}}) {
-            QVERIFY(press(menu));
-            for (int row : {0, 2, 4})
-                QVERIFY(pressRow(list, row));
-            QVERIFY(press(w->VerResul));
+        QVERIFY(test::AnswerCounsel(w, [&](QListWidget* list) {
+            settle();
             record(QStringLiteral("FormCon > %1 results").arg(nameOf(list)), tag);
-            QVERIFY(press(w->acabarCua));
-        }
-        QVERIFY(press(w->MenuMedia));
+        }));
+        settle();
         record(QStringLiteral("FormCon > mean"), tag);
         for (int row = 0; row < w->ListResul->rowCount(); ++row) {
             const QTableWidgetItem* cell = w->ListResul->item(row, 0);

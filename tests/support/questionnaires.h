@@ -1,0 +1,138 @@
+#pragma once
+// The whole window set over the sample data, and the questionnaires of the guidance windows
+// answered through it as a user answers them: for tests that look at what answers bring up.
+#include "guidance/formconsejo.h"
+#include "guidance/itinerarios.h"
+#include "guidance/profeU.h"
+#include "shared/aviso.h"
+#include "shell/windowset.h"
+#include "widgets/bitbutton.h"
+#include "widgets/checklistbox.h"
+#include "widgets/gradientbutton.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace tavrino::test {
+
+// Every window created as start-up creates them, without its pauses.
+inline void StartWindowSet()
+{
+    StartupHooks hooks;
+    hooks.create = [](WindowId w) { CreateWindow(w); };
+    hooks.progress = [](int) {};
+    hooks.pause = [] {};
+    RunStartupSequence(hooks);
+}
+
+// Every window hidden and deleted, last created first.
+inline void EndWindowSet()
+{
+    for (int id = 0; id < kWindowCount; ++id)
+        if (QWidget* w = WindowOf(WindowId(id)))
+            w->hide();
+    for (int id = kWindowCount - 1; id >= 0; --id)
+        DeleteWindow(WindowId(id));
+    ForgetWindows();
+}
+
+// A click on a control that shows and can be clicked now; false, and no click, otherwise.
+inline bool Press(QWidget* w)
+{
+    if (!w || !w->isVisible() || !w->isEnabled())
+        return false;
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// A click on the text of a row of a list.
+inline bool PressRow(QListWidget* l, int row)
+{
+    if (!l || !l->isVisible() || row < 0 || row >= l->count())
+        return false;
+    l->scrollToItem(l->item(row));
+    const QRect r = l->visualItemRect(l->item(row));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The answer to the name dialog: name typed, then confirmed.
+inline std::function<int(QDialog&)> TypedName(const QString& name)
+{
+    return [name](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(name);
+        return int(kModalYes);
+    };
+}
+
+// The itineraries window's complete (or screening) questionnaire opened from its menu and
+// answered row by row, rows getting different answers so that the categories rank apart.
+// False when a control the way needs was not there to click.
+inline bool AnswerItineraries(TForm2* w, bool screening)
+{
+    if (!Press(w->botCuestio) || !Press(screening ? w->BotCuestio3 : w->BotCuestio1))
+        return false;
+    QTableWidget* grid = w->Gcuestio;
+    if (!grid->isVisible())
+        return false;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (const QTableWidgetItem* cell = grid->item(r, 1)) {
+            grid->scrollToItem(cell);
+            for (int k = 0; k <= r % 3; ++k)
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualItemRect(cell).center());
+        }
+    return true;
+}
+
+// The professions questionnaire from its first statement to its results: two statements
+// answered Yes, the rest No, the first short statement of each page marked. step is called at
+// each page of short statements.
+inline bool AnswerProfessions(Tprofe* w, const std::function<void(int page)>& step = {})
+{
+    w->BotCuestioClick();
+    QCoreApplication::processEvents();
+    if (!Press(w->BotSi))  // the introduction
+        return false;
+    for (int k = 0; k < 300 && w->BotNo->isVisible(); ++k)
+        if (!Press(k < 2 ? w->BotSi : w->BotNo))
+            return false;
+    for (int page = 1; page <= 20 && !w->BotImp->isVisible(); ++page) {
+        PressRow(w->ListSel, 0);
+        if (step)
+            step(page);
+        if (!Press(w->BotFraSig))
+            return false;
+    }
+    return w->BotImp->isVisible();
+}
+
+// The counselling window's two check lists answered (three items each) and their mean shown.
+// step is called with each list's results.
+inline bool AnswerCounsel(TFormCon* w, const std::function<void(QListWidget*)>& step = {})
+{
+    for (auto [menu, list] : {std::pair{w->Menucua, w->ListCua}, std::pair{w->MenuGus, w->Listint}}) {
+        if (!Press(menu))
+            return false;
+        for (int row : {0, 2, 4})
+            if (!PressRow(list, row))
+                return false;
+        if (!Press(w->VerResul))
+            return false;
+        if (step)
+            step(list);
+        if (!Press(w->acabarCua))
+            return false;
+    }
+    return Press(w->MenuMedia);
+}
+
+}  // namespace tavrino::test
