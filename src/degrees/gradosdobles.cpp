@@ -58,11 +58,11 @@ void TForm1::doubleDegreeClick(int line)
     if (DoublePrintRequest) {
         DoublePrintRequest = 0;
         PrintBuffer[0] = std::string(UIText(242)) + ": " + Trimmed(DegreeName(d));
-        int n = 0;
+        // A line longer than a print line goes on over the next lines instead of being cut.
+        PrintLineCount = 0;
         for (const std::string& l : lines)
-            if (n < kPrintLineCapacity)
-                PrintBuffer[std::size_t(++n)] = l;
-        PrintLineCount = n;
+            AppendWrappedPrintLine(l);
+        const int n = PrintLineCount;
         if (RunPrintDialog(this)) {
             PrintLines(PrintBuffer, n, false, 10);
             PrintMode = 0;

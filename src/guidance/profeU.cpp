@@ -746,15 +746,19 @@ void Tprofe::BotImpClick()
     r.bestActivity = RankedCount > 0 ? ActivityResult[1] : 0;
     const PrintedLines printed = BuildProfessionPrintLines(r);
 
-    const int n = std::min(int(printed.lines.size()), kPrintLineCapacity);
     PrintBuffer[0] = StudentName.view();
-    for (int i = 1; i <= n; ++i)
-        PrintBuffer[std::size_t(i)] = std::string(utf8Left(printed.lines[std::size_t(i - 1)], 65));
-    PrintLineCount = n;
+    // A line longer than a print line goes on over the next lines instead of being cut; a bold
+    // line stays bold where it starts.
+    PrintLineCount = 0;
+    std::vector<int> starts;
+    for (const std::string& l : printed.lines)
+        starts.push_back(AppendWrappedPrintLine(l));
+    const int n = PrintLineCount;
     BoldLines[0] = 0;
     for (int b : printed.bold)
-        if (b <= n && BoldLines[0] < kBoldLineCapacity)
-            BoldLines[std::size_t(++BoldLines[0])] = b;
+        if (b >= 1 && b <= int(starts.size()) && starts[std::size_t(b - 1)] > 0 &&
+            BoldLines[0] < kBoldLineCapacity)
+            BoldLines[std::size_t(++BoldLines[0])] = starts[std::size_t(b - 1)];
     if (RunPrintDialog(this))
         PrintLines(PrintBuffer, n, false, 12);
 }

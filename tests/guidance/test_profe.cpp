@@ -531,6 +531,34 @@ private slots:
         QCOMPARE(BoldLines[0], 0);  // cleared after the job
     }
 
+    // A studies line longer than a print line goes on over the next line, whole; the lines
+    // after it keep their bold.
+    void longLinesWrapOnPaper()
+    {
+        DegreeNames[2] = "Física de los materiales avanzados y de la materia blanda I";  // 60 bytes
+        QCOMPARE(DegreeNames[2].str().size(), std::size_t(60));
+        toFinalList({0}, {1});
+        clickRow(w->ListSel, 0);
+        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
+
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        desk->printToPdf = QDir::temp().filePath("tavrino-profe-long.pdf");
+        desk->dialogAnswers.enqueue(typeAndAnswer("Lucía", kModalYes));
+        QVERIFY(shown(w->BotImp));
+        QTest::mouseClick(w->BotImp, Qt::LeftButton);
+        SetPrintSurface(nullptr);
+
+        QCOMPARE(PrintLineCount, 17);
+        const QStringList strings = page.pages[0].strings();
+        QVERIFY(strings.contains("    - Física de los materiales avanzados y de la materia blanda"));
+        QVERIFY(strings.contains("    I"));
+        for (const char* heading : {"- Investigador", "T642"}) {
+            const auto* bold = page.pages[0].find(heading);
+            QVERIFY2(bold && bold->bold, heading);
+        }
+    }
+
     void cancellingTheNamePrintsNothing()
     {
         toFinalList({0}, {1});
