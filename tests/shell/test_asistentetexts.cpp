@@ -1,6 +1,7 @@
 // The assistant over the shipped data: its texts in each language, whole in their slots and
 // inside their controls, and its choices opening the sections this build has, which return to
 // it. Uses the sample data folder copied beside the built program.
+#include "questionnaires.h"
 #include "recordingdesktop.h"
 #include "languages.h"
 
@@ -189,11 +190,7 @@ private slots:
         QVERIFY(SaveLanguageSetting(0));
         InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
-        StartupHooks hooks;
-        hooks.create = [](WindowId w) { CreateWindow(w); };
-        hooks.progress = [](int) {};
-        hooks.pause = [] {};
-        RunStartupSequence(hooks);
+        test::StartWindowSet();
         QCOMPARE(desk.messages, QStringList());
         if (!FactoryOf(id)) QSKIP("this build has no such section");
 

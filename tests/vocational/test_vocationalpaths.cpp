@@ -2,6 +2,7 @@
 // opened from the main menu and walked along its main path by clicking only controls that are
 // visible and enabled at that moment, back to the main window.
 #include "languages.h"
+#include "questionnaires.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
@@ -106,11 +107,7 @@ private slots:
         QVERIFY(SaveLanguageSetting(0));
         InitSharedData(test::builtProgramDir());
         QCOMPARE(int(StartupFailed), 0);
-        StartupHooks hooks;
-        hooks.create = [](WindowId w) { CreateWindow(w); };
-        hooks.progress = [](int) {};
-        hooks.pause = [] {};
-        RunStartupSequence(hooks);
+        test::StartWindowSet();
         QCOMPARE(desk->messages, QStringList());
         menu = qobject_cast<Tform0*>(WindowOf(WindowId::form0));
         QVERIFY(menu);
