@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <map>
+
 using namespace tavrino;
 
 namespace {
@@ -64,16 +66,35 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000)
 
 // An input, then the event loop until the windows named have repainted; reports the time spent
 // handling events (the waits of the program's own timers excluded) and the longest event.
-void timed(const char* key, const std::function<void()>& input, const std::function<bool()>& done)
+struct Timing {
+    double busy = -1, frame = -1, wall = 0;  // -1: the windows never settled
+};
+
+Timing measure(const std::function<void()>& input, const std::function<bool()>& done)
 {
     probe->mark();
     const long long start = bench::nowNs();
     input();
     const bool ok = waitFor(done);
-    const double wall = (bench::nowNs() - start) / 1e6;
-    bench::report(std::string(key) + "_busy_ms", ok ? probe->busyNs / 1e6 : -1);
-    bench::report(std::string(key) + "_frame_ms", ok ? probe->longestNs / 1e6 : -1);
-    bench::report(std::string(key) + "_wall_ms", wall);
+    Timing t;
+    t.wall = (bench::nowNs() - start) / 1e6;
+    if (ok) {
+        t.busy = probe->busyNs / 1e6;
+        t.frame = probe->longestNs / 1e6;
+    }
+    return t;
+}
+
+void report(const char* key, const Timing& t)
+{
+    bench::report(std::string(key) + "_busy_ms", t.busy);
+    bench::report(std::string(key) + "_frame_ms", t.frame);
+    bench::report(std::string(key) + "_wall_ms", t.wall);
+}
+
+void timed(const char* key, const std::function<void()>& input, const std::function<bool()>& done)
+{
+    report(key, measure(input, done));
 }
 
 // A set-up step that is not timed: runs it and lets everything repaint.
@@ -82,6 +103,15 @@ void untimed(const std::function<void()>& step)
     probe->mark();
     step();
     waitFor([] { return settled({}); }, 3000);
+}
+
+// With TAVRINO_BENCH_SHOTS=FOLDER, a picture of a window after a step, to look at the data.
+void shot(QWidget* w, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TAVRINO_BENCH_SHOTS");
+    if (folder.isEmpty() || !w) return;
+    QTest::qWait(1000);  // the panels slide in
+    w->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + ".png");
 }
 
 void click(QWidget* w, QPoint at = {})
@@ -130,6 +160,7 @@ void walk()
     const int branch = 3;  // the largest branch of the sample
     timed("branch", [&] { clickRow(f1->Listramas, f1->Listramas->model()->index(branch, 0)); },
           [&] { return f1->listgrados->isVisible() && settled({f1}); });
+    shot(f1, "branch");
 
     // 3. The degree of the branch with the most universities: its universities by region and
     // the pop-up map.
@@ -144,6 +175,8 @@ void walk()
     untimed([&] { clickRow(f1->listgrados, f1->listgrados->model()->index(bestRow, 0)); });
     timed("universities", [&] { click(f1->BotUni); },
           [&] { return f7 && f7->isVisible() && settled({f1, f7}); });
+    shot(f1, "universities");
+    shot(f7, "universities-map");
     untimed([&] { f7->hide(); });
 
     // 4. A search over all degrees.
@@ -153,6 +186,7 @@ void walk()
         f1->EditBusTit->setText(QStringLiteral("a"));
     });
     timed("search", [&] { click(f1->BitBusTit); }, [&] { return settled({f1}); });
+    shot(f1, "search");
 
     // The degree statistics window, and back.
     untimed([&] { ShowInstead(f1, WindowOf(WindowId::FormEstGra)); });
@@ -181,6 +215,36 @@ void walk()
     (void)regionCentres;
     timed("centres", [&] { click(f8->mapa, pointOf(f8->mapa, region)); },
           [&] { return f8->reja->isVisible() && settled({f8}); });
+    shot(f8, "centres");
+
+    // 6. The same for the title taught at the most centres, in its slowest region.
+    std::map<int, int> centresOfTitle;
+    for (int list = 1; list <= 4; ++list)
+        for (int i = 1; i <= std::min(centreCount(list), kCentreCapacity); ++i) {
+            const auto& row = HigherPlaceTitles[std::size_t(list)][std::size_t(i)];
+            for (int j = 1; j <= std::min(row[0], kPlaceTitleCapacity); ++j) ++centresOfTitle[row[std::size_t(j)]];
+        }
+    int busiest = 0;
+    for (auto [title, n] : centresOfTitle)
+        if (busiest == 0 || n > centresOfTitle[busiest]) busiest = title;
+    Timing slowest;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        untimed([&] {
+            f8->PendingTitle = busiest;
+            f8->PendingTitleFlag = 1;
+            f8->SelectHigherTitle();
+            f8->MenuFpTit1Click();
+        });
+        const QPoint at = pointOf(f8->mapa, r);
+        if (!RegionStars[std::size_t(r)] || at.isNull()) continue;
+        const Timing t = measure([&] { click(f8->mapa, at); },
+                                 [&] { return f8->reja->isVisible() && settled({f8}); });
+        if (t.busy > slowest.busy) {
+            slowest = t;
+            shot(f8, "centres-busiest");
+        }
+    }
+    report("centres_busiest", slowest);
 
     // The vocational statistics window.
     untimed([&] { ShowInstead(f8, WindowOf(WindowId::Estadisticas)); });
