@@ -1,13 +1,15 @@
 #pragma once
-// Reading what windows show, for comparisons in tests.
+// Reading what windows show and print, for comparisons in tests.
 #include <QLabel>  // before regionmap.h, whose inline code needs it whole
 
+#include "shared/data/comunes.h"
 #include "widgets/regionmap.h"
 
 #include <QListWidget>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,47 @@ inline QStringList qlines(const std::vector<std::string>& v)
         out << QString::fromStdString(s);
     return out;
 }
+
+// Lines 1 to count of a print table, as they were put there.
+inline QStringList printLines(const PrintLineTable& table, int count)
+{
+    QStringList out;
+    for (int i = 1; i <= count; ++i)
+        out << QString::fromStdString(table[std::size_t(i)].str());
+    return out;
+}
+
+// The lines of the print buffer.
+inline QStringList printLines() { return printLines(PrintBuffer, PrintLineCount); }
+
+// The same readings without the blanks the windows pad their rows, cells and lines with.
+namespace trimmed {
+
+inline QStringList all(QStringList l)
+{
+    for (QString& s : l)
+        s = s.trimmed();
+    return l;
+}
+
+inline QStringList items(const QListWidget* l) { return all(test::items(l)); }
+inline QStringList qlines(const std::vector<std::string>& v) { return all(test::qlines(v)); }
+inline QStringList printLines(const PrintLineTable& table, int count)
+{
+    return all(test::printLines(table, count));
+}
+inline QStringList printLines() { return all(test::printLines()); }
+
+// Column c of a grid, a row without a cell there as "".
+inline QStringList column(const QTableWidget* g, int c)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        out << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
+    return out;
+}
+
+}  // namespace trimmed
 
 // A point of the map whose mask holds value.
 inline QPoint pointOf(const RegionMap* map, int value)

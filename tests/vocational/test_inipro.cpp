@@ -1,6 +1,5 @@
-#include "recordingdesktop.h"
+#include "browsertest.h"
 #include "recordingpagesurface.h"
-#include "vocfixture.h"
 
 #include "degrees/grados.h"
 #include "shared/data/uitexts.h"
@@ -22,70 +21,27 @@
 
 using namespace tavrino;
 
+using test::pointOf;
+using test::trimmed::column;
+using test::trimmed::items;
+using test::trimmed::printLines;
+
 namespace {
-
-QStringList items(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text().trimmed();
-    return out;
-}
-
-QStringList column(const QTableWidget* g, int c)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r)
-        out << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
-    return out;
-}
-
-QStringList printLines()
-{
-    QStringList out;
-    for (int i = 1; i <= PrintLineCount; ++i)
-        out << QString::fromStdString(PrintBuffer[std::size_t(i)].str()).trimmed();
-    return out;
-}
-
-QPoint pointOf(const RegionMap* map, int value)
-{
-    for (int x = 1; x <= map->width(); ++x)
-        for (int y = 1; y <= map->height(); ++y)
-            if (map->maskAt({x, y}) == value)
-                return {x, y};
-    return {};
-}
 
 QString centre(const char* town, const char* name)
 {
     return QString(town).leftJustified(17) + QString(name);
 }
 
-}  // namespace
-
 // "fpba": 1 -Familia Uno, 2 Basico A, 3 Basico B, 4 -Familia Dos, 5 Basico C, 6 Basico D.
 // Groups (familias 40..48): 1 = families 1, 2; 2 = none (places); 3 = family 99 (no heading).
 // Basic titles of the centres: lu1 1 (6 Ciudad A) 2; 3 (6 Ciudad B) 2; 4 (6 Ciudad A) 3;
 // 5 (I Pueblo I) 3 and 99; 6 (J Lugar Dos, the only province of region 2) 2; lu2 3
 // (H Alcobendas, Madrid north) 5.
-class TestIniPro : public QObject {
-    Q_OBJECT
-
-    std::unique_ptr<test::VocationalFixture> data;
-    std::unique_ptr<test::RecordingDesktop> desk;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm8> form8;
-    std::unique_ptr<TFIniPro> w;
-    QTemporaryDir tmp;
-
-    void create(bool higher = false)
+struct BasicFixture : test::VocationalFixture {
+    BasicFixture()
     {
-        w.reset();
-        form8.reset();
-        form1.reset();
-        data = std::make_unique<test::VocationalFixture>();
-        auto& f = data->files;
+        auto& f = files;
         f["cas/fpba"] = test::joinLines(
             {"-Familia Uno", "Basico A", "Basico B", "-Familia Dos", "Basico C", "Basico D"});
         std::vector<std::string> blocks;
@@ -116,7 +72,11 @@ class TestIniPro : public QObject {
                                              "0", "0", "1;5", "0",                    // lu2
                                              "0",                                     // lu3
                                              "0", "0", "0", "0"});                    // lu4
-        data->installAll();
+    }
+
+    void installAll()
+    {
+        VocationalFixture::installAll();
         auto info = [](const char* s) { return padToWidth(s, 100); };
         InfoLines[1] = info(" 8Tener 15 anos");
         InfoLines[2] = info(" 9Ambito comun");
@@ -125,9 +85,17 @@ class TestIniPro : public QObject {
         for (const auto& [n, t] : std::map<int, const char*>{
                  {29, "Requisitos"}, {199, "Salidas"}, {271, "Perfil"}, {577, "Grupos"}})
             AssignUIText(n, t);
-        form1 = std::make_unique<TForm1>();
-        if (higher)
-            form8 = std::make_unique<TForm8>();
+    }
+};
+
+}  // namespace
+
+class TestIniPro : public QObject, test::BrowserTest<TFIniPro, BasicFixture> {
+    Q_OBJECT
+
+    void create(bool higher = false)
+    {
+        installData({}, higher);
         w = std::make_unique<TFIniPro>();
     }
     void openTitle(int group, int family, int title)
@@ -136,18 +104,11 @@ class TestIniPro : public QObject {
         w->ListPreFamMouseUp(family);
         w->ListTitFPMouseUp(title);
     }
-    void clickRegion(int r) { w->mapa->clickAt(pointOf(w->mapa, r)); }
-    void choosePlace(int row)
-    {
-        w->ListSelLugFP->setCurrentRow(row);
-        w->ListSelLugFPClick();
-    }
 
 private slots:
     void init()
     {
-        desk = std::make_unique<test::RecordingDesktop>();
-        AssistantActive = 0;
+        openDesktop();
         BrowseByTitle = 1;
         BrowseByPlace = 0;
         create();
@@ -155,15 +116,7 @@ private slots:
         w->ListSelFp->show();
         w->BotLug->show();
     }
-    void cleanup()
-    {
-        w.reset();
-        form8.reset();
-        form1.reset();
-        ForgetWindows();
-        SetPrintSurface(nullptr);
-        desk.reset();
-    }
+    void cleanup() { closeAll(); }
 
     void creationBuildsGroupsAndHeadings()
     {

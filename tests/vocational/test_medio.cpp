@@ -1,6 +1,6 @@
-#include "recordingdesktop.h"
-#include "recordingpagesurface.h"
+#include "browsertest.h"
 #include "mediofixture.h"
+#include "recordingpagesurface.h"
 
 #include "degrees/grados.h"
 #include "shared/data/uitexts.h"
@@ -29,64 +29,17 @@
 
 using namespace tavrino;
 
-namespace {
+using test::pointOf;
+using test::trimmed::column;
+using test::trimmed::items;
+using test::trimmed::printLines;
 
-QStringList items(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text().trimmed();
-    return out;
-}
-
-QStringList column(const QTableWidget* g, int c)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r)
-        out << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
-    return out;
-}
-
-QStringList printLines(const PrintLineTable& t, int count)
-{
-    QStringList out;
-    for (int i = 1; i <= count; ++i)
-        out << QString::fromStdString(t[std::size_t(i)].str()).trimmed();
-    return out;
-}
-
-QPoint pointOf(const RegionMap* map, int value)
-{
-    for (int x = 1; x <= map->width(); ++x)
-        for (int y = 1; y <= map->height(); ++y)
-            if (map->maskAt({x, y}) == value)
-                return {x, y};
-    return {};
-}
-
-}  // namespace
-
-class TestMedio : public QObject {
+class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture> {
     Q_OBJECT
-
-    std::unique_ptr<test::MediumFixture> data;
-    std::unique_ptr<test::RecordingDesktop> desk;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm8> form8;
-    std::unique_ptr<TForm3> w;
-    QTemporaryDir tmp;
 
     void create(const std::function<void(test::MediumFixture&)>& change = {})
     {
-        w.reset();
-        form8.reset();
-        form1.reset();
-        data = std::make_unique<test::MediumFixture>();
-        if (change)
-            change(*data);
-        data->installAll();
-        form1 = std::make_unique<TForm1>();
-        form8 = std::make_unique<TForm8>();
+        installData(change, true);
         data->loadMedium();
         w = std::make_unique<TForm3>();
     }
@@ -97,33 +50,18 @@ class TestMedio : public QObject {
         w->ListPreFamMouseUp(f);
         w->ListTitMouseUp(t);
     }
-    void clickRegion(int r) { w->mapa->clickAt(pointOf(w->mapa, r)); }
-    void choosePlace(int row)
-    {
-        w->ListSelLugFP->setCurrentRow(row);
-        w->ListSelLugFPClick();
-    }
     bool shown(QWidget* x) { return x->isVisibleTo(w.get()); }
 
 private slots:
     void init()
     {
-        desk = std::make_unique<test::RecordingDesktop>();
-        AssistantActive = 0;
+        openDesktop();
         MedioQuestionnaireMode = 0;
         MedioFromAssistant = 0;
         create();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
     }
-    void cleanup()
-    {
-        w.reset();
-        form8.reset();
-        form1.reset();
-        ForgetWindows();
-        SetPrintSurface(nullptr);
-        desk.reset();
-    }
+    void cleanup() { closeAll(); }
 
     // ---- Creation and menu ----
 

@@ -1,7 +1,5 @@
-#include "recordingdesktop.h"
+#include "browsertest.h"
 #include "recordingpagesurface.h"
-#include "vocfixture.h"
-#include "widgethelpers.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
@@ -27,45 +25,19 @@
 
 using namespace tavrino;
 
+using test::pointOf;
+using test::trimmed::column;
+using test::trimmed::items;
+using test::trimmed::printLines;
+using test::trimmed::qlines;
+
 namespace {
-
-QStringList items(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text().trimmed();
-    return out;
-}
-
-QStringList column(const QTableWidget* g, int c)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r)
-        out << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
-    return out;
-}
 
 QStringList firsts(const std::vector<CentreRow>& rows)
 {
     QStringList out;
     for (const auto& r : rows)
         out << QString::fromStdString(r.first).trimmed();
-    return out;
-}
-
-QStringList qlines(const std::vector<std::string>& v)
-{
-    QStringList out;
-    for (const auto& s : v)
-        out << QString::fromStdString(s).trimmed();
-    return out;
-}
-
-QStringList printLines()
-{
-    QStringList out;
-    for (int i = 1; i <= PrintLineCount; ++i)
-        out << QString::fromStdString(PrintBuffer[std::size_t(i)].str()).trimmed();
     return out;
 }
 
@@ -77,28 +49,14 @@ QList<int> boldLines()
     return out;
 }
 
-using test::pointOf;
-
 }  // namespace
 
-class TestSuperior : public QObject {
+class TestSuperior : public QObject, test::BrowserTest<TForm8> {
     Q_OBJECT
-
-    std::unique_ptr<test::VocationalFixture> data;
-    std::unique_ptr<test::RecordingDesktop> desk;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm8> w;
-    QTemporaryDir tmp;
 
     void create(const std::function<void(test::VocationalFixture&)>& change = {})
     {
-        w.reset();
-        form1.reset();
-        data = std::make_unique<test::VocationalFixture>();
-        if (change)
-            change(*data);
-        data->installAll();
-        form1 = std::make_unique<TForm1>();
+        installData(change, false);
         w = std::make_unique<TForm8>();
     }
     // Title view: group g, family item f, title item t.
@@ -109,29 +67,15 @@ class TestSuperior : public QObject {
         w->ListPreFamMouseUp(f);
         w->ListTitFPMouseUp(t);
     }
-    void clickRegion(int r) { w->mapa->clickAt(pointOf(w->mapa, r)); }
-    void choosePlace(int row)
-    {
-        w->ListSelLugFP->setCurrentRow(row);
-        w->ListSelLugFPClick();
-    }
 
 private slots:
     void init()
     {
-        desk = std::make_unique<test::RecordingDesktop>();
-        AssistantActive = 0;
+        openDesktop();
         create();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
     }
-    void cleanup()
-    {
-        w.reset();
-        form1.reset();
-        ForgetWindows();
-        SetPrintSurface(nullptr);
-        desk.reset();
-    }
+    void cleanup() { closeAll(); }
 
     // ---- Creation ----
 
