@@ -5,6 +5,7 @@
 
 #include "degrees/grados.h"
 #include "shared/data/comunes.h"
+#include "shared/data/lists.h"
 #include "shared/desktop.h"
 #include "shell/mainroutine.h"
 #include "shell/principal.h"
@@ -16,6 +17,8 @@
 #include "widgets/regionmap.h"
 
 #include <QAbstractEventDispatcher>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +191,32 @@ void walk()
     timed("search", [&] { click(f1->BitBusTit); }, [&] { return settled({f1}); });
     shot(f1, "search");
 
+    // 8. Every degree in one tree.
+    untimed([&] { click(f1->BotMenuGrados); });
+    timed("tree", [&] {
+        f1->ComboAgru->setCurrentIndex(4);
+        f1->ComboAgruChange();
+    }, [&] { return f1->Tree->isVisible() && settled({f1}); });
+    shot(f1, "tree");
+
+    // 9. The degrees of the university that teaches the most.
+    std::map<int, int> degreesAt;
+    for (int d = 1; d <= std::min(DegreeCount, kDegreeCapacity); ++d)
+        for (int j = 1; j <= std::min(int(DegreeUniversities[std::size_t(d)][0]), kDegreeEntryCapacity); ++j)
+            ++degreesAt[DegreeUniversities[std::size_t(d)][std::size_t(j)]];
+    int widest = 0;
+    for (auto [u, n] : degreesAt)
+        if (widest == 0 || n > degreesAt[widest]) widest = u;
+    untimed([&] { f1->BotMenuUniClick(); });
+    untimed([&] { click(f1->mapa, pointOf(f1->mapa, UniversityRegion[std::size_t(widest)])); });
+    int uniRow = 0;
+    const QString uniName = QString::fromStdString(TrimTrailingBlanks(UniversityNames[std::size_t(widest)].view()));
+    for (int i = 0; i < f1->ListComunidad->count(); ++i)
+        if (f1->ListComunidad->item(i)->text() == uniName) uniRow = i;
+    timed("university", [&] { clickRow(f1->ListComunidad, f1->ListComunidad->model()->index(uniRow, 0)); },
+          [&] { return f1->GridNotas->isVisible() && settled({f1}); });
+    shot(f1, "university");
+
     // The degree statistics window, and back.
     untimed([&] { ShowInstead(f1, WindowOf(WindowId::FormEstGra)); });
     untimed([&] { ShowInstead(WindowOf(WindowId::FormEstGra), f1); });
@@ -245,6 +274,21 @@ void walk()
         }
     }
     report("centres_busiest", slowest);
+
+    // 7. By place: a province's centres from its largest town, then with every level.
+    untimed([&] { f8->MenuFP2Click(); });
+    untimed([&] { click(f8->mapa, pointOf(f8->mapa, 1)); });
+    int province = 0;
+    for (int i = 0; i < f8->ListSelLugFP->count(); ++i)
+        if (f8->ListSelLugFP->item(i)->text().contains(QStringLiteral("Sevilla"))) province = i;
+    untimed([&] { clickRow(f8->ListSelLugFP, f8->ListSelLugFP->model()->index(province, 0)); });
+    timed("place", [&] { clickRow(f8->ListSelLugFP, f8->ListSelLugFP->model()->index(0, 0)); },
+          [&] { return f8->reja->isVisible() && settled({f8}); });
+    shot(f8, "place");
+    untimed([&] { click(f8->botTodaFP); });
+    timed("place_all", [&] { clickRow(f8->ListSelLugFP, f8->ListSelLugFP->model()->index(0, 0)); },
+          [&] { return f8->reja->isVisible() && settled({f8}); });
+    shot(f8, "place-all");
 
     // The vocational statistics window.
     untimed([&] { ShowInstead(f8, WindowOf(WindowId::Estadisticas)); });
