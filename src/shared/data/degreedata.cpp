@@ -28,26 +28,6 @@ std::uint8_t DegreeOrUniversitySection = 0;
 
 namespace {
 
-bool readRequired(const fs::path& path, std::vector<std::string>& lines)
-{
-    std::string message;
-    if (readTextFile(path, lines, message) == TextFileStatus::Read)
-        return true;
-    ShowDataMessage(message);
-    StartupFailed = 1;
-    return false;
-}
-
-// Keeps the first capacity lines; more is reported.
-void limitLines(const fs::path& path, std::vector<std::string>& lines, int capacity)
-{
-    if (int(lines.size()) <= capacity)
-        return;
-    if (overflows(lines, capacity))
-        DataErrorReport(path.string()).error(capacity + 1, tooManyLines(capacity));
-    lines.resize(std::size_t(capacity));
-}
-
 std::string trimBlanks(std::string_view s)
 {
     std::size_t a = 0;
@@ -62,9 +42,8 @@ bool ReadShortLines70(const fs::path& path, std::array<FixedText<70>, 101>& line
                       std::int32_t& count)
 {
     std::vector<std::string> raw;
-    if (!readRequired(path, raw))
+    if (!readRequiredTextFile(path, raw, kSubjectLineCapacity))
         return false;
-    limitLines(path, raw, kSubjectLineCapacity);
     for (std::size_t i = 0; i < raw.size(); ++i)
         lines[i + 1] = Latin1ToUtf8(raw[i]);
     count = std::int32_t(raw.size());
@@ -74,9 +53,8 @@ bool ReadShortLines70(const fs::path& path, std::array<FixedText<70>, 101>& line
 bool ReadProfessions(const fs::path& path, std::int32_t& count)
 {
     std::vector<std::string> raw;
-    if (!readRequired(path, raw))
+    if (!readRequiredTextFile(path, raw, kProfessionCapacity))
         return false;
-    limitLines(path, raw, kProfessionCapacity);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const std::string line = Latin1ToUtf8(raw[i] + std::string(22, ' '));
         Profession& p = Professions[i + 1];

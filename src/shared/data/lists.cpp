@@ -138,6 +138,28 @@ TextFileStatus readTextFile(const fs::path& path, std::vector<std::string>& line
     return TextFileStatus::Read;
 }
 
+bool readRequiredTextFile(const fs::path& path, std::vector<std::string>& lines)
+{
+    std::string message;
+    if (readTextFile(path, lines, message) == TextFileStatus::Read)
+        return true;
+    ShowDataMessage(message);
+    StartupFailed = 1;
+    return false;
+}
+
+bool readRequiredTextFile(const fs::path& path, std::vector<std::string>& lines, int capacity)
+{
+    if (!readRequiredTextFile(path, lines))
+        return false;
+    if (int(lines.size()) > capacity) {
+        if (overflows(lines, capacity))
+            DataErrorReport(path.string()).error(capacity + 1, tooManyLines(capacity));
+        lines.resize(std::size_t(capacity));
+    }
+    return true;
+}
+
 bool isBlankLine(std::string_view s)
 {
     return s.find_first_not_of(" \t\r") == std::string_view::npos;
@@ -231,17 +253,6 @@ void DataErrorReport::error(long line, const std::string& what)
 
 namespace {
 
-// Reads the lines of a text file; a file that is missing or no text is reported.
-bool openLines(const fs::path& path, std::vector<std::string>& lines)
-{
-    std::string message;
-    if (readTextFile(path, lines, message) == TextFileStatus::Read)
-        return true;
-    ShowDataMessage(message);
-    StartupFailed = 1;
-    return false;
-}
-
 template <class Table>
 constexpr int capacityOf(const Table& t)
 {
@@ -255,7 +266,7 @@ bool loadLines(const fs::path& path, Table& table, std::int32_t& count, bool wit
                MakeLine makeLine)
 {
     std::vector<std::string> lines;
-    if (!openLines(path, lines))
+    if (!readRequiredTextFile(path, lines))
         return false;
     DataErrorReport report(path.string());
     const int capacity = capacityOf(table);
@@ -322,7 +333,7 @@ bool LoadListHeadings(const fs::path& path, ListTable& table, std::int32_t& coun
                       HeadingLines& headingLines)
 {
     std::vector<std::string> lines;
-    if (!openLines(path, lines))
+    if (!readRequiredTextFile(path, lines))
         return false;
     DataErrorReport report(path.string());
     int j = 0;
@@ -346,7 +357,7 @@ bool LoadListHeadings(const fs::path& path, ListTable& table, std::int32_t& coun
 bool LoadUniversities(const fs::path& path)
 {
     std::vector<std::string> lines;
-    if (!openLines(path, lines))
+    if (!readRequiredTextFile(path, lines))
         return false;
     DataErrorReport report(path.string());
     int n = linesInUse(lines);
@@ -380,7 +391,7 @@ bool LoadRegionWebAddresses(const fs::path& path)
 bool LoadDoubleDegrees(const fs::path& path)
 {
     std::vector<std::string> lines;
-    if (!openLines(path, lines))
+    if (!readRequiredTextFile(path, lines))
         return false;
     DataErrorReport report(path.string());
     DoubleUniversityNames[0] = path.string();
@@ -448,7 +459,7 @@ template <class Table>
 bool loadSubjectBlocks(const fs::path& path, Table& table, int linesPerBlock)
 {
     std::vector<std::string> lines;
-    if (!openLines(path, lines))
+    if (!readRequiredTextFile(path, lines))
         return false;
     DataErrorReport report(path.string());
     const std::size_t blockSize = std::size_t(linesPerBlock) + 1;
@@ -493,7 +504,7 @@ void reportBadArea(const fs::path& path, long number)
 bool LoadComarcas(const fs::path& path, int width)
 {
     std::vector<std::string> lines;
-    if (!openLines(path, lines))
+    if (!readRequiredTextFile(path, lines))
         return false;
     const std::size_t w = std::size_t(std::max(width, 0));
     DataErrorReport report(path.string());
@@ -527,7 +538,7 @@ bool LoadComarcas(const fs::path& path, int width)
 bool LoadComarcasM(const fs::path& path, int width)
 {
     std::vector<std::string> lines;
-    if (!openLines(path, lines))
+    if (!readRequiredTextFile(path, lines))
         return false;
     const std::size_t w = std::size_t(std::max(width, 0));
     DataErrorReport report(path.string());

@@ -46,6 +46,12 @@ inline constexpr std::size_t kDataLineCapacity = 4096;
 // With emptyAllowed a file with no text is read (its loader's counts decide).
 TextFileStatus readTextFile(const std::filesystem::path& path, std::vector<std::string>& lines,
                             std::string& message, bool emptyAllowed = false);
+// Reads a text file the program cannot do without: a file that is missing or no text is
+// shown to the user and marks the start as failed, and the answer is false.
+bool readRequiredTextFile(const std::filesystem::path& path, std::vector<std::string>& lines);
+// The same, keeping the first capacity lines; a line that is not blank after them is reported.
+bool readRequiredTextFile(const std::filesystem::path& path, std::vector<std::string>& lines,
+                          int capacity);
 // True when s holds nothing but blanks, tabs and carriage returns.
 bool isBlankLine(std::string_view s);
 // The number of lines up to the last one that is not blank: the empty lines an editor

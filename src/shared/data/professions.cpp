@@ -26,23 +26,6 @@ namespace {
 
 constexpr std::string_view kNoCode = "    ";
 
-// The raw lines of a required file, at most capacity of them.
-bool readLines(const fs::path& path, int capacity, std::vector<std::string>& lines)
-{
-    std::string message;
-    if (readTextFile(path, lines, message) != TextFileStatus::Read) {
-        ShowDataMessage(message);
-        StartupFailed = 1;
-        return false;
-    }
-    if (int(lines.size()) > capacity) {
-        if (overflows(lines, capacity))
-            DataErrorReport(path.string()).error(capacity + 1, tooManyLines(capacity));
-        lines.resize(std::size_t(capacity));
-    }
-    return true;
-}
-
 // The line extended with 22 blanks and converted.
 std::string extended(const std::string& raw) { return Latin1ToUtf8(raw + std::string(22, ' ')); }
 
@@ -105,7 +88,7 @@ bool ReadStatementsFile(const fs::path& path, std::int32_t& count, StatementFile
                          : mode == StatementFile::Long ? kLongStatementCapacity
                                                        : kActivityFileCapacity;
     std::vector<std::string> raw;
-    if (!readLines(path, capacity, raw))
+    if (!readRequiredTextFile(path, raw, capacity))
         return false;
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const std::string line = extended(raw[i]);
@@ -136,7 +119,7 @@ bool ReadStatementsFile(const fs::path& path, std::int32_t& count, StatementFile
 bool ReadProfessionsWithStatements(const fs::path& path, std::int32_t& count)
 {
     std::vector<std::string> raw;
-    if (!readLines(path, kProfessionCapacity, raw))
+    if (!readRequiredTextFile(path, raw, kProfessionCapacity))
         return false;
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const std::string line = extended(raw[i]);

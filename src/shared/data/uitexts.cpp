@@ -142,12 +142,8 @@ void ClearUITexts()
 bool LoadUITexts(const std::filesystem::path& path, ListTable75& table)
 {
     std::vector<std::string> lines;
-    std::string message;
-    if (readTextFile(path, lines, message) != TextFileStatus::Read) {
-        ShowDataMessage(message);
-        StartupFailed = 1;
+    if (!readRequiredTextFile(path, lines))
         return false;
-    }
     const int capacity = static_cast<int>(table.size()) - 1;
     int n = static_cast<int>(lines.size());
     DataErrorReport report(path.string());
