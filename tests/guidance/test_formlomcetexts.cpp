@@ -3,6 +3,7 @@
 // folder copied beside the built program. TAVRINO_GRAB_DIR=folder saves pictures of the steps.
 #include "recordingdesktop.h"
 #include "languages.h"
+#include "questionnaires.h"
 #include "widgethelpers.h"
 
 #include "guidance/formlomce.h"
@@ -58,9 +59,7 @@ private slots:
     {
         QFETCH(int, language);
         test::RecordingDesktop desk;
-        QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(language));
 
         auto form = std::make_unique<TFlomce>();
         form->show();
@@ -152,15 +151,9 @@ private slots:
     void openedFromItineraries()
     {
         test::RecordingDesktop desk;
-        QVERIFY(SaveLanguageSetting(0));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(0));
         if (!FactoryOf(WindowId::Form2)) QSKIP("this build has no itineraries window");
-        StartupHooks hooks;
-        hooks.create = [](WindowId w) { CreateWindow(w); };
-        hooks.progress = [](int) {};
-        hooks.pause = [] {};
-        RunStartupSequence(hooks);
+        test::StartWindowSet();
         QCOMPARE(desk.messages, QStringList());
         QWidget* form2 = WindowOf(WindowId::Form2);
         auto* diagram = qobject_cast<TFlomce*>(WindowOf(WindowId::Flomce));

@@ -89,9 +89,7 @@ private slots:
     {
         QFETCH(int, language);
         test::RecordingDesktop desk;
-        QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(language));
 
         // every line is whole in its slot
         for (int n : assistantLines()) {
@@ -187,9 +185,7 @@ private slots:
         QFETCH(int, window);
         const auto id = WindowId(window);
         test::RecordingDesktop desk;
-        QVERIFY(SaveLanguageSetting(0));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(0));
         test::StartWindowSet();
         QCOMPARE(desk.messages, QStringList());
         if (!FactoryOf(id)) QSKIP("this build has no such section");

@@ -73,9 +73,7 @@ private slots:
     {
         QFETCH(int, language);
         test::RecordingDesktop desk;
-        QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(language));
         QCOMPARE(desk.messages, QStringList());
 
         auto form = std::make_unique<Tform0>();

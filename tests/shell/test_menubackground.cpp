@@ -76,9 +76,7 @@ private slots:
     void everyEntryOnACardOfItsOwn()
     {
         test::RecordingDesktop desk;
-        QVERIFY(SaveLanguageSetting(0));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(0));
         QCOMPARE(desk.messages, QStringList());
 
         auto form = std::make_unique<Tform0>();

@@ -1,5 +1,8 @@
 #pragma once
 // Tests that run once for each interface language over the sample data beside the program.
+#include "shared/data/comunes.h"
+#include "shared/startup.h"
+
 #include <QtTest>
 
 namespace tavrino::test {
@@ -18,6 +21,16 @@ inline void addLanguageRows()
 inline std::string builtProgramDir()
 {
     return qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString();
+}
+
+// The program started in language over the data beside the built program: the language
+// saved and the shared data read. False when the setting was not saved or the start failed.
+inline bool StartInLanguage(int language)
+{
+    if (!SaveLanguageSetting(language))
+        return false;
+    InitSharedData(builtProgramDir());
+    return StartupFailed == 0;
 }
 
 }  // namespace tavrino::test

@@ -331,9 +331,7 @@ private slots:
     void degreesWindowPrintouts()
     {
         QFETCH(int, language);
-        QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(language));
         auto w = std::make_unique<TForm1>();
         QVERIFY2(desk_->messages.isEmpty(), qPrintable(desk_->messages.join('\n')));
         w->show();
@@ -388,9 +386,7 @@ private slots:
     void titleSheets()
     {
         QFETCH(int, language);
-        QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(language));
         auto form1 = std::make_unique<TForm1>();
         auto w = std::make_unique<TForm8>();
         Form8 = w.get();
@@ -435,9 +431,7 @@ private slots:
     void windowPrintouts()
     {
         QFETCH(QString, printout);
-        QVERIFY(SaveLanguageSetting(0));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(0));
         test::StartWindowSet();
         QVERIFY2(desk_->messages.isEmpty(), qPrintable(desk_->messages.join('\n')));
         StudentName = "Ana";

@@ -55,9 +55,7 @@ class TestQtDialogs : public QObject {
 
     void startIn(int language)
     {
-        QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(language));
     }
 
 private slots:

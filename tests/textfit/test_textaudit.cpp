@@ -402,9 +402,7 @@ class TestTextAudit : public QObject {
 
     void startWindows(int language, test::RecordingDesktop& desk)
     {
-        QVERIFY(SaveLanguageSetting(language));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(language));
         test::StartWindowSet();
         QVERIFY2(desk.messages.isEmpty(), qPrintable(desk.messages.join('\n')));
         failures_.clear();

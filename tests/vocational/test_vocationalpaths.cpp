@@ -104,9 +104,7 @@ private slots:
     void initTestCase()
     {
         desk = std::make_unique<test::RecordingDesktop>();
-        QVERIFY(SaveLanguageSetting(0));
-        InitSharedData(test::builtProgramDir());
-        QCOMPARE(int(StartupFailed), 0);
+        QVERIFY(test::StartInLanguage(0));
         test::StartWindowSet();
         QCOMPARE(desk->messages, QStringList());
         menu = qobject_cast<Tform0*>(WindowOf(WindowId::form0));
