@@ -34,6 +34,20 @@ namespace tavrino {
 
 namespace {
 
+// The search button's glyph: a green tick, drawn here because the style's own standard
+// icons are looked up through the desktop's icon themes, which costs more than the window.
+QIcon okGlyph()
+{
+    QPixmap glyph(16, 16);
+    glyph.fill(Qt::transparent);
+    QPainter p(&glyph);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x2E, 0x8B, 0x2E), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+    p.end();
+    return QIcon(glyph);
+}
+
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // ListComunidad: headings white on ColourHeadingBack; the other lines with the icon of the
@@ -114,7 +128,7 @@ void TForm1::createSectionComponents()
     LabelBusTit->setText(QString(UIText(569)) + " ...");
     LabelBusTit2->setText(UIText(570));
     BitBusTit->setText(QStringLiteral("OK"));
-    BitBusTit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBusTit->setIcon(okGlyph());
     BitBusTit->setCursor(Qt::PointingHandCursor);
     EditBusTit->clear();
 

@@ -64,7 +64,7 @@ QPixmap gradientPicture()
     QPainter p(&image);
     DrawVerticalGradient(p, image.rect(), kWhite, ColourGradient);
     p.end();
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace

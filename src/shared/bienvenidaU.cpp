@@ -4,8 +4,8 @@
 
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
+#include "shared/pictures.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -58,11 +58,10 @@ TBienvenida::~TBienvenida() = default;
 void TBienvenida::FormCreate()
 {
     // The built-in cover is drawn only when the data folder has no usable one.
-    const QString cover = QString::fromStdString(DataDir + CoverPictureName);
     QImage picture;
-    if (QFileInfo(cover).isFile())
-        picture.load(cover);
-    Image1->setPixmap(QPixmap::fromImage(picture.isNull() ? BuiltInCover() : picture));
+    std::string unused;
+    LoadPictureFile(DataDir + CoverPictureName, picture, unused);
+    Image1->setPixmap(QPixmap::fromImage(picture.isNull() ? BuiltInCover() : std::move(picture)));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(ColourBackground));
     setPalette(pal);

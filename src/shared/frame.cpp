@@ -240,15 +240,20 @@ void applyFont(QWidget* w, const KindStyle& s)
         f.setUnderline(false);
         f.setStrikeOut(false);
     }
-    w->setFont(f);
+    // Setting an equal font still resolves it and tells every child: skip it.
+    if (!(f == w->font()) || f.resolveMask() != w->font().resolveMask())
+        w->setFont(f);
 }
 
 void setRole(QWidget* w, QPalette::ColorRole role, Paint p)
 {
     if (p == Paint::Kept)
         return;
+    const QColor colour = paintColour(p);
     QPalette pal = w->palette();
-    pal.setColor(role, paintColour(p));
+    if (pal.color(role) == colour && pal.isBrushSet(QPalette::Active, role))
+        return;
+    pal.setColor(role, colour);
     w->setPalette(pal);
 }
 
@@ -344,7 +349,7 @@ QPixmap backgroundPicture()
         ShowDataMessage(message);
         StartupFailed = 1;
     }
-    const QPixmap pic = QPixmap::fromImage(image);
+    const QPixmap pic = QPixmap::fromImage(std::move(image));
     cache.emplace(path, pic);
     return pic;
 }

@@ -1,5 +1,6 @@
 #include "shared/imagelists.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 // Resources of a static library are registered by hand.
@@ -43,7 +44,10 @@ QImage sprite(const char* name)
 {
     static const bool registered = (initSpriteResources(), true);
     (void)registered;
-    return QImage(QStringLiteral(":/sprites/") + QLatin1String(name));
+    // A named format read without guessing: guessing loads every image format plugin.
+    QImageReader reader(QStringLiteral(":/sprites/") + QLatin1String(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace

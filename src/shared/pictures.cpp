@@ -67,6 +67,20 @@ void releasePictures()
         *p = QImage();
 }
 
+// The format a picture's signature names, or empty when it is none of the usual ones.
+QByteArray pictureFormat(const QByteArray& bytes)
+{
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    return {};
+}
+
 }  // namespace
 
 bool DecodePicture(const QByteArray& bytes, QImage& image, std::string& why)
@@ -75,8 +89,14 @@ bool DecodePicture(const QByteArray& bytes, QImage& image, std::string& why)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // Naming the format from the file's first bytes lets Qt use that one decoder; asking it
+    // to guess loads and tries every image format plugin on the system.
+    const QByteArray format = pictureFormat(bytes);
+    QImageReader reader(&buffer, format);
+    if (format.isEmpty())
+        reader.setDecideFormatFromContent(true);
+    else
+        reader.setAutoDetectImageFormat(false);
     const QSize announced = reader.size();
     QImage read;
     if (!reader.read(&read) || read.isNull()) {

@@ -145,8 +145,9 @@ int MainRoutine(const MainRoutineHooks& hooks)
 
     SplashSchedule schedule(
         [splash](int position) {
+            // The rest of the splash is on screen already: only the bar changes.
             splash->ProgressBar1->setValue(position);
-            splash->repaint();
+            splash->ProgressBar1->repaint();
         },
         hooks.wait ? hooks.wait : [](int ms) { QThread::msleep(ms); },
         hooks.clock ? hooks.clock : monotonicMs, PauseMilliseconds());

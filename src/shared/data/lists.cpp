@@ -13,19 +13,34 @@ namespace fs = std::filesystem;
 
 // ---- String helpers -------------------------------------------------------------------
 
+namespace {
+
+void appendLatin1(std::string& out, std::string_view s)
+{
+    std::size_t high = 0;
+    for (const char c : s)
+        high += static_cast<unsigned char>(c) >> 7;
+    std::size_t at = out.size();
+    out.resize(at + s.size() + high);
+    char* d = out.data();
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 128) {
+            d[at++] = c;
+        } else {
+            d[at++] = static_cast<char>(0xC0 | (b >> 6));
+            d[at++] = static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+}
+
+}  // namespace
+
 std::string Latin1ToUtf8(std::string_view s)
 {
     std::string out;
     out.reserve(s.size() * 2);
-    for (const char c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 128) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (b >> 6));
-            out += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
+    appendLatin1(out, s);
     return out;
 }
 
@@ -218,15 +233,15 @@ std::string_view columns(std::string_view line, std::size_t from, std::size_t to
 // the temporaries: loaders call this for every line they read.
 std::string padToWidth(std::string_view latin1, int width)
 {
-    std::string out = Latin1ToUtf8(latin1);
+    // One Latin-1 byte is one character.
     const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
     const std::size_t blanks = static_cast<std::size_t>(std::max(std::min(width - 1, 80), 0));
-    const std::size_t chars = utf8Length(out);
-    const std::size_t target = std::min(w, chars + blanks);
-    if (chars > target)
-        out.resize(utf8Left(out, target).size());
-    else
-        out.append(target - chars, ' ');
+    const std::size_t target = std::min(w, latin1.size() + blanks);
+    const std::size_t kept = std::min(latin1.size(), target);
+    std::string out;
+    out.reserve(kept * 2 + (target - kept));
+    appendLatin1(out, latin1.substr(0, kept));
+    out.append(target - kept, ' ');
     return out;
 }
 

@@ -33,7 +33,10 @@ bool LoadRegionMasks(const std::string& path, RegionMaskValues& values)
         StartupFailed = 1;
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, std::size_t(in.gcount()));
     if (!DecodeRegionMasks(bytes, values)) {
         ShowDataMessage(dataErrorMessage(path, 0,
                                          "tiene " + std::to_string(bytes.size()) +

@@ -68,18 +68,24 @@ namespace {
 bool parseFields(std::string_view line, std::size_t needed, std::vector<std::int32_t>& values,
                  std::string& why)
 {
-    const std::vector<std::string> fields = SplitString(line, ';');
-    if (fields.size() < needed) {
+    // Fields are the pieces between ';' (as SplitString cuts them), read in place.
+    const std::size_t present = std::size_t(std::count(line.begin(), line.end(), ';')) + 1;
+    if (present < needed) {
         why = "faltan números (" + std::to_string(needed) + " esperados, " +
-              std::to_string(fields.size()) + " leídos)";
+              std::to_string(present) + " leídos)";
         return false;
     }
     values.assign(needed, 0);
+    std::size_t start = 0;
     for (std::size_t j = 0; j < needed; ++j) {
-        if (!parseInteger(fields[j], values[j])) {
+        const std::size_t at = line.find(';', start);
+        const std::string_view field =
+            line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        if (!parseInteger(field, values[j])) {
             why = "número no válido en el campo " + std::to_string(j + 1);
             return false;
         }
+        start = at + 1;
     }
     return true;
 }
