@@ -614,9 +614,7 @@ private slots:
         QCOMPARE(PrintMode, std::uint8_t(0));
         QCOMPARE(surface->documents, 1);
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Grado: Medicina"));
-        QStringList lines;
-        for (int i = 1; i <= PrintLineCount; ++i)
-            lines << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        const QStringList lines = test::printLines();
         QCOMPARE(lines[0], "-" + QString(17, ' ') + "Universidades");
         QCOMPARE(lines[1], QString("Not."));
         QCOMPARE(lines[2], QString("- Andalucía"));
@@ -704,9 +702,7 @@ private slots:
         (w.get()->*entries[kind - 1])();
         w->BotImprimirNClick();
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), title);
-        QStringList lines;
-        for (int i = 1; i <= PrintLineCount; ++i)
-            lines << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        const QStringList lines = test::printLines();
         // Music places from their third character.
         QCOMPARE(lines, expected);
         // The list shows the printout, title included.
@@ -724,9 +720,7 @@ private slots:
         acceptPrinting();
         w->BotArtesPlasClick();
         w->BotImprimirNClick();
-        QStringList lines;
-        for (int i = 1; i <= PrintLineCount; ++i)
-            lines << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        const QStringList lines = test::printLines();
         QCOMPARE(lines.mid(0, 4), (QStringList{"", "ARTES PLASTICAS", "Ciclos de grado medio",
                                                "- Andalucía"}));
         // The item mark prints as a blank.

@@ -1,5 +1,7 @@
 // Scoring of the counselling check lists, the rankings, the studies of an itinerary and the
 // report lines, without a window.
+#include "testhelpers.h"
+
 #include "shared/data/comunes.h"
 #include "shared/data/counsel.h"
 #include "shared/data/uitexts.h"
@@ -13,16 +15,6 @@
 using namespace tavrino;
 
 namespace {
-
-std::array<std::uint8_t, 51> profile(std::initializer_list<int> items)
-{
-    std::array<std::uint8_t, 51> p{};
-    p[0] = std::uint8_t(items.size());
-    std::size_t j = 0;
-    for (int i : items)
-        p[++j] = std::uint8_t(i);
-    return p;
-}
 
 std::vector<bool> checks(int count, std::initializer_list<int> items)
 {
@@ -130,9 +122,9 @@ private slots:
     {
         QuestionTable profiles{};
         for (int r = 1; r <= 12; ++r)
-            profiles[std::size_t(r)] = profile({1, 2, 3, 4, 5, 6, 7, 8});
-        profiles[7] = profile({10, 11, 12, 13});
-        profiles[4] = profile({10, 11, 12, 13});
+            profiles[std::size_t(r)] = test::countedRow({1, 2, 3, 4, 5, 6, 7, 8});
+        profiles[7] = test::countedRow({10, 11, 12, 13});
+        profiles[4] = test::countedRow({10, 11, 12, 13});
         const CounselScores s = ScoreQualities(profiles, 12, checks(40, {}));
         const CounselRanking r = RankItineraries(s, 12);
         QCOMPARE(r.order[1], 4);

@@ -7,6 +7,8 @@
 #include "fixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
+#include "testhelpers.h"
+#include "widgethelpers.h"
 
 #include "guidance/formconsejo.h"
 #include "shared/aviso.h"
@@ -28,20 +30,14 @@
 #include <QtTest>
 
 using namespace tavrino;
+using test::sendMouse;
+using test::typeAndAnswer;
 
 namespace {
 
 bool shown(QWidget* w) { return !w->isHidden(); }
 
 std::string latin1(const char* utf8) { return QString::fromUtf8(utf8).toLatin1().toStdString(); }
-
-void sendMouse(QWidget* target, QEvent::Type type, QPoint pos)
-{
-    QMouseEvent e(type, pos, target->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-}
 
 // A click on the text of row, or on its check box.
 void clickText(QListWidget* l, int row)
@@ -74,24 +70,6 @@ QStringList column(QTableWidget* t, int c)
     for (int r = 0; r < t->rowCount(); ++r)
         out << t->item(r, c)->text();
     return out;
-}
-
-std::function<int(QDialog&)> typeAndAnswer(const QString& text, int result)
-{
-    return [text, result](QDialog& d) {
-        d.findChild<QLineEdit*>("EditNombre")->setText(text);
-        return result;
-    };
-}
-
-std::array<std::uint8_t, 51> row(std::initializer_list<int> items)
-{
-    std::array<std::uint8_t, 51> p{};
-    p[0] = std::uint8_t(items.size());
-    std::size_t j = 0;
-    for (int i : items)
-        p[++j] = std::uint8_t(i);
-    return p;
 }
 
 QString readAll(const QString& path)
@@ -129,14 +107,14 @@ class TestFormConsejo : public QObject {
         ItineraryCount = 12;
         for (int r = 1; r <= 12; ++r) {
             Itineraries[std::size_t(r)] = "Itin " + std::to_string(r);
-            QualityProfiles[std::size_t(r)] = row({20 + r % 4, 24});
-            InterestProfiles[std::size_t(r)] = row({20 + r % 4, 24});
+            QualityProfiles[std::size_t(r)] = test::countedRow({20 + r % 4, 24});
+            InterestProfiles[std::size_t(r)] = test::countedRow({20 + r % 4, 24});
         }
-        QualityProfiles[2] = row({3, 20});
-        QualityProfiles[5] = row({4, 6, 21});
-        InterestProfiles[2] = row({1, 20});
-        InterestProfiles[5] = row({2, 21});
-        InterestProfiles[9] = row({1, 2, 22});
+        QualityProfiles[2] = test::countedRow({3, 20});
+        QualityProfiles[5] = test::countedRow({4, 6, 21});
+        InterestProfiles[2] = test::countedRow({1, 20});
+        InterestProfiles[5] = test::countedRow({2, 21});
+        InterestProfiles[9] = test::countedRow({1, 2, 22});
         DegreeCount = 2;
         DegreeNames[1] = "Medicina";
         DegreeNames[2] = "Periodismo";

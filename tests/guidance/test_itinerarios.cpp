@@ -31,6 +31,7 @@
 #include <QtTest>
 
 using namespace tavrino;
+using test::typeAndAnswer;
 
 namespace {
 
@@ -41,14 +42,6 @@ std::string joinLines(const std::vector<std::string>& lines)
     std::string s;
     for (const auto& l : lines) s += l + "\r\n";
     return s;
-}
-
-std::function<int(QDialog&)> typeAndAnswer(const QString& text, int result)
-{
-    return [text, result](QDialog& d) {
-        d.findChild<QLineEdit*>("EditNombre")->setText(text);
-        return result;
-    };
 }
 
 QString T(int n) { return QString::fromUtf8(UIText(n)); }

@@ -3,6 +3,7 @@
 #include "profefixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
+#include "widgethelpers.h"
 
 #include "guidance/profeU.h"
 #include "shared/aviso.h"
@@ -24,6 +25,8 @@
 #include <QtTest>
 
 using namespace tavrino;
+using test::sendMouse;
+using test::typeAndAnswer;
 
 namespace {
 
@@ -49,14 +52,6 @@ bool shown(QWidget* w) { return !w->isHidden(); }
 QImage icon(const ImageBox* box) { return box->picture().toImage().convertToFormat(QImage::Format_ARGB32); }
 QImage icon(int index) { return MainIcons().image(index).convertToFormat(QImage::Format_ARGB32); }
 
-void sendMouse(QWidget* target, QEvent::Type type, QPoint pos)
-{
-    QMouseEvent e(type, pos, target->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-}
-
 // A click on row (0-based) of a list, as the mouse makes it.
 void clickRow(QListWidget* l, int row)
 {
@@ -71,14 +66,6 @@ void clickAt(QListWidget* l, int row, int h)
 {
     sendMouse(l->viewport(), QEvent::MouseButtonPress, {10, (row - 1) * h + 2});
     sendMouse(l->viewport(), QEvent::MouseButtonRelease, {10, (row - 1) * h + 2});
-}
-
-std::function<int(QDialog&)> typeAndAnswer(const QString& text, int result)
-{
-    return [text, result](QDialog& d) {
-        d.findChild<QLineEdit*>("EditNombre")->setText(text);
-        return result;
-    };
 }
 
 }  // namespace
@@ -516,9 +503,7 @@ private slots:
         QCOMPARE(page.documents, 1);
         QCOMPARE(PrintLineCount, 16);
         QCOMPARE(PrintBuffer[0].str(), std::string("Lucía"));
-        QStringList printed;
-        for (int i = 1; i <= PrintLineCount; ++i)
-            printed << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        const QStringList printed = test::printLines();
         QCOMPARE(printed, QStringList({"T648", "", "T124", "T644", "      - T645", "- Investigador",
                                        "          T627:", "    - Física", "", "T642", "         T625",
                                        "1. Ciencia", "2. Salud", "", "     T624 1.:", " - Investigador"}));

@@ -15,19 +15,7 @@
 #include <QtTest>
 
 using namespace tavrino;
-
-namespace {
-
-// An answer that types text into the name field and presses button.
-std::function<int(QDialog&)> typeAndAnswer(const QString& text, int button)
-{
-    return [text, button](QDialog& d) {
-        d.findChild<QLineEdit*>("EditNombre")->setText(text);
-        return button;
-    };
-}
-
-}  // namespace
+using test::typeAndAnswer;
 
 class TestAviso : public QObject {
     Q_OBJECT

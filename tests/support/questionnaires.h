@@ -1,6 +1,8 @@
 #pragma once
 // The whole window set over the sample data, and the questionnaires of the guidance windows
 // answered through it as a user answers them: for tests that look at what answers bring up.
+#include "recordingdesktop.h"
+
 #include "guidance/formconsejo.h"
 #include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
@@ -67,10 +69,7 @@ inline bool PressRow(QListWidget* l, int row)
 // The answer to the name dialog: name typed, then confirmed.
 inline std::function<int(QDialog&)> TypedName(const QString& name)
 {
-    return [name](QDialog& d) {
-        d.findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(name);
-        return int(kModalYes);
-    };
+    return typeAndAnswer(name, int(kModalYes));
 }
 
 // The itineraries window's complete (or screening) questionnaire opened from its menu and

@@ -1,6 +1,7 @@
 #include "recordingdesktop.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPrinter>
 
 namespace tavrino::test {
@@ -75,6 +76,14 @@ QString RecordingDesktop::saveFileName(QWidget*, const QString& caption, const Q
 void RecordingDesktop::beep()
 {
     ++beeps;
+}
+
+std::function<int(QDialog&)> typeAndAnswer(const QString& text, int result)
+{
+    return [text, result](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(text);
+        return result;
+    };
 }
 
 }  // namespace tavrino::test

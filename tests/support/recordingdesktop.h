@@ -49,4 +49,7 @@ public:
     void beep() override;
 };
 
+// An answer for dialogAnswers: text typed into the name field, then the dialog ended with result.
+std::function<int(QDialog&)> typeAndAnswer(const QString& text, int result);
+
 }  // namespace tavrino::test

@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,17 @@ inline std::string joinLines(const std::vector<std::string>& lines)
     for (const auto& l : lines)
         s += l + "\r\n";
     return s;
+}
+
+// A row of a table whose element 0 counts the values after it.
+inline std::array<std::uint8_t, 51> countedRow(std::initializer_list<int> values)
+{
+    std::array<std::uint8_t, 51> row{};
+    row[0] = std::uint8_t(values.size());
+    std::size_t k = 0;
+    for (int v : values)
+        row[++k] = std::uint8_t(v);
+    return row;
 }
 
 // A small white "fondo.jpg", the background the windows load.

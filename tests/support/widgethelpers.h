@@ -5,7 +5,9 @@
 #include "shared/data/comunes.h"
 #include "widgets/regionmap.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -72,6 +74,18 @@ inline QStringList column(const QTableWidget* g, int c)
 }
 
 }  // namespace trimmed
+
+// A mouse event of type at pos sent straight to target: a press holds the left button, a
+// release lets it go, a move holds none.
+inline void sendMouse(QWidget* target, QEvent::Type type, QPoint pos)
+{
+    QMouseEvent e(type, pos, target->mapToGlobal(pos),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton
+                                                                                   : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
 
 // A point of the map whose mask holds value.
 inline QPoint pointOf(const RegionMap* map, int value)

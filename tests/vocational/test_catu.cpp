@@ -408,9 +408,7 @@ private slots:
         w->BotImprimirMouseUp();
         SetPrintSurface(nullptr);
         QCOMPARE(PrintBuffer[0].str(), std::string("Catálogo de títulos: Familia L"));
-        QStringList printed;
-        for (int i = 1; i <= PrintLineCount; ++i)
-            printed << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        const QStringList printed = test::printLines();
         QCOMPARE(printed, QStringList({"", "Grados universitarios", " -Medicina", " -Enfermería", "",
                                        "FP Grado Superior", " -Cuidados", "", "FP Básica",
                                        " -Basico sanitario", "", "Certificados de profesionalidad",

@@ -301,9 +301,7 @@ private slots:
             "Certificado A dos", QString(60, 'd'), "Requisitos",
             "       Certificado de nivel 1",  // the later text of code 2 replaces the earlier
             "       Prueba de acceso a FP medio", "Duración (horas): 450", ""};
-        QStringList printed;
-        for (int i = 1; i <= PrintLineCount; ++i)
-            printed << QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+        const QStringList printed = test::printLines();
         QCOMPARE(printed, expected);
         QCOMPARE(BoldLines[0], 0);  // cleared after the job
         QCOMPARE(page.documents, 1);
