@@ -629,6 +629,26 @@ def title_itinerary(it, family):
     return it
 
 
+def title_block(t, i, level, arts, profs, family, mods):
+    """The subject block of vocational title t in language i: its "*" line, then up to five
+    summary lines (level, hours, jobs of the professions profs and, where it fits, the
+    family), the modules heading and the modules (the common ones too unless arts), padded to
+    25 lines."""
+    summary = [LABELS[level][i], LABELS["hours_arts" if arts else "hours"][i]]
+    summary += fold(LABELS["jobs"][i] + ", ".join(p[3 + i] for p in profs) + ".", 60)
+    # Line 5 is never blank, so that the modules heading below it stands out.
+    family_lines = fold(LABELS["family"][i] + fp.FAMILIES[family - 1][i] + ".", 60)
+    if len(summary) + len(family_lines) <= 5:
+        summary += family_lines
+    assert len(summary) <= 5, summary
+    summary = (summary + [""] * 5)[:5]
+    if not arts:
+        mods = mods + fp.COMMON_MODULES
+    block = summary + [LABELS["modules"][i]] + fold_lines([tr(m, i) for m in mods])
+    assert len(block) <= 25, (LANGS[i], t[0])
+    return ["*" + t[0]] + block + [""] * (25 - len(block))
+
+
 # One subject block per line of "fp" (headings included): a heading line and 25 lines.
 asigna = {lang: [] for lang in LANGS}
 datfps = []
@@ -642,22 +662,8 @@ for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
     else:
         profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
         for i, lang in enumerate(LANGS):
-            jobs = ", ".join(p[3 + i] for p in profs)
-            summary = [LABELS["higher"][i],
-                       LABELS["hours"][i] if t not in arts_and_sports else LABELS["hours_arts"][i]]
-            summary += fold(LABELS["jobs"][i] + jobs + ".", 60)
-            # Line 5 is never blank, so that the modules heading below it stands out.
-            family_lines = fold(LABELS["family"][i] + fp.FAMILIES[family - 1][i] + ".", 60)
-            if len(summary) + len(family_lines) <= 5:
-                summary += family_lines
-            assert len(summary) <= 5, summary
-            summary = (summary + [""] * 5)[:5]
-            mods = t[7].split(";")
-            if t not in arts_and_sports:
-                mods += fp.COMMON_MODULES
-            block = summary + [LABELS["modules"][i]] + fold_lines([tr(m, i) for m in mods])
-            assert len(block) <= 25, (lang, t[0])
-            blocks[lang] = ["*" + t[0]] + block + [""] * (25 - len(block))
+            blocks[lang] = title_block(t, i, "higher", t in arts_and_sports, profs, family,
+                                       t[7].split(";"))
         reqs = (reqs + [0] * 13)[:13]
         prof_nums = ([prof_index[k] for k in t[4].split(",")] + [0] * 6)[:6]
         its = []
@@ -1436,20 +1442,8 @@ for kind, family, t in gm_rows:
     else:
         profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
         for i, lang in enumerate(LANGS):
-            summary = [LABELS["medium"][i],
-                       LABELS["hours_arts"][i] if t in arts_titles else LABELS["hours"][i]]
-            summary += fold(LABELS["jobs"][i] + ", ".join(p[3 + i] for p in profs) + ".", 60)
-            family_lines = fold(LABELS["family"][i] + fp.FAMILIES[family - 1][i] + ".", 60)
-            if len(summary) + len(family_lines) <= 5:
-                summary += family_lines
-            assert len(summary) <= 5, summary
-            summary = (summary + [""] * 5)[:5]
-            mods = t[6].split(";")
-            if t not in arts_titles:
-                mods += fp.COMMON_MODULES
-            block = summary + [LABELS["modules"][i]] + fold_lines([tr(m, i) for m in mods])
-            assert len(block) <= 25, (lang, t[0])
-            blocks[lang] = ["*" + t[0]] + block + [""] * (25 - len(block))
+            blocks[lang] = title_block(t, i, "medium", t in arts_titles, profs, family,
+                                       t[6].split(";"))
         prof_nums = ([prof_index[k] for k in t[4].split(",")] + [0, 0, 0])[:3]
         stmts = (list(t[5]) + [0, 0, 0])[:3]
         assert all(0 <= s <= GM_STATEMENTS for s in stmts), t[0]
