@@ -1,5 +1,7 @@
 // The shipped basic-level data: "fpba", "asignaba" and "datlugbasphp" loaded through the real
 // loaders and checked against each other and against the centre lists.
+#include "fixture.h"
+
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
@@ -15,19 +17,6 @@ using namespace tavrino;
 namespace {
 
 const char *const kLanguages[] = {"cas/", "val/", "gal/", "eus/"};
-
-std::string dataDir()
-{
-    return qEnvironmentVariable("TAVRINO_SOURCE_DIR").toStdString() + "/data/tavrino25_26/";
-}
-
-std::vector<std::string> rawLines(const std::string &name)
-{
-    std::vector<std::string> lines;
-    if (!readDataLines(dataDir() + name, lines))
-        qWarning("cannot read %s", name.c_str());
-    return lines;
-}
 
 bool isHeading(int line) { return BasicTitles[std::size_t(line)].at(1) == '-'; }
 
@@ -45,7 +34,7 @@ private slots:
         StartupFailed = 0;
         ListWidth = 60;
         TitleListWidth = 60;
-        const std::string d = dataDir();
+        const std::string d = test::sampleDataFolder();
         for (int list = 1; list <= 4; ++list)
             QVERIFY(LoadListFile(d + "lu" + std::to_string(list), CentreLists[list],
                                  centreCount(list), ListWidth));
@@ -66,11 +55,11 @@ private slots:
     {
         QFETCH(QString, lang);
         const std::string l = lang.toStdString();
-        const std::vector<std::string> titles = rawLines(l + "fpba");
-        const std::vector<std::string> blocks = rawLines(l + "asignaba");
-        QCOMPARE(titles.size(), rawLines("cas/fpba").size());
+        const std::vector<std::string> titles = test::sampleDataLines(l + "fpba");
+        const std::vector<std::string> blocks = test::sampleDataLines(l + "asignaba");
+        QCOMPARE(titles.size(), test::sampleDataLines("cas/fpba").size());
         QCOMPARE(blocks.size(), titles.size() * 26);
-        const std::vector<std::string> cas = rawLines("cas/fpba");
+        const std::vector<std::string> cas = test::sampleDataLines("cas/fpba");
         std::string modulesHeading;
         for (std::size_t t = 0; t < titles.size(); ++t) {
             const std::string &head = blocks[t * 26];
@@ -88,7 +77,7 @@ private slots:
                 QCOMPARE(modulesHeading.front(), '-');
             }
         }
-        QVERIFY(LoadSubjectsFile(dataDir() + l + "asignaba", BasicSubjects));
+        QVERIFY(LoadSubjectsFile(test::sampleDataFolder() + l + "asignaba", BasicSubjects));
         QCOMPARE(messages, QStringList());
     }
 
@@ -103,7 +92,7 @@ private slots:
     void filesAreLatin1WithCrLf()
     {
         QFETCH(QString, file);
-        QFile f(QString::fromStdString(dataDir()) + file);
+        QFile f(QString::fromStdString(test::sampleDataFolder()) + file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QVERIFY(bytes.endsWith("\r\n"));
@@ -117,7 +106,7 @@ private slots:
     // at most 25; every basic title is taught somewhere.
     void placesNameBasicTitles()
     {
-        const std::vector<std::string> rows = rawLines("datlugbasphp");
+        const std::vector<std::string> rows = test::sampleDataLines("datlugbasphp");
         QCOMPARE(int(rows.size()), CentreCount1 + CentreCount2 + CentreCount3 + CentreCount4);
         std::set<int> taught;
         int teaching = 0;

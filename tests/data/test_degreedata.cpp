@@ -1,5 +1,7 @@
 // The shipped degree data (what the degrees window loads at creation and on demand), loaded
 // through the real loaders and checked across files.
+#include "fixture.h"
+
 #include "shared/data/codes.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
@@ -33,19 +35,6 @@ const char *const kDataFiles[] = {
 const std::map<int, const char *> kCentreFiles = {
     {76, "rjcarlos-ads"}, {82, "otras"}, {118, "unisanda"}};
 
-std::string dataDir()
-{
-    return qEnvironmentVariable("TAVRINO_SOURCE_DIR").toStdString() + "/data/tavrino25_26/";
-}
-
-std::vector<std::string> rawLines(const std::string &name)
-{
-    std::vector<std::string> lines;
-    if (!readDataLines(dataDir() + name, lines))
-        qWarning("cannot read %s", name.c_str());
-    return lines;
-}
-
 int number(std::string_view s)
 {
     std::int32_t v = -1;
@@ -65,7 +54,7 @@ class TestDegreeData : public QObject {
 
     void loadLanguage(const std::string &lang)
     {
-        const std::string l = dataDir() + lang;
+        const std::string l = test::sampleDataFolder() + lang;
         QVERIFY(LoadListFile(l + "carreran", DegreeNames, DegreeCount, ListWidth));
         QVERIFY(LoadNewDegreeNotes(l + "carrenue"));
         QVERIFY(LoadListFile(l + "carreranb", DegreeSubAreas, DegreeSubAreaCount, ListWidth));
@@ -79,8 +68,8 @@ class TestDegreeData : public QObject {
         QVERIFY(LoadOtherSubjectsFile(l + "asignaot"));
         QVERIFY(LoadListFileRaw(l + "activida", Activities, ActivityCount));
         QVERIFY(LoadListFileRaw(l + "familias", Families, FamilyCount));
-        professionCount = std::int32_t(rawLines(lang + "profesio").size());
-        subjectCount = std::int32_t(rawLines(lang + "materiasp").size());
+        professionCount = std::int32_t(test::sampleDataLines(lang + "profesio").size());
+        subjectCount = std::int32_t(test::sampleDataLines(lang + "materiasp").size());
     }
 
 private slots:
@@ -94,7 +83,7 @@ private slots:
         WideListWidth = 90;
         FillProvinceCodes();
         loadLanguage("cas/");
-        const std::string d = dataDir();
+        const std::string d = test::sampleDataFolder();
         QVERIFY(LoadListFile(d + "comunida", RegionNames, RegionCount, ShortListWidth));
         QVERIFY(LoadUniversities(d + "lugar"));
         QVERIFY(LoadRegionWebAddresses(d + "comuint"));
@@ -126,10 +115,10 @@ private slots:
     void languagesAreLineAligned()
     {
         QFETCH(QString, file);
-        const std::size_t cas = rawLines("cas/" + file.toStdString()).size();
+        const std::size_t cas = test::sampleDataLines("cas/" + file.toStdString()).size();
         QVERIFY(cas > 0);
         for (const char *lang : kLanguages)
-            QCOMPARE(rawLines(lang + file.toStdString()).size(), cas);
+            QCOMPARE(test::sampleDataLines(lang + file.toStdString()).size(), cas);
     }
     void everyLanguageLoads()
     {
@@ -154,7 +143,7 @@ private slots:
     void filesAreLatin1WithCrLf()
     {
         QFETCH(QString, file);
-        QFile f(text(dataDir()) + file);
+        QFile f(text(test::sampleDataFolder()) + file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray all = f.readAll();
         QVERIFY(all.endsWith("\r\n"));
@@ -169,8 +158,8 @@ private slots:
     void degreeCountsAgree()
     {
         QVERIFY(DegreeCount >= 150);
-        QCOMPARE(rawLines("datgradosphp").size(), std::size_t(DegreeCount));
-        QCOMPARE(rawLines("datcarnphp").size(), std::size_t(3 * DegreeCount));
+        QCOMPARE(test::sampleDataLines("datgradosphp").size(), std::size_t(DegreeCount));
+        QCOMPARE(test::sampleDataLines("datcarnphp").size(), std::size_t(3 * DegreeCount));
         for (int d = 1; d <= DegreeCount; ++d) {
             const int n = DegreeUniversities[d][0];
             QCOMPARE(int(DegreeCutoffMarks[d][0]), n);
@@ -239,7 +228,7 @@ private slots:
     {
         QFETCH(QString, degree);
         QFETCH(QString, branch);
-        const std::vector<std::string> texts = rawLines("cas/textos");
+        const std::vector<std::string> texts = test::sampleDataLines("cas/textos");
         int found = 0;
         for (int d = 1; d <= DegreeCount; ++d)
             if (text(TrimTrailingBlanks(DegreeNames[d].view())) == degree)
@@ -251,7 +240,7 @@ private slots:
 
     void everyDegreeHasADescription()
     {
-        const std::vector<std::string> lines = rawLines("grados.txt");
+        const std::vector<std::string> lines = test::sampleDataLines("grados.txt");
         for (int d = 1; d <= DegreeCount; ++d) {
             char key[8];
             std::snprintf(key, sizeof key, "<<%3d", DegreeRecords[d][10]);
@@ -279,7 +268,7 @@ private slots:
         QCOMPARE(int(regions.size()), 19);
         QCOMPARE(RegionWebAddressCount, 19);
         for (const auto &[u, file] : kCentreFiles)
-            QVERIFY2(QFile::exists(text(dataDir()) + file), file);
+            QVERIFY2(QFile::exists(text(test::sampleDataFolder()) + file), file);
     }
 
     // Regions 1..19 name their first entry of ProvinceCodes; the province lines of each
@@ -316,7 +305,7 @@ private slots:
 
     void placeLinesMatchCentreLines()
     {
-        QCOMPARE(rawLines("datluggsphp").size(),
+        QCOMPARE(test::sampleDataLines("datluggsphp").size(),
                  std::size_t(CentreCount1 + CentreCount2 + CentreCount3 + CentreCount4));
         std::set<int> headings(HigherHeadingLines.begin() + 1,
                                HigherHeadingLines.begin() + 1 + HigherHeadingCount);
@@ -330,7 +319,7 @@ private slots:
                     taught.insert(row[j]);
                 }
                 // A centre line: letter, 44 characters of town and name, second column.
-                QVERIFY(!IsBlank(columns(rawLines("lu" + std::to_string(list))[i - 1], 46, 54)));
+                QVERIFY(!IsBlank(columns(test::sampleDataLines("lu" + std::to_string(list))[i - 1], 46, 54)));
             }
         QCOMPARE(int(taught.size()), HigherTitleCount - HigherHeadingCount);
     }
@@ -344,7 +333,7 @@ private slots:
             madrid.insert(std::string(SubMapMAreaCodes[a].view()));
         for (int a = 1; a <= SubMapCAreaCount; ++a)
             catalunya.insert(std::string(SubMapCAreaCodes[a].view()));
-        std::vector<std::string> lu2 = rawLines("lu2"), lu4 = rawLines("lu4");
+        std::vector<std::string> lu2 = test::sampleDataLines("lu2"), lu4 = test::sampleDataLines("lu4");
         for (auto &l : lu2)
             if (l[0] == 'H') l[0] = '8';
         for (auto &l : lu4)
@@ -390,7 +379,7 @@ private slots:
 
     void higherTitlesPointAtLines()
     {
-        QCOMPARE(rawLines("datfpsphp").size(), std::size_t(HigherTitleCount));
+        QCOMPARE(test::sampleDataLines("datfpsphp").size(), std::size_t(HigherTitleCount));
         // 26 family headings first, the "|" division after them, the "!" heading last.
         int marker1 = 0;
         while (marker1 < HigherHeadingCount && HigherHeadings[marker1 + 1].view()[0] != '|')
@@ -416,7 +405,7 @@ private slots:
 
     void familiesAndGroups()
     {
-        const std::vector<std::string> lines = rawLines("cas/familias");
+        const std::vector<std::string> lines = test::sampleDataLines("cas/familias");
         QVERIFY(lines.size() >= 48);
         const std::string codes = "123456789ABCDEFGHIJKLMNOPQ";
         for (int f = 1; f <= 26; ++f)
@@ -443,7 +432,7 @@ private slots:
         for (int a = 1; a <= ActivityCount; ++a)
             activityCodes.insert(std::string(columns(Activities[a].view(), 1, 4)));
         QCOMPARE(ActivityCount, 30);
-        for (const std::string &l : rawLines("cas/profesio")) {
+        for (const std::string &l : test::sampleDataLines("cas/profesio")) {
             const std::string p = l + std::string(22, ' ');
             QVERIFY2(activityCodes.count(p.substr(0, 4)), l.c_str());
             QVERIFY(p.substr(5, 4) == "    " || activityCodes.count(p.substr(5, 4)));
@@ -474,7 +463,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(int, width);
-        for (const std::string &line : rawLines(file.toStdString()))
+        for (const std::string &line : test::sampleDataLines(file.toStdString()))
             QVERIFY2(utf8Length(Latin1ToUtf8(line)) <= std::size_t(width), line.c_str());
     }
 
@@ -483,7 +472,7 @@ private slots:
     void itinerariesFitTheirWidths()
     {
         for (const char *lang : kLanguages) {
-            const std::vector<std::string> lines = rawLines(std::string(lang) + "itinerar");
+            const std::vector<std::string> lines = test::sampleDataLines(std::string(lang) + "itinerar");
             QCOMPARE(lines.size(), std::size_t(59));
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const std::string utf8 = Latin1ToUtf8(lines[i]);
@@ -498,8 +487,8 @@ private slots:
     {
         // The counselling check lists have the 40 items the profiles point at.
         for (const char *lang : kLanguages) {
-            QCOMPARE(rawLines(std::string(lang) + "cualidad").size(), std::size_t(40));
-            QCOMPARE(rawLines(std::string(lang) + "interes").size(), std::size_t(40));
+            QCOMPARE(test::sampleDataLines(std::string(lang) + "cualidad").size(), std::size_t(40));
+            QCOMPARE(test::sampleDataLines(std::string(lang) + "interes").size(), std::size_t(40));
         }
         for (int r = 1; r <= 12; ++r) {
             QVERIFY(QualityProfiles[r][0] > 0 && InterestProfiles[r][0] > 0);
@@ -523,8 +512,8 @@ private slots:
     void otherStudiesHaveSubjectBlocks()
     {
         QVERIFY(OtherStudyCount <= 50);
-        QCOMPARE(rawLines("cas/asignaot").size(), std::size_t(51 * OtherStudyCount));
-        QCOMPARE(rawLines("cas/asignafp").size(), std::size_t(26 * HigherTitleCount));
+        QCOMPARE(test::sampleDataLines("cas/asignaot").size(), std::size_t(51 * OtherStudyCount));
+        QCOMPARE(test::sampleDataLines("cas/asignafp").size(), std::size_t(26 * HigherTitleCount));
         QVERIFY(OtherStudies[3].view().substr(0, 3) != "   ");  // sports education
     }
 
@@ -532,7 +521,7 @@ private slots:
     void artsListsHaveTheirSections()
     {
         for (const char *name : {"artesplas", "musica", "danza", "dramatico"}) {
-            const std::vector<std::string> l = rawLines(std::string("cas/") + name);
+            const std::vector<std::string> l = test::sampleDataLines(std::string("cas/") + name);
             std::size_t f1 = 0, f2 = 0;
             for (std::size_t i = 0; i < l.size(); ++i) {
                 if (!f1 && l[i].rfind("f1", 0) == 0) f1 = i + 1;
@@ -540,7 +529,7 @@ private slots:
             }
             QVERIFY2(f1 && f2 > f1, name);
         }
-        const std::vector<std::string> plas = rawLines("cas/artesplas");
+        const std::vector<std::string> plas = test::sampleDataLines("cas/artesplas");
         std::size_t f1 = 0;
         while (plas[f1] != "f1") ++f1;
         QCOMPARE(plas[f1 + 18], std::string("f2"));
@@ -560,7 +549,7 @@ private slots:
 
     void documentsArePresent()
     {
-        const QDir pdf(text(dataDir()) + "pdf");
+        const QDir pdf(text(test::sampleDataFolder()) + "pdf");
         const QStringList weights = pdf.entryList({"*.pdf"}, QDir::Files);
         QVERIFY(weights.size() >= 19);
         QStringList est = {"Matricula.pdf", "PreciosMatricula.pdf", "NotaMedia.pdf", "Movilidad.pdf",
@@ -568,12 +557,12 @@ private slots:
         for (const QString &w : weights)
             est << "../" + w;
         for (const QString &name : est) {
-            QFile f(text(dataDir()) + "pdf/est/" + name);
+            QFile f(text(test::sampleDataFolder()) + "pdf/est/" + name);
             QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(name));
             QVERIFY(f.read(5) == "%PDF-");
         }
-        QVERIFY(QFile::exists(text(dataDir()) + "pdf/est/Grados.xlsx"));
-        const std::vector<std::string> ins = rawLines("pdf/est/insercion");
+        QVERIFY(QFile::exists(text(test::sampleDataFolder()) + "pdf/est/Grados.xlsx"));
+        const std::vector<std::string> ins = test::sampleDataLines("pdf/est/insercion");
         QVERIFY(ins.size() > 100 && ins.size() <= 150);
     }
 };

@@ -1,5 +1,7 @@
 // The shipped data of the itineraries window (interest questionnaires, intermediate titles,
 // their subjects, records and centres), loaded through the real loaders and checked across files.
+#include "fixture.h"
+
 #include "shared/data/comunes.h"
 #include "shared/data/itineraries.h"
 #include "shared/data/lists.h"
@@ -17,18 +19,6 @@ namespace {
 
 const char *const kLanguages[] = {"cas/", "val/", "gal/", "eus/"};
 
-std::string dataDir()
-{
-    return qEnvironmentVariable("TAVRINO_SOURCE_DIR").toStdString() + "/data/tavrino25_26/";
-}
-
-std::vector<std::string> rawLines(const std::string &name)
-{
-    std::vector<std::string> lines;
-    if (!readDataLines(dataDir() + name, lines)) qWarning("cannot read %s", name.c_str());
-    return lines;
-}
-
 }  // namespace
 
 class TestItinerData : public QObject {
@@ -38,7 +28,7 @@ class TestItinerData : public QObject {
 
     void loadLanguage(const std::string &lang)
     {
-        const std::string l = dataDir() + lang;
+        const std::string l = test::sampleDataFolder() + lang;
         QVERIFY(LoadListFile(l + "cuestion", QuestionTexts, QuestionCount, 50));
         QVERIFY(LoadListFile75(l + "cuesgm", MediumQuestionnaire, MediumQuestionnaireCount, 75));
         QVERIFY(LoadListFile(l + "itinerar", Itineraries, ItinerarLineCount, 54));
@@ -59,7 +49,7 @@ private slots:
         ListWidth = 60;
         TitleListWidth = 60;
         loadLanguage("cas/");
-        const std::string d = dataDir();
+        const std::string d = test::sampleDataFolder();
         for (int list = 1; list <= 4; ++list)
             QVERIFY(LoadListFile(d + "lu" + std::to_string(list), CentreLists[list],
                                  centreCount(list), ListWidth));
@@ -80,10 +70,10 @@ private slots:
     void everyLanguageLoadsLineAligned()
     {
         QFETCH(QString, file);
-        const auto cas = rawLines("cas/" + file.toStdString());
+        const auto cas = test::sampleDataLines("cas/" + file.toStdString());
         QVERIFY(!cas.empty());
         for (const char *lang : kLanguages) {
-            const auto lines = rawLines(lang + file.toStdString());
+            const auto lines = test::sampleDataLines(lang + file.toStdString());
             QCOMPARE(lines.size(), cas.size());
             if (std::string(lang) != "cas/" && file != "asignagm") QVERIFY(lines != cas);
             for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -109,7 +99,7 @@ private slots:
     {
         QCOMPARE(QuestionCount, 110);
         for (const char *lang : kLanguages) {
-            for (const std::string &line : rawLines(std::string(lang) + "cuestion")) {
+            for (const std::string &line : test::sampleDataLines(std::string(lang) + "cuestion")) {
                 const std::string utf8 = Latin1ToUtf8(line);
                 QVERIFY2(utf8Length(utf8) <= 50, utf8.c_str());
                 const int weight = StatementDigit(line, 1), kind = StatementDigit(line, 2);
@@ -159,15 +149,15 @@ private slots:
         QCOMPARE(int(MediumTitles[std::size_t(MediumMarkerLines[2])].at(2)), int('|'));
         QCOMPARE(MediumHeadingLines[29], MediumTitleCount + 1);
         QVERIFY(MediumMarkerLines[3] < MediumTitleCount);
-        QCOMPARE(int(rawLines("cas/asignagm").size()), 26 * MediumTitleCount);
+        QCOMPARE(int(test::sampleDataLines("cas/asignagm").size()), 26 * MediumTitleCount);
     }
 
     // A title's record names its family (the heading above it), professions and statements
     // that exist; a heading's record is empty; its subject block starts with its summary.
     void mediumRecordsPointAtLines()
     {
-        const int professions = int(rawLines("cas/profesio").size());
-        QCOMPARE(int(rawLines("datfpmphp").size()), MediumTitleCount);
+        const int professions = int(test::sampleDataLines("cas/profesio").size());
+        QCOMPARE(int(test::sampleDataLines("datfpmphp").size()), MediumTitleCount);
         int heading = 0;
         for (int t = 1; t <= MediumTitleCount; ++t) {
             const auto &rec = MediumTitleRecords[std::size_t(t)];
@@ -197,7 +187,7 @@ private slots:
     {
         int centres = 0;
         for (int list = 1; list <= 4; ++list) centres += centreCount(list);
-        QCOMPARE(int(rawLines("datluggmphp").size()), centres);
+        QCOMPARE(int(test::sampleDataLines("datluggmphp").size()), centres);
         std::set<int> taught;
         for (int list = 1; list <= 4; ++list) {
             for (int c = 1; c <= centreCount(list); ++c) {
@@ -242,7 +232,7 @@ private slots:
         loadLanguage(lang.toStdString());
         for (auto &line : UITextTable) line.clear();
         UITextCount = 0;
-        QVERIFY(LoadUITexts(dataDir() + lang.toStdString() + "textos", UITextTable));
+        QVERIFY(LoadUITexts(test::sampleDataFolder() + lang.toStdString() + "textos", UITextTable));
         AssignUITexts();
         const std::string heading = TrimTrailingBlanks(Itineraries[30].view());
         QVERIFY2(8 + utf8Length(heading) <= 60, heading.c_str());

@@ -1,6 +1,8 @@
 // Names in the shipped data are written whole: a name in a fixed field leaves a blank before
 // the next field (a longer name is written in its usual short form, never cut inside a word),
 // and a line of a list that the loaders keep in 60 bytes fits them.
+#include "fixture.h"
+
 #include "shared/data/lists.h"
 
 #include <QtTest>
@@ -12,19 +14,6 @@
 using namespace tavrino;
 
 namespace {
-
-std::string dataDir()
-{
-    return qEnvironmentVariable("TAVRINO_SOURCE_DIR").toStdString() + "/data/tavrino25_26/";
-}
-
-std::vector<std::string> rawLines(const std::string& name)
-{
-    std::vector<std::string> lines;
-    if (!readDataLines(dataDir() + name, lines))
-        qWarning("cannot read %s", name.c_str());
-    return lines;
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -80,7 +69,7 @@ private slots:
         QFETCH(QString, file);
         const std::string name = file.toStdString();
         const std::string base = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
-        const auto lines = rawLines(name);
+        const auto lines = test::sampleDataLines(name);
         QVERIFY(!lines.empty());
         bool afterF2 = false;
         int checked = 0;
@@ -138,7 +127,7 @@ private slots:
     {
         QFETCH(QString, file);
         int schools = 0;
-        for (const std::string& l : rawLines(file.toStdString())) {
+        for (const std::string& l : test::sampleDataLines(file.toStdString())) {
             const auto q = l.find("http");
             if (q == std::string::npos || q < 3)
                 continue;
@@ -165,7 +154,7 @@ private slots:
     void listLines()
     {
         QFETCH(QString, file);
-        const auto lines = rawLines(file.toStdString());
+        const auto lines = test::sampleDataLines(file.toStdString());
         QVERIFY(!lines.empty());
         for (std::size_t i = 0; i < lines.size(); ++i)
             QVERIFY2(Latin1ToUtf8(lines[i]).size() <= 60,

@@ -2,6 +2,8 @@
 // a Valencian, Galician or Basque list differ from the Castellano line they stand for (a few
 // stay the same where the word is the same, as "Escultura"). Proper names are not counted
 // because the lists compared leave them out (the places of the arts lists).
+#include "fixture.h"
+
 #include "shared/data/lists.h"
 
 #include <QtTest>
@@ -13,19 +15,6 @@
 using namespace tavrino;
 
 namespace {
-
-std::string dataDir()
-{
-    return qEnvironmentVariable("TAVRINO_SOURCE_DIR").toStdString() + "/data/tavrino25_26/";
-}
-
-std::vector<std::string> rawLines(const std::string& name)
-{
-    std::vector<std::string> lines;
-    if (!readDataLines(dataDir() + name, lines))
-        qWarning("cannot read %s", name.c_str());
-    return lines;
-}
 
 bool isText(const std::string& line)
 {
@@ -93,8 +82,8 @@ private slots:
         QFETCH(bool, arts);
         Counts counts;
         for (const QString& file : files) {
-            auto cas = rawLines("cas/" + file.toStdString());
-            auto other = rawLines(lang.toStdString() + "/" + file.toStdString());
+            auto cas = test::sampleDataLines("cas/" + file.toStdString());
+            auto other = test::sampleDataLines(lang.toStdString() + "/" + file.toStdString());
             QVERIFY(!cas.empty());
             QCOMPARE(other.size(), cas.size());
             if (arts) {
@@ -120,8 +109,8 @@ private slots:
     void descriptions()
     {
         QFETCH(QString, lang);
-        const auto cas = rawLines("grados.txt");
-        const auto other = rawLines(lang.toStdString() + "/grados.txt");
+        const auto cas = test::sampleDataLines("grados.txt");
+        const auto other = test::sampleDataLines(lang.toStdString() + "/grados.txt");
         QVERIFY(!other.empty());
         std::set<std::string> casLines(cas.begin(), cas.end()), casKeys, keys;
         for (const auto& l : cas)

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "shared/data/lists.h"
+
 #include <QtGlobal>
 #include <fstream>
 
@@ -42,6 +44,19 @@ std::filesystem::path sampleDataDir()
 {
     const QByteArray src = qgetenv("TAVRINO_SOURCE_DIR");
     return std::filesystem::path(src.toStdString()) / "data" / "tavrino25_26";
+}
+
+std::string sampleDataFolder()
+{
+    return qEnvironmentVariable("TAVRINO_SOURCE_DIR").toStdString() + "/data/tavrino25_26/";
+}
+
+std::vector<std::string> sampleDataLines(const std::string& name)
+{
+    std::vector<std::string> lines;
+    if (!readDataLines(sampleDataFolder() + name, lines))
+        qWarning("cannot read %s", name.c_str());
+    return lines;
 }
 
 }  // namespace tavrino::test

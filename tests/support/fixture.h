@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tavrino::test {
 
@@ -24,5 +25,10 @@ private:
 
 // The sample data folder of the source tree.
 std::filesystem::path sampleDataDir();
+// The same as the loaders take it, with a trailing separator.
+std::string sampleDataFolder();
+// The raw lines of a file of the sample data folder ("cas/fp"); none, with a warning, when
+// it cannot be read.
+std::vector<std::string> sampleDataLines(const std::string& name);
 
 }  // namespace tavrino::test
