@@ -30,22 +30,6 @@ using namespace tavrino;
 
 namespace {
 
-QStringList gridColumn(QTableWidget* g, int c)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r)
-        out << (g->item(r, c) ? g->item(r, c)->text() : QString());
-    return out;
-}
-
-QStringList trimmed(const QStringList& l)
-{
-    QStringList out;
-    for (const QString& s : l)
-        out << s.trimmed();
-    return out;
-}
-
 QStringList treeTexts(const std::vector<TreeEntry>& nodes)
 {
     QStringList out;
@@ -186,7 +170,7 @@ private slots:
         w->Listramas->setCurrentRow(2);  // branch 3
         w->ListramasClick();
         QVERIFY(w->listgrados->isVisibleTo(w.get()));
-        QCOMPARE(gridColumn(w->listgrados, 0).at(1).trimmed(), QString("Medicina"));
+        QCOMPARE(test::column(w->listgrados, 0).at(1).trimmed(), QString("Medicina"));
         w->show();
         const QRect cell = w->listgrados->visualItemRect(w->listgrados->item(1, 0));
         QTest::mouseClick(w->listgrados->viewport(), Qt::LeftButton, {}, cell.center());
@@ -196,12 +180,12 @@ private slots:
         QVERIFY(w->BotImprimirN->isVisibleTo(w.get()));
         QVERIFY(w->BotImprimirN->isEnabled());
 
-        const QStringList text = gridColumn(w->GridNotas, 0);
-        const QStringList marks = gridColumn(w->GridNotas, 1);
+        const QStringList text = test::column(w->GridNotas, 0);
+        const QStringList marks = test::column(w->GridNotas, 1);
         QCOMPARE(text.size(), 9);
         QCOMPARE(text[0], "-" + QString(17, ' ') + "Universidades");
         QCOMPARE(marks[1], QString("Not."));
-        QCOMPARE(trimmed(text.mid(2)),
+        QCOMPARE(test::trimmed::all(text.mid(2)),
                  QStringList({"- Andalucía", "<Universidad de Sevilla", "- Cataluña",
                               "<Universitat de Barcelona", "- Madrid",
                               "<Universidad Complutense", "<Universidad Autónoma de Madrid"}));
@@ -315,7 +299,7 @@ private slots:
         QCOMPARE(QString::fromStdString(rows[1].mark), QString("+"));  // Medicina has notes
         QCOMPARE(QString::fromStdString(rows[2].mark), QString());
         const QStringList hint = QString::fromStdString(NoteHint(1)).split('\n');
-        QCOMPARE(trimmed(hint), QStringList({"Notas:", "-Nuevo grado", "-Doble titulación", ""}));
+        QCOMPARE(test::trimmed::all(hint), QStringList({"Notas:", "-Nuevo grado", "-Doble titulación", ""}));
         QVERIFY(NoteHint(2).empty());
     }
 
@@ -544,25 +528,25 @@ private slots:
         SelectedDegree = 1;
         w->BotDoblesCarMouseUp();
         QCOMPARE(DoubleDegreesMode, std::uint8_t(1));
-        const QStringList text = gridColumn(w->GridNotas, 0);
-        QCOMPARE(trimmed(text.mid(3)),
+        const QStringList text = test::column(w->GridNotas, 0);
+        QCOMPARE(test::trimmed::all(text.mid(3)),
                  QStringList({"- Universidad Complutense", "+ Derecho", "+ Historia",
                               "- Universitat de Barcelona", "+ Historia"}));
-        QCOMPARE(gridColumn(w->GridNotas, 1).mid(3),
+        QCOMPARE(test::column(w->GridNotas, 1).mid(3),
                  QStringList({" ", "  9,8", "  -  ", " ", "  8,1"}));
         QCOMPARE(text[4].size(), 47);
         for (int g = 1; g <= 19; ++g)
             QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(g == 9 || g == 13));
 
         w->ShowDoubleDegreesOfRegion(9);
-        QCOMPARE(trimmed(gridColumn(w->GridNotas, 0).mid(3)),
+        QCOMPARE(test::trimmed::all(test::column(w->GridNotas, 0).mid(3)),
                  QStringList({"- Universitat de Barcelona", "+ Historia"}));
         w->ShowDoubleDegreesOfRegion(1);
         QCOMPARE(w->GridNotas->rowCount(), 3);
 
         SelectedDegree = 5;
         w->BotDoblesCarMouseUp();
-        QCOMPARE(trimmed(gridColumn(w->GridNotas, 0)),
+        QCOMPARE(test::trimmed::all(test::column(w->GridNotas, 0)),
                  QStringList({"Dobles grados de...", "- Física", "", "No hay dobles"}));
     }
 
@@ -634,7 +618,7 @@ private slots:
         QCOMPARE(SelectedDegree, 3);
         QCOMPARE(ReturnDegreePending, std::uint8_t(1));
         QCOMPARE(w->PanelSelTit->caption(), QString("Derecho"));
-        QCOMPARE(trimmed(gridColumn(w->GridNotas, 0)).at(2), QString("- Madrid"));
+        QCOMPARE(test::trimmed::all(test::column(w->GridNotas, 0)).at(2), QString("- Madrid"));
         QVERIFY(w->BotImprimirN->isVisibleTo(w.get()));
     }
 

@@ -25,16 +25,6 @@ namespace {
 
 using test::items;
 
-QStringList gridColumn(QTableWidget* g, int c, bool trim = true)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        const QString s = g->item(r, c) ? g->item(r, c)->text() : QString();
-        out << (trim ? s.trimmed() : s);
-    }
-    return out;
-}
-
 QStringList texts(const std::vector<DegreeRow>& rows)
 {
     QStringList out;
@@ -118,7 +108,7 @@ private slots:
         w->GridNotas->setRowCount(1);
         w->GridNotas->setItem(0, 0, new QTableWidgetItem("antes"));
         clickRegionLine(0);
-        QCOMPARE(gridColumn(w->GridNotas, 0), QStringList({"antes"}));
+        QCOMPARE(test::trimmed::column(w->GridNotas, 0), QStringList({"antes"}));
         QCOMPARE(w->ChosenUniversity, 0);
     }
 
@@ -198,11 +188,11 @@ private slots:
         QVERIFY(shown(w->GridNotas));
         QVERIFY(shown(w->BotIntUni));
         QVERIFY(shown(w->BotImprimir));
-        QCOMPARE(gridColumn(w->GridNotas, 0),
+        QCOMPARE(test::trimmed::column(w->GridNotas, 0),
                  QStringList({"<Medicina", "<Derecho", "", "-                Dobles grados",
                               "Medicina", "+ Derecho", "-----", "Historia", "+ Medicina",
                               "-----"}));
-        QCOMPARE(gridColumn(w->GridNotas, 1, false),
+        QCOMPARE(test::column(w->GridNotas, 1),
                  QStringList({" 10,5", "  7,0", " ", "     ", "  9,8", "     ", "     ", "  -  ",
                               "     ", "     "}));
         // Rows behind degrees: Medicina, Derecho; nothing for the double-degree block.
@@ -238,8 +228,8 @@ private slots:
         QFETCH(QStringList, marks);
         openRegion(region);
         clickRegionLine(line);
-        QCOMPARE(gridColumn(w->GridNotas, 0), names);
-        QCOMPARE(gridColumn(w->GridNotas, 1), marks);
+        QCOMPARE(test::trimmed::column(w->GridNotas, 0), names);
+        QCOMPARE(test::trimmed::column(w->GridNotas, 1), marks);
     }
 
     void aUniversityDegreeOpensTheDegree()
@@ -326,7 +316,7 @@ private slots:
         QCOMPARE(items(w->ListComunidad).last(), QString("Otros centros adscritos"));
         clickRegionLine(2);
         QCOMPARE(w->ChosenUniversity, 82);
-        QCOMPARE(gridColumn(w->GridNotas, 0),
+        QCOMPARE(test::trimmed::column(w->GridNotas, 0),
                  QStringList({"-Centros adscritos", "<Centro A", "<Centro B"}));
         QVERIFY(!shown(w->BotIntUni));
         // A row of these lists opens no degree.
@@ -342,11 +332,11 @@ private slots:
         UniversityNames[76] = "Adscritos";
         openRegion(12);  // La Rioja, then entry 76
         clickRegionLine(0);
-        const QStringList before = gridColumn(w->GridNotas, 0);
+        const QStringList before = test::trimmed::column(w->GridNotas, 0);
         clickRegionLine(1);
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("rjcarlos-ads"));
-        QCOMPARE(gridColumn(w->GridNotas, 0), before);
+        QCOMPARE(test::trimmed::column(w->GridNotas, 0), before);
     }
 
     // ---- Web site and printout ----
@@ -500,7 +490,7 @@ private slots:
         QTest::keyClick(w->EditBusTit, Qt::Key_Return);
         QVERIFY(shown(w->listgrados));
         QVERIFY(!shown(w->Listramas));
-        QCOMPARE(gridColumn(w->listgrados, 0), QStringList({"t571", "Derecho"}));
+        QCOMPARE(test::trimmed::column(w->listgrados, 0), QStringList({"t571", "Derecho"}));
         QCOMPARE(w->RowDegree, std::vector<std::int32_t>({0, 0, 3}));
         QCOMPARE(w->HeadingRow, std::vector<std::uint8_t>({1, 0}));
         w->listgradosMouseUp(1);
@@ -514,8 +504,8 @@ private slots:
         w->BitBusTitClick();
         w->EditBusTit->setText("zzz");
         w->BitBusTit->click();
-        QCOMPARE(gridColumn(w->listgrados, 0), QStringList({"No hay grados"}));
-        QCOMPARE(gridColumn(w->listgrados, 1), QStringList({""}));
+        QCOMPARE(test::trimmed::column(w->listgrados, 0), QStringList({"No hay grados"}));
+        QCOMPARE(test::trimmed::column(w->listgrados, 1), QStringList({""}));
         QCOMPARE(w->HeadingRow, std::vector<std::uint8_t>({1}));
         // The row stands for no degree.
         SelectedDegree = 5;

@@ -34,6 +34,15 @@ inline QStringList qlines(const std::vector<std::string>& v)
     return out;
 }
 
+// Column c of a grid, a row without a cell there as "".
+inline QStringList column(const QTableWidget* g, int c)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        out << (g->item(r, c) ? g->item(r, c)->text() : QString());
+    return out;
+}
+
 // Lines 1 to count of a print table, as they were put there.
 inline QStringList printLines(const PrintLineTable& table, int count)
 {
@@ -63,15 +72,7 @@ inline QStringList printLines(const PrintLineTable& table, int count)
     return all(test::printLines(table, count));
 }
 inline QStringList printLines() { return all(test::printLines()); }
-
-// Column c of a grid, a row without a cell there as "".
-inline QStringList column(const QTableWidget* g, int c)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r)
-        out << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
-    return out;
-}
+inline QStringList column(const QTableWidget* g, int c) { return all(test::column(g, c)); }
 
 }  // namespace trimmed
 
