@@ -8,18 +8,25 @@
 
 namespace tavrino::test {
 
-// Saves the client area of w as <TAVRINO_SHOTS>/<name>.png once its sliding panel has
-// stopped (at most steps ticks of TimerSlide).
-template <class Form>
-void saveShot(Form* w, const QString& name, int steps = 100)
+// Saves the client area of w as <TAVRINO_SHOTS>/<name>.png as it stands.
+inline void saveClientShot(QWidget* w, const QString& name)
 {
     const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
     if (dir.isEmpty())
         return;
-    for (int i = 0; i < steps && w->TimerSlide->isActive(); ++i)
-        w->TimerSlideTimer();
     QCoreApplication::processEvents();
     FrameClient(w)->grab().save(dir + "/" + name + ".png");
+}
+
+// The same once its sliding panel has stopped (at most steps ticks of TimerSlide).
+template <class Form>
+void saveShot(Form* w, const QString& name, int steps = 100)
+{
+    if (qEnvironmentVariable("TAVRINO_SHOTS").isEmpty())
+        return;
+    for (int i = 0; i < steps && w->TimerSlide->isActive(); ++i)
+        w->TimerSlideTimer();
+    saveClientShot(w, name);
 }
 
 }  // namespace tavrino::test

@@ -2,6 +2,7 @@
 // program, with the place tables the degrees window loads. With TAVRINO_SHOTS set to a folder,
 // each view is also saved there as a picture.
 #include "recordingdesktop.h"
+#include "shots.h"
 
 #include "degrees/grados.h"
 #include "shared/data/comunes.h"
@@ -30,11 +31,7 @@ class TestEstadisticaSample : public QObject {
     {
         while (w->Timer1->isActive())
             w->Timer1Timer();
-        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
-        if (dir.isEmpty())
-            return;
-        QCoreApplication::processEvents();
-        FrameClient(w.get())->grab().save(dir + "/" + name + ".png");
+        test::saveClientShot(w.get(), name);
     }
     // Right edge of the value box of every visible bar stays inside the chart.
     void barsInsideChart()

@@ -3,6 +3,8 @@
 // also saved there as a picture.
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
+#include "shots.h"
+#include "widgethelpers.h"
 
 #include "degrees/grados.h"
 #include "shared/data/comunes.h"
@@ -23,6 +25,7 @@
 #include <QtTest>
 
 using namespace tavrino;
+using test::pointOf;
 
 class TestIniProSample : public QObject {
     Q_OBJECT
@@ -34,23 +37,13 @@ class TestIniProSample : public QObject {
 
     void shot(const char* name)
     {
-        const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
-        if (dir.isEmpty())
+        if (qEnvironmentVariable("TAVRINO_SHOTS").isEmpty())
             return;
         for (int i = 0; i < 100 && w->TimerSlide->isActive(); ++i)
             w->TimerSlideTimer();
         for (int i = 0; i < 3; ++i)
             w->TimerEstrellasTimer();
-        QCoreApplication::processEvents();
-        FrameClient(w.get())->grab().save(dir + "/" + name + ".png");
-    }
-    static QPoint pointOf(const RegionMap* map, int value)
-    {
-        for (int x = 1; x <= map->width(); ++x)
-            for (int y = 1; y <= map->height(); ++y)
-                if (map->maskAt({x, y}) == value)
-                    return {x, y};
-        return {};
+        test::saveClientShot(w.get(), name);
     }
     void toGroups()
     {
