@@ -216,6 +216,23 @@ void paintHelicopter(QPainter &p)
     p.drawEllipse(QPointF(57.5, 2.4), 2.2, 1.6);
 }
 
+// A signpost board: box's left corners rounded by radius, its right side drawn to a point
+// at tipX halfway down.
+QPainterPath signBoard(const QRectF &box, qreal tipX, qreal radius)
+{
+    const qreal l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+    QPainterPath board;
+    board.moveTo(l + radius, t);
+    board.lineTo(r, t);
+    board.lineTo(tipX, (t + b) / 2);
+    board.lineTo(r, b);
+    board.lineTo(l + radius, b);
+    board.quadTo(l, b, l, b - radius);
+    board.lineTo(l, t + radius);
+    board.quadTo(l, t, l + radius, t);
+    return board;
+}
+
 }  // namespace
 
 QImage drawHelpCharacter()
@@ -271,29 +288,13 @@ QImage drawSign()
 {
     return painted(97, 42, kTileTop, [](QPainter &p) {
         // A signpost board pointing to the right.
-        QPainterPath board;
-        board.moveTo(8, 3);
-        board.lineTo(82, 3);
-        board.lineTo(95, 21);
-        board.lineTo(82, 39);
-        board.lineTo(8, 39);
-        board.quadTo(2, 39, 2, 33);
-        board.lineTo(2, 9);
-        board.quadTo(2, 3, 8, 3);
+        const QPainterPath board = signBoard(QRectF(2, 3, 80, 36), 95, 6);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 30));
         p.drawPath(board.translated(1, 1.5));
         p.setBrush(vertical(3, 39, QColor(250, 200, 110), QColor(232, 150, 60)));
         p.drawPath(board);
-        QPainterPath inner;
-        inner.moveTo(10, 6.5);
-        inner.lineTo(80.5, 6.5);
-        inner.lineTo(91, 21);
-        inner.lineTo(80.5, 35.5);
-        inner.lineTo(10, 35.5);
-        inner.quadTo(5.5, 35.5, 5.5, 31);
-        inner.lineTo(5.5, 11);
-        inner.quadTo(5.5, 6.5, 10, 6.5);
+        const QPainterPath inner = signBoard(QRectF(5.5, 6.5, 75, 29), 91, 4.5);
         p.setBrush(vertical(6, 36, QColor(255, 252, 238), QColor(250, 238, 206)));
         p.drawPath(inner);
         // Nail heads
