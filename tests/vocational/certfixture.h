@@ -10,12 +10,17 @@
 // Families (familias): codes 1..9, A..Q, "Familia <code>"; Medicina and Enfermería are of
 // family 21 (code L), Derecho of family 2.
 #include "../degrees/degreefixture.h"
+#include "recordingdesktop.h"
 #include "widgethelpers.h"
 
 #include "shared/data/uitexts.h"
+#include "shell/windowset.h"
 
 #include <QListWidget>
 #include <QStringList>
+#include <QWidget>
+
+#include <memory>
 
 namespace tavrino::test {
 
@@ -93,6 +98,31 @@ struct CertFixture : DegreeFixture {
             AssignUIText(n, t);
         for (int n = 562; n <= 568; ++n)
             AssignUIText(n, "Ayuda " + std::to_string(n));
+    }
+};
+
+// What the certificates and catalogue tests share: the data, the desktop, and the main and
+// assistant windows that leaving shows.
+struct CertWindowTest {
+    std::unique_ptr<CertFixture> data;
+    std::unique_ptr<RecordingDesktop> desk;
+    QWidget mainWindow, assistant;
+
+    // The start of each test: a new desktop, no assistant, only the two windows known.
+    void openDesktop()
+    {
+        desk = std::make_unique<RecordingDesktop>();
+        AssistantActive = 0;
+        ForgetWindows();
+        SetWindow(WindowId::form0, &mainWindow);
+        SetWindow(WindowId::Form5, &assistant);
+    }
+    // The end of each test, once its windows are deleted.
+    void closeDesktop()
+    {
+        ForgetWindows();
+        desk.reset();
+        ClearUITexts();
     }
 };
 

@@ -26,15 +26,12 @@ using test::items;
 using test::qlines;
 
 
-class TestCatU : public QObject {
+class TestCatU : public QObject, test::CertWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<test::CertFixture> data;
-    std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<TForm1> degrees;
     std::unique_ptr<TCertifica> certificates;
     std::unique_ptr<TFormCat> w;
-    QWidget mainWindow, assistant;
 
     // The windows in their order of creation: degrees, certificates, catalogue.
     void create()
@@ -72,13 +69,9 @@ class TestCatU : public QObject {
 private slots:
     void init()
     {
-        desk = std::make_unique<test::RecordingDesktop>();
-        AssistantActive = 0;
+        openDesktop();
         RequirementsToList = 0;
         PrintMode = 0;
-        ForgetWindows();
-        SetWindow(WindowId::form0, &mainWindow);
-        SetWindow(WindowId::Form5, &assistant);
         create();
     }
     void cleanup()
@@ -86,9 +79,7 @@ private slots:
         w.reset();
         certificates.reset();
         degrees.reset();
-        ForgetWindows();
-        desk.reset();
-        ClearUITexts();
+        closeDesktop();
     }
 
     void createsOverTheTablesOfTheOtherWindows()

@@ -31,13 +31,10 @@ QStringList selected(QListWidget* l)
 
 }  // namespace
 
-class TestCertifiU : public QObject {
+class TestCertifiU : public QObject, test::CertWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<test::CertFixture> data;
-    std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<TCertifica> w;
-    QWidget mainWindow, assistant;
 
     void create(const std::vector<std::string>& without = {})
     {
@@ -51,20 +48,14 @@ class TestCertifiU : public QObject {
 private slots:
     void init()
     {
-        desk = std::make_unique<test::RecordingDesktop>();
-        AssistantActive = 0;
+        openDesktop();
         HelpStep = 0;
-        ForgetWindows();
-        SetWindow(WindowId::form0, &mainWindow);
-        SetWindow(WindowId::Form5, &assistant);
         create();
     }
     void cleanup()
     {
         w.reset();
-        ForgetWindows();
-        desk.reset();
-        ClearUITexts();
+        closeDesktop();
     }
 
     // ---- Tables ----
