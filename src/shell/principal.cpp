@@ -12,6 +12,7 @@
 #include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/pictures.h"
+#include "shared/prepareshow.h"
 #include "shared/startup.h"
 #include "shared/tooltip.h"
 #include "shell/windowset.h"
@@ -36,12 +37,14 @@
 #include <QTimer>
 #include <QToolTip>
 #include <functional>
+#include <optional>
 
 namespace tavrino {
 
 Tform0* form0 = nullptr;
 
-// The stretched tile of the zoom and the open door over it, drawn above every control.
+// The stretched tile of the zoom and the open door over it, drawn above every control. The
+// layer covers only what it draws, so that a frame repaints no more of the window than that.
 class Tform0::ZoomLayer : public QWidget {
 public:
     explicit ZoomLayer(QWidget* parent) : QWidget(parent)
@@ -53,7 +56,7 @@ public:
     {
         tile_ = tile;
         door_ = door;
-        setGeometry(parentWidget()->rect());
+        setGeometry(tile_ | QRect(door_, DoorFrames().size()));
         show();
         raise();
         update();
@@ -63,12 +66,14 @@ public:
         tile_ = QRect();
         hide();
     }
+    // In the window's client coordinates.
     QRect tile() const { return isVisible() ? tile_ : QRect(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        p.translate(-pos());
         p.drawImage(tile_, MenuTileBitmap);
         DoorFrames().draw(p, door_.x(), door_.y(), 4);
     }
@@ -84,6 +89,24 @@ constexpr int kEsc = 27;
 constexpr int kUpperRowTop = 0;
 
 QString T(int n) { return QString::fromUtf8(UIText(n)); }
+
+// The window each menu choice opens.
+std::optional<WindowId> sectionWindow(int choice)
+{
+    switch (choice) {
+    case 1: return WindowId::Form1;
+    case 2: return WindowId::FormCat;
+    case 3: return WindowId::Form2;
+    case 4: return WindowId::Form8;
+    case 5: return WindowId::Form3;
+    case 6: return WindowId::FIniPro;
+    case 7: return WindowId::profe;
+    case 8: return WindowId::FormCon;
+    case 9: return WindowId::Form2;
+    case 11: return WindowId::Form5;
+    default: return std::nullopt;
+    }
+}
 
 QString lines(std::initializer_list<QString> parts)
 {
@@ -753,11 +776,15 @@ void Tform0::OpenMenuChoice(QLabel* label)
     AnimFrame = 0;
     chosen_ = label;
     transition_ = true;
+    (void)DoorFrames();  // read now rather than in the door's first frame
     TimerPuerta->start();
 }
 
 void Tform0::TimerPuertaTimer()
 {
+    // While the door opens, the section's window is readied for its first paint.
+    if (AnimFrame == 0)
+        if (const auto section = sectionWindow(MenuChoice)) PrepareFirstShow(WindowOf(*section));
     LabelBocadillo1->hide();
     labelBocadillo2->hide();
     const int y = DoorY - DoorStep * DoorTick;
@@ -803,63 +830,48 @@ void Tform0::endTransition()
 
 void Tform0::openSection()
 {
-    auto target = SectionOrNotAvailable;
-    QWidget* w = nullptr;
+    const auto section = sectionWindow(MenuChoice);
+    QWidget* w = section ? SectionOrNotAvailable(*section) : nullptr;
+    if (!w) return;
     switch (MenuChoice) {
     case 1:
-        if ((w = target(WindowId::Form1))) CallHandler(w, "botinformacionClick");
-        break;
-    case 2:
-        w = target(WindowId::FormCat);
+        CallHandler(w, "botinformacionClick");
         break;
     case 3:
-        if ((w = target(WindowId::Form2))) {
-            SetComponentVisible(w, "BotLOMCE", true);
-            SetComponentVisible(w, "botCuestio", false);
-        }
+        SetComponentVisible(w, "BotLOMCE", true);
+        SetComponentVisible(w, "botCuestio", false);
         break;
     case 4:
-        if ((w = target(WindowId::Form8))) {
-            SetComponentVisible(w, "LabelFP1", true);
-            SetComponentVisible(w, "PanelFP", true);
-        }
+        SetComponentVisible(w, "LabelFP1", true);
+        SetComponentVisible(w, "PanelFP", true);
         break;
     case 5:
-        if ((w = target(WindowId::Form3))) {
-            MedioFromAssistant = 0;
-            StopComponentTimer(w, "heli");
-        }
+        MedioFromAssistant = 0;
+        StopComponentTimer(w, "heli");
         break;
     case 6:
-        if ((w = target(WindowId::FIniPro))) {
-            BrowseByTitle = 1;
-            BrowseByPlace = 0;
-            HelpStep = 0;
-            SetComponentVisible(w, "ListSelFp", true);
-            SetComponentVisible(w, "BotLug", true);
-            SetComponentVisible(w, "BotRetrocederFP", true);
-        }
+        BrowseByTitle = 1;
+        BrowseByPlace = 0;
+        HelpStep = 0;
+        SetComponentVisible(w, "ListSelFp", true);
+        SetComponentVisible(w, "BotLug", true);
+        SetComponentVisible(w, "BotRetrocederFP", true);
         break;
     case 7:
-        if ((w = target(WindowId::profe))) CallHandler(w, "BotCuestioClick");
-        break;
-    case 8:
-        w = target(WindowId::FormCon);
+        CallHandler(w, "BotCuestioClick");
         break;
     case 9:
-        if ((w = target(WindowId::Form2))) {
-            SetComponentVisible(w, "BotLOMCE", false);
-            SetComponentVisible(w, "botCuestio", true);
-            AlignComponentToClient(w, "degradeIti");
-        }
+        SetComponentVisible(w, "BotLOMCE", false);
+        SetComponentVisible(w, "botCuestio", true);
+        AlignComponentToClient(w, "degradeIti");
         break;
     case 11:
-        if ((w = target(WindowId::Form5))) AssistantActive = 1;
+        AssistantActive = 1;
         break;
     default:
         break;
     }
-    if (w) ShowInstead(this, w);
+    ShowInstead(this, w);
 }
 
 // ---- Pointer ------------------------------------------------------------------------------------

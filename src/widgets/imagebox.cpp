@@ -13,13 +13,24 @@ ImageBox::ImageBox(QWidget* parent) : QWidget(parent)
 void ImageBox::setPicture(const QPixmap& p)
 {
     picture_ = p;
+    updateOpaque();
     update();
 }
 
 void ImageBox::setStretch(bool on)
 {
     stretch_ = on;
+    updateOpaque();
     update();
+}
+
+void ImageBox::updateOpaque()
+{
+    const QSize covered = stretch_ ? size() : picture_.deviceIndependentSize().toSize();
+    const bool opaque = !picture_.isNull() && !picture_.hasAlphaChannel() &&
+                        covered.width() >= width() && covered.height() >= height();
+    if (opaque != testAttribute(Qt::WA_OpaquePaintEvent))
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void ImageBox::paintEvent(QPaintEvent*)
@@ -33,6 +44,12 @@ void ImageBox::paintEvent(QPaintEvent*)
     } else {
         p.drawPixmap(0, 0, picture_);
     }
+}
+
+void ImageBox::resizeEvent(QResizeEvent* e)
+{
+    updateOpaque();
+    QWidget::resizeEvent(e);
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* e)

@@ -29,11 +29,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    // A picture without transparency that covers the whole box paints every pixel: what lies
+    // beneath is not painted first.
+    void updateOpaque();
+
     QPixmap picture_;
     bool stretch_ = false;
     bool leftDown_ = false;

@@ -6,6 +6,7 @@
 #include "shared/data/comunes.h"
 #include "shared/imagelists.h"
 #include "shared/pictures.h"
+#include "shared/prepareshow.h"
 #include "shell/principal.h"
 #include "shell/windowset.h"
 #include "widgets/gradientbutton.h"
@@ -254,6 +255,54 @@ private slots:
         QCOMPARE(AssistantActive, 0);
     }
 
+    void transitionFramesOnScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper row, first column") << "LabelCarreras";
+        QTest::newRow("lower row") << "LabelCuesE";
+    }
+    // Each frame of the door and of the zoom repaints all that it changes: the screen shows
+    // the window as it draws itself whole.
+    void transitionFramesOnScreen()
+    {
+        QFETCH(QString, name);
+        // A tile with a pattern, so that the zoom differs from the background it grows over.
+        MenuTileBitmap = QImage(225, 340, QImage::Format_RGB32);
+        for (int y = 0; y < 340; ++y)
+            for (int x = 0; x < 225; ++x) MenuTileBitmap.setPixel(x, y, qRgb(x, (x * y) % 256, y % 256));
+        form = std::make_unique<Tform0>();
+        SetWindow(WindowId::form0, form.get());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto screen = [this] {
+            return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        auto whole = [this] { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        FakeSection section("section", {"BotLOMCE", "botCuestio", "degradeIti"});
+        SetWindow(WindowId::Form1, &section);
+        SetWindow(WindowId::Form2, &section);
+        // The test gives the ticks; the timers do not tick meanwhile.
+        form->TimerPuerta->setInterval(60000);
+        form->TimerZoom->setInterval(60000);
+
+        QTest::mouseClick(label(name), Qt::LeftButton);
+        int frames = 0;
+        while (form->TimerPuerta->isActive()) {
+            form->TimerPuertaTimer();
+            QTRY_COMPARE(screen(), whole());
+            ++frames;
+        }
+        while (form->TimerZoom->isActive()) {
+            form->TimerZoomTimer();
+            if (!form->TransitionRunning()) break;  // the last tick opens the section
+            QVERIFY(!form->ZoomRect().isEmpty());
+            QTRY_COMPARE(screen(), whole());
+            ++frames;
+        }
+        QCOMPARE(frames, 5 + 10);
+        QVERIFY(section.isVisible());
+    }
+
     void sectionOpens_data()
     {
         QTest::addColumn<QString>("name");
@@ -293,6 +342,9 @@ private slots:
         SetWindow(WindowId(window), &section);
 
         QTest::mouseClick(label(name), Qt::LeftButton);
+        form->TimerPuertaTimer();
+        // the section's window is readied while the door opens
+        QVERIFY(PreparingFirstShow(&section));
         QCOMPARE(finishTransition(*form), 10);
 
         QVERIFY(desk->messages.isEmpty());

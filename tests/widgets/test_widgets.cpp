@@ -1,14 +1,79 @@
 #include "shared/colours.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel.h"
 #include "widgets/richmemo.h"
 #include "widgets/shadowlabel.h"
 
+#include <QScreen>
 #include <QtTest>
 
 using namespace tavrino;
 
+namespace {
+
+// A picture of w x h: opaque colours, or a transparent left half.
+QPixmap picture(int w, int h, bool transparentLeft)
+{
+    QImage i(w, h, transparentLeft ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            i.setPixel(x, y, transparentLeft && x < w / 2 ? qRgba(0, 0, 0, 0) : qRgb(200, 10 + y, 40 + x));
+    return QPixmap::fromImage(i);
+}
+
+QImage onScreen(QWidget& w)
+{
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
 class TestWidgets : public QObject {
     Q_OBJECT
 private slots:
+    void imageBoxOverAPanel_data()
+    {
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("transparentLeft");
+        // Where the panel shows: at the box's top-left and bottom-right corners.
+        QTest::addColumn<bool>("panelTopLeft");
+        QTest::addColumn<bool>("panelBottomRight");
+        QTest::newRow("covering picture") << QSize(80, 60) << false << false << false << false;
+        QTest::newRow("larger picture") << QSize(120, 90) << false << false << false << false;
+        QTest::newRow("stretched picture") << QSize(8, 6) << true << false << false << false;
+        QTest::newRow("smaller picture") << QSize(40, 30) << false << false << false << true;
+        QTest::newRow("transparent half") << QSize(80, 60) << false << true << true << false;
+        QTest::newRow("stretched transparent half") << QSize(8, 6) << true << true << true << false;
+    }
+    // What a picture leaves uncovered or transparent shows the panel beneath, also when the box
+    // showed a covering picture before; a covering picture shows alone.
+    void imageBoxOverAPanel()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(bool, stretch);
+        QFETCH(bool, transparentLeft);
+        QFETCH(bool, panelTopLeft);
+        QFETCH(bool, panelBottomRight);
+        QWidget window;
+        window.resize(200, 150);
+        auto* panel = new Panel(&window);
+        panel->setGeometry(window.rect());
+        panel->setColour(QColor(0, 128, 128));
+        auto* box = new ImageBox(panel);
+        box->setGeometry(20, 30, 80, 60);
+        box->setPicture(picture(80, 60, false));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        box->setStretch(stretch);
+        box->setPicture(picture(pictureSize.width(), pictureSize.height(), transparentLeft));
+        const QImage expected = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(onScreen(window), expected);
+        QCOMPARE(expected.pixelColor(20, 30) == QColor(0, 128, 128), panelTopLeft);
+        QCOMPARE(expected.pixelColor(99, 89) == QColor(0, 128, 128), panelBottomRight);
+    }
+
     void coloursAreBlueGreenRed_data()
     {
         QTest::addColumn<uint>("value");
