@@ -240,9 +240,7 @@ void applyFont(QWidget* w, const KindStyle& s)
         f.setUnderline(false);
         f.setStrikeOut(false);
     }
-    // Setting an equal font still resolves it and tells every child: skip it.
-    if (!(f == w->font()) || f.resolveMask() != w->font().resolveMask())
-        w->setFont(f);
+    w->setFont(f);
 }
 
 void setRole(QWidget* w, QPalette::ColorRole role, Paint p)
