@@ -554,9 +554,8 @@ void TFormCon::grabarClick()
     QStringList lines;
     for (int i = 1; i <= std::clamp(PrintLineCount, 0, kPrintLineCapacity); ++i)
         lines << q(PrintBuffer[std::size_t(i)].str());
-    if (SaveReportLines(this, grabar->text(), q(LastCounselName), QStringLiteral("TXT"), lines,
-                        LineEnds::Lf) != SaveOutcome::Cancelled)
-        ListResul->hide();
+    // Saved or not, the view stays as it was: the ranking or the studies shown.
+    SaveReportLines(this, grabar->text(), q(LastCounselName), QStringLiteral("TXT"), lines, LineEnds::Lf);
     ShowCounselHelp(19);
 }
 

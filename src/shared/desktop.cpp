@@ -43,13 +43,20 @@ public:
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                         const QString& filter) override
+    SaveChoice saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                            const QString& filter) override
     {
+        const QFileInfo start(SaveDialogStart(proposed));
+        QFileDialog dialog(parent, SaveDialogCaption(caption), start.path(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
         // The caller asks before replacing a file, once, for the name it finally uses.
-        return QFileDialog::getSaveFileName(parent, SaveDialogCaption(caption),
-                                            SaveDialogStart(proposed), filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.selectFile(start.fileName());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString folder = dialog.directory().absolutePath();
+        return {folder, QDir(folder).relativeFilePath(dialog.selectedFiles().constFirst())};
     }
     void beep() override { QApplication::beep(); }
 };

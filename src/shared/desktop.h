@@ -12,6 +12,13 @@ class QWidget;
 
 namespace tavrino {
 
+// What the user chose in a save dialog: the folder it showed and the name as typed there,
+// relative to that folder ("../x" and ".x" come back as typed).
+struct SaveChoice {
+    QString folder;
+    QString name;
+};
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -28,10 +35,10 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     // Shows the print dialog for printer; false when the user cancelled.
     virtual bool printDialog(QPrinter& printer, QWidget* parent) = 0;
-    // Asks where to save; an empty result means cancelled. It does not ask before replacing a
-    // file: the caller does (shared/savefile.h).
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                                 const QString& filter) = 0;
+    // Asks where to save; an empty name means cancelled. It does not ask before replacing a
+    // file, nor cleans the name: the caller does (shared/savefile.h).
+    virtual SaveChoice saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                    const QString& filter) = 0;
     virtual void beep() = 0;
 };
 

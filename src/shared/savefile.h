@@ -1,8 +1,9 @@
 #pragma once
 // Saving a report as a text file, the one way every window does it: the save dialog opens in
-// the user's documents folder with a caption and a name made of the student's name; a name
-// typed without an extension gets one; an existing file is replaced only after a question,
-// whatever the user typed; a file that cannot be written is reported.
+// the user's documents folder with a caption and a name made of the student's name; the name
+// finally used, proposed or typed, is cleaned and lands in the folder the dialog showed, with
+// an extension; an existing file is replaced only after a question; the file is written whole
+// or not at all, and a file that cannot be written is reported with the system's reason.
 #include <QString>
 #include <QStringList>
 
@@ -10,24 +11,30 @@ class QWidget;
 
 namespace tavrino {
 
-// The file-name part made of a student's name: characters that no file name may hold become
-// "_", control characters are dropped, and so are leading dots (no hidden files) and blanks
-// or dots at either end. A name with nothing left gives "resultados".
+// A file name made of a student's name or of what the user typed: characters that no file
+// name may hold (path separators among them) become "_", control characters are dropped, and
+// so are leading dots (no hidden files) and blanks or dots at either end. A name with nothing
+// left gives the interface text for results.
 QString CleanFileName(const QString& name);
 
-// The question asked before an existing file is replaced.
+// The question asked before the file at path is replaced.
 QString OverwriteQuestion(const QString& path);
+// The message for a file that could not be saved, with the system's reason.
+QString SaveFailedMessage(const QString& path, const QString& reason);
 
 // The chosen path, or an empty string when the dialog or the overwrite question was
-// cancelled. proposedName is cleaned with CleanFileName; extension has no dot ("TXT").
+// cancelled. The name is cleaned with CleanFileName and gets ".extension" when it has none;
+// extension has no dot ("TXT").
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
                         const QString& extension);
 
 enum class LineEnds { Platform, Lf };
 enum class SaveOutcome { Cancelled, Saved, Failed };
 
-// Asks where (AskSaveFileName) and writes lines there as UTF-8, each ended by ends. A file that
-// cannot be written is reported through the desktop and gives Failed.
+// Asks where (AskSaveFileName) and writes lines there as UTF-8, each ended by ends, through a
+// temporary file that replaces the old one only when everything was written. A file that
+// cannot be written is reported through the desktop and gives Failed; the old file is then
+// untouched and nothing else is left in the folder.
 SaveOutcome SaveReportLines(QWidget* parent, const QString& caption, const QString& proposedName,
                             const QString& extension, const QStringList& lines, LineEnds ends);
 

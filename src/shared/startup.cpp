@@ -9,6 +9,7 @@
 #include "shared/qtlanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -92,8 +93,8 @@ bool SaveLanguageSetting(int languageIndex)
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
-    ShowDataMessage("No se puede guardar el idioma elegido (" + settings.fileName().toStdString() +
-                    ")");
+    ShowDataMessage(std::string(UIText(702)) + "\n" +
+                    QDir::toNativeSeparators(settings.fileName()).toStdString());
     return false;
 }
 

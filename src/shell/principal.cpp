@@ -523,7 +523,7 @@ void Tform0::ButtonGrabarClick()
         if (choices[i]->isChecked()) chosen = i;
     // The language in use stays until the next start; only the stored setting changes.
     if (SaveLanguageSetting(chosen) && chosen != LanguageIndex)
-        desktop().showMessage(QStringLiteral("Recuerda que hay que reiniciar el Tavrino"));
+        desktop().showMessage(UIText(701));
     PanelConfig->hide();
 }
 

@@ -4,6 +4,7 @@
 // Qualities 1..6 (two scales of three), interests 1..4. Profiles: itinerary 2 holds
 // quality 3 and interest 1, itinerary 5 qualities 4 and 6 and interest 2, itinerary 9
 // interests 1 and 2 of three; the others hold items no one checks (20..24).
+#include "filesizelimit.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
@@ -78,6 +79,23 @@ QString readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("(missing)");
 }
 
+// Everything in folder, hidden files included, sorted.
+QStringList entries(const QString& folder)
+{
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// A double click on the middle of a ranking row: a click, then the second press.
+void doubleClickRow(QTableWidget* t, int row)
+{
+    const QPoint at = t->visualRect(t->model()->index(row, 0)).center();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+}
+
 }  // namespace
 
 class TestFormConsejo : public QObject {
@@ -102,7 +120,7 @@ class TestFormConsejo : public QObject {
                       302, 303, 326, 327, 328, 329, 330, 338, 339, 340, 355, 356, 357, 358, 359, 360,
                       361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 378, 379, 380, 381, 382,
                       383, 384, 386, 387, 388, 389, 410, 411, 412, 413, 415, 416, 417, 511, 596, 597,
-                      598, 49, 140, 141})
+                      598, 49, 140, 141, 699, 700, 703})
             AssignUIText(n, "T" + std::to_string(n));
         ItineraryCount = 12;
         for (int r = 1; r <= 12; ++r) {
@@ -551,7 +569,7 @@ private slots:
         toMean();
         QTemporaryDir tmp;
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana/Gil", kModalYes));
-        desk->saveAnswers.enqueue(tmp.filePath("informe"));  // no extension: TXT is added
+        desk->saveAs(tmp.filePath("informe"));  // no extension: TXT is added
         QTest::mouseClick(w->grabar, Qt::LeftButton);
 
         QCOMPARE(desk->saveProposals.size(), 1);
@@ -567,7 +585,7 @@ private slots:
         QCOMPARE(lines[49], QString(44, ' ') + "T598");
         QCOMPARE(lines[50], QString("T340"));  // the studies follow at once
         QCOMPARE(lines[52], QString("Itin 2"));
-        QVERIFY(!shown(w->ListResul));
+        QVERIFY(shown(w->ListResul));
         QCOMPARE(bubble()[0], QString("T22"));
         QVERIFY(desk->messages.isEmpty());
     }
@@ -590,11 +608,10 @@ private slots:
             f.write("old\n");
         }
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
-        desk->saveAnswers.enqueue(tmp.filePath("Ana"));  // the extension is added: asked here
+        desk->saveAs(tmp.filePath("Ana"));  // the extension is added: asked here
         desk->askAnswers.enqueue(QMessageBox::StandardButton(answer));
         QTest::mouseClick(w->grabar, Qt::LeftButton);
-        QCOMPARE(desk->messages.size(), 1);
-        QVERIFY(desk->messages[0].contains("Ana.TXT"));
+        QCOMPARE(desk->messages, QStringList{"T699\n" + path});
         if (answer == QMessageBox::Yes)
             QVERIFY(readAll(path).startsWith("T596 T597\n"));
         else
@@ -616,10 +633,102 @@ private slots:
         toMean();
         QTemporaryDir tmp;
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
-        desk->saveAnswers.enqueue(tmp.filePath("no/such/dir/Ana.TXT"));
+        desk->saveAs(tmp.filePath("no/such/dir/Ana.TXT"));
         QTest::mouseClick(w->grabar, Qt::LeftButton);
         QCOMPARE(desk->messages.size(), 1);
-        QVERIFY(desk->messages[0].contains("Ana.TXT"));
+        QVERIFY(desk->messages[0].startsWith("T700\n" + tmp.filePath("no/such/dir/Ana.TXT") + "\n"));
+    }
+
+    // A name typed in the save dialog lands, cleaned, visible and with its extension, in the
+    // folder the dialog showed.
+    void typedNameLandsInTheFolderShown_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("hidden") << ".oculto" << "oculto.TXT";
+        QTest::newRow("one folder up") << "../x" << "_x.TXT";
+    }
+    void typedNameLandsInTheFolderShown()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        toMean();
+        QTemporaryDir tmp;
+        const QString shownFolder = tmp.filePath("shown");
+        QVERIFY(QDir().mkpath(shownFolder));
+        desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
+        desk->saveTyped(shownFolder, typed);
+        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QVERIFY(desk->messages.isEmpty());
+        QCOMPARE(entries(shownFolder), QStringList{file});
+        QCOMPARE(entries(tmp.path()), QStringList{"shown"});
+        QVERIFY(readAll(QDir(shownFolder).filePath(file)).startsWith("T596 T597\n"));
+    }
+
+    // Saved or not (a full disk), the mean view shows what it showed before: the ranking under
+    // its heading, or the studies of a row; a failed write leaves the old file whole.
+    void theViewStaysAfterSaving_data()
+    {
+        QTest::addColumn<bool>("studies");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("ranking, saved") << false << false;
+        QTest::newRow("ranking, full disk") << false << true;
+        QTest::newRow("studies, saved") << true << false;
+        QTest::newRow("studies, full disk") << true << true;
+    }
+    void theViewStaysAfterSaving()
+    {
+        QFETCH(bool, studies);
+        QFETCH(bool, full);
+        toMean();
+        if (studies)
+            doubleClickRow(w->ListResul, 1);  // itinerary 9
+        QCOMPARE(shown(w->ListCarreras), studies);
+        const QStringList ranking = column(w->ListResul, 0);
+        const int studyLines = w->ListCarreras->count();
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("Ana.TXT");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old report\n");
+        }
+        desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
+        desk->saveAs(path);
+        desk->askAnswers.enqueue(QMessageBox::Yes);
+        {
+            std::unique_ptr<test::FileSizeLimit> disk;
+            if (full) {
+                disk = std::make_unique<test::FileSizeLimit>(200);
+                QVERIFY(disk->active());
+            }
+            QTest::mouseClick(w->grabar, Qt::LeftButton);
+        }
+        QCOMPARE(entries(tmp.path()), QStringList{"Ana.TXT"});
+        if (full) {
+            QCOMPARE(readAll(path), QString("old report\n"));
+            QCOMPARE(desk->messages.size(), 2);
+            const QStringList message = desk->messages[1].split('\n');
+            QCOMPARE(message.size(), 3);
+            QCOMPARE(message[0], QString("T700"));
+            QCOMPARE(message[1], path);
+            QVERIFY2(!message[2].isEmpty() && !message[2].contains("nknown"), qPrintable(message[2]));
+        } else {
+            QVERIFY(readAll(path).startsWith("T596 T597\n"));
+            QCOMPARE(desk->messages.size(), 1);
+        }
+        QVERIFY(shown(w->PanelResCon));
+        QCOMPARE(w->PanelResCon->caption(), QString("T288"));
+        QCOMPARE(shown(w->ListCarreras), studies);
+        QCOMPARE(shown(w->ListResul), !studies);
+        QCOMPARE(column(w->ListResul, 0), ranking);
+        QCOMPARE(w->ListCarreras->count(), studyLines);
+        QVERIFY(shown(w->grabar) && shown(w->ImpResul) && shown(w->acabarCua));
+        QCOMPARE(bubble()[0], QString("T22"));
+        if (studies) {  // and the studies give way to the ranking as before
+            clickText(w->ListCarreras, 0);
+            QVERIFY(shown(w->ListResul) && !shown(w->ListCarreras));
+        }
     }
 
     // ---- Leaving ----

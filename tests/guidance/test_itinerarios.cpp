@@ -585,7 +585,7 @@ private slots:
             old.write("old contents that are longer than nothing\n");
         }
         desk->dialogAnswers.enqueue(typeAndAnswer("Luc: a/b", kModalYes));
-        desk->saveAnswers.enqueue(path);
+        desk->saveAs(path);
         desk->askAnswers.enqueue(QMessageBox::Yes);  // replace the old file
         QTest::mouseClick(w->grabar, Qt::LeftButton);
         QCOMPARE(desk->saveProposals.size(), 1);
@@ -627,7 +627,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("first save\n");
         }
-        desk->saveAnswers.enqueue(tmp.filePath(typed));
+        desk->saveAs(tmp.filePath(typed));
         desk->askAnswers.enqueue(QMessageBox::No);
         QTest::mouseClick(w->grabar, Qt::LeftButton);
         QCOMPARE(desk->messages, QStringList{OverwriteQuestion(path)});
@@ -652,7 +652,7 @@ private slots:
         w->BotCuestio1Click();
         w->BotResCuesClick();
         StudentName = "Ana";
-        desk->saveAnswers.enqueue(QDir::temp().filePath("no-such-folder-xyz/a.TXT"));
+        desk->saveAs(QDir::temp().filePath("no-such-folder-xyz/a.TXT"));
         w->grabarClick();
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("a.TXT"));

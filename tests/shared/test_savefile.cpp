@@ -1,11 +1,16 @@
-// Saving a report: the file name made of the student's name, where the dialog opens, the
-// question before an existing file is replaced whatever the user typed, and the lines written.
+// Saving a report: the file name made of the student's name or typed, where the dialog opens,
+// the question before an existing file is replaced whatever the user typed, the lines written
+// whole or not at all, and the messages in the language in use.
+#include "filesizelimit.h"
+#include "languages.h"
 #include "recordingdesktop.h"
 
+#include "shared/data/uitexts.h"
 #include "shared/savefile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,13 +32,48 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// Everything in folder, hidden files included, sorted.
+QStringList entries(const QString& folder)
+{
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// Line n of the interface texts of the language in use, as the data folder holds it.
+QString textLine(int n)
+{
+    QFile f(QString::fromStdString(DataDir + LanguageFolder + "textos"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<no textos>");
+    return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")).value(n - 1);
+}
+
 }  // namespace
 
 class TestSaveFile : public QObject {
     Q_OBJECT
+    QTemporaryDir settings_;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
+    void init()
+    {
+        for (int n : {699, 700, 703})
+            AssignUIText(n, "T" + std::to_string(n));
+    }
+    void cleanup() { ClearUITexts(); }
 
     void cleanFileName_data()
     {
@@ -47,8 +87,8 @@ private slots:
         QTest::newRow("trailing dot and blank") << "Ana. " << "Ana";
         QTest::newRow("control characters dropped") << "An\x01" "a\tG\x7Fil\n" << "AnaGil";
         QTest::newRow("a path upwards") << "../../etc/x" << "_.._etc_x";
-        QTest::newRow("dots only") << ".." << "resultados";
-        QTest::newRow("empty") << "" << "resultados";
+        QTest::newRow("dots only: the text for results") << ".." << "T703";
+        QTest::newRow("empty") << "" << "T703";
     }
     void cleanFileName()
     {
@@ -95,13 +135,13 @@ private slots:
         if (exists)
             writeFile(path, "old\n");
         test::RecordingDesktop desk;
-        desk.saveAnswers.enqueue(tmp.filePath(typed));
+        desk.saveAs(tmp.filePath(typed));
         desk.askAnswers.enqueue(QMessageBox::StandardButton(answer));
         const SaveOutcome outcome =
             SaveReportLines(nullptr, "Guardar", "Ana", "TXT", {"Ana", "", "uno ñ"}, LineEnds::Lf);
         QCOMPARE(desk.messages.size(), asked ? 1 : 0);
         if (asked)
-            QCOMPARE(desk.messages[0], OverwriteQuestion(path));
+            QCOMPARE(desk.messages[0], "T699\n" + path);
         QCOMPARE(outcome, written ? SaveOutcome::Saved : SaveOutcome::Cancelled);
         QCOMPARE(readAll(path), written ? QByteArray("Ana\n\nuno \xC3\xB1\n") : QByteArray("old\n"));
     }
@@ -118,11 +158,110 @@ private slots:
     {
         QTemporaryDir tmp;
         test::RecordingDesktop desk;
-        desk.saveAnswers.enqueue(tmp.filePath("no/such/dir/Ana.TXT"));
+        desk.saveAs(tmp.filePath("no/such/dir/Ana.TXT"));
         QCOMPARE(SaveReportLines(nullptr, "Guardar", "Ana", "TXT", {"x"}, LineEnds::Lf),
                  SaveOutcome::Failed);
         QCOMPARE(desk.messages.size(), 1);
-        QVERIFY(desk.messages[0].contains("Ana.TXT"));
+        const QStringList message = desk.messages[0].split('\n');
+        QCOMPARE(message.size(), 3);
+        QCOMPARE(message[0], QString("T700"));
+        QCOMPARE(message[1], tmp.filePath("no/such/dir/Ana.TXT"));
+        QVERIFY(!message[2].isEmpty());
+    }
+
+    // A typed name is cleaned like the proposed one: it lands visible, with its extension, in
+    // the folder the dialog showed, and nowhere else.
+    void typedNameIsCleaned_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("hidden") << ".oculto" << "oculto.TXT";
+        QTest::newRow("one folder up") << "../x" << "_x.TXT";
+        QTest::newRow("two folders up, with extension") << "../../x.txt" << "_.._x.txt";
+        QTest::newRow("absolute") << "/tmp/x" << "_tmp_x.TXT";
+        QTest::newRow("into a folder") << "sub/x" << "sub_x.TXT";
+        QTest::newRow("control characters") << "A\tn\x01" "a\n" << "Ana.TXT";
+        QTest::newRow("dot and blank inside: no extension") << "Ana M. Gil" << "Ana M. Gil.TXT";
+        QTest::newRow("trailing dot") << "Ana." << "Ana.TXT";
+        QTest::newRow("own extension kept") << "Ana.txt" << "Ana.txt";
+        QTest::newRow("nothing left") << " .. " << "T703.TXT";
+    }
+    void typedNameIsCleaned()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QTemporaryDir tmp;
+        const QString shown = tmp.filePath("shown");
+        QVERIFY(QDir().mkpath(shown + "/sub"));
+        test::RecordingDesktop desk;
+        desk.saveTyped(shown, typed);
+        QCOMPARE(SaveReportLines(nullptr, "Guardar", "Ana", "TXT", {"x"}, LineEnds::Lf), SaveOutcome::Saved);
+        QVERIFY(desk.messages.isEmpty());
+        QCOMPARE(entries(shown), sorted({file, "sub"}));
+        QCOMPARE(entries(shown + "/sub"), QStringList());
+        QCOMPARE(entries(tmp.path()), QStringList{"shown"});
+        QCOMPARE(readAll(QDir(shown).filePath(file)), QByteArray("x\n"));
+    }
+
+    // A write that fails half way (a full disk) leaves the old file as it was and no other.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("ends");
+        QTest::newRow("replacing") << true << int(LineEnds::Lf);
+        QTest::newRow("replacing, platform line ends") << true << int(LineEnds::Platform);
+        QTest::newRow("new name") << false << int(LineEnds::Lf);
+    }
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(bool, exists);
+        QFETCH(int, ends);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("Ana.TXT");
+        if (exists)
+            writeFile(path, "old\n");
+        test::RecordingDesktop desk;
+        desk.saveAs(path);
+        const QStringList lines(40, QString(60, 'x'));
+        SaveOutcome outcome;
+        {
+            test::FileSizeLimit disk(100);
+            QVERIFY(disk.active());
+            outcome = SaveReportLines(nullptr, "Guardar", "Ana", "TXT", lines, LineEnds(ends));
+        }
+        QCOMPARE(outcome, SaveOutcome::Failed);
+        QCOMPARE(entries(tmp.path()), exists ? QStringList{"Ana.TXT"} : QStringList());
+        if (exists)
+            QCOMPARE(readAll(path), QByteArray("old\n"));
+        const QStringList message = desk.messages.constLast().split('\n');
+        QCOMPARE(message.size(), 3);
+        QCOMPARE(message[0], QString("T700"));
+        QCOMPARE(message[1], path);
+        QVERIFY2(!message[2].isEmpty() && !message[2].contains("nknown"), qPrintable(message[2]));
+    }
+
+    // The question and the failure speak the language in use, from its interface texts.
+    void messagesSpeakTheLanguageInUse_data() { test::addLanguageRows(); }
+    void messagesSpeakTheLanguageInUse()
+    {
+        QFETCH(int, language);
+        QVERIFY(test::StartInLanguage(language));
+        const QString question = textLine(699);
+        const QString failed = textLine(700);
+        QVERIFY(question.endsWith('?') && failed.endsWith(':'));
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("Ana.TXT");
+        writeFile(path, "old\n");
+        test::RecordingDesktop desk;
+        desk.saveAs(path);
+        desk.askAnswers.enqueue(QMessageBox::No);
+        QCOMPARE(SaveReportLines(nullptr, "Guardar", "Ana", "TXT", {"x"}, LineEnds::Lf), SaveOutcome::Cancelled);
+        desk.saveAs(tmp.filePath("no/such/dir/Ana.TXT"));
+        QCOMPARE(SaveReportLines(nullptr, "Guardar", "Ana", "TXT", {"x"}, LineEnds::Lf), SaveOutcome::Failed);
+        QCOMPARE(desk.messages.size(), 2);
+        QCOMPARE(desk.messages[0], question + '\n' + path);
+        QCOMPARE(desk.messages[1].section('\n', 0, 0), failed);
+        FreeSharedData();
     }
 };
 

@@ -29,7 +29,9 @@ private slots:
         QTest::newRow("574") << 574 << 0;
         QTest::newRow("672") << 672 << 0;
         QTest::newRow("676") << 676 << 0;
-        QTest::newRow("699") << 699 << 0;
+        QTest::newRow("replace question") << 699 << 50;
+        QTest::newRow("default file name") << 703 << 15;
+        QTest::newRow("704") << 704 << 0;
         QTest::newRow("710") << 710 << 0;
         QTest::newRow("past the end") << 750 << 0;
         QTest::newRow("negative") << -3 << 0;
@@ -50,8 +52,8 @@ private slots:
                 ++slotCount;
                 bytes += UITextCapacity(n);
             }
-        QCOMPARE(slotCount, 729);
-        QCOMPARE(bytes, 23467);
+        QCOMPARE(slotCount, 734);
+        QCOMPARE(bytes, 23657);
     }
 
     void cutToCapacity_data()

@@ -32,7 +32,8 @@ using namespace tavrino::test;
 
 namespace {
 
-const char* const kRestart = "Recuerda que hay que reiniciar el Tavrino";
+// The restart message, from the interface texts of the language in use.
+const char* const kRestart = "T701";
 
 // Eight on the first line, then nine lines: file lines 2-7 are two upper rows, 8-10 one lower.
 const std::string kCourses =
@@ -226,7 +227,7 @@ private slots:
         QTest::mouseClick(form->ButtonGrabar, Qt::LeftButton);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         QCOMPARE(desk->messages.size(), 1);
-        QVERIFY(!desk->messages[0].contains(kRestart));
+        QVERIFY2(desk->messages[0].startsWith("T702\n" + dir.filePath("file/sub")), qPrintable(desk->messages[0]));
         QCOMPARE(LanguageIndex, 0);
         LoadLanguageSetting();
         QCOMPARE(LanguageIndex, 0);

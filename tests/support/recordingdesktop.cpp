@@ -1,6 +1,7 @@
 #include "recordingdesktop.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 
@@ -65,12 +66,23 @@ bool RecordingDesktop::printDialog(QPrinter& printer, QWidget*)
     return true;
 }
 
-QString RecordingDesktop::saveFileName(QWidget*, const QString& caption, const QString& proposed,
-                                       const QString&)
+void RecordingDesktop::saveAs(const QString& path)
+{
+    const QFileInfo info(path);
+    saveAnswers.enqueue({info.path(), info.fileName()});
+}
+
+void RecordingDesktop::saveTyped(const QString& folder, const QString& typed)
+{
+    saveAnswers.enqueue({folder, typed});
+}
+
+SaveChoice RecordingDesktop::saveFileName(QWidget*, const QString& caption, const QString& proposed,
+                                          const QString&)
 {
     saveProposals << proposed;
     saveCaptions << caption;
-    return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+    return saveAnswers.isEmpty() ? SaveChoice{} : saveAnswers.dequeue();
 }
 
 void RecordingDesktop::beep()

@@ -31,8 +31,12 @@ public:
     bool documentOpens = true;
     // When set, printDialog accepts and prints to this PDF file; otherwise it cancels.
     QString printToPdf;
-    // saveFileName answers; empty means cancelled.
-    QQueue<QString> saveAnswers;
+    // saveFileName answers; none left means cancelled.
+    QQueue<SaveChoice> saveAnswers;
+    // An answer: the dialog showed path's folder and the user typed its file name.
+    void saveAs(const QString& path);
+    // An answer: the dialog showed folder and the user typed typed there.
+    void saveTyped(const QString& folder, const QString& typed);
     // The file names that save dialogs proposed, and their captions, in order.
     QStringList saveProposals;
     QStringList saveCaptions;
@@ -44,8 +48,8 @@ public:
     bool openDocument(const QString& path) override;
     void openUrl(const QUrl& url) override;
     bool printDialog(QPrinter& printer, QWidget* parent) override;
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                         const QString& filter) override;
+    SaveChoice saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                            const QString& filter) override;
     void beep() override;
 };
 

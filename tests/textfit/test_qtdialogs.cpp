@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -129,15 +130,56 @@ private slots:
             name = f->selectedFiles().value(0);
             buttons = buttonTexts(d);
         });
-        const QString chosen =
+        const SaveChoice chosen =
             desktop().saveFileName(nullptr, QString(), QStringLiteral("Ana López.TXT"),
                                    QStringLiteral("TXT (*.TXT *.txt)"));
-        QVERIFY(chosen.isEmpty());
+        QVERIFY(chosen.name.isEmpty());
         QCOMPARE(title, QString(UIText(20)));
         QVERIFY(!title.isEmpty());
         QCOMPARE(folder, QDir(documents).absolutePath());
         QCOMPARE(QFileInfo(name).fileName(), QStringLiteral("Ana López.TXT"));
         QVERIFY2(!buttons.contains(QStringLiteral("Cancel")), qPrintable(buttons.join(QLatin1Char('|'))));
+    }
+
+    // What the user types in the save dialog comes back as typed, beside the folder it showed:
+    // the caller cleans it (shared/savefile.h).
+    void typedNameComesBackAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("plain") << "Ana";
+        QTest::newRow("blanks and a dot") << "Ana M. Gil";
+    }
+    void typedNameComesBackAsTyped()
+    {
+        QFETCH(QString, typed);
+        const QString documents = home_.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        bool typedIn = false;
+        std::function<void()> type = [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* edit = d ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!edit || !edit->isVisible()) {
+                QTimer::singleShot(0, type);
+                return;
+            }
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QAbstractButton* save = nullptr;
+            for (auto* box : d->findChildren<QDialogButtonBox*>())
+                if (!save)
+                    save = box->button(QDialogButtonBox::Save);
+            if (save && save->isEnabled())
+                QTest::mouseClick(save, Qt::LeftButton);
+            typedIn = true;
+            if (d->isVisible())  // not accepted: leave anyway
+                d->reject();
+        };
+        QTimer::singleShot(0, type);
+        const SaveChoice chosen =
+            desktop().saveFileName(nullptr, QString(), QStringLiteral("Ana.TXT"), QStringLiteral("TXT (*.TXT *.txt)"));
+        QVERIFY(typedIn);
+        QCOMPARE(chosen.folder, QDir(documents).absolutePath());
+        QCOMPARE(chosen.name, typed);
     }
 
     void saveDialogStart_data()

@@ -458,7 +458,7 @@ class TestTextAudit : public QObject {
         }
         // Saved: the bubble says so.
         desk.dialogAnswers.enqueue(test::TypedName(QStringLiteral("Ana")));
-        desk.saveAnswers.enqueue(settingsDir_.filePath(QStringLiteral("results.txt")));
+        desk.saveAs(settingsDir_.filePath(QStringLiteral("results.txt")));
         QVERIFY(press(w->grabar));
         for (int tick = 0; tick < 9; ++tick)
             w->TimerAyudaTimer();

@@ -462,7 +462,7 @@ private slots:
             d.findChild<QLineEdit*>("EditNombre")->setText("Ana");
             return kModalYes;
         });
-        desk->saveAnswers.enqueue(tmp.filePath("Ana"));
+        desk->saveAs(tmp.filePath("Ana"));
         CLICK(FormCon->grabar);
         QVERIFY(QFileInfo(tmp.filePath("Ana.TXT")).size() > 0);
         CLICK(FormCon->acabarCua);
