@@ -240,10 +240,10 @@ aer|Ingeniería Aeroespacial|Enginyeria Aeroespacial|Enxeñaría Aeroespacial|Ae
 aer|Ingeniería Naval y Oceánica|Enginyeria Naval i Oceànica|Enxeñaría Naval e Oceánica|Itsas eta Ozeano Ingeniaritza|ingnaval,marino
 aer|Náutica y Transporte Marítimo|Nàutica i Transport Marítim|Náutica e Transporte Marítimo|Nautika eta Itsas Garraioa|marino,logist
 aer|Ingeniería Marina|Enginyeria Marina|Enxeñaría Mariña|Itsas Ingeniaritza|marino,mantind
-aer|Piloto de Aviación Comercial y Operaciones Aéreas|Pilot d'Aviació Comercial i Operacions Aèries|Piloto de Aviación Comercial e Operacións Aéreas|Merkataritza Hegazkin Pilotua eta Aireko Eragiketak|piloto
+aer|Piloto de Aviación Comercial y Operaciones Aéreas|Pilot d'Aviació Comercial i Operacions Aèries|Piloto de Aviación Comercial e Operacións Aéreas|Abiazio Komertzialeko Pilotua eta Aireko Eragiketak|piloto
 aer|Ingeniería de Sistemas de Defensa|Enginyeria de Sistemes de Defensa|Enxeñaría de Sistemas de Defensa|Defentsa Sistemen Ingeniaritza|militar,ingelec
 aer|Ingeniería en Vehículos Aeroespaciales|Enginyeria en Vehicles Aeroespacials|Enxeñaría en Vehículos Aeroespaciais|Aeroespazio Ibilgailuen Ingeniaritza|ingaero
-aer|Ingeniería Marítima|Enginyeria Marítima|Enxeñaría Marítima|Itsas Ingeniaritza|ingnaval,marino
+aer|Ingeniería Marítima|Enginyeria Marítima|Enxeñaría Marítima|Ingeniaritza Maritimoa|ingnaval,marino
 med|Medicina|Medicina|Medicina|Medikuntza|medico,cirujano,inv
 med|Odontología|Odontologia|Odontoloxía|Odontologia|odonto
 med|Podología|Podologia|Podoloxía|Podologia|podol
@@ -304,7 +304,7 @@ der|Criminología y Seguridad|Criminologia i Seguretat|Criminoloxía e Seguridad
 soc|Prevención y Seguridad Integral|Prevenció i Seguretat Integral|Prevención e Seguridade Integral|Prebentzioa eta Segurtasun Integrala|prevenc,bombero|36
 der|Estudios Internacionales|Estudis Internacionals|Estudos Internacionais|Nazioarteko Ikasketak|politol,comext|59
 com|Medios Audiovisuales|Mitjans Audiovisuals|Medios Audiovisuais|Ikus-entzunezko Hedabideak|audiov,sonido|37
-tur|Ciencias Culinarias y Gastronómicas|Ciències Culinàries i Gastronòmiques|Ciencias Culinarias e Gastronómicas|Sukaldaritza eta Gastronomia Zientziak|cocinero,tecalim|35,37
+tur|Ciencias Culinarias y Gastronómicas|Ciències Culinàries i Gastronòmiques|Ciencias Culinarias e Gastronómicas|Sukaldaritza eta Gastronomia Zientziak|cocinero,tecalim|35
 soc|Relaciones Laborales y Empleo|Relacions Laborals i Ocupació|Relacións Laborais e Emprego|Lan Harremanak eta Enplegua|rrhh,gradsoc|66
 ind|Ingeniería Electromecánica|Enginyeria Electromecànica|Enxeñaría Electromecánica|Ingeniaritza Elektromekanikoa|ingmec,ingelec|98
 ind|Ingeniería de la Salud|Enginyeria de la Salut|Enxeñaría da Saúde|Osasun Ingeniaritza|ingelec,programa,inv|8,9,25
@@ -355,7 +355,7 @@ fis|Matemática Aplicada y Computación|Matemàtica Aplicada i Computació|Matem
 hum|Estudios Clásicos|Estudis Clàssics|Estudos Clásicos|Ikasketa Klasikoak|filologo,profesor,historia|11,35
 hum|Gestión de la Información y Contenidos Digitales|Gestió de la Informació i Continguts Digitals|Xestión da Información e Contidos Dixitais|Informazioaren eta Eduki Digitalen Kudeaketa|docum,commun|59
 art|Diseño y Tecnologías Creativas|Disseny i Tecnologies Creatives|Deseño e Tecnoloxías Creativas|Diseinua eta Sormen Teknologiak|disgraf,disint,videojue|67
-tur|Ciencias Gastronómicas|Ciències Gastronòmiques|Ciencias Gastronómicas|Zientzia Gastronomikoak|cocinero,tecalim,nutri|66,67
+tur|Ciencias Gastronómicas|Ciències Gastronòmiques|Ciencias Gastronómicas|Zientzia Gastronomikoak|cocinero,tecalim,nutri|66
 ind|Ingeniería del Automóvil|Enginyeria de l'Automòbil|Enxeñaría do Automóbil|Automobilaren Ingeniaritza|automoc,ingmec|100
 fis|Estadística Aplicada|Estadística Aplicada|Estatística Aplicada|Estatistika Aplikatua|estadis,datos|56
 arq|Ciencia y Tecnología de Edificación|Ciència i Tecnologia d'Edificació|Ciencia e Tecnoloxía de Edificación|Eraikuntzaren Zientzia eta Teknologia|apareja,prevenc|58

@@ -23,6 +23,7 @@ import pdfmini  # noqa: E402
 import plan  # noqa: E402
 import people  # noqa: E402
 import statements  # noqa: E402
+import teaching  # noqa: E402
 import texts  # noqa: E402
 import towns  # noqa: E402
 from translate import LABELS, tr  # noqa: E402
@@ -336,11 +337,12 @@ for line in degrees.MORE_DEGREES.strip().splitlines():
 NDEG = len(DEGREES)
 assert len({deg["names"][0] for deg in DEGREES}) == NDEG
 more_rng = random.Random(2627)
+place_rng = random.Random(2531)
 
 
 def stream(d):
     """The random stream that degree d draws from."""
-    return rng if d <= FIRST_DEGREES else more_rng
+    return place_rng if d <= FIRST_DEGREES else more_rng
 
 assert 150 <= NDEG <= 350
 for lang_i, lang in enumerate(LANGS):  # the universities view keeps 52 characters
@@ -375,26 +377,21 @@ def by_name(cas):
     raise KeyError(cas)
 
 
-# Demand of each degree: base cut-off mark in tenths and how widely it is taught.
-BASE_MARK = {"med": 124, "enf": 104, "psi": 92, "far": 100, "fis": 102, "vid": 92, "tie": 68,
-             "aer": 108, "tic": 88, "ind": 82, "civ": 70, "arq": 84, "agr": 58, "eco": 74,
-             "der": 80, "edu": 80, "com": 86, "soc": 62, "tur": 72, "art": 78, "his": 64,
-             "len": 70, "hum": 62}
+# How widely each degree is taught: the share of the universities that may teach it that do.
 COMMON = {"Derecho": 0.85, "Administración y Dirección de Empresas": 0.9, "Psicología": 0.8,
           "Enfermería": 0.85, "Maestro en Educación Primaria": 0.85,
           "Maestro en Educación Infantil": 0.8, "Ingeniería Informática": 0.8,
-          "Medicina": 0.55, "Economía": 0.6, "Historia": 0.6, "Turismo": 0.55,
+          "Economía": 0.6, "Historia": 0.6, "Turismo": 0.55,
           "Fisioterapia": 0.6, "Biología": 0.5, "Matemáticas": 0.45,
           "Ciencias de la Actividad Física y del Deporte": 0.6, "Periodismo": 0.4,
           "Trabajo Social": 0.5, "Química": 0.45, "Estudios Ingleses": 0.5}
 ONLY_IN = {"Filología Catalana": {4, 9, 16}, "Filología Gallega": {11},
-           "Estudios Vascos": {15, 17}, "Ciencias del Mar": {1, 5, 9, 11, 16},
-           "Náutica y Transporte Marítimo": {1, 5, 6, 9, 11, 17}, "Ingeniería Marina": {5, 6, 9, 11, 17},
-           "Ingeniería Naval y Oceánica": {11, 13, 14, 16}, "Enología": {1, 9, 12, 16},
-           "Ingeniería de Sistemas de Defensa": {11, 14}, "Ciencias Policiales": {8, 13},
-           "Paramedicina": {9, 13}, "Ingeniería de Tecnologías Mineras": {1, 3, 8, 9, 13},
-           "Ingeniería Marítima": {6, 11}, "Nanociencia y Nanotecnología": {9},
-           "Biología Humana": {9}, "Ingeniería en Vehículos Aeroespaciales": {9, 13},
+           "Estudios Vascos": {15, 17}, "Ingeniería Naval y Oceánica": {11, 13, 14, 16},
+           "Enología": {1, 9, 12, 16}, "Ingeniería de Sistemas de Defensa": {11, 14},
+           "Ciencias Policiales": {8, 13}, "Paramedicina": {9, 13},
+           "Ingeniería de Tecnologías Mineras": {1, 3, 8, 9, 13},
+           "Nanociencia y Nanotecnología": {9}, "Biología Humana": {9},
+           "Ingeniería en Vehículos Aeroespaciales": {9, 13},
            "Ingeniería Física": {9, 13, 16}, "Ingeniería Matemática": {9, 13, 16, 17},
            "Danza": {9, 13}, "Artes Digitales": {9, 13}, "Estudios Alemanes": {1, 8, 13},
            "Estudios Italianos": {1, 9, 13}, "Estudios Franceses": {1, 8, 9, 11, 13, 16},
@@ -402,48 +399,94 @@ ONLY_IN = {"Filología Catalana": {4, 9, 16}, "Filología Gallega": {11},
            "Ingeniería Hortofrutícola y Jardinería": {9, 14}, "Análisis de Negocios": {9, 13},
            "Ingeniería de Sonido e Imagen": {9, 13, 16},
            "Ingeniería Electrónica de Telecomunicación": {9, 13, 16}}
-ONLINE_SUBS = {"eco", "der", "edu", "com", "soc", "tic", "his", "len", "hum", "psi", "tur"}
+# The sciences a polytechnic teaches besides engineering and architecture.
+POLYTECHNIC_SCIENCES = {"Matemáticas", "Física", "Estadística", "Ciencia de Datos",
+                        "Matemática Computacional", "Ingeniería Matemática", "Ingeniería Física",
+                        "Biotecnología", "Bioinformática", "Ciencia y Tecnología de los Alimentos",
+                        "Ciencias Ambientales", "Geología"}
+univ_line = {name: u for u, (_r, name, _w, _p, _c) in enumerate(lugar, start=1)}
+assert set(teaching.FIELDS) == {name for u, (_r, name, _w, _p, _c) in enumerate(lugar, start=1)
+                                if univ_kind(u) != "special"}
+assert all(name in univ_line for names in teaching.AT.values() for name in names)
+
+
+def may_teach(u, deg):
+    """Whether university u has the faculty or school that degree deg needs."""
+    region, name, _w, _p, _c = lugar[u - 1]
+    cas = deg["names"][0]
+    field = teaching.DEGREE_FIELD.get(cas, teaching.SUB_FIELD[deg["sub"]])
+    if univ_kind(u) == "special":
+        return False
+    if cas in teaching.AT:
+        return name in teaching.AT[cas]
+    if cas in ONLY_IN and region not in ONLY_IN[cas]:
+        return False
+    if cas in teaching.SEA and (region in teaching.INLAND_REGIONS or name in teaching.INLAND):
+        return False
+    if name in teaching.POLYTECHNIC:
+        if cas in teaching.POLYTECHNIC_TOO:
+            return True
+        if field == "S" and cas not in POLYTECHNIC_SCIENCES:
+            return False
+    return field in teaching.FIELDS[name]
+
 
 teach = {d: [] for d in range(1, NDEG + 1)}
 for d, deg in enumerate(DEGREES, start=1):
     cas = deg["names"][0]
     if "at" in deg:
-        assert all(univ_kind(u) != "special" for u in deg["at"]), cas
+        assert all(may_teach(u, deg) for u in deg["at"]), cas
         teach[d] = deg["at"]
         continue
-    base_p = COMMON.get(cas, 0.18 if deg["sub"] not in ("med", "arq") else 0.25)
+    if cas in teaching.AT:  # the faculties of the degree, all of them
+        teach[d] = sorted(univ_line[name] for name in teaching.AT[cas])
+        continue
+    base_p = COMMON.get(cas, 0.24 if deg["sub"] not in ("med", "arq") else 0.3)
     for u in range(1, UNIV + 1):
-        region, _name, _web, _pub, _c = lugar[u - 1]
-        kind = univ_kind(u)
-        if kind == "special":
-            continue
-        if cas in ONLY_IN and region not in ONLY_IN[cas]:
+        if not may_teach(u, deg):
             continue
         p = {"public": base_p, "campus": base_p * 0.45, "private": base_p * 0.6,
-             "online": base_p * 0.8 if deg["sub"] in ONLINE_SUBS else 0.0}[kind]
-        if rng.random() < p:
+             "online": base_p * 0.8}[univ_kind(u)]
+        if place_rng.random() < p:
             teach[d].append(u)
     if not teach[d]:  # every degree is taught somewhere
-        candidates = [u for u in range(1, UNIV + 1) if univ_kind(u) == "public"
-                      and (cas not in ONLY_IN or lugar[u - 1][0] in ONLY_IN[cas])]
-        teach[d] = sorted(rng.sample(candidates, min(2, len(candidates))))
+        able = [u for u in range(1, UNIV + 1) if may_teach(u, deg)]
+        public = [u for u in able if univ_kind(u) == "public"] or able
+        assert public, cas
+        teach[d] = sorted(place_rng.sample(public, min(2, len(public))))
     assert len(teach[d]) <= 125
 
+
+def mark_range(cas):
+    """Lowest and highest cut-off mark of a degree, in tenths."""
+    return 50, 140 if cas in teaching.HIGH_DEMAND else 110
+
+
+# Cut-off marks in tenths (10 = none): around the degree's usual level; public campuses a
+# little lower; private universities often admit without a mark, otherwise lower than the
+# public ones. A mark that would fall below 5.0 lands a little above it.
 marks = {}
 for d, deg in enumerate(DEGREES, start=1):
     r = stream(d)
-    base = BASE_MARK[deg["sub"]] + r.randint(-8, 8)
+    cas = deg["names"][0]
+    low, high = mark_range(cas)
+    high_demand = cas in teaching.HIGH_DEMAND
+    base = teaching.DEGREE_MARK.get(cas, teaching.BASE_MARK[deg["sub"]])
+    base += r.randint(-4, 4) if high_demand else r.randint(-8, 8)
+    spread = 8 if high_demand else 14
     row = []
     for u in teach[d]:
         kind = univ_kind(u)
         if kind in ("private", "online"):
-            m = 10 if r.random() < 0.6 else 50
+            if r.random() < 0.6:
+                row.append(10)
+                continue
+            m = base - (r.randint(4, 14) if high_demand else r.randint(4, 24))
         else:
-            m = base + r.randint(-14, 14) - (10 if kind == "campus" else 0)
-            m = max(50, min(138, m))
-            if m == 10:
-                m = 50
-        row.append(m)
+            m = base + r.randint(-spread, spread) - (8 if kind == "campus" else 0)
+        if m < low:
+            m = low + r.randint(0, 9)
+        row.append(min(high, m))
     marks[d] = row
 
 def short_name(name, width, must_fit=True):
@@ -549,7 +592,7 @@ for u in range(1, UNIV + 1):
         continue
     for k, (a, b) in enumerate(PAIRS):
         da, db = by_name(a), by_name(b)
-        r = rng if k < FIRST_PAIRS else more_rng
+        r = place_rng if k < FIRST_PAIRS else more_rng
         if u in teach[da] and u in teach[db] and r.random() < 0.5:
             ma = marks[da][teach[da].index(u)]
             mb = marks[db][teach[db].index(u)]
@@ -732,6 +775,7 @@ for digit, order in ORDER.items():
 lists = {}
 places = {}
 centre_kinds = {}  # digit -> one (kind, family of a CIFP or 0) per line
+centre_towns = {}  # digit -> the town of each line
 
 
 def spread(total, weights):
@@ -753,8 +797,9 @@ def spread(total, weights):
 
 # Centres per thousand inhabitants: the rural north keeps more centres for its people.
 CENTRE_RATE = {"1": 0.095, "2": 0.074, "3": 0.074, "4": 0.073}
+centre_rng = random.Random(4411)  # a stream of its own: the degree tables do not move centres
 for digit in "1234":
-    lines, kinds = [], []
+    lines, kinds, line_towns = [], [], []
     for letter in ORDER[digit]:
         code = digit + letter
         _region, area, _towns = area_by_code[code]
@@ -764,15 +809,15 @@ for digit in "1234":
         per_town = spread(n_area, [t[1] for t in area_towns])
         n_cifp = min(len(area_towns), max(1, n_area // 45))
         k = 0
-        patrons = rng.sample(plan.PATRONS, len(plan.PATRONS))
-        words = rng.sample(CENTRE_WORDS, len(CENTRE_WORDS))
-        saints = rng.sample(plan.COLLEGES, len(plan.COLLEGES))
+        patrons = centre_rng.sample(plan.PATRONS, len(plan.PATRONS))
+        words = centre_rng.sample(CENTRE_WORDS, len(CENTRE_WORDS))
+        saints = centre_rng.sample(plan.COLLEGES, len(plan.COLLEGES))
         counts = {"IES": 0, "Col.": 0, "CFP": 0}  # names run on through the area's towns
         for ti, (town, _pop, *key) in enumerate(area_towns):
             used = set()
             for c in range(per_town[ti]):
                 k += 1
-                r = rng.random()
+                r = centre_rng.random()
                 if c == 0 and ti < n_cifp:
                     field_ = CIFP_FIELDS[(len(lines) + k) % len(CIFP_FIELDS)]
                     kind, second, family = "CIFP", "Público", CIFP_FAMILY[field_]
@@ -811,25 +856,29 @@ for digit in "1234":
                 assert len(line) == 54
                 lines.append(line)
                 kinds.append((kind, family))
+                line_towns.append(town)
     lists[digit] = lines
     centre_kinds[digit] = kinds
+    centre_towns[digit] = line_towns
     write("lu" + digit, lines)
     assert len(lines) <= 1100
 assert sum(len(lists[d]) for d in "1234") <= 4400  # the place files are read whole
 
 
-def assign_places(targets, title_family, stream, cap):
+def assign_places(targets, title_family, stream, cap, names):
     """Which centres teach each title: each title at about its target number of centres,
     chosen with weights (a CIFP of the title's family first, then public schools), at most
-    cap titles a centre. Returns the rows of the four lists."""
+    cap titles a centre; a title tied to a place (plan.WHERE, by its name in names) only in
+    the towns named there. Returns the rows of the four lists."""
     rows = {d: [[] for _ in lists[d]] for d in "1234"}
     slots = [(d, i) for d in "1234" for i in range(len(lists[d]))]
     for t in sorted(targets, key=lambda t: (-targets[t], t)):
         fam = title_family[t]
+        where = plan.WHERE.get(names[t])
         keyed = []
         for d, i in slots:
             row = rows[d][i]
-            if len(row) >= cap:
+            if len(row) >= cap or where is not None and centre_towns[d][i] not in where:
                 continue
             kind, cfam = centre_kinds[d][i]
             w = {"CIFP": 8.0 if cfam == fam else 1.5, "IES": 2.0, "Col.": 1.2, "CFP": 1.4}[kind]
@@ -846,7 +895,8 @@ def popularity(name, table, default):
 
 title_family = {n: family for n, (kind, family, _t, _r) in enumerate(title_rows, start=1) if kind == "title"}
 higher_targets = {n: popularity(title_rows[n - 1][2][0], plan.HIGHER, 20) for n in title_family}
-places = assign_places(higher_targets, title_family, random.Random(3301), 12)
+places = assign_places(higher_targets, title_family, random.Random(3301), 12,
+                       {n: title_rows[n - 1][2][0] for n in title_family})
 assert {t for d in "1234" for r in places[d] for t in r} == set(title_family)
 datlugg = []
 for digit in "1234":
@@ -885,7 +935,8 @@ write_lang("asignaba", asignaba)
 basic_family = {n: f for f in range(1, 27) for n in range(1, len(fpba["cas"]) + 1)
                 if fpba["cas"][n - 1] in voc.B[f]}
 basic_targets = {n: plan.BASIC.get(fpba["cas"][n - 1], 20) for n in basic_titles}
-basic_places = assign_places(basic_targets, basic_family, random.Random(1426), 4)
+basic_places = assign_places(basic_targets, basic_family, random.Random(1426), 4,
+                             {n: fpba["cas"][n - 1] for n in basic_titles})
 datlugbas = [sorted(r) for d in "1234" for r in basic_places[d]]
 assert {n for r in datlugbas for n in r} == set(basic_titles)  # every basic title is taught
 write("datlugbasphp", [";".join(str(v) for v in [len(r)] + r) for r in datlugbas])
@@ -1030,6 +1081,50 @@ SUB_TEXT_TR = {
 assert set(SUB_TEXT_TR) == set(SUB_TEXT)
 
 
+# Degrees longer than four years: their plan of studies in the four languages.
+LONG_PLANS = {
+    "Odontología": (
+        "300 créditos ECTS repartidos en cinco cursos, con prácticas clínicas con pacientes en "
+        "los últimos cursos y trabajo fin de grado.",
+        "300 crèdits ECTS repartits en cinc cursos, amb pràctiques clíniques amb pacients en els "
+        "últims cursos i treball de fi de grau.",
+        "300 créditos ECTS repartidos en cinco cursos, con prácticas clínicas con pacientes nos "
+        "últimos cursos e traballo de fin de grao.",
+        "300 ECTS kreditu bost ikasturtetan; azken ikasturteetan praktika klinikoak egiten dira "
+        "pazienteekin, eta gradu amaierako lana."),
+    "Farmacia": (
+        "300 créditos ECTS repartidos en cinco cursos, con seis meses de prácticas tuteladas en "
+        "una oficina de farmacia o un servicio de farmacia hospitalaria.",
+        "300 crèdits ECTS repartits en cinc cursos, amb sis mesos de pràctiques tutelades en una "
+        "oficina de farmàcia o un servici de farmàcia hospitalària.",
+        "300 créditos ECTS repartidos en cinco cursos, con seis meses de prácticas tuteladas "
+        "nunha oficina de farmacia ou un servizo de farmacia hospitalaria.",
+        "300 ECTS kreditu bost ikasturtetan; sei hilabeteko praktika tutoretuak egiten dira "
+        "farmazia-bulego batean edo ospitaleko farmazia-zerbitzu batean."),
+    "Veterinaria": (
+        "300 créditos ECTS repartidos en cinco cursos, con prácticas tuteladas en el hospital "
+        "veterinario, granjas e industrias alimentarias.",
+        "300 crèdits ECTS repartits en cinc cursos, amb pràctiques tutelades a l'hospital "
+        "veterinari, granges i indústries alimentàries.",
+        "300 créditos ECTS repartidos en cinco cursos, con prácticas tuteladas no hospital "
+        "veterinario, granxas e industrias alimentarias.",
+        "300 ECTS kreditu bost ikasturtetan; praktika tutoretuak albaitaritza-ospitalean, "
+        "abeltzaintza-ustiategietan eta elikagaien industrian."),
+    "Arquitectura": (
+        "300 créditos ECTS repartidos en cinco cursos de proyectos, construcción, estructuras y "
+        "urbanismo; para ejercer de arquitecto se cursa después el máster habilitante.",
+        "300 crèdits ECTS repartits en cinc cursos de projectes, construcció, estructures i "
+        "urbanisme; per a exercir d'arquitecte es cursa després el màster habilitant.",
+        "300 créditos ECTS repartidos en cinco cursos de proxectos, construción, estruturas e "
+        "urbanismo; para exercer de arquitecto cúrsase despois o mestrado habilitante.",
+        "300 ECTS kreditu bost ikasturtetan: proiektuak, eraikuntza, egiturak eta hirigintza; "
+        "arkitekto gisa aritzeko, gaitzen duen masterra egin behar da gero."),
+}
+LONG_PLANS["Fundamentos de la Arquitectura"] = LONG_PLANS["Arquitectura"]
+LONG_PLANS["Estudios de Arquitectura"] = LONG_PLANS["Arquitectura"]
+assert all(cas in {deg["names"][0] for deg in DEGREES} for cas in LONG_PLANS)
+
+
 def description(d, deg, i):
     """The description of degree d in language i (0 cas .. 3 eus)."""
     cas = deg["names"][0]
@@ -1052,6 +1147,7 @@ def description(d, deg, i):
                 "clínico en hospitales y centros de salud." if medicine else
                 "240 créditos ECTS repartidos en cuatro cursos: formación básica de la rama, "
                 "materias obligatorias, optativas, prácticas externas y trabajo fin de grado.")
+        plan = LONG_PLANS[cas][i] if cas in LONG_PLANS else plan
         jobs = "Entre otras: " + profs + ". También docencia, investigación y empresas del sector."
         advice = ("Conviene haber cursado " + subjects + ".") if subjects else \
             "Cualquier modalidad de Bachillerato permite el acceso."
@@ -1071,6 +1167,7 @@ def description(d, deg, i):
                 "en hospitals i centres de salut." if medicine else
                 "240 crèdits ECTS repartits en quatre cursos: formació bàsica de la branca, "
                 "matèries obligatòries, optatives, pràctiques externes i treball de fi de grau.")
+        plan = LONG_PLANS[cas][i] if cas in LONG_PLANS else plan
         jobs = "Entre altres: " + profs + ". També docència, investigació i empreses del sector."
         advice = ("Convé haver cursat " + subjects + ".") if subjects else \
             "Qualsevol modalitat de Batxillerat permet l'accés."
@@ -1090,6 +1187,7 @@ def description(d, deg, i):
                 "clínico en hospitais e centros de saúde." if medicine else
                 "240 créditos ECTS repartidos en catro cursos: formación básica da rama, materias "
                 "obrigatorias, optativas, prácticas externas e traballo de fin de grao.")
+        plan = LONG_PLANS[cas][i] if cas in LONG_PLANS else plan
         jobs = "Entre outras: " + profs + ". Tamén docencia, investigación e empresas do sector."
         advice = ("Convén ter cursado " + subjects + ".") if subjects else \
             "Calquera modalidade de Bacharelato permite o acceso."
@@ -1108,6 +1206,7 @@ def description(d, deg, i):
                 "ospitaleetan eta osasun-zentroetan." if medicine else
                 "240 ECTS kreditu lau ikasturtetan: adarreko oinarrizko prestakuntza, derrigorrezko "
                 "ikasgaiak, hautazkoak, kanpoko praktikak eta gradu amaierako lana.")
+        plan = LONG_PLANS[cas][i] if cas in LONG_PLANS else plan
         jobs = "Besteak beste: " + profs + ". Baita irakaskuntza, ikerketa eta sektoreko enpresak ere."
         advice = ("Komeni da ikasgai hauek egin izana: " + subjects + ".") if subjects else \
             "Batxilergoko edozein modalitatetatik sar daiteke."
@@ -1457,7 +1556,8 @@ write("datfpmphp", datfpm)
 # Intermediate titles taught at each centre of "lu1".."lu4", in the order of those lists.
 gm_family = {n: family for n, (kind, family, _t) in enumerate(gm_rows, start=1) if kind == "title"}
 gm_targets = {n: plan.MEDIUM.get(gm_rows[n - 1][2][0], 20) for n in gm_family}
-gm_places = assign_places(gm_targets, gm_family, random.Random(5102), 8)
+gm_places = assign_places(gm_targets, gm_family, random.Random(5102), 8,
+                          {n: gm_rows[n - 1][2][0] for n in gm_family})
 # A centre of the lists teaches something: one that got no title of any level gets an
 # intermediate title, the popular ones more often.
 fill = random.Random(77)

@@ -100,7 +100,7 @@ T[18] = [
 T[19] = [
     ("Navegación y Pesca de Litoral", "Navegació i Pesca de Litoral", "Navegación e Pesca de Litoral", "Itsasertzeko Nabigazioa eta Arrantza", "pesca,marino", (6,),
      "Navegación costera;Maniobra y estabilidad del buque;Pesca de litoral;Guardia de puente;Procedimientos de guardia de máquinas;Seguridad marítima;Atención sanitaria a bordo"),
-    ("Cultivos Acuícolas", "Cultius Aqüícoles", "Cultivos Acuícolas", "Akuikultura", "pesca", (6,),
+    ("Cultivos Acuícolas", "Cultius Aqüícoles", "Cultivos Acuícolas", "Akuikultura Laborantzak", "pesca", (6,),
      "Cultivos auxiliares;Engorde de peces, crustáceos y cefalópodos;Cultivo de moluscos;Producción de semillas;Instalaciones y equipos de cultivo;Técnicas de cultivo de moluscos;Seguridad y salud en acuicultura"),
 ]
 T[20] = [

@@ -91,7 +91,7 @@ BASIC = {
     "Fabricación de Elementos Metálicos": 30, "Alojamiento y Lavandería": 25,
     "Industrias Alimentarias": 15, "Actividades de Panadería y Pastelería": 25,
     "Mantenimiento de Viviendas": 25, "Actividades Marítimo-Pesqueras": 8,
-    "Mantenimiento de Embarcaciones Deportivas y de Recreo": 6, "Operaciones de Laboratorio": 10,
+    "Mantenimiento de Embarcaciones Deportivas y de Recreo": 6,
     "Actividades Domésticas y Limpieza de Edificios": 25, "Tapicería y Cortinaje": 5,
     "Arreglo y Reparación de Artículos Textiles y de Piel": 15, "Vidriería y Alfarería": 3,
     "Acceso y Conservación en Instalaciones Deportivas": 15,
@@ -127,3 +127,56 @@ COLLEGES = [
     "San Agustín", "Santo Domingo", "Compañía de María", "Santa Isabel", "San Pablo",
     "Virgen de la Paz", "San Gabriel", "Corazonistas", "Calasancio",
 ]
+
+# Where the titles tied to a place are taught: the sea and fishing titles in coastal towns with
+# a port, aircraft maintenance in towns with an airport or an air base, the snow sports near
+# the ski resorts, the Fallas craft in the Valencian towns of the fallas workshops. Other
+# titles are taught anywhere.
+SEA_TOWNS = {
+    "Almería", "Roquetas de Mar", "Adra", "Garrucha", "Algeciras", "Cádiz", "San Fernando",
+    "El Puerto de Santa María", "Sanlúcar de Barrameda", "La Línea de la Concepción",
+    "Puerto Real", "Rota", "Barbate", "Conil de la Frontera", "Motril", "Almuñécar", "Huelva",
+    "Isla Cristina", "Ayamonte", "Málaga", "Marbella", "Fuengirola", "Estepona",
+    "Vélez-Málaga", "Benalmádena", "Gijón", "Avilés", "Luarca", "Navia", "Llanes",
+    "Ribadesella", "Palma", "Eivissa", "Maó", "Ciutadella", "Alcúdia", "Sóller", "Formentera",
+    "Las Palmas de Gran Canaria", "Arrecife", "Puerto del Rosario", "Mogán",
+    "Santa Cruz de Tenerife", "Puerto de la Cruz", "Santa Cruz de La Palma",
+    "San Sebastián de La Gomera", "Santander", "Castro Urdiales", "Santoña", "Laredo",
+    "Barcelona", "Badalona", "Mataró", "Vilanova i la Geltrú", "Blanes", "Roses", "Palamós",
+    "Sant Feliu de Guíxols", "Tarragona", "Cambrils", "L'Ametlla de Mar", "La Ràpita",
+    "A Coruña", "Ferrol", "Ribeira", "Cee", "Noia", "Boiro", "Viveiro", "Burela", "Ribadeo",
+    "Foz", "Vigo", "Vilagarcía de Arousa", "Marín", "Cangas", "Cambados", "O Grove", "Moaña",
+    "A Guarda", "Cartagena", "Mazarrón", "Águilas", "San Javier", "Alicante", "Torrevieja",
+    "Santa Pola", "Dénia", "Jávea", "Calp", "La Vila Joiosa", "Castellón de la Plana",
+    "Vinaròs", "Benicarló", "Burriana", "Valencia", "Gandia", "Sagunto", "Cullera",
+    "Donostia-San Sebastián", "Hondarribia", "Zarautz", "Zumaia", "Getxo", "Santurtzi",
+    "Portugalete", "Bermeo", "Ondarroa", "Ceuta", "Melilla",
+}
+AIR_TOWNS = {
+    "Madrid", "Getafe", "Torrejón de Ardoz", "Barcelona", "El Prat de Llobregat", "Sabadell",
+    "Sevilla", "Málaga", "Valencia", "Manises", "Palma", "Las Palmas de Gran Canaria", "Telde",
+    "Santa Cruz de Tenerife", "San Cristóbal de La Laguna", "Bilbao", "Zaragoza", "Alicante",
+    "Elche", "Murcia", "San Javier", "Granada", "Jerez de la Frontera", "Santiago de Compostela",
+    "A Coruña", "Vigo", "Valladolid", "León", "Albacete", "Badajoz", "Girona", "Reus",
+    "Vitoria-Gasteiz", "Pamplona", "Santander", "Castrillón", "Almería", "Eivissa",
+}
+SNOW_TOWNS = {
+    "Jaca", "Sabiñánigo", "Huesca", "Boltaña", "Teruel", "Vielha", "Sort", "La Seu d'Urgell",
+    "El Pont de Suert", "Puigcerdà", "Ripoll", "Granada", "Reinosa", "Cercedilla", "Guadarrama",
+    "Navacerrada", "Rascafría", "Riaza", "Villablino", "Lena",
+}
+FALLAS_TOWNS = {
+    "Valencia", "Torrent", "Paterna", "Burjassot", "Mislata", "Manises", "Catarroja",
+    "Paiporta", "Gandia", "Sagunto", "Alzira", "Xàtiva", "Sueca", "Burriana", "Dénia",
+    "Alicante", "Castellón de la Plana",
+}
+WHERE = {
+    "Transporte Marítimo y Pesca de Altura": SEA_TOWNS, "Acuicultura": SEA_TOWNS,
+    "Mantenimiento de Maquinaria de Buques y Embarcaciones": SEA_TOWNS,
+    "Navegación y Pesca de Litoral": SEA_TOWNS, "Cultivos Acuícolas": SEA_TOWNS,
+    "Actividades Marítimo-Pesqueras": SEA_TOWNS,
+    "Mantenimiento de Embarcaciones Deportivas y de Recreo": SEA_TOWNS,
+    "Mantenimiento Aeromecánico de Aviones con Motor de Turbina": AIR_TOWNS,
+    "Técnico Deportivo Superior en Esquí Alpino": SNOW_TOWNS,
+    "Artista Fallero y Construcción de Escenografías": FALLAS_TOWNS,
+}
