@@ -1,0 +1,345 @@
+// The shipped sample folder against what a counsellor knows: which kind of university teaches
+// which degree, where the titles tied to a place are taught, how high the cut-off marks run,
+// and that no two titles of one level or two degrees share a name in a language.
+#include "fixture.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+QStringList lines(const std::string& name)
+{
+    QStringList out;
+    for (const std::string& l : tavrino::test::sampleDataLines(name))
+        out << QString::fromLatin1(l.data(), qsizetype(l.size()));
+    return out;
+}
+
+std::vector<int> numbers(const QString& line)
+{
+    std::vector<int> out;
+    for (const QString& f : line.split(';'))
+        out.push_back(f.trimmed().toInt());
+    return out;
+}
+
+const QSet<QString> kPolytechnic{
+    "U. Politècnica de Catalunya", "UPC (Campus de Terrassa)", "Universidad Politécnica de Madrid",
+    "U. Politécnica de Cartagena", "U. Politècnica de València", "U. Politècnica València (Alcoi)",
+    "U. Politècnica València (Gandia)"};
+// The sciences a polytechnic teaches besides engineering and architecture (branch 4), and
+// the few degrees of other branches they teach.
+const QSet<QString> kPolytechnicSciences{
+    "Matemáticas", "Física", "Estadística", "Ciencia de Datos", "Matemática Computacional",
+    "Ingeniería Matemática", "Ingeniería Física", "Ciencia e Ingeniería de Datos",
+    "Matemáticas e Informática", "Biotecnología", "Bioinformática",
+    "Ciencia y Tecnología de los Alimentos", "Ciencias Ambientales", "Geología",
+    "Medios Audiovisuales", "Diseño y Tecnologías Creativas"};
+const QSet<QString> kDistance{
+    "Universitat Oberta de Catalunya", "U. Nac. de Educación a Distancia",
+    "U. Internacional de La Rioja", "Universidad a Distancia de Madrid",
+    "U. Internacional de Valencia", "Universidad Isabel I"};
+const QSet<QString> kBusinessOrDesign{
+    "CUNEF Universidad", "ESIC Universidad", "IE Universidad", "U. Intercontinental de la Empresa",
+    "U. Diseño, Innovación y Tecnología"};
+// Degrees of a faculty few universities have: never at these kinds, and where it surely is.
+const std::map<QString, QStringList> kFaculty{
+    {"Medicina", {"Universidad de Sevilla", "Universidad de Málaga", "Universidad de Zaragoza",
+                  "U. de Santiago de Compostela", "Universidad Autónoma de Madrid"}},
+    {"Odontología", {"Universidad de Granada", "Universidad Complutense de Madrid"}},
+    {"Veterinaria", {"Universidad de Córdoba", "Universidad de Zaragoza", "Universidad de León"}},
+    {"Farmacia", {"Universidad de Granada", "Universidad de Salamanca", "Universitat de Barcelona"}},
+};
+const QSet<QString> kSea{"Ciencias del Mar", "Náutica y Transporte Marítimo", "Ingeniería Marina",
+                         "Ingeniería Marítima", "Ingeniería en Propulsión y Servicios del Buque"};
+// Regions without a coast (field 1-2 of "lugar") and inland universities of coastal regions.
+const std::set<int> kInlandRegions{2, 7, 8, 10, 12, 13, 15};
+const QSet<QString> kInland{
+    "Universidad de Córdoba", "Universidad de Jaén", "Universidad de Jaén (Linares)",
+    "Universidad de Sevilla", "Universidad Pablo de Olavide", "Universidad Loyola Andalucía",
+    "Universidad CEU Fernando III", "Universitat de Lleida", "U. de Vigo (Ourense)",
+    "U. del País Vasco (Araba)", "EUNEIZ Universidad"};
+const std::map<QString, std::set<int>> kRegional{
+    {"Filología Catalana", {4, 9, 16}}, {"Lengua y Literatura Catalanas", {4, 9, 16}},
+    {"Estudios Catalanes y Occitanos", {4, 9, 16}}, {"Filología Gallega", {11}},
+    {"Lengua y Literatura Gallegas", {11}}, {"Estudios Vascos", {15, 17}}};
+// Degrees whose cut-off marks may pass 11.0; the others stay at or below it.
+const QSet<QString> kHighDemand{
+    "Medicina", "Odontología", "Ciencias Biomédicas", "Biomedicina Básica y Experimental",
+    "Biotecnología", "Bioquímica", "Matemáticas y Física", "Física", "Matemáticas",
+    "Ingeniería Física", "Nanociencia y Nanotecnología", "Ingeniería Aeroespacial",
+    "Ingeniería Biomédica", "Veterinaria", "Fisioterapia", "Enfermería", "Farmacia",
+    "Filosofía, Política y Economía", "Relaciones Internacionales", "Traducción e Interpretación",
+    "Genética", "Neurociencia", "Ciencias de la Actividad Física y del Deporte",
+    "Ingeniería de Datos e Inteligencia Artificial", "Inteligencia Artificial", "Ciencia de Datos",
+    "Criminología"};
+
+// Towns as the centre lists show them (full name, or its short form in a 17-wide field).
+const QSet<QString> kSeaTowns{
+    "A Coruña", "A Guarda", "Adra", "Alcúdia", "Algeciras", "Alicante", "Almería", "Almuñécar",
+    "Arrecife", "Avilés", "Ayamonte", "Badalona", "Barbate", "Barcelona", "Benalmádena",
+    "Benicarló", "Bermeo", "Blanes", "Boiro", "Burela", "Burriana", "Calp", "Cambados", "Cambrils",
+    "Cangas", "Cartagena", "Castellón", "Castellón de la Plana", "Castro Urdiales", "Cee", "Ceuta",
+    "Ciutadella", "Conil de la Fra.", "Conil de la Frontera", "Cullera", "Cádiz", "Donostia",
+    "Donostia-San Sebastián", "Dénia", "Eivissa", "El Puerto de Santa María", "Estepona", "Ferrol",
+    "Formentera", "Foz", "Fuengirola", "Gandia", "Garrucha", "Getxo", "Gijón", "Hondarribia",
+    "Huelva", "Isla Cristina", "Jávea", "L'Ametlla de Mar", "La Línea", "La Línea de la Concepción",
+    "La Ràpita", "La Vila Joiosa", "Laredo", "Las Palmas G.C.", "Las Palmas de Gran Canaria",
+    "Llanes", "Luarca", "Marbella", "Marín", "Mataró", "Mazarrón", "Maó", "Melilla", "Moaña",
+    "Mogán", "Motril", "Málaga", "Navia", "Noia", "O Grove", "Ondarroa", "Palamós", "Palma",
+    "Portugalete", "Pto. Sta. María", "Pto. de la Cruz", "Pto. del Rosario", "Puerto Real",
+    "Puerto de la Cruz", "Puerto del Rosario", "Ribadeo", "Ribadesella", "Ribeira",
+    "Roquetas de Mar", "Roses", "Rota", "S/C de La Palma", "S/C de Tenerife", "Sagunto",
+    "San Fernando", "San Javier", "San Sebastián", "San Sebastián de La Gomera", "Sanlúcar de B.",
+    "Sanlúcar de Barrameda", "Sant Feliu G.", "Sant Feliu de Guíxols", "Santa Cruz de La Palma",
+    "Santa Cruz de Tenerife", "Santa Pola", "Santander", "Santoña", "Santurtzi", "Sóller",
+    "Tarragona", "Torrevieja", "Valencia", "Vigo", "Vilagarcía", "Vilagarcía de Arousa",
+    "Vilanova i la G.", "Vilanova i la Geltrú", "Vinaròs", "Viveiro", "Vélez-Málaga", "Zarautz",
+    "Zumaia", "Águilas"};
+const QSet<QString> kAirTowns{
+    "A Coruña", "Albacete", "Alicante", "Almería", "Badajoz", "Barcelona", "Bilbao", "Castrillón",
+    "Eivissa", "El Prat de Llobregat", "Elche", "Getafe", "Girona", "Granada", "Jerez de la Fra.",
+    "Jerez de la Frontera", "La Laguna", "Las Palmas G.C.", "Las Palmas de Gran Canaria", "León",
+    "Madrid", "Manises", "Murcia", "Málaga", "Palma", "Pamplona", "Reus", "S/C de Tenerife",
+    "Sabadell", "San Cristóbal de La Laguna", "San Javier", "Santa Cruz de Tenerife", "Santander",
+    "Santiago", "Santiago de Compostela", "Sevilla", "Telde", "Torrejón", "Torrejón de Ardoz",
+    "Valencia", "Valladolid", "Vigo", "Vitoria-Gasteiz", "Zaragoza"};
+const QSet<QString> kSnowTowns{
+    "Boltaña", "Cercedilla", "El Pont de Suert", "Granada", "Guadarrama", "Huesca", "Jaca",
+    "La Seu d'Urgell", "Lena", "Navacerrada", "Puigcerdà", "Rascafría", "Reinosa", "Riaza",
+    "Ripoll", "Sabiñánigo", "Sort", "Teruel", "Vielha", "Villablino"};
+const QSet<QString> kFallasTowns{
+    "Alicante", "Alzira", "Burjassot", "Burriana", "Castellón", "Castellón de la Plana",
+    "Catarroja", "Dénia", "Gandia", "Manises", "Mislata", "Paiporta", "Paterna", "Sagunto", "Sueca",
+    "Torrent", "Valencia", "Xàtiva"};
+
+struct University {
+    int region = 0;
+    QString name;
+};
+
+}  // namespace
+
+class TestPlausibility : public QObject {
+    Q_OBJECT
+
+    std::vector<University> universities;  // line u - 1 of "lugar"
+    QStringList degrees;                   // cas/carreran
+    std::vector<int> branches;
+    std::vector<std::vector<int>> teach, marks;
+    QStringList centres;  // lu1..lu4 in order
+
+    bool taughtAt(int d, const QString& university) const
+    {
+        for (int u : teach[std::size_t(d)])
+            if (universities[std::size_t(u - 1)].name == university)
+                return true;
+        return false;
+    }
+
+    // The town of a centre line: a 17-wide field, or a 35-wide one in the lists of long names.
+    static bool inTowns(const QString& line, const QSet<QString>& towns)
+    {
+        return towns.contains(line.mid(1, 17).trimmed()) || towns.contains(line.mid(1, 35).trimmed());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const QString& l : lines("lugar"))
+            universities.push_back({l.left(2).toInt(), l.mid(2, 35).trimmed()});
+        degrees = lines("cas/carreran");
+        for (const QString& l : lines("datgradosphp"))
+            branches.push_back(numbers(l).at(0));
+        const QStringList carn = lines("datcarnphp");
+        const int n = int(degrees.size());
+        QCOMPARE(int(carn.size()), 3 * n);
+        QCOMPARE(int(branches.size()), n);
+        for (int d = 0; d < n; ++d) {
+            auto t = numbers(carn[d]);
+            auto m = numbers(carn[n + d]);
+            QCOMPARE(t.at(0), int(t.size()) - 1);
+            QCOMPARE(m.size(), t.size());
+            teach.emplace_back(t.begin() + 1, t.end());
+            marks.emplace_back(m.begin() + 1, m.end());
+        }
+        for (int list = 1; list <= 4; ++list)
+            centres << lines("lu" + std::to_string(list));
+        QVERIFY(centres.size() > 3000);
+    }
+
+    // Every degree is taught somewhere; a polytechnic teaches engineering, architecture and
+    // their sciences only; no health degree (psychology aside, which is also taught at a
+    // distance) at a polytechnic, a university at a distance or a business or design school.
+    void kindsOfUniversity()
+    {
+        for (int d = 0; d < int(degrees.size()); ++d) {
+            const QString& name = degrees[d];
+            QVERIFY2(!teach[std::size_t(d)].empty(), qPrintable(name));
+            for (int u : teach[std::size_t(d)]) {
+                const QString& uni = universities[std::size_t(u - 1)].name;
+                const QString what = name + " at " + uni;
+                if (kPolytechnic.contains(uni))
+                    QVERIFY2(branches[std::size_t(d)] == 4 || kPolytechnicSciences.contains(name),
+                             qPrintable(what));
+                if (branches[std::size_t(d)] == 5 && name != "Psicología")
+                    QVERIFY2(!kPolytechnic.contains(uni) && !kDistance.contains(uni)
+                                 && !kBusinessOrDesign.contains(uni),
+                             qPrintable(what));
+            }
+        }
+    }
+
+    void faculties_data()
+    {
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<QStringList>("surely");
+        for (const auto& [degree, surely] : kFaculty)
+            QTest::newRow(qPrintable(degree)) << degree << surely;
+    }
+    void faculties()
+    {
+        QFETCH(QString, degree);
+        QFETCH(QStringList, surely);
+        const int d = int(degrees.indexOf(degree));
+        QVERIFY(d >= 0);
+        for (const QString& uni : surely)
+            QVERIFY2(taughtAt(d, uni), qPrintable(uni));
+        for (const QString& uni : {"U. Politécnica de Cartagena", "CUNEF Universidad",
+                                   "Universidad Carlos III de Madrid"})
+            QVERIFY2(!taughtAt(d, uni), qPrintable(uni));
+    }
+
+    // Degrees of the sea at universities of coastal provinces; regional languages in their regions.
+    void degreesTiedToAPlace()
+    {
+        for (int d = 0; d < int(degrees.size()); ++d) {
+            const QString& name = degrees[d];
+            for (int u : teach[std::size_t(d)]) {
+                const University& uni = universities[std::size_t(u - 1)];
+                const QString what = name + " at " + uni.name;
+                if (kSea.contains(name))
+                    QVERIFY2(!kInlandRegions.count(uni.region) && !kInland.contains(uni.name),
+                             qPrintable(what));
+                if (auto it = kRegional.find(name); it != kRegional.end())
+                    QVERIFY2(it->second.count(uni.region), qPrintable(what));
+            }
+        }
+    }
+
+    // Marks in tenths, 10 = none: within 5.0-14.0, Medicina high, most degrees at most 11.0,
+    // few exactly 5.0; double degrees within 5,0-14,0.
+    void cutOffMarks()
+    {
+        int given = 0, atFive = 0;
+        for (int d = 0; d < int(degrees.size()); ++d) {
+            const QString& name = degrees[d];
+            for (int m : marks[std::size_t(d)]) {
+                if (m == 10)
+                    continue;
+                ++given;
+                atFive += m == 50;
+                const QString what = name + " " + QString::number(m);
+                QVERIFY2(m >= 50 && m <= 140, qPrintable(what));
+                if (!kHighDemand.contains(name))
+                    QVERIFY2(m <= 110, qPrintable(what));
+                if (name == "Medicina")
+                    QVERIFY2(m >= 110, qPrintable(what));
+                if (name == "Odontología")
+                    QVERIFY2(m >= 95, qPrintable(what));
+            }
+        }
+        QVERIFY(given > 1000);
+        QVERIFY2(atFive * 20 <= given, qPrintable(QString("%1 of %2 at 5.0").arg(atFive).arg(given)));
+        int doubles = 0;
+        for (const QString& l : lines("dobles")) {
+            if (!l.startsWith("DD") || l.mid(10, 4).trimmed().isEmpty())
+                continue;
+            const double m = l.mid(10, 4).trimmed().replace(',', '.').toDouble();
+            QVERIFY2(m >= 5.0 && m <= 14.0, qPrintable(l));
+            ++doubles;
+        }
+        QVERIFY(doubles > 50);
+    }
+
+    void titlesTiedToAPlace_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("places");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("towns");
+        const QStringList higher{"Transporte Marítimo y Pesca de Altura", "Acuicultura",
+                                 "Mantenimiento de Maquinaria de Buques y Embarcaciones"};
+        for (const QString& t : higher)
+            QTest::newRow(qPrintable(t)) << "cas/fp" << "datluggsphp" << t << "sea";
+        for (const QString& t : {"Navegación y Pesca de Litoral", "Cultivos Acuícolas"})
+            QTest::newRow(qPrintable(t)) << "cas/fp2" << "datluggmphp" << QString(t) << "sea";
+        for (const QString& t : {"Actividades Marítimo-Pesqueras",
+                                 "Mantenimiento de Embarcaciones Deportivas y de Recreo"})
+            QTest::newRow(qPrintable(t)) << "cas/fpba" << "datlugbasphp" << QString(t) << "sea";
+        QTest::newRow("aircraft") << "cas/fp" << "datluggsphp"
+                                  << "Mantenimiento Aeromecánico de Aviones con Motor de Turbina" << "air";
+        QTest::newRow("ski") << "cas/fp" << "datluggsphp"
+                             << "Técnico Deportivo Superior en Esquí Alpino" << "snow";
+        QTest::newRow("fallas") << "cas/fp" << "datluggsphp"
+                                << "Artista Fallero y Construcción de Escenografías" << "fallas";
+    }
+    // Sea and fishing titles in coastal towns, aircraft maintenance by an airport, the snow
+    // sports near a ski resort, the Fallas craft in the Valencian towns.
+    void titlesTiedToAPlace()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, places);
+        QFETCH(QString, title);
+        QFETCH(QString, towns);
+        const QSet<QString>& where = towns == "sea" ? kSeaTowns
+                                     : towns == "air" ? kAirTowns
+                                     : towns == "snow" ? kSnowTowns
+                                                       : kFallasTowns;
+        const int t = int(lines(list.toStdString()).indexOf(title)) + 1;
+        QVERIFY(t > 0);
+        const QStringList rows = lines(places.toStdString());
+        QCOMPARE(rows.size(), centres.size());
+        int taught = 0;
+        for (int c = 0; c < int(rows.size()); ++c) {
+            const auto row = numbers(rows[c]);
+            if (std::find(row.begin() + 1, row.end(), t) == row.end())
+                continue;
+            ++taught;
+            QVERIFY2(inTowns(centres[c], where), qPrintable(centres[c]));
+        }
+        QVERIFY(taught > 0);
+    }
+
+    void uniqueNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* lang : {"cas", "val", "gal", "eus"})
+            for (const char* list : {"carreran", "fp", "fp2", "fpba"})
+                QTest::newRow(qPrintable(QString("%1/%2").arg(lang, list)))
+                    << QString("%1/%2").arg(lang, list);
+    }
+    // No two degrees, and no two titles of one level, share a name within a language.
+    void uniqueNames()
+    {
+        QFETCH(QString, file);
+        QSet<QString> seen;
+        for (const QString& l : lines(file.toStdString())) {
+            const QString name = l.trimmed();
+            if (name.isEmpty() || name.startsWith('-'))
+                continue;
+            QVERIFY2(!seen.contains(name), qPrintable(name));
+            seen.insert(name);
+        }
+        QVERIFY(seen.size() > 20);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPlausibility)
+#include "test_plausibility.moc"
