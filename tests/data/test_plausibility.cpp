@@ -317,6 +317,26 @@ private slots:
         QVERIFY(taught > 0);
     }
 
+    void exampleLabels_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("example");
+        QTest::newRow("cas") << "cas" << "ejemplo";
+        QTest::newRow("val") << "val" << "exemple";
+        QTest::newRow("gal") << "gal" << "exemplo";
+        QTest::newRow("eus") << "eus" << "adibide";
+    }
+    // The labels of the statistics' source and of the cut-off marks call them example data.
+    void exampleLabels()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, example);
+        const QStringList texts = lines(lang.toStdString() + "/textos");
+        QVERIFY(texts.size() > 697);
+        for (int slot : {235, 697})
+            QVERIFY2(texts[slot - 1].contains(example, Qt::CaseInsensitive), qPrintable(texts[slot - 1]));
+    }
+
     void uniqueNames_data()
     {
         QTest::addColumn<QString>("file");
