@@ -423,6 +423,9 @@ def may_teach(u, deg):
         return False
     if cas in teaching.SEA and (region in teaching.INLAND_REGIONS or name in teaching.INLAND):
         return False
+    if univ_kind(u) == "online" and field in teaching.DISTANCE_LIMITED \
+            and cas not in teaching.DISTANCE_OK:
+        return False
     if name in teaching.POLYTECHNIC:
         if cas in teaching.POLYTECHNIC_TOO:
             return True

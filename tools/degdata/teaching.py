@@ -155,6 +155,20 @@ POLYTECHNIC = {
 # Degrees of another field that a polytechnic teaches.
 POLYTECHNIC_TOO = {"Medios Audiovisuales", "Diseño y Tecnologías Creativas"}
 
+# At a distance, the sciences, engineering, tourism and sport only in these degrees (no
+# laboratory, workshop or field work that needs a campus).
+DISTANCE_OK = {
+    "Matemáticas", "Física", "Química", "Estadística", "Ciencia de Datos", "Ciencias Ambientales",
+    "Ingeniería Informática", "Ingeniería del Software", "Ingeniería de la Ciberseguridad",
+    "Ingeniería de Tecnologías de la Información", "Sistemas de Información",
+    "Ingeniería de Datos e Inteligencia Artificial", "Diseño y Desarrollo de Videojuegos",
+    "Ingeniería en Tecnologías Industriales", "Ingeniería Mecánica", "Ingeniería Eléctrica",
+    "Ingeniería Electrónica Industrial y Automática", "Ingeniería de Organización Industrial",
+    "Diseño y Creación Digital", "Multimedia", "Ciencia de Datos Aplicada",
+    "Turismo", "Turismo y Gestión del Ocio", "Dirección Hotelera",
+}
+DISTANCE_LIMITED = set("SITR")
+
 # Degrees taught only at these universities (those with the faculty or school).
 AT = {
     "Medicina": [
