@@ -45,6 +45,11 @@ const QSet<QString> kDistance{
     "Universitat Oberta de Catalunya", "U. Nac. de Educación a Distancia",
     "U. Internacional de La Rioja", "Universidad a Distancia de Madrid",
     "U. Internacional de Valencia", "Universidad Isabel I"};
+// Degrees that need a campus (laboratories, workshops, a field): not at a distance.
+const QSet<QString> kOnCampus{
+    "Gastronomía y Artes Culinarias", "Ciencias de la Actividad Física y del Deporte",
+    "Ingeniería Biomédica", "Ingeniería Mecatrónica", "Ingeniería Química", "Biotecnología",
+    "Bellas Artes"};
 const QSet<QString> kBusinessOrDesign{
     "CUNEF Universidad", "ESIC Universidad", "IE Universidad", "U. Intercontinental de la Empresa",
     "U. Diseño, Innovación y Tecnología"};
@@ -176,7 +181,8 @@ private slots:
 
     // Every degree is taught somewhere; a polytechnic teaches engineering, architecture and
     // their sciences only; no health degree (psychology aside, which is also taught at a
-    // distance) at a polytechnic, a university at a distance or a business or design school.
+    // distance) at a polytechnic, a university at a distance or a business or design school;
+    // no degree that needs a campus at a distance.
     void kindsOfUniversity()
     {
         for (int d = 0; d < int(degrees.size()); ++d) {
@@ -188,6 +194,8 @@ private slots:
                 if (kPolytechnic.contains(uni))
                     QVERIFY2(branches[std::size_t(d)] == 4 || kPolytechnicSciences.contains(name),
                              qPrintable(what));
+                if (kOnCampus.contains(name))
+                    QVERIFY2(!kDistance.contains(uni), qPrintable(what));
                 if (branches[std::size_t(d)] == 5 && name != "Psicología")
                     QVERIFY2(!kPolytechnic.contains(uni) && !kDistance.contains(uni)
                                  && !kBusinessOrDesign.contains(uni),
