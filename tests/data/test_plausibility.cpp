@@ -219,9 +219,9 @@ private slots:
         QVERIFY(d >= 0);
         for (const QString& uni : surely)
             QVERIFY2(taughtAt(d, uni), qPrintable(uni));
-        for (const QString& uni : {"U. Politécnica de Cartagena", "CUNEF Universidad",
-                                   "Universidad Carlos III de Madrid"})
-            QVERIFY2(!taughtAt(d, uni), qPrintable(uni));
+        for (const char* uni : {"U. Politécnica de Cartagena", "CUNEF Universidad",
+                                "Universidad Carlos III de Madrid"})
+            QVERIFY2(!taughtAt(d, uni), uni);
     }
 
     // Degrees of the sea at universities of coastal provinces; regional languages in their regions.
@@ -286,11 +286,11 @@ private slots:
                                  "Mantenimiento de Maquinaria de Buques y Embarcaciones"};
         for (const QString& t : higher)
             QTest::newRow(qPrintable(t)) << "cas/fp" << "datluggsphp" << t << "sea";
-        for (const QString& t : {"Navegación y Pesca de Litoral", "Cultivos Acuícolas"})
-            QTest::newRow(qPrintable(t)) << "cas/fp2" << "datluggmphp" << QString(t) << "sea";
-        for (const QString& t : {"Actividades Marítimo-Pesqueras",
-                                 "Mantenimiento de Embarcaciones Deportivas y de Recreo"})
-            QTest::newRow(qPrintable(t)) << "cas/fpba" << "datlugbasphp" << QString(t) << "sea";
+        for (const char* t : {"Navegación y Pesca de Litoral", "Cultivos Acuícolas"})
+            QTest::newRow(t) << "cas/fp2" << "datluggmphp" << QString(t) << "sea";
+        for (const char* t : {"Actividades Marítimo-Pesqueras",
+                              "Mantenimiento de Embarcaciones Deportivas y de Recreo"})
+            QTest::newRow(t) << "cas/fpba" << "datlugbasphp" << QString(t) << "sea";
         QTest::newRow("aircraft") << "cas/fp" << "datluggsphp"
                                   << "Mantenimiento Aeromecánico de Aviones con Motor de Turbina" << "air";
         QTest::newRow("ski") << "cas/fp" << "datluggsphp"
@@ -366,6 +366,46 @@ private slots:
             seen.insert(name);
         }
         QVERIFY(seen.size() > 20);
+    }
+
+    void titlesApartInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const char* lang : {"val", "gal", "eus"})
+            QTest::newRow(lang) << QString(lang);
+    }
+    // Titles of any level with different Castellano names keep different names in a
+    // translation (the same title at two levels may share its name).
+    void titlesApartInEveryLanguage()
+    {
+        QFETCH(QString, lang);
+        std::map<QString, QString> casOf;
+        for (const char* list : {"fp", "fp2", "fpba"}) {
+            const QStringList cas = lines(std::string("cas/") + list);
+            const QStringList other = lines(lang.toStdString() + "/" + list);
+            QCOMPARE(other.size(), cas.size());
+            for (int i = 0; i < int(cas.size()); ++i) {
+                const QString name = other[i].trimmed();
+                if (name.isEmpty() || name.startsWith('-'))
+                    continue;
+                const auto [it, added] = casOf.emplace(name, cas[i].trimmed());
+                QVERIFY2(added || it->second == cas[i].trimmed(),
+                         qPrintable(name + ": " + it->second + " / " + cas[i].trimmed()));
+            }
+        }
+        QVERIFY(casOf.size() > 100);
+    }
+
+    // The Valencian module lists name English "Anglés", never with the Castellano word.
+    void valencianModulesSayAngles()
+    {
+        int angles = 0;
+        for (const char* list : {"val/asignafp", "val/asignagm", "val/asignaba"})
+            for (const QString& l : lines(list)) {
+                QVERIFY2(!l.contains("Inglés"), qPrintable(l));
+                angles += l.contains("Anglés");
+            }
+        QVERIFY(angles > 10);
     }
 };
 
