@@ -158,6 +158,8 @@ void TForm1::FormCreate()
         documents = QDir::homePath();
     DocumentsFolder = QDir::cleanPath(documents) + QLatin1Char('/');
     BaseFolder = DocumentsFolder + kInstallFolderName + QLatin1Char('/');
+    // A run killed while it unpacked may have left the old install aside, and its work.
+    RecoverInstallFolder(BaseFolder);
     QDir().mkpath(DocumentsFolder + kInstallFolderName);
 
     ui->LabelNota->setText(kIntro);

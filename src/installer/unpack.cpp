@@ -7,6 +7,9 @@
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
@@ -34,6 +37,7 @@ struct Entry {
 UnpackResult refused(const QString& why)
 {
     UnpackResult r;
+    r.failure = UnpackResult::Failure::Refused;
     r.message = QStringLiteral(" ¡ Problemas con el archivo bajado de Internet ! \n ") + why;
     return r;
 }
@@ -42,6 +46,7 @@ UnpackResult refused(const QString& why)
 UnpackResult failed(const QString& path, const QString& why)
 {
     UnpackResult r;
+    r.failure = UnpackResult::Failure::Local;
     r.message = LocalTrouble(path, why);
     return r;
 }
@@ -71,7 +76,62 @@ bool insideFolder(const QString& canonicalBase, QString folder)
            && (canonical == canonicalBase || canonical.startsWith(canonicalBase + QLatin1Char('/')));
 }
 
+enum class Exchange { Done, Unsupported, Failed };
+
+// Swaps the folders at a and b in one step (Linux's renameat2 with RENAME_EXCHANGE).
+// Unsupported where the file system or the system cannot (EINVAL, ENOSYS): the caller then
+// swaps by two renames.
+Exchange exchangeFolders(const QString& a, const QString& b)
+{
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                    RENAME_EXCHANGE)
+        == 0)
+        return Exchange::Done;
+    return errno == EINVAL || errno == ENOSYS ? Exchange::Unsupported : Exchange::Failed;
+#else
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    return Exchange::Unsupported;
+#endif
+}
+
+bool renameNoFollow(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// The working folders that unpacking into baseFolder makes beside it.
+QString workTemplate(const QString& finalFolder)
+{
+    return finalFolder + QStringLiteral(".tmp-XXXXXX");
+}
+
 }  // namespace
+
+void RecoverInstallFolder(const QString& baseFolder)
+{
+    const QString finalFolder = QDir::cleanPath(baseFolder);
+    const QFileInfo finalInfo(finalFolder);
+    // Newest first: a stranded old folder comes back from the latest run.
+    const QFileInfoList leftovers = QDir(finalInfo.path()).entryInfoList(
+        {finalInfo.fileName() + QStringLiteral(".tmp-*")},
+        QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Time);
+    for (const QFileInfo& work : leftovers) {
+        if (work.isSymLink())
+            continue;
+        const QFileInfo old(work.filePath() + QStringLiteral("/anterior"));
+        if (old.isDir() && !old.isSymLink()) {
+            // An empty base folder may have been made since; the old content takes its place.
+            const QFileInfo now(finalFolder);
+            if (now.isDir() && !now.isSymLink() && QDir(finalFolder).isEmpty())
+                QDir().rmdir(finalFolder);
+            if (!QFileInfo(finalFolder).exists() && !QFileInfo(finalFolder).isSymLink())
+                renameNoFollow(old.filePath(), finalFolder);
+        }
+        QDir(work.filePath()).removeRecursively();
+    }
+}
 
 QString LocalTrouble(const QString& path, const QString& why)
 {
@@ -110,7 +170,7 @@ QString SafeEntryPath(const QString& entryName)
 
 UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
                            const std::function<void(double)>& progress, const ArchiveLimits& limits,
-                           const std::function<QString(const QString&)>& complete)
+                           const std::function<QString(const QString&)>& complete, const UnpackControl& control)
 {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> zip(
@@ -181,7 +241,7 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
     const QString parent = finalInfo.path();
     if (!QDir().mkpath(parent))
         return failed(parent, QStringLiteral("no se puede crear la carpeta"));
-    QTemporaryDir work(finalFolder + QStringLiteral(".tmp-XXXXXX"));
+    QTemporaryDir work(workTemplate(finalFolder));
     if (!work.isValid())
         return failed(parent, work.errorString());
     const QString newFolder = work.filePath(QStringLiteral("nuevo"));
@@ -191,6 +251,11 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
     QFile::setPermissions(newFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     const QString canonicalBase = QFileInfo(newFolder).canonicalFilePath();
+    const auto reached = [&control](UnpackStep step) {
+        if (control.reached)
+            control.reached(step);
+    };
+    reached(UnpackStep::FolderMade);
 
     UnpackResult result;
     std::uint64_t written = 0;
@@ -239,27 +304,46 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
             perms |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         QFile::setPermissions(path, perms);
         ++result.filesWritten;
+        reached(UnpackStep::EntryWritten);
     }
     if (complete) {
         const QString why = complete(newFolder);
         if (!why.isEmpty()) {
             UnpackResult r;
+            r.failure = UnpackResult::Failure::Local;
             r.message = why;
             return r;
         }
     }
+    reached(UnpackStep::Completed);
 
-    // Everything is written: the old content steps aside, the new one takes its place, and
-    // the old one goes with the temporary folder.
-    const QString oldFolder = work.filePath(QStringLiteral("anterior"));
-    const bool hadOld = finalInfo.exists();
-    if (hadOld && !QDir().rename(finalFolder, oldFolder))
+    // Everything is written: the new content and the old one swap places in one step, and the
+    // old one goes with the temporary folder. Where the file system cannot exchange, the old
+    // folder steps aside into the temporary folder ("anterior") and the new one is renamed in;
+    // a process killed between the two leaves no base folder, and RecoverInstallFolder puts
+    // "anterior" back at the next start.
+    const QFileInfo now(finalFolder);
+    if (now.isSymLink() || (now.exists() && !now.isDir()))
         return failed(finalFolder, QStringLiteral("no se puede reemplazar la carpeta"));
-    if (!QDir().rename(newFolder, finalFolder)) {
-        if (hadOld)
-            QDir().rename(oldFolder, finalFolder);
-        return failed(finalFolder, QStringLiteral("no se puede reemplazar la carpeta"));
+    if (!now.exists()) {
+        if (!renameNoFollow(newFolder, finalFolder))
+            return failed(finalFolder, QStringLiteral("no se puede reemplazar la carpeta"));
+    } else {
+        const Exchange exchange = control.twoRenames ? Exchange::Unsupported : exchangeFolders(newFolder, finalFolder);
+        if (exchange == Exchange::Failed)
+            return failed(finalFolder, QStringLiteral("no se puede reemplazar la carpeta"));
+        if (exchange == Exchange::Unsupported) {
+            const QString oldFolder = work.filePath(QStringLiteral("anterior"));
+            if (!renameNoFollow(finalFolder, oldFolder))
+                return failed(finalFolder, QStringLiteral("no se puede reemplazar la carpeta"));
+            reached(UnpackStep::OldSetAside);
+            if (!renameNoFollow(newFolder, finalFolder)) {
+                renameNoFollow(oldFolder, finalFolder);
+                return failed(finalFolder, QStringLiteral("no se puede reemplazar la carpeta"));
+            }
+        }
     }
+    reached(UnpackStep::Swapped);
     if (progress)
         progress(100.0);
     result.ok = true;

@@ -6,9 +6,11 @@
 // the compression ratio (of each large entry, and of the declared total against the
 // archive's size) are bounded. Names ending in ".dll" are skipped.
 //
-// The entries are written into a new temporary sibling of the base folder, which takes the
-// base folder's place only when everything was written; on any failure it is removed and
-// the base folder is left as it was.
+// The entries are written into a new temporary sibling of the base folder
+// ("<base>.tmp-XXXXXX/nuevo"). When everything was written, the two folders are exchanged in
+// one step. On any failure the temporary folder is removed and
+// the base folder is left as it was; a process killed on the way leaves the temporary folder
+// behind, which RecoverInstallFolder clears at the next start.
 #include <QIODevice>
 #include <QString>
 
@@ -27,12 +29,35 @@ struct ArchiveLimits {
     std::uint64_t maxTotalRatio = 100;
 };
 
+// The points an unpacking passes, in order.
+enum class UnpackStep {
+    FolderMade,    // the temporary folder exists
+    EntryWritten,  // after each file of the archive
+    Completed,     // every entry and what complete adds are in the new folder
+    OldSetAside,   // (two-rename swap only) the old folder is in the temporary folder
+    Swapped,       // the new folder is the base folder; the old one is still in the temporary one
+};
+
+struct UnpackControl {
+    // Called at each step (a test stops the process there, as a crash would).
+    std::function<void(UnpackStep)> reached;
+    // Swap by two renames even where the file system exchanges folders (for tests).
+    bool twoRenames = false;
+};
+
 struct UnpackResult {
+    enum class Failure { None, Refused, Local };
     bool ok = false;
+    Failure failure = Failure::None;
     // Why the archive was refused or could not be unpacked (Spanish, for the user).
     QString message;
     int filesWritten = 0;
 };
+
+// Puts the base folder right after a process was killed while unpacking: when there is no
+// base folder (or only an empty one) and a temporary folder holds the old one set aside, that
+// one goes back; every "<base>.tmp-*" folder is then removed. Links are left alone.
+void RecoverInstallFolder(const QString& baseFolder);
 
 // The message for something that could not be written on this machine: the path and why.
 QString LocalTrouble(const QString& path, const QString& why);
@@ -53,6 +78,7 @@ QString SafeEntryPath(const QString& entryName);
 UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
                            const std::function<void(double)>& progress = {},
                            const ArchiveLimits& limits = {},
-                           const std::function<QString(const QString& newFolder)>& complete = {});
+                           const std::function<QString(const QString& newFolder)>& complete = {},
+                           const UnpackControl& control = {});
 
 }  // namespace tavrino::setup

@@ -124,6 +124,8 @@ private slots:
     void localFailuresSayWhatFailed();
     void failedUnpackingKeepsTheOldInstall_data();
     void failedUnpackingKeepsTheOldInstall();
+    void killedWhileUnpackingRecovers_data();
+    void killedWhileUnpackingRecovers();
     void stopsOversizedDownloads_data();
     void stopsOversizedDownloads();
     void failedTransferLeavesNothing_data();
@@ -147,6 +149,11 @@ private:
     TForm1* makeForm();
     QString base() const { return m_docs.path() + "/docs/ProgramaTavrino25_26/"; }
     QString launcher() const { return m_docs.path() + "/desk/TavrinoWindows25_26.desktop"; }
+    // What the documents folder holds, hidden entries included.
+    QStringList docsEntries() const
+    {
+        return QDir(m_docs.filePath("docs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
     // Clicks the start button and waits until the window finished or stopped with a message.
     void install(TForm1* form);
 
@@ -484,6 +491,63 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
              QStringList({"ProgramaTavrino25_26"}));
     QVERIFY(!QFile::exists(launcher()));
     QVERIFY(form->findChild<QPushButton*>("ButBajarZip")->isEnabled());
+}
+
+void InstallerTest::killedWhileUnpackingRecovers_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("twoRenames");
+    QTest::addColumn<QByteArray>("installed");  // what the data file holds once the installer starts again
+    QTest::newRow("work folder made") << "FolderMade" << false << QByteArray("primera\n");
+    QTest::newRow("while writing") << "EntryWritten" << false << QByteArray("primera\n");
+    QTest::newRow("all written") << "Completed" << false << QByteArray("primera\n");
+    QTest::newRow("exchanged") << "Swapped" << false << QByteArray("tercera\n");
+    QTest::newRow("two renames: old set aside") << "OldSetAside" << true << QByteArray("primera\n");
+    QTest::newRow("two renames: new in place") << "Swapped" << true << QByteArray("tercera\n");
+}
+
+void InstallerTest::killedWhileUnpackingRecovers()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, twoRenames);
+    QFETCH(QByteArray, installed);
+    m_server->reply.body = MakeZip(goodArchive("primera\n"));
+    install(makeForm());
+    QCOMPARE(m_form->stage(), TForm1::Stage::Finished);
+    const QStringList files = filesBelow(base());
+    m_form.reset();
+
+    // A process unpacking a newer archive is killed at the step.
+    writeFile(base() + "tavrino.zip", MakeZip(goodArchive("tercera\n")));
+    QProcess unpack;
+    QStringList args = {base() + "tavrino.zip", base(), step};
+    if (twoRenames)
+        args << "two-renames";
+    unpack.start(UNPACK_UNTIL, args);
+    QVERIFY(unpack.waitForFinished(30000));
+    QCOMPARE(unpack.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(docsEntries().size(), step == "OldSetAside" ? 1 : 2);  // the work folder stays behind
+
+    // The next start puts the install folder right and clears the work folder.
+    TForm1* form = makeForm();
+    QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
+    QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), installed);
+    QStringList expected = files;
+    if (installed == "primera\n")
+        expected << "tavrino.zip";
+    else
+        expected.removeAll("tavrino25_26/actualiza");  // written by the window, not by the unpacking
+    expected.sort();
+    QCOMPARE(filesBelow(base()), expected);
+
+    // And it installs again.
+    m_server->reply.body = MakeZip(goodArchive("segunda\n"));
+    install(form);
+    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
+    QCOMPARE(filesBelow(base()), files);
+    QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
 }
 
 void InstallerTest::stopsOversizedDownloads_data()
