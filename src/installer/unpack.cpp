@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tavrino::setup {
@@ -74,6 +76,87 @@ bool insideFolder(const QString& canonicalBase, QString folder)
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return !canonical.isEmpty()
            && (canonical == canonicalBase || canonical.startsWith(canonicalBase + QLatin1Char('/')));
+}
+
+// Copies one regular file, never through a link: the source is opened without following one
+// and must be a regular file; the copy is made new. False with why set when writing failed;
+// true (nothing copied) when the source is not a regular file.
+bool copyRegularFile(const QString& from, const QString& to, bool* copied, QString* why)
+{
+    *copied = false;
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
+        return true;
+    const auto closeIn = qScopeGuard([in] { ::close(in); });
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode))
+        return true;
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *why = out.errorString();
+        return false;
+    }
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            // Not readable: left behind, as it is no part of the install.
+            out.remove();
+            return true;
+        }
+        if (n == 0)
+            break;
+        if (!WriteAll(out, buffer.data(), n) ) {
+            *why = out.errorString();
+            return false;
+        }
+    }
+    if (!out.flush()) {
+        *why = out.errorString();
+        return false;
+    }
+    out.close();
+    ::chmod(QFile::encodeName(to).constData(), st.st_mode & 0777);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(to).constData(), times, AT_SYMLINK_NOFOLLOW);
+    *copied = true;
+    return true;
+}
+
+// Copies into newFolder every regular file below oldFolder that newFolder does not hold, in
+// its sub-folder; links and what lies below them stay behind, and so does skip. A path that
+// the new folder holds as something else keeps the new content. False, with the path and why,
+// when a copy could not be written.
+bool carryUserFiles(const QString& oldFolder, const QString& newFolder, const QString& skip, int* carried,
+                    QString* failedPath, QString* why)
+{
+    const QFileInfoList entries = QDir(oldFolder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        const QString target = newFolder + QLatin1Char('/') + entry.fileName();
+        const QFileInfo there(target);
+        if (entry.isDir()) {
+            if (there.isSymLink() || (there.exists() && !there.isDir()))
+                continue;
+            if (!there.exists() && !QDir().mkdir(target))
+                continue;
+            if (!carryUserFiles(entry.filePath(), target, skip, carried, failedPath, why))
+                return false;
+        } else if (entry.isFile() && QDir::cleanPath(entry.absoluteFilePath()) != skip && !there.exists()
+                   && !there.isSymLink()) {
+            bool copied = false;
+            if (!copyRegularFile(entry.filePath(), target, &copied, why)) {
+                *failedPath = entry.filePath();
+                return false;
+            }
+            *carried += copied;
+        }
+    }
+    return true;
 }
 
 enum class Exchange { Done, Unsupported, Failed };
@@ -316,6 +399,15 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
         }
     }
     reached(UnpackStep::Completed);
+
+    // The user's own files in the old folder go along.
+    if (QFileInfo(finalFolder).isDir() && !QFileInfo(finalFolder).isSymLink()) {
+        QString from, why;
+        if (!carryUserFiles(finalFolder, newFolder, QDir::cleanPath(QFileInfo(zipPath).absoluteFilePath()), &result.filesCarried, &from,
+                            &why))
+            return failed(from, why);
+        reached(UnpackStep::Carried);
+    }
 
     // Everything is written: the new content and the old one swap places in one step, and the
     // old one goes with the temporary folder. Where the file system cannot exchange, the old

@@ -7,8 +7,10 @@
 // archive's size) are bounded. Names ending in ".dll" are skipped.
 //
 // The entries are written into a new temporary sibling of the base folder
-// ("<base>.tmp-XXXXXX/nuevo"). When everything was written, the two folders are exchanged in
-// one step. On any failure the temporary folder is removed and
+// ("<base>.tmp-XXXXXX/nuevo"). When everything was written, the regular files of the old
+// base folder that the new one does not hold (the user's own) are copied into it, in their
+// sub-folders (links are never followed nor copied), and the two folders are exchanged in one
+// step. On any failure the temporary folder is removed and
 // the base folder is left as it was; a process killed on the way leaves the temporary folder
 // behind, which RecoverInstallFolder clears at the next start.
 #include <QIODevice>
@@ -34,6 +36,7 @@ enum class UnpackStep {
     FolderMade,    // the temporary folder exists
     EntryWritten,  // after each file of the archive
     Completed,     // every entry and what complete adds are in the new folder
+    Carried,       // the user's files are in the new folder
     OldSetAside,   // (two-rename swap only) the old folder is in the temporary folder
     Swapped,       // the new folder is the base folder; the old one is still in the temporary one
 };
@@ -52,6 +55,7 @@ struct UnpackResult {
     // Why the archive was refused or could not be unpacked (Spanish, for the user).
     QString message;
     int filesWritten = 0;
+    int filesCarried = 0;
 };
 
 // Puts the base folder right after a process was killed while unpacking: when there is no
@@ -74,7 +78,7 @@ QString SafeEntryPath(const QString& entryName);
 // Unpacks zipPath as the new content of baseFolder. progress receives the overall
 // percentage (0..100) as bytes are written. complete, when given, runs on the new folder
 // once every entry is in it and before it takes baseFolder's place; a message it returns
-// fails the whole unpacking.
+// fails the whole unpacking. The archive itself is not carried over when it lies in baseFolder.
 UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
                            const std::function<void(double)>& progress = {},
                            const ArchiveLimits& limits = {},

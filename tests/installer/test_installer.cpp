@@ -124,6 +124,7 @@ private slots:
     void localFailuresSayWhatFailed();
     void failedUnpackingKeepsTheOldInstall_data();
     void failedUnpackingKeepsTheOldInstall();
+    void updateKeepsTheUsersFiles();
     void killedWhileUnpackingRecovers_data();
     void killedWhileUnpackingRecovers();
     void stopsOversizedDownloads_data();
@@ -493,6 +494,53 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
     QVERIFY(form->findChild<QPushButton*>("ButBajarZip")->isEnabled());
 }
 
+void InstallerTest::updateKeepsTheUsersFiles()
+{
+    m_server->reply.body = MakeZip(goodArchive("primera\n"));
+    TForm1* form = makeForm();
+    install(form);
+    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+
+    // What the user keeps in the folder: files beside the program's, in its folders and in
+    // folders of their own, and links to things outside.
+    QTemporaryDir outside;
+    writeFile(outside.filePath("ajeno"), "ajeno");
+    QDir().mkpath(outside.filePath("carpeta"));
+    writeFile(outside.filePath("carpeta/dentro"), "dentro");
+    writeFile(base() + "notas.txt", "mis notas");
+    QDir().mkpath(base() + "tavrino25_26/resultados");
+    writeFile(base() + "tavrino25_26/resultados/ana.TXT", "resultados de Ana");
+    QVERIFY(QFile::setPermissions(base() + "tavrino25_26/resultados/ana.TXT", QFile::ReadOwner | QFile::WriteOwner));
+    QDir().mkpath(base() + "mis/informes");
+    QDir().mkpath(base() + "vacia");
+    writeFile(base() + "mis/informes/curso.txt", "informe");
+    writeFile(base() + "tavrino25_26/cas/textos", "editado");  // the archive's own file
+    QVERIFY(QFile::link(outside.filePath("ajeno"), base() + "enlace"));
+    QVERIFY(QFile::link(outside.filePath("carpeta"), base() + "mis/carpeta"));
+
+    m_server->reply.body = MakeZip(goodArchive("segunda\n"));
+    install(form);
+    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
+    QCOMPARE(filesBelow(base()),
+             QStringList({"LEEME.txt", "mis/informes/curso.txt", "notas.txt", "tavrino", "tavrino25_26/actualiza",
+                          "tavrino25_26/cas/textos", "tavrino25_26/mapa", "tavrino25_26/resultados/ana.TXT"}));
+    QCOMPARE(readAll(base() + "notas.txt"), QByteArray("mis notas"));
+    QCOMPARE(readAll(base() + "tavrino25_26/resultados/ana.TXT"), QByteArray("resultados de Ana"));
+    const QFile::Permissions perms = QFile::permissions(base() + "tavrino25_26/resultados/ana.TXT");
+    QVERIFY(perms.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(!(perms & (QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther)));
+    QCOMPARE(readAll(base() + "mis/informes/curso.txt"), QByteArray("informe"));
+    QVERIFY(QFileInfo(base() + "vacia").isDir());
+    // Links are not carried, and what they pointed at is left alone.
+    QVERIFY(!QFileInfo(base() + "enlace").isSymLink());
+    QVERIFY(!QFileInfo(base() + "mis/carpeta").exists());
+    QCOMPARE(readAll(outside.filePath("ajeno")), QByteArray("ajeno"));
+    QCOMPARE(filesBelow(outside.path()), QStringList({"ajeno", "carpeta/dentro"}));
+    QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
+}
+
 void InstallerTest::killedWhileUnpackingRecovers_data()
 {
     QTest::addColumn<QString>("step");
@@ -501,6 +549,7 @@ void InstallerTest::killedWhileUnpackingRecovers_data()
     QTest::newRow("work folder made") << "FolderMade" << false << QByteArray("primera\n");
     QTest::newRow("while writing") << "EntryWritten" << false << QByteArray("primera\n");
     QTest::newRow("all written") << "Completed" << false << QByteArray("primera\n");
+    QTest::newRow("user's files carried") << "Carried" << false << QByteArray("primera\n");
     QTest::newRow("exchanged") << "Swapped" << false << QByteArray("tercera\n");
     QTest::newRow("two renames: old set aside") << "OldSetAside" << true << QByteArray("primera\n");
     QTest::newRow("two renames: new in place") << "Swapped" << true << QByteArray("tercera\n");
@@ -535,8 +584,6 @@ void InstallerTest::killedWhileUnpackingRecovers()
     QStringList expected = files;
     if (installed == "primera\n")
         expected << "tavrino.zip";
-    else
-        expected.removeAll("tavrino25_26/actualiza");  // written by the window, not by the unpacking
     expected.sort();
     QCOMPARE(filesBelow(base()), expected);
 

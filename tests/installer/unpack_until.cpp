@@ -19,7 +19,8 @@ int main(int argc, char** argv)
         const char* name;
         UnpackStep step;
     } steps[] = {{"FolderMade", UnpackStep::FolderMade},   {"EntryWritten", UnpackStep::EntryWritten},
-                 {"Completed", UnpackStep::Completed},     {"OldSetAside", UnpackStep::OldSetAside},
+                 {"Completed", UnpackStep::Completed},     {"Carried", UnpackStep::Carried},
+                 {"OldSetAside", UnpackStep::OldSetAside},
                  {"Swapped", UnpackStep::Swapped}};
     UnpackStep stop{};
     bool known = false;
