@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -19,6 +20,9 @@
 namespace tavrino::setup {
 
 namespace {
+
+// Entry names in messages are cut to this many characters.
+constexpr int kNameShown = 64;
 
 struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
@@ -190,6 +194,21 @@ QString workTemplate(const QString& finalFolder)
     return finalFolder + QStringLiteral(".tmp-XXXXXX");
 }
 
+// The longest name and the longest path the file system takes where folder lies.
+void nameLimits(QString folder, long* nameMax, long* pathMax)
+{
+    while (!QFileInfo::exists(folder) && QFileInfo(folder).path() != folder)
+        folder = QFileInfo(folder).path();
+    const QByteArray f = QFile::encodeName(folder);
+    errno = 0;
+    *nameMax = ::pathconf(f.constData(), _PC_NAME_MAX);
+    if (*nameMax <= 0)
+        *nameMax = NAME_MAX;
+    *pathMax = ::pathconf(f.constData(), _PC_PATH_MAX);
+    if (*pathMax <= 0)
+        *pathMax = PATH_MAX;
+}
+
 }  // namespace
 
 void RecoverInstallFolder(const QString& baseFolder)
@@ -216,10 +235,20 @@ void RecoverInstallFolder(const QString& baseFolder)
     }
 }
 
+QString ElidePath(const QString& path, int max)
+{
+    if (path.size() <= max)
+        return path;
+    const QString dots = QStringLiteral("...");
+    const int head = (max - dots.size()) / 2;
+    const int tail = max - dots.size() - head;
+    return path.left(head) + dots + path.right(tail);
+}
+
 QString LocalTrouble(const QString& path, const QString& why)
 {
-    return QStringLiteral(" No se puede escribir en ") + QDir::toNativeSeparators(path) + QStringLiteral(" \n (")
-           + why + QStringLiteral(") ");
+    return QStringLiteral(" No se puede escribir en ") + ElidePath(QDir::toNativeSeparators(path))
+           + QStringLiteral(" \n (") + why + QStringLiteral(") ");
 }
 
 bool WriteAll(QIODevice& out, const char* data, qint64 size)
@@ -270,7 +299,12 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
     if (count < 0 || count > limits.maxEntries)
         return refused(QStringLiteral("El archivo tiene demasiadas entradas (%1).").arg(count));
 
-    // Every entry is checked before the first byte is written.
+    // Every entry is checked before the first byte is written. Names are written below the
+    // work folder "<base>.tmp-XXXXXX/nuevo/", whose path is the longest they take.
+    const QString finalFolder = QDir::cleanPath(baseFolder);
+    long nameMax = NAME_MAX, pathMax = PATH_MAX;
+    nameLimits(QFileInfo(finalFolder).path(), &nameMax, &pathMax);
+    const qsizetype prefixBytes = QFile::encodeName(workTemplate(finalFolder) + QStringLiteral("/nuevo/")).size();
     const std::uint64_t archiveBytes = std::uint64_t(std::max<qint64>(QFileInfo(zipPath).size(), 0));
     const std::uint64_t totalBound = std::max(limits.ratioFloorBytes, limits.maxTotalRatio * archiveBytes);
     std::vector<Entry> entries;
@@ -286,36 +320,41 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
         e.name = QString::fromUtf8(st.name);
         e.target = SafeEntryPath(e.name);
         if (e.target.isEmpty())
-            return refused(QStringLiteral("El archivo contiene una ruta no permitida: ") + e.name);
+            return refused(QStringLiteral("El archivo contiene una ruta no permitida: ") + ElidePath(e.name, kNameShown));
+        const QByteArray encoded = QFile::encodeName(e.target);
+        bool tooLong = prefixBytes + encoded.size() >= pathMax;
+        for (const QByteArray& part : encoded.split('/'))
+            tooLong = tooLong || part.size() > nameMax;
+        if (tooLong)
+            return refused(QStringLiteral("El archivo contiene un nombre demasiado largo: ") + ElidePath(e.name, kNameShown));
         if (isLink(zip.get(), e.index, &e.executable))
-            return refused(QStringLiteral("El archivo contiene un enlace: ") + e.name);
+            return refused(QStringLiteral("El archivo contiene un enlace: ") + ElidePath(e.name, kNameShown));
         e.folder = e.name.endsWith(QLatin1Char('/')) || e.name.endsWith(QLatin1Char('\\'));
         // One path is one file or one folder: a file "a" beside "a/" or "a/b" would
         // fail half-way through.
         for (qsizetype slash = e.target.indexOf(QLatin1Char('/')); slash >= 0;
              slash = e.target.indexOf(QLatin1Char('/'), slash + 1)) {
             if (files.contains(e.target.left(slash)))
-                return refused(QStringLiteral("El archivo contiene dos entradas en ") + e.target.left(slash));
+                return refused(QStringLiteral("El archivo contiene dos entradas en ") + ElidePath(e.target.left(slash), kNameShown));
             folders.insert(e.target.left(slash));
         }
         if (files.contains(e.target) || (!e.folder && folders.contains(e.target)))
-            return refused(QStringLiteral("El archivo contiene dos entradas en ") + e.target);
+            return refused(QStringLiteral("El archivo contiene dos entradas en ") + ElidePath(e.target, kNameShown));
         (e.folder ? folders : files).insert(e.target);
         e.size = st.size;
         if (e.size >= limits.ratioFloorBytes && e.size / std::max<zip_uint64_t>(st.comp_size, 1) > limits.maxRatio)
-            return refused(QStringLiteral("El archivo tiene una compresión sospechosa: ") + e.name);
+            return refused(QStringLiteral("El archivo tiene una compresión sospechosa: ") + ElidePath(e.name, kNameShown));
         total += e.size;
         if (total > limits.maxTotalBytes)
             return refused(QStringLiteral("El archivo es demasiado grande al descomprimirlo."));
         if (total > totalBound)
-            return refused(QStringLiteral("El archivo tiene una compresión sospechosa: ") + e.name);
+            return refused(QStringLiteral("El archivo tiene una compresión sospechosa: ") + ElidePath(e.name, kNameShown));
         if (!e.folder && e.target.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
             continue;
         entries.push_back(e);
     }
 
     // The new content goes into a temporary sibling of the base folder.
-    const QString finalFolder = QDir::cleanPath(baseFolder);
     const QFileInfo finalInfo(finalFolder);
     if (finalInfo.isSymLink())
         return failed(finalFolder, QStringLiteral("es un enlace"));

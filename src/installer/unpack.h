@@ -1,8 +1,9 @@
 #pragma once
 // Unpacking the downloaded archive as the new content of one base folder, with libzip.
 // Every entry is checked before anything is written: names that would land outside the
-// base folder (absolute paths, drive letters, "..") or twice on one path (a file "a" and
-// a folder "a/") and links are refused, and the entry count, the total unpacked size and
+// base folder (absolute paths, drive letters, ".."), twice on one path (a file "a" and a
+// folder "a/"), or with a part or a whole path too long for the file system, and links are
+// refused, and the entry count, the total unpacked size and
 // the compression ratio (of each large entry, and of the declared total against the
 // archive's size) are bounded. Names ending in ".dll" are skipped.
 //
@@ -63,7 +64,11 @@ struct UnpackResult {
 // one goes back; every "<base>.tmp-*" folder is then removed. Links are left alone.
 void RecoverInstallFolder(const QString& baseFolder);
 
-// The message for something that could not be written on this machine: the path and why.
+// path cut in its middle to at most max characters, so that a message box stays readable.
+QString ElidePath(const QString& path, int max = 90);
+
+// The message for something that could not be written on this machine: the path (elided)
+// and why.
 QString LocalTrouble(const QString& path, const QString& why);
 
 // Writes all size bytes, going on after a short write so that a failure leaves its reason

@@ -450,6 +450,10 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall_data()
     big << ZipEntry{"tavrino25_26/grande", lines(2 << 20)};
     QTest::newRow("disk full") << MakeZip(big) << (1 << 20)
                                << " No se puede escribir en " + base() + "tavrino25_26/grande \n (File too large) ";
+    QList<ZipEntry> bigLongName = goodArchive("segunda\n");
+    bigLongName << ZipEntry{"tavrino25_26/" + QByteArray(200, 'g'), lines(2 << 20)};
+    QTest::newRow("disk full, long name") << MakeZip(bigLongName) << (1 << 20)
+                                          << " No se puede escribir en " + base().left(30);
     QTest::newRow("a file and a folder on one path")
         << MakeZip(goodArchive("segunda\n") + QList<ZipEntry>{{"a", "fichero"}, {"a/b", "dentro"}}) << 0
         << "dos entradas en a";
@@ -483,6 +487,8 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
     QCOMPARE(form->stage(), TForm1::Stage::Start);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(said), qPrintable(m_messages[0]));
+    for (const QString& line : m_messages[0].split('\n'))
+        QVERIFY2(line.size() <= 120, qPrintable(line));
     // The old install is whole, the archive stays, and no temporary folder is left.
     QStringList kept = installed + QStringList{"tavrino.zip"};
     kept.sort();
@@ -885,6 +891,15 @@ void InstallerTest::refusesArchives_data()
     QTest::newRow("a folder, then a file on its path")
         << MakeZip({{"a/uno/", {}, ZipEntry::Folder, 0755}, {"a/uno", "2"}}) << d.maxEntries << qint64(d.maxTotalBytes)
         << "dos entradas en a/uno";
+    QTest::newRow("name longer than the file system takes")
+        << MakeZip(ok + QList<ZipEntry>{{"a/" + QByteArray(300, 'n') + "/x", "x"}}) << d.maxEntries
+        << qint64(d.maxTotalBytes) << "nombre demasiado largo: a/nnnnn";
+    QByteArray deep;
+    for (int i = 0; i < 20; ++i)
+        deep += QByteArray(230, char('a' + i)) + '/';
+    QTest::newRow("path longer than the file system takes")
+        << MakeZip(ok + QList<ZipEntry>{{deep + "x", "x"}}) << d.maxEntries << qint64(d.maxTotalBytes)
+        << "nombre demasiado largo: aaaaa";
     QTest::newRow("zip bomb") << MakeZip(ok + QList<ZipEntry>{{"a/ceros", QByteArray(20 << 20, '\0')}})
                               << d.maxEntries << qint64(d.maxTotalBytes) << "compresión sospechosa: a/ceros";
 }
@@ -906,6 +921,10 @@ void InstallerTest::refusesArchives()
     const UnpackResult r = UnpackArchive(archive, baseFolder, {}, limits);
     QVERIFY(!r.ok);
     QVERIFY2(r.message.contains(why), qPrintable(r.message));
+    QVERIFY2(r.message.startsWith(" ¡ Problemas con el archivo bajado de Internet ! \n "), qPrintable(r.message));
+    // Long names are cut so that the message box stays readable.
+    for (const QString& line : r.message.split('\n'))
+        QVERIFY2(line.size() <= 120, qPrintable(line));
     // Nothing at all is written, inside or outside the base folder.
     QCOMPARE(r.filesWritten, 0);
     QCOMPARE(filesBelow(dir.path()), QStringList({"tavrino.zip"}));
