@@ -48,6 +48,52 @@ UnpackResult refused(const QString& why)
     return r;
 }
 
+// What a libzip error means, in the installer's words.
+QString zipTrouble(int code)
+{
+    switch (code) {
+    case ZIP_ER_NOZIP:
+        return QStringLiteral("no es un archivo ZIP");
+    case ZIP_ER_CRC:
+        return QStringLiteral("sus datos no coinciden con su suma de control");
+    case ZIP_ER_EXISTS:
+        return QStringLiteral("tiene dos entradas con el mismo nombre");
+    case ZIP_ER_INCONS:
+        return QStringLiteral("su índice no concuerda con su contenido");
+    case ZIP_ER_EOF:
+#ifdef ZIP_ER_TRUNCATED_ZIP
+    case ZIP_ER_TRUNCATED_ZIP:
+#endif
+        return QStringLiteral("está incompleto");
+    case ZIP_ER_MULTIDISK:
+        return QStringLiteral("está dividido en varias partes");
+    case ZIP_ER_COMPNOTSUPP:
+        return QStringLiteral("usa un método de compresión desconocido");
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return QStringLiteral("está cifrado");
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+        return QStringLiteral("sus datos comprimidos no son válidos");
+    case ZIP_ER_MEMORY:
+        return QStringLiteral("no hay memoria suficiente para leerlo");
+    default:
+        return QStringLiteral("no se puede leer");
+    }
+}
+
+// A damaged archive, said in Spanish; libzip's own text follows on a detail line.
+UnpackResult damaged(const QString& entry, zip_error_t* error)
+{
+    QString why = QStringLiteral("El archivo está dañado");
+    if (!entry.isEmpty())
+        why += QStringLiteral(" en ") + ElidePath(entry, kNameShown);
+    why += QStringLiteral(": ") + zipTrouble(zip_error_code_zip(error)) + QStringLiteral(". \n Detalle: ")
+           + QString::fromUtf8(zip_error_strerror(error));
+    return refused(why);
+}
+
 // A local failure: what could not be written, and why.
 UnpackResult failed(const QString& path, const QString& why)
 {
@@ -290,9 +336,9 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
     if (!zip) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, error);
-        const QString why = QString::fromUtf8(zip_error_strerror(&ze));
+        const UnpackResult r = damaged(QString(), &ze);
         zip_error_fini(&ze);
-        return refused(QStringLiteral("El archivo está dañado: ") + why);
+        return r;
     }
 
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
@@ -391,25 +437,22 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
         if (e.folder)
             continue;
         std::unique_ptr<zip_file_t, EntryCloser> in(zip_fopen_index(zip.get(), e.index, 0));
-        if (!in) {
-            return refused(QStringLiteral("El archivo está dañado: ")
-                           + QString::fromUtf8(zip_strerror(zip.get())));
-        }
+        if (!in)
+            return damaged(e.name, zip_get_error(zip.get()));
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return failed(shown, out.errorString());
         std::uint64_t entryBytes = 0;
         for (;;) {
             const zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
-            if (n < 0) {
-                return refused(QStringLiteral("El archivo está dañado: ") + e.name + QStringLiteral(" (")
-                               + QString::fromUtf8(zip_file_strerror(in.get())) + QLatin1Char(')'));
-            }
+            if (n < 0)
+                return damaged(e.name, zip_file_get_error(in.get()));
             if (n == 0)
                 break;
             entryBytes += std::uint64_t(n);
             if (entryBytes > e.size)
-                return refused(QStringLiteral("El archivo está dañado: ") + e.name);
+                return refused(QStringLiteral("El archivo está dañado en ") + ElidePath(e.name, kNameShown)
+                               + QStringLiteral(": tiene más datos de los que declara."));
             if (!WriteAll(out, buffer.data(), n))
                 return failed(shown, out.errorString());
             written += std::uint64_t(n);

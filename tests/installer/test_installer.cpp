@@ -145,6 +145,8 @@ private slots:
     void refusesArchives_data();
     void refusesArchives();
     void damagedArchive();
+    void damagedArchiveSaidInSpanish_data();
+    void damagedArchiveSaidInSpanish();
 
 private:
     TForm1* makeForm();
@@ -939,6 +941,45 @@ void InstallerTest::damagedArchive()
     const UnpackResult r = UnpackArchive(archive, dir.filePath("base"));
     QVERIFY(!r.ok);
     QVERIFY2(r.message.contains("dañado"), qPrintable(r.message));
+}
+
+void InstallerTest::damagedArchiveSaidInSpanish_data()
+{
+    QTest::addColumn<QByteArray>("zip");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("library");  // libzip's own text, on the detail line only
+    QTest::newRow("not an archive") << QByteArray("esto no es un archivo comprimido\n").repeated(100)
+                                    << "El archivo está dañado: no es un archivo ZIP." << "Not a zip archive";
+    // A stored entry with one byte changed fails its check sum as it is read.
+    QByteArray crc = MakeZip({{"a/uno", "primero"}, {"a/mapa", noise(), ZipEntry::File, 0644, true}});
+    const qsizetype at = crc.indexOf(noise().left(64));
+    QVERIFY(at > 0);
+    crc[at + 1000] = char(crc[at + 1000] ^ 0x55);
+    QTest::newRow("check sum") << crc << "El archivo está dañado en a/mapa: sus datos no coinciden con su suma de control."
+                               << "CRC error";
+    // Two entries with one name: "a/uno" and "a/unX" become "a/uno" in every header.
+    QByteArray twice = MakeZip({{"a/uno", "1"}, {"a/unX", "2"}});
+    twice.replace("a/unX", "a/uno");
+    QTest::newRow("one name twice") << twice << "El archivo está dañado: tiene dos entradas con el mismo nombre."
+                                    << "File already exists";
+}
+
+void InstallerTest::damagedArchiveSaidInSpanish()
+{
+    QFETCH(QByteArray, zip);
+    QFETCH(QString, said);
+    QFETCH(QString, library);
+    QVERIFY(!zip.isEmpty());
+    m_server->reply.body = zip;
+    TForm1* form = makeForm();
+    install(form);
+    QCOMPARE(m_messages.size(), 1);
+    QStringList lines = m_messages[0].split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QString(" ¡ Problemas con el archivo bajado de Internet ! "));
+    QCOMPARE(lines[1], " " + said + " ");
+    QCOMPARE(lines[2], " Detalle: " + library);
+    QCOMPARE(form->stage(), TForm1::Stage::Start);
 }
 
 QTEST_MAIN(InstallerTest)

@@ -75,6 +75,8 @@ QByteArray MakeZip(const QList<ZipEntry>& entries)
             zip_discard(z);
             return {};
         }
+        if (e.stored)
+            zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_STORE, 0);
         const unsigned type = e.kind == ZipEntry::Link ? S_IFLNK : e.kind == ZipEntry::Folder ? S_IFDIR : S_IFREG;
         zip_file_set_external_attributes(z, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (type | e.mode) << 16);
     }

@@ -47,6 +47,7 @@ struct ZipEntry {
     QByteArray data;
     enum Kind { File, Folder, Link } kind = File;
     unsigned mode = 0644;
+    bool stored = false;  // kept uncompressed
 };
 
 // Writes a zip archive of entries; returns its bytes (empty on failure).
