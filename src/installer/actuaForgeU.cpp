@@ -38,6 +38,7 @@ const QString kEndText = QStringLiteral(
     "  en Mis Documentos, ProgramaTavrino25_26\n"
     "- Y este acceso directo en el \"Escritorio\":    ");
 constexpr int kTransferTimeoutMs = 60000;
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 // The picture of the desktop shortcut: a program tile with the link arrow.
 QPixmap shortcutPicture()
@@ -219,7 +220,7 @@ void TForm1::ButBajarZipClick()
     m_file->setDirectWriteFallback(false);
     m_localTrouble.clear();
     m_workStarted = false;
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         localFailure(LocalTrouble(archive, m_file->errorString()));
         return;
     }
@@ -239,10 +240,18 @@ void TForm1::ButBajarZipClick()
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     m_reply = m_network->get(request);
+    // The data goes to the file as it arrives; the small buffer makes the transfer wait for
+    // the file, so memory stays bounded whatever the server sends.
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-        const QByteArray chunk = m_reply->readAll();
-        if (m_file && !WriteAll(*m_file, chunk.constData(), chunk.size()))
-            stopTransfer(LocalTrouble(m_file->fileName(), m_file->errorString()));
+        char chunk[kReadBufferBytes];
+        while (m_reply && m_file && m_localTrouble.isEmpty()) {
+            const qint64 n = m_reply->read(chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            if (!WriteAll(*m_file, chunk, n))
+                stopTransfer(LocalTrouble(m_file->fileName(), m_file->errorString()));
+        }
     });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (!m_reply || !m_localTrouble.isEmpty())

@@ -22,9 +22,13 @@
 #include <QSslServer>
 #include <QSslSocket>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <limits>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace tavrino::setup;
 using namespace tavrino::setup::test;
@@ -82,6 +86,16 @@ QByteArray lines(int bytes)
     return out.left(bytes);
 }
 
+// The memory this process holds (resident set), in bytes.
+qint64 residentBytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
 // While it lives, no file of this process may grow past bytes: a full disk, for the writes
 // of one test.
 class FileSizeLimit {
@@ -127,6 +141,7 @@ private slots:
     void updateKeepsTheUsersFiles();
     void killedWhileUnpackingRecovers_data();
     void killedWhileUnpackingRecovers();
+    void endlessDownloadKeepsMemoryBounded();
     void stopsOversizedDownloads_data();
     void stopsOversizedDownloads();
     void failedTransferLeavesNothing_data();
@@ -603,6 +618,44 @@ void InstallerTest::killedWhileUnpackingRecovers()
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
     QCOMPARE(filesBelow(base()), files);
     QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
+}
+
+void InstallerTest::endlessDownloadKeepsMemoryBounded()
+{
+    // A server on another thread sends as fast as it can, for ever; the download is stopped
+    // at its limit. The installer's memory may not grow with what it received.
+    if (residentBytes() < 0)
+        QSKIP("no /proc/self/statm");
+    EndlessServer endless;
+    QVERIFY(endless.port() != 0);
+    LocalNetwork network(endless.port());
+    TForm1* form = makeForm();
+    form->setNetwork(&network);
+    const qint64 limit = 100 * 1000 * 1000;
+    form->setDownloadLimit(limit);
+    const qint64 before = residentBytes();
+    std::atomic<qint64> peak{before};
+    std::atomic<bool> sampling{true};
+    std::thread sampler([&] {
+        while (sampling) {
+            const qint64 now = residentBytes();
+            if (now > peak)
+                peak = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 120000);
+    sampling = false;
+    sampler.join();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith(" El archivo que se descarga es demasiado grande"), qPrintable(m_messages[0]));
+    QVERIFY(endless.sent() > limit);
+    const qint64 growth = peak - before;
+    qInfo("received more than %lld MB; resident memory grew by %.1f MB at most", limit / 1000000,
+          double(growth) / 1e6);
+    QVERIFY2(growth < 16 * 1000 * 1000, qPrintable(QString::number(growth)));
+    QCOMPARE(filesBelow(base()), QStringList());
 }
 
 void InstallerTest::stopsOversizedDownloads_data()

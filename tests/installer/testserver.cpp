@@ -5,7 +5,15 @@
 #include <QTemporaryDir>
 #include <QFile>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 namespace tavrino::setup::test {
 
@@ -51,6 +59,64 @@ QNetworkReply* LocalNetwork::createRequest(Operation op, const QNetworkRequest& 
         local.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     }
     return QNetworkAccessManager::createRequest(op, local, data);
+}
+
+EndlessServer::EndlessServer()
+{
+    m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(m_listen, 4) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return;
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { serve(); });
+}
+
+EndlessServer::~EndlessServer()
+{
+    m_stop = true;
+    if (m_listen >= 0) {
+        ::shutdown(m_listen, SHUT_RDWR);
+        ::close(m_listen);
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void EndlessServer::serve()
+{
+    const int client = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0)
+        return;
+    timeval timeout{1, 0};
+    ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    std::string head;
+    char in[4096];
+    while (head.find("\r\n\r\n") == std::string::npos && !m_stop) {
+        const ssize_t n = ::recv(client, in, sizeof in, 0);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            ::close(client);
+            return;
+        }
+        if (n > 0)
+            head.append(in, size_t(n));
+    }
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nConnection: close\r\n\r\n";
+    ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+    const std::vector<char> chunk(1 << 16, 'x');
+    while (!m_stop) {
+        const ssize_t n = ::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (n <= 0)
+            break;
+        m_sent += n;
+    }
+    ::close(client);
 }
 
 QByteArray MakeZip(const QList<ZipEntry>& entries)

@@ -8,6 +8,9 @@
 
 #include <zip.h>
 
+#include <atomic>
+#include <thread>
+
 namespace tavrino::setup::test {
 
 struct Reply {
@@ -39,6 +42,24 @@ protected:
 
 private:
     quint16 m_port;
+};
+
+// A server on a thread of its own that answers one request with a body that never ends
+// (no length), as fast as the client takes it.
+class EndlessServer {
+public:
+    EndlessServer();
+    ~EndlessServer();
+    quint16 port() const { return m_port; }
+    qint64 sent() const { return m_sent; }
+
+private:
+    void serve();
+    int m_listen = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_sent{0};
+    std::thread m_thread;
 };
 
 // One entry of a test archive.
