@@ -26,6 +26,13 @@ const QString kConnectionFailed = QStringLiteral(
     " Pero si continúa el problema... habrá que buscar otra Red.");
 const QString kDownloadTrouble = QStringLiteral(
     " ¡ Problemas con el archivo bajado de Internet ! \n Habrá que repetir la bajada... ");
+// What the window says after the unpacking failed.
+const QString kEmptyStatus = QStringLiteral(
+    "El archivo bajado de Internet está vacío.\nHabrá que repetir la bajada.");
+const QString kRefusedStatus = QStringLiteral(
+    "El archivo bajado de Internet no es válido:\nno se ha instalado.\nLo que ya estaba instalado sigue igual.");
+const QString kUnpackFailedStatus = QStringLiteral(
+    "No se ha podido descomprimir el archivo en este equipo.\nLo que ya estaba instalado sigue igual.");
 const QString kNoShortcut = QStringLiteral(" No se ha podido crear el acceso directo en el Escritorio. ");
 const QString kTooBig = QStringLiteral(" El archivo que se descarga es demasiado grande \n (más de %1 MB). ");
 const QString kNoSpace = QStringLiteral(" No hay espacio libre suficiente en %1 \n (hacen falta %2 MB). ");
@@ -205,6 +212,14 @@ void TForm1::ButBajarZipClick()
         return;
     }
 
+    // A new try leaves the end screen of an earlier one.
+    QFont plain = ui->LabelNota->font();
+    plain.setBold(false);
+    ui->LabelNota->setFont(plain);
+    ui->LabelNota2->setVisible(false);
+    ui->ImageFin->setVisible(false);
+    ui->Labelfin2->setVisible(false);
+    ui->lblSize->setVisible(true);
     ui->ProgressBar1->setVisible(true);
     ui->LabelNota->setText(QStringLiteral("....Descargando...."));
     ui->ButBajarZip->setEnabled(false);
@@ -363,9 +378,7 @@ void TForm1::unpackAndFinish()
 {
     const QString archive = BaseFolder + kArchiveName;
     if (!QFileInfo::exists(archive) || FileSizeOf(archive) == 0) {
-        message(kDownloadTrouble);
-        ui->ButBajarZip->setEnabled(true);
-        setStage(Stage::Start);
+        unpackFailed(kEmptyStatus, kDownloadTrouble);
         return;
     }
     setStage(Stage::Unpacking);
@@ -383,10 +396,8 @@ void TForm1::unpackAndFinish()
         archive, BaseFolder, [this](double percent) { ArchiverOverallProgress(percent); }, m_limits, writeMarker);
     if (!result.ok) {
         // What was installed before stays, and so does the archive.
-        message(result.message);
-        ui->ProgressBar1->setValue(0);
-        ui->ButBajarZip->setEnabled(true);
-        setStage(Stage::Start);
+        unpackFailed(result.failure == UnpackResult::Failure::Refused ? kRefusedStatus : kUnpackFailedStatus,
+                     result.message);
         return;
     }
     QFile::remove(archive);
@@ -397,6 +408,18 @@ void TForm1::unpackAndFinish()
     showEndScreen();
     ui->ButBajarZip->setEnabled(true);
     setStage(Stage::Finished);
+}
+
+// The window says what failed and waits for another try.
+void TForm1::unpackFailed(const QString& status, const QString& text)
+{
+    ui->LabelNota->setText(status);
+    ui->ProgressBar1->setValue(0);
+    ui->ProgressBar1->setVisible(false);
+    ui->lblSize->clear();
+    message(text);
+    ui->ButBajarZip->setEnabled(true);
+    setStage(Stage::Start);
 }
 
 void TForm1::showEndScreen()

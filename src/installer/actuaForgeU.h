@@ -91,6 +91,7 @@ private:
     void localFailure(const QString& text);
     void stopTransfer(const QString& why);
     void unpackAndFinish();
+    void unpackFailed(const QString& status, const QString& text);
     void showEndScreen();
     void dropDownload();
     void restoreCursor();

@@ -463,22 +463,25 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall_data()
     QTest::addColumn<QByteArray>("zip");
     QTest::addColumn<int>("fileLimit");
     QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("refused");
     QList<ZipEntry> big = goodArchive("segunda\n");
     big << ZipEntry{"tavrino25_26/grande", lines(2 << 20)};
     QTest::newRow("disk full") << MakeZip(big) << (1 << 20)
-                               << " No se puede escribir en " + base() + "tavrino25_26/grande \n (File too large) ";
+                               << " No se puede escribir en " + base() + "tavrino25_26/grande \n (File too large) "
+                               << false;
     QList<ZipEntry> bigLongName = goodArchive("segunda\n");
     bigLongName << ZipEntry{"tavrino25_26/" + QByteArray(200, 'g'), lines(2 << 20)};
     QTest::newRow("disk full, long name") << MakeZip(bigLongName) << (1 << 20)
-                                          << " No se puede escribir en " + base().left(30);
+                                          << " No se puede escribir en " + base().left(30) << false;
     QTest::newRow("a file and a folder on one path")
         << MakeZip(goodArchive("segunda\n") + QList<ZipEntry>{{"a", "fichero"}, {"a/b", "dentro"}}) << 0
-        << "dos entradas en a";
+        << "dos entradas en a" << true;
     QTest::newRow("marker cannot be written")
         << MakeZip(goodArchive("segunda\n") + QList<ZipEntry>{{"tavrino25_26/actualiza/", {}, ZipEntry::Folder, 0755}})
-        << 0 << " No se puede escribir en " + base() + "tavrino25_26/actualiza \n";
+        << 0 << " No se puede escribir en " + base() + "tavrino25_26/actualiza \n" << false;
     QTest::newRow("no data folder") << MakeZip({{"tavrino", "#!/bin/sh\n", ZipEntry::File, 0755}}) << 0
-                                    << "tavrino25_26/actualiza";
+                                    << "tavrino25_26/actualiza" << false;
+    QTest::newRow("damaged") << QByteArray("no es un zip") << 0 << "no es un archivo ZIP" << true;
 }
 
 void InstallerTest::failedUnpackingKeepsTheOldInstall()
@@ -486,6 +489,7 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
     QFETCH(QByteArray, zip);
     QFETCH(int, fileLimit);
     QFETCH(QString, said);
+    QFETCH(bool, refused);
     QVERIFY(!zip.isEmpty());
     m_server->reply.body = MakeZip(goodArchive("primera\n"));
     TForm1* form = makeForm();
@@ -515,6 +519,18 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
              QStringList({"ProgramaTavrino25_26"}));
     QVERIFY(!QFile::exists(launcher()));
     QVERIFY(form->findChild<QPushButton*>("ButBajarZip")->isEnabled());
+    // The window says what failed, over no bar.
+    QCOMPARE(form->findChild<QLabel*>("LabelNota")->text(),
+             QString(refused ? "El archivo bajado de Internet no es válido:\nno se ha instalado.\n"
+                               "Lo que ya estaba instalado sigue igual."
+                             : "No se ha podido descomprimir el archivo en este equipo.\n"
+                               "Lo que ya estaba instalado sigue igual."));
+    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    QVERIFY(!form->findChild<QLabel*>("LabelNota")->font().bold());
+    QVERIFY(!form->findChild<QLabel*>("LabelNota2")->isVisible());
+    QVERIFY(!form->findChild<QLabel*>("ImageFin")->isVisible());
+    if (qEnvironmentVariableIsSet("INSTALLER_SHOTS"))
+        form->grab().save(qEnvironmentVariable("INSTALLER_SHOTS") + "/failed-" + QTest::currentDataTag() + ".png");
 }
 
 void InstallerTest::updateKeepsTheUsersFiles()
@@ -746,6 +762,9 @@ void InstallerTest::emptyDownloadKeepsWindowOpen()
     QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
     QCOMPARE(m_messages[0], QString(" ¡ Problemas con el archivo bajado de Internet ! \n Habrá que repetir la bajada... "));
     QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QCOMPARE(form->findChild<QLabel*>("LabelNota")->text(),
+             QString("El archivo bajado de Internet está vacío.\nHabrá que repetir la bajada."));
+    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
     QVERIFY(form->isVisible());
     QVERIFY(button->isEnabled());
     QVERIFY(!QFile::exists(launcher()));
