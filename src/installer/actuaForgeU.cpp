@@ -4,6 +4,7 @@
 #include "ui_actuaForgeU.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -33,6 +34,9 @@ const QString kRefusedStatus = QStringLiteral(
     "El archivo bajado de Internet no es válido:\nno se ha instalado.\nLo que ya estaba instalado sigue igual.");
 const QString kUnpackFailedStatus = QStringLiteral(
     "No se ha podido descomprimir el archivo en este equipo.\nLo que ya estaba instalado sigue igual.");
+const QString kAskStop = QStringLiteral(
+    " Se está instalando el programa. \n ¿Quieres detener la instalación? \n"
+    " Si la detienes, lo que ya estaba instalado sigue igual. ");
 const QString kNoShortcut = QStringLiteral(" No se ha podido crear el acceso directo en el Escritorio. ");
 const QString kTooBig = QStringLiteral(" El archivo que se descarga es demasiado grande \n (más de %1 MB). ");
 const QString kNoSpace = QStringLiteral(" No hay espacio libre suficiente en %1 \n (hacen falta %2 MB). ");
@@ -381,6 +385,7 @@ void TForm1::unpackAndFinish()
         unpackFailed(kEmptyStatus, kDownloadTrouble);
         return;
     }
+    m_stopRequested = false;
     setStage(Stage::Unpacking);
     ui->ProgressBar1->setRange(0, 100);
     ui->ProgressBar1->setValue(0);
@@ -392,8 +397,19 @@ void TForm1::unpackAndFinish()
                    ? QString()
                    : LocalTrouble(BaseFolder + marker, QStringLiteral("no se puede crear el fichero"));
     };
+    UnpackControl control;
+    control.stopRequested = [this] { return m_stopRequested; };
     const UnpackResult result = UnpackArchive(
-        archive, BaseFolder, [this](double percent) { ArchiverOverallProgress(percent); }, m_limits, writeMarker);
+        archive, BaseFolder, [this](double percent) { ArchiverOverallProgress(percent); }, m_limits, writeMarker,
+        control);
+    if (result.failure == UnpackResult::Failure::Stopped) {
+        // Nothing new was installed; the window closes as it was asked to.
+        ui->ProgressBar1->setValue(0);
+        ui->ButBajarZip->setEnabled(true);
+        setStage(Stage::Start);
+        close();
+        return;
+    }
     if (!result.ok) {
         // What was installed before stays, and so does the archive.
         unpackFailed(result.failure == UnpackResult::Failure::Refused ? kRefusedStatus : kUnpackFailedStatus,
@@ -408,6 +424,9 @@ void TForm1::unpackAndFinish()
     showEndScreen();
     ui->ButBajarZip->setEnabled(true);
     setStage(Stage::Finished);
+    // Asked to stop once nothing could be stopped any more: the install is whole, the window closes.
+    if (m_stopRequested)
+        close();
 }
 
 // The window says what failed and waits for another try.
@@ -471,6 +490,26 @@ void TForm1::ArchiverOverallProgress(double percent)
 void TForm1::BitBtn1Click()
 {
     close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_stage != Stage::Unpacking) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // The unpacking waits while the question is open; told to stop, it ends at its next step.
+    event->ignore();
+    if (m_stopRequested)
+        return;
+    QMessageBox box(QMessageBox::Question, windowTitle(), kAskStop, QMessageBox::NoButton, this);
+    QPushButton* stop = box.addButton(QStringLiteral("Detener"), QMessageBox::AcceptRole);
+    QPushButton* goOn = box.addButton(QStringLiteral("Seguir"), QMessageBox::RejectRole);
+    box.setDefaultButton(goOn);
+    box.setEscapeButton(goOn);
+    box.exec();
+    if (box.clickedButton() == stop)
+        m_stopRequested = true;
 }
 
 }  // namespace tavrino::setup

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class QCloseEvent;
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -79,6 +80,10 @@ public:
     void ArchiverOverallProgress(double percent);
     void BitBtn1Click();
 
+protected:
+    // While unpacking, closing asks whether to stop; stopping keeps what was installed before.
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     // The installation reached its end screen or stopped (stage() tells which).
     void stageChanged();
@@ -113,6 +118,7 @@ private:
     qint64 m_downloadKB = 0;
     bool m_workStarted = false;
     bool m_cursorSet = false;
+    bool m_stopRequested = false;
 };
 
 }  // namespace tavrino::setup

@@ -423,6 +423,9 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
         if (control.reached)
             control.reached(step);
     };
+    const auto stopped = [&control] { return control.stopRequested && control.stopRequested(); };
+    UnpackResult stop;
+    stop.failure = UnpackResult::Failure::Stopped;
     reached(UnpackStep::FolderMade);
 
     UnpackResult result;
@@ -458,6 +461,8 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
             written += std::uint64_t(n);
             if (progress && total > 0)
                 progress(100.0 * double(written) / double(total));
+            if (stopped())
+                return stop;
         }
         if (!out.flush())
             return failed(shown, out.errorString());
@@ -490,6 +495,8 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
             return failed(from, why);
         reached(UnpackStep::Carried);
     }
+    if (stopped())
+        return stop;
 
     // Everything is written: the new content and the old one swap places in one step, and the
     // old one goes with the temporary folder. Where the file system cannot exchange, the old

@@ -43,6 +43,9 @@ enum class UnpackStep {
 };
 
 struct UnpackControl {
+    // Asked as bytes are written and before the swap; true stops the unpacking and leaves the
+    // base folder as it was.
+    std::function<bool()> stopRequested;
     // Called at each step (a test stops the process there, as a crash would).
     std::function<void(UnpackStep)> reached;
     // Swap by two renames even where the file system exchanges folders (for tests).
@@ -50,7 +53,7 @@ struct UnpackControl {
 };
 
 struct UnpackResult {
-    enum class Failure { None, Refused, Local };
+    enum class Failure { None, Refused, Local, Stopped };
     bool ok = false;
     Failure failure = Failure::None;
     // Why the archive was refused or could not be unpacked (Spanish, for the user).

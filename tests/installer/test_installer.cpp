@@ -10,11 +10,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -139,6 +141,8 @@ private slots:
     void failedUnpackingKeepsTheOldInstall_data();
     void failedUnpackingKeepsTheOldInstall();
     void updateKeepsTheUsersFiles();
+    void closingWhileUnpacking_data();
+    void closingWhileUnpacking();
     void killedWhileUnpackingRecovers_data();
     void killedWhileUnpackingRecovers();
     void endlessDownloadKeepsMemoryBounded();
@@ -578,6 +582,74 @@ void InstallerTest::updateKeepsTheUsersFiles()
     QCOMPARE(readAll(outside.filePath("ajeno")), QByteArray("ajeno"));
     QCOMPARE(filesBelow(outside.path()), QStringList({"ajeno", "carpeta/dentro"}));
     QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
+}
+
+void InstallerTest::closingWhileUnpacking_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("stop") << "Detener";
+    QTest::newRow("go on") << "Seguir";
+}
+
+void InstallerTest::closingWhileUnpacking()
+{
+    QFETCH(QString, answer);
+    m_server->reply.body = MakeZip(goodArchive("primera\n"));
+    TForm1* form = makeForm();
+    install(form);
+    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+    const QStringList installed = filesBelow(base());
+    QFile::remove(launcher());
+
+    // "Cerrar" is clicked while the unpacking runs; the question that comes up is answered.
+    QList<ZipEntry> big = goodArchive("segunda\n");
+    big << ZipEntry{"tavrino25_26/grande", lines(4 << 20)};
+    m_server->reply.body = MakeZip(big);
+    auto* cerrar = form->findChild<QPushButton*>("BitBtn1");
+    bool clicked = false;
+    QString asked;
+    connect(form->findChild<QProgressBar*>("ProgressBar1"), &QProgressBar::valueChanged, form, [&](int value) {
+        if (form->stage() != TForm1::Stage::Unpacking || clicked || value == 0)
+            return;
+        clicked = true;
+        QVERIFY(cerrar->isVisible() && cerrar->isEnabled());
+        QTimer::singleShot(0, form, [&] {
+            QTimer::singleShot(100, form, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                asked = box->text();
+                for (QAbstractButton* b : box->buttons()) {
+                    if (b->text() == answer && b->isVisible() && b->isEnabled())
+                        QTest::mouseClick(b, Qt::LeftButton);
+                }
+            });
+            QTest::mouseClick(cerrar, Qt::LeftButton);
+        });
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(form->stage() == TForm1::Stage::Finished || !form->isVisible(), 20000);
+    QVERIFY(clicked);
+    QCOMPARE(asked, QString(" Se está instalando el programa. \n ¿Quieres detener la instalación? \n"
+                            " Si la detienes, lo que ya estaba instalado sigue igual. "));
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
+    if (answer == "Detener") {
+        // Stopped cleanly: the old install is whole, nothing new is half there, the window is gone.
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->stage() != TForm1::Stage::Finished);
+        QStringList kept = installed + QStringList{"tavrino.zip"};
+        kept.sort();
+        QCOMPARE(filesBelow(base()), kept);
+        QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("primera\n"));
+        QVERIFY(!QFile::exists(launcher()));
+    } else {
+        QCOMPARE(form->stage(), TForm1::Stage::Finished);
+        QVERIFY(form->isVisible());
+        QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
+        QVERIFY(QFile::exists(base() + "tavrino25_26/grande"));
+        QVERIFY(QFile::exists(launcher()));
+    }
 }
 
 void InstallerTest::killedWhileUnpackingRecovers_data()
