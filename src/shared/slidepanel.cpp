@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tavrino {
 
 void SlidePanel(QTimer* timer, SlideState& state, QWidget* panel, int mode)
@@ -28,7 +30,8 @@ void SlideTimerTick(QTimer* timer, SlideState& state, QWidget* panel)
 {
     if (!panel)
         return;
-    panel->resize(panel->width(), state.SlideHeight);
+    // The last step stops at the target: the panel ends where it stands when it does not slide.
+    panel->resize(panel->width(), std::min(state.SlideHeight, state.SlideTarget));
     if (state.SlideHeight < state.SlideTarget) {
         state.SlideHeight += state.SlideStep;
     } else {

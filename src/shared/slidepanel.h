@@ -19,8 +19,8 @@ struct SlideState {
 // Mode 0 hides panel; mode 1 shows it at height 0 and starts timer, which grows it to the
 // height it had (the height it was sliding to, when a slide is under way).
 void SlidePanel(QTimer* timer, SlideState& state, QWidget* panel, int mode);
-// One tick: the panel takes SlideHeight; below the target the height grows by SlideStep,
-// otherwise the timer stops and SlideHeight returns to 0.
+// One tick: the panel takes SlideHeight (at most the target); below the target the height
+// grows by SlideStep, otherwise the timer stops and SlideHeight returns to 0.
 void SlideTimerTick(QTimer* timer, SlideState& state, QWidget* panel);
 
 }  // namespace tavrino

@@ -632,7 +632,7 @@ private slots:
             w->TimerSlideTimer();
             ++ticks;
         }
-        QCOMPARE(w->PanelSel->height(), 510);
+        QCOMPARE(w->PanelSel->height(), 505);  // the last step stops at the panel's height
         QCOMPARE(ticks, 52);
     }
 
