@@ -72,7 +72,8 @@ public:
     }
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        static constexpr int kIcon[9] = {1, 2, 9, 8, 19, 5, 0, 12, 18};
+        // Each group shows a picture of one of its families (health, building).
+        static constexpr int kIcon[9] = {1, 2, 9, 8, 19, 16, 28, 12, 18};
         const bool selected = o.state & QStyle::State_Selected;
         p->save();
         p->fillRect(o.rect, selected ? o.palette.highlight() : o.palette.base());
@@ -510,12 +511,15 @@ bool TCertifica::backStep()
                        static_cast<QWidget*>(ListTitFP), static_cast<QWidget*>(ListFPExpli),
                        static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotInternet)})
         w->hide();
+    // The detail shows a certificate of the families left behind: it goes with them.
+    PanelResul->hide();
+    for (QLabel* l : {LabelTitulo, LabelRequisitos, LabelHoras, LabelDes})
+        l->clear();
     if (!ListSelFp->isVisibleTo(this)) {
         ListSelFp->show();
         PanelSelTit0->show();
         return false;
     }
-    PanelResul->hide();
     return true;
 }
 

@@ -167,6 +167,36 @@ private slots:
         w->hide();
     }
 
+    void backToTheGroupsClearsTheCertificateDetail()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto clickRow = [](QListWidget* l, int row) {
+            QVERIFY(l->isVisible() && row < l->count());
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                              l->visualItemRect(l->item(row)).center());
+        };
+        clickRow(w->ListSelFp, 0);
+        // The mouse comes over the family from elsewhere.
+        QTest::mouseMove(w->ListTitFP->viewport(), QPoint(1, 1));
+        QTest::mouseMove(w->ListTitFP->viewport(),
+                         w->ListTitFP->visualItemRect(w->ListTitFP->item(1)).center());
+        QTRY_COMPARE(w->HoverCertificateFamily, 2);
+        clickRow(w->ListTitFP, 1);
+        clickRow(w->ListFPExpli, 0);
+        QVERIFY(w->PanelResul->isVisible());
+        QCOMPARE(w->LabelTitulo->text(), QString("Certificado L"));
+        QVERIFY(w->BotRetrocederFP->isVisible());
+        QTest::mouseClick(w->BotRetrocederFP, Qt::LeftButton);
+        QVERIFY(w->ListSelFp->isVisible());
+        QVERIFY(!w->PanelResul->isVisible());
+        // Another group: still no detail until one of its certificates is chosen.
+        clickRow(w->ListSelFp, 1);
+        QVERIFY(w->ListTitFP->isVisible());
+        QVERIFY(!w->PanelResul->isVisible());
+        w->hide();
+    }
+
     void groupListsItsFamilies_data()
     {
         QTest::addColumn<int>("group");
@@ -427,7 +457,7 @@ private slots:
         QVERIFY(!w->ListTitFP->isVisibleTo(w.get()));
         QVERIFY(!w->ListFPExpli->isVisibleTo(w.get()));
         QVERIFY(!w->BotImprimir->isVisibleTo(w.get()));
-        QVERIFY(w->PanelResul->isVisibleTo(w.get()));  // the detail keeps its state
+        QVERIFY(!w->PanelResul->isVisibleTo(w.get()));  // no detail of a family left behind
         w->BotRetrocederFPClick();
         QVERIFY(!w->isVisible());
         QVERIFY(!w->PanelResul->isVisibleTo(w.get()));
