@@ -3,9 +3,12 @@
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/imagelists.h"
+#include "shared/tooltip.h"
 
 #include <QHeaderView>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QTableWidget>
 
@@ -25,11 +28,37 @@ void fillBack(QPainter* p, const QStyleOptionViewItem& o, const QColor& back)
     p->setPen(selected ? o.palette.highlightedText().color() : o.palette.text().color());
 }
 
-void text(QPainter* p, const QStyleOptionViewItem& o, QPoint at, const QString& s)
+constexpr int kRightMargin = 2;
+
+QString withoutTrailingBlanks(QString s)
+{
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+// The text as it fits from left to the right edge of rect: whole, or cut with an ellipsis.
+QString fitted(const QFont& font, const QRect& rect, int left, const QString& s)
+{
+    const QString t = withoutTrailingBlanks(s);
+    return QFontMetrics(font).elidedText(t, Qt::ElideRight,
+                                         std::max(rect.width() - left - kRightMargin, 0));
+}
+
+void text(QPainter* p, const QStyleOptionViewItem& o, QPoint at, const QString& s,
+          int align = Qt::AlignTop)
 {
     p->setFont(o.font);
     p->drawText(o.rect.adjusted(at.x(), at.y(), 0, 0),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+                Qt::AlignLeft | align | Qt::TextSingleLine, fitted(o.font, o.rect, at.x(), s));
+}
+
+// Room for the text from left on, so that a list that scrolls sideways reaches its end.
+QSize hintWithText(QSize hint, const QStyleOptionViewItem& o, int left, const QString& s)
+{
+    const int w = left + QFontMetrics(o.font).horizontalAdvance(withoutTrailingBlanks(s)) +
+                  kRightMargin;
+    return {std::max(hint.width(), w), hint.height()};
 }
 
 // Keeps a grid's visible area a whole number of rows high, so that a grid scrolled to its end
@@ -67,16 +96,37 @@ private:
 
 }  // namespace
 
+bool ElidedTextDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event && view && index.isValid() && event->type() == QEvent::ToolTip) {
+        const QString s = displayedText(index);
+        const int left = textLeft(index);
+        if (left >= 0 && fitted(option.font, option.rect, left, s) != withoutTrailingBlanks(s)) {
+            QToolTip::showText(event->globalPos(), PlainToolTip(withoutTrailingBlanks(s)),
+                               view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+QString ElidedTextDelegate::displayedText(const QModelIndex& index) const
+{
+    return index.data().toString();
+}
+
 IconListDelegate::IconListDelegate(const ImageList& list, QPoint iconPos, QPoint textPos,
                                    int height, QObject* parent)
-    : QStyledItemDelegate(parent), list_(list), iconPos_(iconPos), textPos_(textPos),
+    : ElidedTextDelegate(parent), list_(list), iconPos_(iconPos), textPos_(textPos),
       height_(height)
 {
 }
 
 QSize IconListDelegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    return {QStyledItemDelegate::sizeHint(o, i).width(), height_};
+    return hintWithText({QStyledItemDelegate::sizeHint(o, i).width(), height_}, o, textPos_.x(),
+                        i.data().toString());
 }
 
 void IconListDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
@@ -99,13 +149,20 @@ SectionLineDelegate::SectionLineDelegate(std::function<int()> markRow, QObject* 
 
 SectionLineDelegate::SectionLineDelegate(std::function<int()> markRow, Rules rules,
                                          QObject* parent)
-    : QStyledItemDelegate(parent), markRow_(std::move(markRow)), rules_(rules)
+    : ElidedTextDelegate(parent), markRow_(std::move(markRow)), rules_(rules)
 {
 }
 
 QSize SectionLineDelegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    return {QStyledItemDelegate::sizeHint(o, i).width(), rules_.rowHeight};
+    return hintWithText({QStyledItemDelegate::sizeHint(o, i).width(), rules_.rowHeight}, o, 20,
+                        displayedText(i));
+}
+
+QString SectionLineDelegate::displayedText(const QModelIndex& i) const
+{
+    const QString s = i.data().toString();
+    return rules_.dashSecond && s.size() > 1 && s[1] == '-' ? s.mid(2, ListWidth) : s;
 }
 
 int SectionLineDelegate::markerAt(const QAbstractItemModel* model, int row, int start,
@@ -135,16 +192,18 @@ void SectionLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
     const QPixmap bullet = DegreeIcons().pixmap(kBullet);
     if (row > mark && !s.startsWith(' ') && !s.isEmpty())
         p->drawPixmap(o.rect.left() + 2, o.rect.top(), bullet);
-    p->setFont(o.font);
-    const QRect at = o.rect.adjusted(20, 0, 0, 0);
-    const int align = int(Qt::AlignLeft | rules_.vertical) | Qt::TextSingleLine;
-    if (rules_.dashSecond && s.size() > 1 && s[1] == '-') {
+    if (rules_.dashSecond && s.size() > 1 && s[1] == '-')
         p->drawPixmap(o.rect.left() + 2, o.rect.top(), bullet);
-        p->drawText(at, align, s.mid(2, ListWidth));
-    } else {
-        p->drawText(at, align, s);
-    }
+    text(p, o, {20, 0}, displayedText(i), int(rules_.vertical));
     p->restore();
+}
+
+int CentreGridDelegate::textLeft(const QModelIndex& i) const
+{
+    const QString s = i.data().toString();
+    if (i.column() != 0 || s.mid(2, 3) == QLatin1String("---"))
+        return -1;  // the grid's own drawing
+    return s.startsWith('-') ? 2 : 20;
 }
 
 void CentreGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
@@ -189,7 +248,15 @@ void SetUpCentreGrid(QTableWidget* grid, int firstWidth)
 
 QSize DashHeadingDelegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    return {QStyledItemDelegate::sizeHint(o, i).width(), QFontMetrics(o.font).height() + 2};
+    return hintWithText({QStyledItemDelegate::sizeHint(o, i).width(),
+                         QFontMetrics(o.font).height() + 2},
+                        o, 18, displayedText(i));
+}
+
+QString DashHeadingDelegate::displayedText(const QModelIndex& i) const
+{
+    const QString s = i.data().toString();
+    return s.startsWith('-') ? s.mid(1, TitleListWidth).trimmed() : s;
 }
 
 void DashHeadingDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
@@ -198,14 +265,11 @@ void DashHeadingDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
     const QString s = i.data().toString();
     p->save();
     fillBack(p, o, o.palette.base().color());
-    if (s.startsWith('-')) {
+    if (s.startsWith('-'))
         DegreeIcons().draw(*p, o.rect.left(), o.rect.top(), kBullet);
-        text(p, o, {18, 0}, s.mid(1, TitleListWidth).trimmed());
-    } else {
-        if (s.startsWith(' ') && !(o.state & QStyle::State_Selected))
-            p->setPen(toQColor(ColourDetailText));
-        text(p, o, {18, 0}, s);
-    }
+    else if (s.startsWith(' ') && !(o.state & QStyle::State_Selected))
+        p->setPen(toQColor(ColourDetailText));
+    text(p, o, {18, 0}, displayedText(i));
     p->restore();
 }
 

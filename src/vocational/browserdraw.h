@@ -7,6 +7,8 @@
 //                      rows with the bullet;
 //   DashHeadingDelegate lines of a section: a "-" line is a heading with the bullet, shown
 //                      without its dash; a line that starts with a blank is a detail line.
+// Each draws its text cut with an ellipsis where it does not fit, and shows the whole text as
+// the row's tool tip.
 #include <QPixmap>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -30,7 +32,22 @@ inline void AddIconItem(QListWidget* list, const QString& text, int icon)
     list->addItem(item);
 }
 
-class IconListDelegate : public QStyledItemDelegate {
+// A delegate that draws a row's text from a left offset and cuts it with an ellipsis where it
+// does not fit; the row's tool tip then holds the whole text.
+class ElidedTextDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+protected:
+    // The text drawn for index, and where it starts in its row (-1: not drawn by this rule).
+    virtual QString displayedText(const QModelIndex& index) const;
+    virtual int textLeft(const QModelIndex& index) const = 0;
+};
+
+class IconListDelegate : public ElidedTextDelegate {
     Q_OBJECT
 public:
     // Icons from list at iconPos; text at textPos; rows height pixels high.
@@ -40,13 +57,16 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+protected:
+    int textLeft(const QModelIndex&) const override { return textPos_.x(); }
+
 private:
     const ImageList& list_;
     QPoint iconPos_, textPos_;
     int height_;
 };
 
-class SectionLineDelegate : public QStyledItemDelegate {
+class SectionLineDelegate : public ElidedTextDelegate {
     Q_OBJECT
 public:
     // What differs between the levels' section lists.
@@ -70,17 +90,24 @@ public:
     static int markerAt(const QAbstractItemModel* model, int row, int start,
                         int firstHeadingRow = 7);
 
+protected:
+    QString displayedText(const QModelIndex& index) const override;
+    int textLeft(const QModelIndex&) const override { return 20; }
+
 private:
     std::function<int()> markRow_;
     Rules rules_;
 };
 
-class CentreGridDelegate : public QStyledItemDelegate {
+class CentreGridDelegate : public ElidedTextDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ElidedTextDelegate::ElidedTextDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+protected:
+    int textLeft(const QModelIndex& index) const override;
 };
 
 // A centre grid: two columns (the first firstWidth pixels, the second 80), rows 18 pixels high,
@@ -89,13 +116,17 @@ public:
 // scroll position starts with a whole row.
 void SetUpCentreGrid(QTableWidget* grid, int firstWidth);
 
-class DashHeadingDelegate : public QStyledItemDelegate {
+class DashHeadingDelegate : public ElidedTextDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ElidedTextDelegate::ElidedTextDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+protected:
+    QString displayedText(const QModelIndex& index) const override;
+    int textLeft(const QModelIndex&) const override { return 18; }
 };
 
 }  // namespace tavrino
