@@ -201,6 +201,16 @@ void TitleBrowserWindow::openTitle(int title)
     TimerParpadeo->start();
 }
 
+void TitleBrowserWindow::leaveTitle()
+{
+    TimerParpadeo->stop();
+    BlinkCount = 0;
+    PanelCarSel->setCaption({});
+    PanelCarSel->hide();
+    PanelSelTit->setCaption(UIText(578));
+    PanelSelTit->show();
+}
+
 void TitleBrowserWindow::showTitleStars()
 {
     ComputeRegionStars(*level_.places, selectedTitle(), RegionStars);

@@ -305,10 +305,11 @@ void RegionalBrowserWindow::rejaDblClick(int row)
              false);
     reja->setCursor(Qt::ArrowCursor);
     RowTitlesValid = 0;
+    // The family's lists are made ready first, for the way back; opening the title then sets
+    // what is shown as opening it from its family does.
+    showFamilyOfTitle(PendingTitle);
     openTitleOfRow();
     PendingTitleFlag = 0;
-    showFamilyOfTitle(selectedTitle());
-    SetShown({ListPreFam, titleList_, Labeltitulo}, false);
 }
 
 bool RegionalBrowserWindow::placeListed() const

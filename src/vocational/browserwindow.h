@@ -126,6 +126,9 @@ protected:
     void showFamilyOfTitle(int title);
     // The chosen title: the lists leave, the caption bars name it and it blinks.
     void openTitle(int title);
+    // Back from the chosen title to its family's lists: the caption bars say what they show
+    // and no longer name the title.
+    void leaveTitle();
     // The regions that teach the selected title get their stars.
     void showTitleStars();
     // A section's lines in the section list, in its sliding panel when slide.

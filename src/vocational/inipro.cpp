@@ -45,7 +45,8 @@ std::string TrimBlanks(std::string_view s)
     return t.substr(std::min(t.find_first_not_of(' '), t.size()));
 }
 
-constexpr int kGroupIcons[9] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
+// Each group shows a picture of one of its families (community services, building).
+constexpr int kGroupIcons[9] = {14, 2, 37, 33, 8, 19, 0, 42, 28};
 constexpr int kPlaceIcon = 5;
 constexpr int kFamilyListHeight = 115;
 constexpr int kHeadingCapacity = 26;
@@ -143,6 +144,8 @@ TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent), ui_(std::make_
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TFIniPro::BotRetrocederFPClick);
 
     FormCreate();
+    // The step caption shows only with a text.
+    PanelSelTit->setShownWithCaptionOnly(true);
 }
 
 TFIniPro::~TFIniPro()

@@ -47,7 +47,7 @@ void TFIniPro::BotLugClick()
     fillGrid({{"", "", 0}}, 0);
     reja->show();
     BotRetrocederFP->show();
-    PanelCarSel->show();
+    PanelCarSel->hide();  // no place chosen yet
     PanelCarSel->setCaption({});
     SetShown({ListPreFam, ListSelFp, Listsel, PanelSelTit0, ListTitFP, Labeltitulo, ListFPExpli,
               BotLug, BotTra, BotAsig, BotRequisitos}, false);
@@ -240,6 +240,8 @@ void TFIniPro::BotRetrocederFPClick()
         mapa->resetPicture();
         TimerEstrellas->stop();
         if (!PanelEstrellas->isVisibleTo(this)) {
+            // Back to the map: the centre panel has nothing to show until a place is chosen.
+            PanelSel->hide();
             PanelEstrellas->show();
             return;
         }
@@ -254,8 +256,11 @@ void TFIniPro::BotRetrocederFPClick()
         Listsel->hide();
         reja->hide();
         fillGrid({}, 0);
-        SetShown({ListSelFp, PanelSelTit0, PanelSelTit, PanelCarSel, PanelSel, ListPreFam,
-                  ListFPExpli, ListTitFP, Labeltitulo}, true);
+        SetShown({ListSelFp, PanelSelTit0, PanelSel, ListPreFam, ListFPExpli, ListTitFP,
+                  Labeltitulo}, true);
+        // The sections belong to the title left behind.
+        SetShown({BotRequisitos, BotAsig, BotTra, BotImprimir}, false);
+        leaveTitle();
         mapa->resetPicture();
         TimerEstrellas->stop();
         PanelEstrellas->hide();

@@ -142,6 +142,8 @@ TForm3::TForm3(QWidget* parent)
 
     wire();
     FormCreate();
+    // The step caption shows only with a text.
+    PanelSelTit->setShownWithCaptionOnly(true);
 }
 
 TForm3::~TForm3()

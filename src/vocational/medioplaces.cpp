@@ -43,7 +43,9 @@ void TForm3::gatherProvinces(int region)
 
 void TForm3::mapaClick()
 {
-    PanelSelec->show();
+    // The title view's panel; the places view shows its panel once a place is chosen.
+    if (BrowseByTitle)
+        PanelSelec->show();
     const int r = RegionUnderMouse;
     if (r < 1 || r > kRegionCount)
         return;
@@ -124,7 +126,7 @@ void TForm3::botLug2Click()
     PanelSelec->show();
     mapa->resetPicture();
     PanelEstrellas->show();
-    PanelCarSel->show();
+    PanelCarSel->hide();  // no place chosen yet
     PanelCarSel->setCaption({});
     PanelSelTit->show();
     PanelSelTit->setCaption(QString(UIText(190)) + " - " + UIText(390));
@@ -178,7 +180,8 @@ void TForm3::openTitleOfRow()
 {
     BotTodoFP->hide();
     emptyGrid();
-    SetShown({reja, PanelSelec, listSelFP, PanelSelTit, PanelCarSel}, true);
+    reja->hide();
+    SetShown({PanelSelec, listSelFP, PanelSelTit, PanelCarSel}, true);
     BrowseByPlace = 0;
     BrowseByTitle = 1;
     chosenTitle();
@@ -243,6 +246,7 @@ void TForm3::BotRetrocederFPClick()
     PanelEstrellas->hide();
     PanelMapa->hide();
     listSelFP->hide();
+    leaveTitle();
     ListPreFam->show();
     ListTit->show();
     Labeltitulo->show();

@@ -140,6 +140,8 @@ TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent), ui_(std::make_u
     connect(degradeini, &ImageBox::mouseMoved, PanelMapa, &QWidget::hide);
 
     FormCreate();
+    // The step caption shows only with a text.
+    PanelSelTit->setShownWithCaptionOnly(true);
 }
 
 TForm8::~TForm8()
@@ -406,6 +408,7 @@ void TForm8::MenuFpTit6Click()
     ListPreFam->show();
     listSelFP->hide();
     reja->hide();
+    leaveTitle();
     GroupMode = 0;
     PanelFpTit->hide();
     PanelFP->hide();

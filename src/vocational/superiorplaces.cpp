@@ -81,11 +81,13 @@ void TForm8::BotRetrocederFPClick()
         return;
     }
     if (!PanelEstrellas->isVisibleTo(this)) {
-        reja->hide();
+        // Back to the map, shown as the places button shows it.
         PanelEstrellas->show();
         hidePlaceMaps();
         ListSelLugFP->hide();
         emptyGrid();
+        reja->show();
+        PanelCarSel->hide();
         PanelCarSel->setCaption({});
         PanelSelTit->setCaption({});
         BotInternetC->hide();
@@ -176,9 +178,11 @@ void TForm8::MenuFP2Click()
     listSelFP->hide();
     ListTitFP->hide();
     Labeltitulo->hide();
-    reja->hide();
+    // The map with an empty grid, as in the other title windows; no place chosen yet.
+    emptyGrid();
+    reja->show();
     PanelSelTit->show();
-    PanelCarSel->show();
+    PanelCarSel->hide();
     PanelSelTit->setCaption({});
     PanelCarSel->setCaption({});
     PanelSel->show();

@@ -15,6 +15,31 @@ void Panel::setCaption(const QString& text)
 {
     caption_ = text;
     update();
+    if (captionOnly_)
+        applyVisibility();
+}
+
+void Panel::setShownWithCaptionOnly(bool on)
+{
+    wanted_ = !isHidden();
+    captionOnly_ = on;
+    applyVisibility();
+}
+
+void Panel::setVisible(bool visible)
+{
+    wanted_ = visible;
+    if (captionOnly_)
+        applyVisibility();
+    else
+        QFrame::setVisible(visible);
+}
+
+void Panel::applyVisibility()
+{
+    const bool shown = wanted_ && !caption_.isEmpty();
+    if (shown == isHidden())
+        QFrame::setVisible(shown);
 }
 
 QColor Panel::colour() const { return palette().color(QPalette::Window); }

@@ -25,13 +25,21 @@ public:
     void setTextColour(const QColor& c);
     Qt::Alignment captionAlignment() const { return alignment_; }
     void setCaptionAlignment(Qt::Alignment a);
+    // A caption bar: shown only while it has a caption. Showing and hiding it still decide
+    // whether it is wanted; an empty caption keeps a wanted bar out of sight.
+    void setShownWithCaptionOnly(bool on);
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void applyVisibility();
+
     QString caption_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
+    bool captionOnly_ = false;
+    bool wanted_ = true;
 };
 
 }  // namespace tavrino

@@ -2,15 +2,22 @@
 // opened from the main menu and walked along its main path by clicking only controls that are
 // visible and enabled at that moment, back to the main window.
 #include "languages.h"
+#include "paintedtext.h"
 #include "questionnaires.h"
 #include "recordingdesktop.h"
+#include "shots.h"
 #include "widgethelpers.h"
 
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
+#include "shared/data/codes.h"
+#include "shared/data/uitexts.h"
+#include "shared/imagelists.h"
 #include "shared/startup.h"
 #include "shell/principal.h"
 #include "shell/windowset.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
@@ -18,10 +25,14 @@
 #include "widgets/panel.h"
 #include "widgets/regionmap.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +91,134 @@ QStringList visibleWindows()
     return out;
 }
 
+void doubleClickRow(QTableWidget* grid, int row)
+{
+    QVERIFY2(usable(grid), qPrintable(grid->objectName()));
+    QVERIFY(row >= 0 && row < grid->rowCount());
+    grid->scrollToItem(grid->item(row, 0));
+    const QPoint p = grid->visualItemRect(grid->item(row, 0)).center();
+    QVERIFY(grid->viewport()->rect().contains(p));
+    // A press, a release, then the second press that the window system reports as a double
+    // click, and its release.
+    QWidget* v = grid->viewport();
+    const QPointF g = v->mapToGlobal(QPointF(p));
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool down = t != QEvent::MouseButtonRelease;
+        QMouseEvent e(t, QPointF(p), g, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    }
+}
+
+// The first grid row that shows a title the window can open; -1 when none.
+int titleRow(const std::vector<std::int32_t>& titleOfRow)
+{
+    for (std::size_t r = 0; r < titleOfRow.size(); ++r)
+        if (titleOfRow[r] > 0)
+            return int(r);
+    return -1;
+}
+
+// The window's animations run to their end: the sliding panel open, the title's blink over.
+template <class Form>
+void settle(Form* w)
+{
+    for (int i = 0; i < 200 && w->TimerSlide->isActive(); ++i)
+        w->TimerSlideTimer();
+    for (int i = 0; i < 20 && w->TimerParpadeo->isActive(); ++i)
+        w->TimerParpadeoTimer();
+}
+
+// What the user sees of a window: its visible named controls with their captions, texts or
+// rows.
+QStringList screenOf(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) ||
+            !c->isVisible())
+            continue;
+        QString s = c->objectName();
+        if (auto* p = qobject_cast<Panel*>(c))
+            s += " \"" + p->caption() + '"';
+        else if (auto* l = qobject_cast<QLabel*>(c); l && l->pixmap().isNull())
+            s += " \"" + l->text() + '"';
+        else if (auto* b = qobject_cast<QAbstractButton*>(c))
+            s += " \"" + b->text() + '"';
+        else if (auto* l = qobject_cast<QListWidget*>(c))
+            s += QStringLiteral(" %1 rows").arg(l->count());
+        else if (auto* g = qobject_cast<QTableWidget*>(c))
+            s += QStringLiteral(" %1 rows").arg(g->rowCount());
+        out << s;
+    }
+    out.sort();
+    return out;
+}
+
+// The panels shown with nothing in them: no caption and no visible control.
+QStringList emptyPanels(QWidget* window)
+{
+    QStringList out;
+    for (Panel* p : window->findChildren<Panel*>()) {
+        if (!p->isVisible() || !p->caption().trimmed().isEmpty())
+            continue;
+        bool content = false;
+        for (QWidget* c : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            content = content || c->isVisible();
+        if (!content)
+            out << p->objectName();
+    }
+    return out;
+}
+
+// Whatever shows the given text.
+QStringList showing(QWidget* window, const QString& text)
+{
+    QStringList out;
+    for (const QString& s : screenOf(window))
+        if (s.contains('"' + text + '"'))
+            out << s;
+    return out;
+}
+
+// The icon of the main icon list drawn with its top left at at in shot: the one whose opaque
+// pixels all show there; -1 when none does.
+int iconAt(const QImage& shot, QPoint at)
+{
+    int best = -1;
+    double bestShare = 0;
+    for (int k = 0; k < MainIcons().count(); ++k) {
+        const QImage icon = MainIcons().pixmap(k).toImage().convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0, same = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb c = icon.pixel(x, y);
+                if (qAlpha(c) < 255 || !shot.valid(at.x() + x, at.y() + y))
+                    continue;
+                ++opaque;
+                const QRgb d = shot.pixel(at.x() + x, at.y() + y);
+                same += std::abs(qRed(c) - qRed(d)) + std::abs(qGreen(c) - qGreen(d)) +
+                            std::abs(qBlue(c) - qBlue(d)) <= 24;
+            }
+        if (opaque > 0 && double(same) / opaque > bestShare) {
+            bestShare = double(same) / opaque;
+            best = k;
+        }
+    }
+    return bestShare > 0.95 ? best : -1;
+}
+
+// The icons drawn at (left + 2, top) of every row of a groups list.
+QList<int> groupIcons(QListWidget* list)
+{
+    const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QList<int> icons;
+    for (int r = 0; r < list->count(); ++r)
+        icons << iconAt(shot, list->visualItemRect(list->item(r)).topLeft() + QPoint(2, 0));
+    return icons;
+}
+
 }  // namespace
 
 class TestVocationalPaths : public QObject {
@@ -100,11 +239,29 @@ class TestVocationalPaths : public QObject {
         return w;
     }
 
+    // With TAVRINO_SHOTS set, a picture of the window as it stands, named after the test and
+    // numbered.
+    int shots_ = 0;
+    QString shotName()
+    {
+        return QStringLiteral("%1-%2-%3")
+            .arg(QTest::currentTestFunction())
+            .arg(LanguageIndex)
+            .arg(++shots_, 2, 10, QLatin1Char('0'));
+    }
+    template <class Form>
+    void shot(Form* w)
+    {
+        test::saveShot(w, shotName());
+    }
+    void shot(TCertifica* w) { test::saveClientShot(w, shotName()); }
+
 private slots:
     void initTestCase()
     {
         desk = std::make_unique<test::RecordingDesktop>();
-        QVERIFY(test::StartInLanguage(0));
+        // TAVRINO_SHOTS_LANGUAGE runs the walks in another language, to look at them.
+        QVERIFY(test::StartInLanguage(qEnvironmentVariableIntValue("TAVRINO_SHOTS_LANGUAGE")));
         test::StartWindowSet();
         QCOMPARE(desk->messages, QStringList());
         menu = qobject_cast<Tform0*>(WindowOf(WindowId::form0));
@@ -114,6 +271,10 @@ private slots:
     }
     void init()
     {
+        // A test that failed half way leaves no window of its own open for the next one.
+        for (int id = 0; id < kWindowCount; ++id)
+            if (QWidget* x = WindowOf(WindowId(id)); x && WindowId(id) != WindowId::form0)
+                x->hide();
         AssistantActive = 0;
         ShowInstead(nullptr, menu);
         QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -191,6 +352,422 @@ private slots:
         click(w->BotRetrocederFP);
         QVERIFY(w->botSalir->isVisible());
         click(w->botSalir);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    // ---- A title opened from a places grid ----
+
+    void intermediateTitleFromThePlacesGrid()
+    {
+        auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
+        QVERIFY(w);
+        click(w->botLug2);
+        clickRegion(w->mapa, 1);
+        clickItem(w->ListSelLugFP, 0);  // a province
+        clickItem(w->ListSelLugFP, 0);  // a town
+        settle(w);
+        const int row = titleRow(w->TitleOfRow);
+        QVERIFY(row >= 0);
+        const int title = w->TitleOfRow[std::size_t(row)];
+        doubleClickRow(w->reja, row);
+        QCOMPARE(w->SelectedMediumTitle, title);
+        settle(w);
+        const QStringList fromGrid = screenOf(w);
+        shot(w);
+        QCOMPARE(emptyPanels(w), QStringList());
+        click(w->BotRetrocederFP);  // its family's titles, the title selected
+        QVERIFY(w->ListTit->isVisible());
+        clickItem(w->ListTit, w->ListTit->currentRow());
+        QCOMPARE(w->SelectedMediumTitle, title);
+        settle(w);
+        shot(w);
+        QCOMPARE(fromGrid, screenOf(w));
+        click(w->BotRetrocederFP);
+        click(w->BotRetrocederFP);
+        click(w->botSalir);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    void higherTitleFromThePlacesGrid()
+    {
+        auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
+        QVERIFY(w);
+        click(w->MenuFP2);
+        clickRegion(w->mapa, 1);
+        clickItem(w->ListSelLugFP, 0);  // a province
+        clickItem(w->ListSelLugFP, 0);  // a town
+        settle(w);
+        const int row = titleRow(w->TitleOfRow);
+        QVERIFY(row >= 0);
+        const int title = w->TitleOfRow[std::size_t(row)];
+        doubleClickRow(w->reja, row);
+        QCOMPARE(SelectedHigherTitle, title);
+        settle(w);
+        const QStringList fromGrid = screenOf(w);
+        shot(w);
+        QCOMPARE(emptyPanels(w), QStringList());
+        click(w->MenuFpTit6);  // the other titles of its family, the title selected
+        QVERIFY(w->ListTitFP->isVisible());
+        clickItem(w->ListTitFP, w->ListTitFP->currentRow());
+        QCOMPARE(SelectedHigherTitle, title);
+        settle(w);
+        shot(w);
+        QCOMPARE(fromGrid, screenOf(w));
+        click(w->BotRetrocederFP);
+        click(w->MenuFP3);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    // ---- Back from a chosen title ----
+
+    void intermediateBackFromATitle()
+    {
+        auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
+        QVERIFY(w);
+        click(w->botTit2);
+        clickItem(w->ListPreFam, 0);
+        clickItem(w->ListPreFam, 1);
+        settle(w);
+        const QStringList titles = screenOf(w);
+        clickItem(w->ListTit, 0);
+        const QString name = w->PanelCarSel->caption();
+        click(w->botRequisitos);
+        clickRegion(w->mapa, starredRegion());
+        settle(w);
+        QVERIFY(!showing(w, UIText(323)).isEmpty());
+        click(w->BotRetrocederFP);
+        settle(w);
+        shot(w);
+        QCOMPARE(showing(w, name), QStringList());
+        QCOMPARE(showing(w, UIText(323)), QStringList());
+        QCOMPARE(screenOf(w), titles);
+        click(w->BotRetrocederFP);
+        click(w->botSalir);
+    }
+
+    void basicBackFromATitle()
+    {
+        auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
+        QVERIFY(w);
+        clickItem(w->ListSelFp, 1);
+        clickItem(w->ListPreFam, 0);
+        settle(w);
+        QStringList titles = screenOf(w);
+        clickItem(w->ListTitFP, 0);
+        const QString name = w->PanelCarSel->caption();
+        click(w->BotTra);
+        clickRegion(w->mapa, starredRegion());
+        settle(w);
+        QVERIFY(!showing(w, UIText(323)).isEmpty());
+        click(w->BotRetrocederFP);
+        settle(w);
+        shot(w);
+        QCOMPARE(showing(w, name), QStringList());
+        QCOMPARE(showing(w, UIText(323)), QStringList());
+        for (QWidget* b : {w->BotRequisitos, w->BotAsig, w->BotTra, w->BotImprimir})
+            QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        // The places button comes back when the window is opened again.
+        titles.removeIf([](const QString& c) { return c.startsWith(QLatin1String("BotLug ")); });
+        QCOMPARE(screenOf(w), titles);
+        click(w->BotRetrocederFP);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    void higherOtherTitlesOfTheFamily()
+    {
+        auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
+        QVERIFY(w);
+        click(w->MenuFP1);
+        clickItem(w->ListPreFam, 0);
+        clickItem(w->ListPreFam, 1);
+        settle(w);
+        const QStringList titles = screenOf(w);
+        clickItem(w->ListTitFP, 0);
+        const QString name = w->PanelCarSel->caption();
+        click(w->MenuFpTit1);
+        clickRegion(w->mapa, starredRegion());
+        settle(w);
+        click(w->BotRetrocederFP);  // the title menu
+        click(w->MenuFpTit6);
+        settle(w);
+        shot(w);
+        QCOMPARE(showing(w, name), QStringList());
+        // Besides the list's back item, the back button leads to the start menu.
+        QStringList shown = screenOf(w);
+        shown.removeIf([](const QString& c) { return c.startsWith(QLatin1String("BotRetrocederFP ")); });
+        QCOMPARE(shown, titles);
+        clickItem(w->ListPreFam, 0);  // back to the groups and the start menu
+        click(w->MenuFP3);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    // ---- Panels only with their content ----
+
+    void intermediatePlacesShowNoEmptyPanel()
+    {
+        auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
+        QVERIFY(w);
+#define NO_EMPTY_PANEL(step)                                                                        \
+    do {                                                                                           \
+        step;                                                                                      \
+        settle(w);                                                                                 \
+        shot(w);                                                                                   \
+        QVERIFY2(emptyPanels(w).isEmpty(), qPrintable(#step ": " + emptyPanels(w).join(", ")));   \
+    } while (0)
+        NO_EMPTY_PANEL(click(w->botLug2));
+        NO_EMPTY_PANEL(clickRegion(w->mapa, 1));
+        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
+        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the provinces
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
+        NO_EMPTY_PANEL(clickRegion(w->mapa, 13));   // the Madrid map
+        NO_EMPTY_PANEL(clickRegion(w->mapam, 1));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
+        NO_EMPTY_PANEL(clickRegion(w->mapa, 13));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the menu
+        NO_EMPTY_PANEL(click(w->botTit2));
+        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 0));
+        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 1));
+        NO_EMPTY_PANEL(clickItem(w->ListTit, 0));
+        NO_EMPTY_PANEL(click(w->BotPuesto));
+        NO_EMPTY_PANEL(clickRegion(w->mapa, starredRegion()));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));
+        click(w->botSalir);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    void basicPlacesShowNoEmptyPanel()
+    {
+        auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
+        QVERIFY(w);
+        NO_EMPTY_PANEL(click(w->BotLug));
+        NO_EMPTY_PANEL(clickRegion(w->mapa, 1));
+        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
+        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the provinces
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
+        NO_EMPTY_PANEL(clickRegion(w->mapa, 1));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
+        click(w->BotRetrocederFP);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+        w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
+        NO_EMPTY_PANEL(clickItem(w->ListSelFp, 1));
+        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 0));
+        NO_EMPTY_PANEL(clickItem(w->ListTitFP, 0));
+        NO_EMPTY_PANEL(click(w->BotRequisitos));
+        NO_EMPTY_PANEL(clickRegion(w->mapa, starredRegion()));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));
+        click(w->BotRetrocederFP);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    void higherPlacesShowNoEmptyPanel()
+    {
+        auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
+        QVERIFY(w);
+        NO_EMPTY_PANEL(click(w->MenuFP2));
+        NO_EMPTY_PANEL(clickRegion(w->mapa, 1));
+        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
+        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the provinces
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
+        NO_EMPTY_PANEL(clickRegion(w->mapa, 13));   // the Madrid map
+        NO_EMPTY_PANEL(clickRegion(w->mapam, 1));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the start menu
+        NO_EMPTY_PANEL(click(w->MenuFP1));
+        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 0));
+        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 1));
+        NO_EMPTY_PANEL(clickItem(w->ListTitFP, 0));
+        NO_EMPTY_PANEL(click(w->MenuFpTit2));
+        NO_EMPTY_PANEL(click(w->MenuFpTit1));
+        NO_EMPTY_PANEL(clickRegion(w->mapa, starredRegion()));
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the title menu
+        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the start menu
+        click(w->MenuFP3);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    // ---- One place for the centre panel ----
+
+    void centrePanelKeepsItsPlace()
+    {
+        auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
+        QVERIFY(w);
+        QList<QRect> places;
+        auto note = [&] {
+            settle(w);
+            if (w->PanelSel->isVisible() && !places.contains(w->PanelSel->geometry()))
+                places << w->PanelSel->geometry();
+        };
+        click(w->MenuFP1);
+        note();
+        clickItem(w->ListPreFam, 0);
+        clickItem(w->ListPreFam, 1);
+        clickItem(w->ListTitFP, 0);
+        note();
+        click(w->MenuFpTit3);  // a section slides in
+        note();
+        click(w->MenuFpTit1);
+        clickRegion(w->mapa, starredRegion());  // the centres slide in
+        note();
+        click(w->BotRetrocederFP);
+        click(w->MenuFpTit6);
+        note();
+        // Where the form puts it, whichever view shows it.
+        QCOMPARE(places, QList<QRect>{QRect(558, 126, 492, 505)});
+        clickItem(w->ListPreFam, 0);
+        click(w->MenuFP3);
+        auto* m = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
+        QVERIFY(m);
+        places.clear();
+        auto noteMedium = [&] {
+            settle(m);
+            if (m->PanelSelec->isVisible() && !places.contains(m->PanelSelec->geometry()))
+                places << m->PanelSelec->geometry();
+        };
+        click(m->botTit2);
+        noteMedium();
+        clickItem(m->ListPreFam, 0);
+        clickItem(m->ListPreFam, 1);
+        clickItem(m->ListTit, 0);
+        noteMedium();
+        click(m->botAsig);
+        noteMedium();
+        clickRegion(m->mapa, starredRegion());
+        noteMedium();
+        click(m->BotRetrocederFP);
+        noteMedium();
+        QCOMPARE(places, QList<QRect>{QRect(580, 120, 489, 433)});
+        click(m->BotRetrocederFP);
+        click(m->botSalir);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    // ---- Grid rows that do not fit ----
+
+    void placesGridElidesRowsAndKeepsTheWholeTextInTheTip()
+    {
+        // The basic window's places grid: its titles beside the centres in a narrow column.
+        auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
+        QVERIFY(w);
+        click(w->BotLug);
+        clickRegion(w->mapa, 1);
+        clickItem(w->ListSelLugFP, 0);
+        clickItem(w->ListSelLugFP, 0);
+        settle(w);
+        QTableWidget* grid = w->reja;
+        QVERIFY(grid->isVisible() && grid->rowCount() > 1);
+        // A narrower first column (a larger font or a wider second column leave it less room):
+        // the longer rows no longer fit.
+        grid->setColumnWidth(0, 200);
+        shot(w);
+        const QList<test::PaintedText> painted = test::PaintedTexts(grid->viewport());
+        const QFontMetrics fm(grid->font());
+        int elided = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QRect cell = grid->visualItemRect(grid->item(r, 0));
+            if (!grid->viewport()->rect().contains(cell))
+                continue;
+            QString whole = grid->item(r, 0)->text();
+            while (whole.endsWith(' '))
+                whole.chop(1);
+            if (whole.trimmed().isEmpty() || whole.trimmed().startsWith(QLatin1String("---")))
+                continue;
+            QString shown;
+            for (const test::PaintedText& t : painted)
+                if (cell.contains(t.origin.toPoint()))
+                    shown += t.text;
+            QVERIFY2(!shown.isEmpty(), qPrintable(whole));
+            if (shown == whole)
+                continue;
+            // Cut: what shows is the start of the text, then an ellipsis; the tip has it all.
+            ++elided;
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(whole.startsWith(shown.chopped(1)), qPrintable(shown + " / " + whole));
+            QVERIFY(fm.horizontalAdvance(shown) <= cell.width());
+            QHelpEvent tip(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(grid->viewport(), &tip);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), whole);
+            QToolTip::hideText();
+        }
+        QVERIFY2(elided > 0, "no row of the sample grid is too wide");
+        click(w->BotRetrocederFP);
+        click(w->BotRetrocederFP);
+        click(w->BotRetrocederFP);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    // ---- Group icons ----
+
+    void basicGroupsShowOneOfTheirFamilies()
+    {
+        auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
+        QVERIFY(w);
+        QVERIFY(w->ListSelFp->isVisible());
+        QCOMPARE(w->ListSelFp->count(), 9);
+        shot(w);
+        const QList<int> icons = groupIcons(w->ListSelFp);
+        for (int g = 1; g <= 9; ++g) {
+            QList<int> own;
+            for (int f : w->BasicFamilyGroups[std::size_t(g)].families)
+                own << FamilyIconIndex(f);
+            QVERIFY2(own.contains(icons[g - 1]),
+                     qPrintable(w->ListSelFp->item(g - 1)->text() +
+                                QStringLiteral(": icon %1").arg(icons[g - 1])));
+        }
+        click(w->BotRetrocederFP);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    void certificateGroupsShowOneOfTheirFamilies()
+    {
+        QTest::mouseClick(menu->LabelDejar, Qt::LeftButton, {}, QPoint(4, 4));
+        auto* w = qobject_cast<TCertifica*>(WindowOf(WindowId::Certifica));
+        QVERIFY(w);
+        QVERIFY(w->ListSelFp->isVisible());
+        QCOMPARE(w->ListSelFp->count(), 9);
+        shot(w);
+        const QList<int> icons = groupIcons(w->ListSelFp);
+        for (int g = 1; g <= 9; ++g) {
+            QList<int> own;
+            for (char c : CertificateGroupCodes[std::size_t(g)])
+                if (c != ' ')
+                    own << FamilyIconIndex(FamilyCodeNumber(c));
+            QVERIFY2(own.contains(icons[g - 1]),
+                     qPrintable(w->ListSelFp->item(g - 1)->text() +
+                                QStringLiteral(": icon %1").arg(icons[g - 1])));
+        }
+        click(w->BotRetrocederFP);
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
+    }
+
+    // ---- The certificate detail after the way back ----
+
+    void certificateDetailLeavesWithItsFamilies()
+    {
+        QTest::mouseClick(menu->LabelDejar, Qt::LeftButton, {}, QPoint(4, 4));
+        auto* w = qobject_cast<TCertifica*>(WindowOf(WindowId::Certifica));
+        QVERIFY(w);
+        // A certificate's detail, then back to the groups: the detail goes with its family.
+        clickItem(w->ListSelFp, 0);
+        // The mouse comes over the family from elsewhere.
+        QTest::mouseMove(w->ListTitFP->viewport(), QPoint(1, 1));
+        QTest::mouseMove(w->ListTitFP->viewport(),
+                         w->ListTitFP->visualItemRect(w->ListTitFP->item(0)).center());
+        QTRY_VERIFY(w->ListFPExpli->isVisible() && w->ListFPExpli->count() > 0);
+        clickItem(w->ListTitFP, 0);
+        clickItem(w->ListFPExpli, 0);
+        QVERIFY(w->PanelResul->isVisible());
+        shot(w);
+        click(w->BotRetrocederFP);
+        shot(w);
+        QVERIFY(w->ListSelFp->isVisible());
+        QVERIFY(!w->PanelResul->isVisible());
+        click(w->BotRetrocederFP);
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
