@@ -469,19 +469,14 @@ void TCertifica::BotImprimirClick()
     for (int k = 1; k <= n; ++k) {
         const int line = CertificateLines[std::size_t(k)];
         const std::string detail = CertificateDetail(line);
-        // One requirement per code position; a later match replaces an earlier one.
-        std::array<std::string, 4> required;
-        for (std::size_t p = 1; p <= 3; ++p) {
-            const std::vector<std::string> texts = requirementTextsAt(detail, p);
-            if (!texts.empty())
-                required[p] = TrimTrailingBlanks(texts.back());
-        }
         boldCertificates.push_back(add(certificateText(line)));
         add(TrimTrailingBlanks(CertificateDescription(detail, TitleListWidth)));
         add(UIText(581));
-        for (std::size_t p = 1; p <= 3; ++p)
-            if (!required[p].empty())
-                add("       " + required[p]);
+        // Every requirement the detail panel lists, in its order: a code that matches two
+        // requirements (two ways in) prints both.
+        for (const std::string& text : CertificateRequirementTexts(detail))
+            if (!IsBlank(text))
+                add("       " + TrimTrailingBlanks(text));
         add(std::string(UIText(582)) + ": " + CertificateHours(detail));
         add({});
     }

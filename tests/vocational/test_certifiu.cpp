@@ -1,5 +1,6 @@
 #include "certfixture.h"
 #include "recordingdesktop.h"
+#include "questionnaires.h"
 #include "recordingpagesurface.h"
 
 #include "shared/data/comunes.h"
@@ -309,9 +310,21 @@ private slots:
         QTemporaryDir tmp;
         desk->printToPdf = tmp.filePath("c.pdf");
         CertificateDetails[3] = "2M 450 " + std::string(70, 'd');
-        w->ListSelFpMouseUp(1);
-        w->ListTitFPMouseMove(1, 0);
-        w->BotImprimirClick();
+        // As a user does: a group, a family (hovered, then clicked), a certificate, print.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto row = [](QListWidget* l, int r) {
+            return l->visualItemRect(l->item(r)).center();
+        };
+        QVERIFY(test::PressRow(w->ListSelFp, 0));
+        QVERIFY(w->ListTitFP->isVisible());
+        test::sendMouse(w->ListTitFP->viewport(), QEvent::MouseMove, row(w->ListTitFP, 0));
+        QVERIFY(test::PressRow(w->ListTitFP, 0));
+        QVERIFY(test::PressRow(w->ListFPExpli, 1));
+        const QStringList shown = w->LabelRequisitos->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(shown, QStringList({"Graduado en ESO", "Certificado de nivel 1",
+                                     "Prueba de acceso a FP medio"}));
+        QVERIFY(test::Press(w->BotImprimir));
         SetPrintSurface(nullptr);
 
         QCOMPARE(PrintBuffer[0].str(), std::string("Certificados de profesionalidad"));
@@ -320,7 +333,8 @@ private slots:
             "Certificado A uno", "Nivel 1. Corta", "Requisitos", "       Sin requisitos académicos",
             "Duración (horas): 300", "",
             "Certificado A dos", QString(60, 'd'), "Requisitos",
-            "       Certificado de nivel 1",  // the later text of code 2 replaces the earlier
+            // Both texts of code 2, as the detail panel lists them: either way in qualifies.
+            "       Graduado en ESO", "       Certificado de nivel 1",
             "       Prueba de acceso a FP medio", "Duración (horas): 450", ""};
         const QStringList printed = test::printLines();
         QCOMPARE(printed, expected);
