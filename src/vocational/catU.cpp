@@ -9,6 +9,7 @@
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
+#include "shared/desktop.h"
 #include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
@@ -466,11 +467,16 @@ void TFormCat::degradeMapa2Click() { PanListSel->hide(); }
 
 void TFormCat::BotImprimirMouseUp()
 {
-    // The printout is titled with the family whose lists it prints.
+    // The printout is titled with the family whose lists it prints. Before a family has been
+    // chosen the lists are empty: nothing is printed and the user is told to choose one.
     const int row = CatalogueFamilyRow;
-    std::string family;
-    if (row >= 0 && row < FamilyCount)
-        family = TrimTrailingBlanks(fromChar(Families[std::size_t(row + 1)].view(), 2, std::size_t(ListWidth)));
+    if (row < 0 || row >= FamilyCount) {
+        BoldLines[0] = 0;
+        desktop().showMessage(UIText(440));
+        return;
+    }
+    const std::string family =
+        TrimTrailingBlanks(fromChar(Families[std::size_t(row + 1)].view(), 2, std::size_t(ListWidth)));
     PrintBuffer[0] = TrimTrailingBlanks(UIText(103)) + ": " + family;
     PrintLineCount = 0;
     int bold = 0;

@@ -90,7 +90,7 @@ struct CertFixture : DegreeFixture {
             {176, "Artes grado superior"}, {177, "Artes grado medio"},
             {181, "Deportivo superior"}, {182, "Deportivo medio"}, {263, "FP Básica"},
             {271, "Perfil profesional"}, {299, "Grados universitarios"}, {338, "Tavrino"},
-            {438, "Normativa"}, {442, "(elige)"}, {575, "Familia profesional"},
+            {438, "Normativa"}, {440, "Elige una familia profesional"}, {442, "(elige)"}, {575, "Familia profesional"},
             {577, "Grupos"}, {578, "Familias"}, {579, "Certificados"},
             {580, "Certificados de profesionalidad"}, {581, "Requisitos"},
             {582, "Duración (horas)"}, {583, "Familia"}};

@@ -1,4 +1,5 @@
 #include "certfixture.h"
+#include "questionnaires.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 
@@ -413,6 +414,34 @@ private slots:
         QCOMPARE(bold.mid(3), QStringList({"Grados universitarios", "FP Grado Superior", "FP Básica",
                                     "Certificados de profesionalidad"}));
         QCOMPARE(BoldLines[0], 0);
+    }
+
+    // Before any family is clicked its lists are empty: the print button prints nothing, says
+    // to choose a family and leaves the screen as it was; a clicked family then prints.
+    void printingBeforeAFamilyIsChosenAsksForOne()
+    {
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        QTemporaryDir tmp;
+        desk->printToPdf = tmp.filePath("c.pdf");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(test::Press(w->BotImprimir));
+        QCOMPARE(page.documents, 0);
+        QCOMPARE(desk->messages, QStringList({"Elige una familia profesional"}));
+        QCOMPARE(BoldLines[0], 0);
+        QCOMPARE(w->ListFam->currentRow(), 0);
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(w->ListCat[std::size_t(k)]->count(), 0);
+
+        QVERIFY(test::PressRow(w->ListFam, 20));
+        QVERIFY(test::Press(w->BotImprimir));
+        SetPrintSurface(nullptr);
+        QCOMPARE(page.documents, 1);
+        QCOMPARE(desk->messages.size(), 1);
+        QCOMPARE(PrintBuffer[0].str(), std::string("Catálogo de títulos: Familia L"));
+        QCOMPARE(PrintBuffer[3].str(), std::string(" -Medicina"));
+        w->hide();
     }
 
     void keyboardMovesInTheFamiliesListFollowTheCurrentRow()
