@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPainter>
@@ -42,6 +43,19 @@ std::string widthTwo(int n)
 void setCell(QTableWidget* grid, int row, int column, const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
+    grid->setItem(row, column, item);
+}
+
+// A cell of counts or marks padded with blanks: in a fixed-pitch font, right-aligned, so that
+// the figures of every row stand in one column.
+void setPaddedCell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setPointSizeF(grid->font().pointSizeF());
+    item->setFont(fixed);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->setItem(row, column, item);
 }
 
@@ -216,9 +230,9 @@ void TForm6::CutoffList(int threshold)
         const int row = L->rowCount();
         L->setRowCount(row + 1);
         setCell(L, row, 0, degreeName(d));
-        setCell(L, row, 1,
-                QString::fromStdString(widthTwo(int(hits.size())) + "  (" + widthTwo(withMark) +
-                                       ")"));
+        setPaddedCell(L, row, 1,
+                      QString::fromStdString(widthTwo(int(hits.size())) + "  (" + widthTwo(withMark) +
+                                             ")"));
         rowHits_.push_back(std::move(hits));
     }
 }
@@ -238,7 +252,7 @@ void TForm6::LClick()
     listCalc->setRowCount(int(hits.size()));
     for (std::size_t k = 0; k < hits.size(); ++k) {
         setCell(listCalc, int(k), 0, universityName(hits[k].university));
-        setCell(listCalc, int(k), 1, QString::fromStdString(CutoffMarkText(hits[k].mark)));
+        setPaddedCell(listCalc, int(k), 1, QString::fromStdString(CutoffMarkText(hits[k].mark)));
     }
 }
 

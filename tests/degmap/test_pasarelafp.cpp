@@ -8,6 +8,8 @@
 #include "widgets/panel.h"
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QSet>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -125,6 +127,40 @@ private slots:
         QCOMPARE(form->listCalc->rowCount(), 0);
         QCOMPARE(form->LabelCorte3->text(), QString());
         QCOMPARE(form->L->rowCount(), 1);
+    }
+
+    // The counts of every row, and the marks of every university, stand in one column: each
+    // cell of the column is as wide as the others in the font it is drawn in.
+    void countsAndMarksLineUp()
+    {
+        DegreeCount = 3;
+        setDegree(1, "Medicina", {120, 110, 101, 100, 100, 100, 100, 100, 100, 100, 99, 50});
+        setDegree(2, "Derecho", {85, 10, 59});
+        setDegree(3, "Farmacia", {111, 61});
+        form->show();
+        form->ShowCutoffPanel();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form->Buttoncorte6->isVisible());
+        QTest::mouseClick(form->Buttoncorte6, Qt::LeftButton);
+        QCOMPARE(form->L->rowCount(), 3);
+        QCOMPARE(cell(form->L, 0, 1), QString("11  (12)"));
+        QCOMPARE(cell(form->L, 1, 1), QString(" 1  ( 2)"));
+        const auto widths = [](const QTableWidget* grid) {
+            QSet<int> w;
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const QTableWidgetItem* item = grid->item(r, 1);
+                w << QFontMetrics(item->font()).horizontalAdvance(item->text());
+                if (!(item->textAlignment() & Qt::AlignRight))
+                    w << -1;  // a shorter text would not end under the others
+            }
+            return w;
+        };
+        QCOMPARE(widths(form->L).size(), 1);
+        form->L->setCurrentCell(2, 0);
+        form->LClick();
+        QCOMPARE(cell(form->listCalc, 1, 1), QString(" 6,1"));
+        QCOMPARE(widths(form->listCalc).size(), 1);
+        form->hide();
     }
 
     void clickOnAnEmptyGridDoesNothing()
