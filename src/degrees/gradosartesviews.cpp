@@ -264,7 +264,9 @@ std::vector<std::string> ArtsPrintLines(ArtsKind kind, const ArtsLines& lines)
                 continue;
             }
             if (second && kind == ArtsKind::Music)
-                out.push_back(trimmed(mid(l, 3, std::size_t(ListWidth))));
+                // Whole: a centre's web address is never cut; a line too long for the page
+                // goes on over the next one.
+                out.push_back(trimmed(mid(l, 3, std::string::npos)));
             else
                 out.push_back(trimmed(l));
         }

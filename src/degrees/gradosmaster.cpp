@@ -89,9 +89,14 @@ void TForm1::BotMasterClick()
             PrintBuffer[0] = UIText(551);
             BoldLines[0] = 0;
             PrintLineCount = 0;
-            for (int i = 0; i < n; ++i) {
-                const int first = AppendWrappedPrintLine(PrintedLine(memo[i].toStdString()));
-                for (int k = first; first > 0 && k <= PrintLineCount && memo[i].startsWith('-'); ++k)
+            // Running text: the lines of each paragraph are joined and wrapped whole.
+            std::vector<std::string> source;
+            for (int i = 0; i < n; ++i)
+                source.push_back(PrintedLine(memo[i].toStdString()));
+            const auto heading = [](std::string_view l) { return !l.empty() && l[0] == '-'; };
+            for (const std::string& p : JoinParagraphs(source, heading)) {
+                const int first = AppendParagraph(p);
+                for (int k = first; first > 0 && k <= PrintLineCount && heading(p); ++k)
                     markBold(k);
             }
             if (RunPrintDialog(this))

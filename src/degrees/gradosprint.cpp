@@ -1,6 +1,7 @@
 // The degrees window's print button of a degree's detail and of the arts lists.
 #include "degrees/grados.h"
 #include "degrees/gradostext.h"
+#include "degrees/gradosviews.h"
 
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
@@ -57,9 +58,13 @@ void TForm1::BotImprimirNClick()
         QStringList memo = RichSalidas->lines();
         if (!memo.isEmpty() && memo.last().isEmpty())
             memo.removeLast();
-        // The description is running text: its lines are wrapped, not cut.
+        // The description is running text: its paragraphs are joined and wrapped whole, so
+        // that the printer fills each line of its column.
+        std::vector<std::string> source;
         for (const QString& l : memo)
-            appendPrinted(WrapToWidth(l.toStdString(), ListWidth));
+            source.push_back(PrintedLine(l.toStdString()));
+        for (const std::string& p : JoinParagraphs(source, IsDescriptionHeading))
+            AppendParagraph(p);
         // The universities title, the requirements and the description headings.
         BoldLines = {};
         BoldLines[0] = 3;

@@ -174,9 +174,13 @@ UniversityPrint UniversityPrintLines(int university,
     p.lines.push_back("    " + std::string(UIText(48)) + std::string(24, ' ') + UIText(296));
     p.bold.push_back(1);
     for (const auto& row : rows) {
-        // A name longer than its column goes on over the next lines; the mark follows under
-        // its column.
-        const std::vector<std::string> pieces = TwoColumnPrintLines(row[0], 50, row[1]);
+        // The screen draws a "<" row with a bullet: on paper the marker is a blank, so that
+        // the row keeps its width. A name longer than its column goes on over the next lines;
+        // the mark follows under its column.
+        std::string name = row[0];
+        if (!name.empty() && name[0] == '<')
+            name[0] = ' ';
+        const std::vector<std::string> pieces = TwoColumnPrintLines(name, 50, row[1]);
         if (pieces.empty())
             continue;
         const std::string& first = pieces.front();

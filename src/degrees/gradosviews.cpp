@@ -396,6 +396,17 @@ const std::array<const char*, 10>& DescriptionHeadings()
     return headings;
 }
 
+bool IsDescriptionHeading(std::string_view line)
+{
+    const std::string t = Trimmed(std::string(line));
+    if (!t.empty() && t[0] == '-')
+        return true;
+    for (const char* h : DescriptionHeadings())
+        if (t == h)
+            return true;
+    return false;
+}
+
 namespace {
 
 // The line that opens the description of code; fileLines.size() when there is none.

@@ -81,6 +81,8 @@ std::vector<std::string> RequirementLines(int degree, bool toList);
 
 // The ten heading texts highlighted in a description.
 const std::array<const char*, 10>& DescriptionHeadings();
+// A line of a description that is a heading: one of the heading texts, or a "-" line.
+bool IsDescriptionHeading(std::string_view line);
 // The description of code in the lines of "grados.txt": from the second line after the key
 // "<<" + code in 3 characters to the line before the next "<<" (the end of the file for the
 // last block), without lines that begin with "<<". A code that is not there gives 101 lines

@@ -528,6 +528,9 @@ bool TFormCon::BuildCounselReport()
     }
     if (!RunPrintDialog(this))
         return false;
+    // The two parts make one document: printed to a file, the studies follow the rankings
+    // instead of replacing them.
+    PrintSession session;
     PrintLines(PrintBuffer, PrintLineCount, true, 12);
     // Part two starts again at line 0.
     PrintLineCount = putLines(report.studies, 0);

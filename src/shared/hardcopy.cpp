@@ -45,6 +45,14 @@ bool PrinterPageSurface::newPage()
     return painter_ && printer_.newPage();
 }
 
+bool PrinterPageSurface::newPage(QPageLayout::Orientation orientation)
+{
+    // A printer that cannot turn its pages while printing goes on in the orientation it has.
+    if (painter_ && printer_.pageLayout().orientation() != orientation)
+        printer_.setPageOrientation(orientation);
+    return newPage();
+}
+
 void PrinterPageSurface::endDocument()
 {
     if (painter_)

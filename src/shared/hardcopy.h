@@ -25,6 +25,9 @@ public:
     virtual bool beginDocument(const QString& title, QPageLayout::Orientation orientation) = 0;
     // Starts the next page; false when the device cannot.
     virtual bool newPage() = 0;
+    // Starts the next page of the document begun, in another orientation; false when the
+    // device cannot.
+    virtual bool newPage(QPageLayout::Orientation orientation) = 0;
     virtual void endDocument() = 0;
     // Drops a document that failed part-way.
     virtual void abortDocument() = 0;
@@ -57,6 +60,7 @@ public:
 
     bool beginDocument(const QString& title, QPageLayout::Orientation orientation) override;
     bool newPage() override;
+    bool newPage(QPageLayout::Orientation orientation) override;
     void endDocument() override;
     void abortDocument() override;
     int pageWidth() const override;

@@ -11,6 +11,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <map>
 
 namespace tavrino {
 namespace {
@@ -29,6 +30,20 @@ constexpr int kColumnsThreshold = 75;   // from this many lines on, three column
 constexpr int kSmallListLimit = 151;    // below it, three columns fit one page
 
 PageSurface* installedSurface = nullptr;
+
+// The print session in force: how many are nested, and the surface whose document a job of
+// the session began and left open.
+int sessionDepth = 0;
+PageSurface* sessionDocument = nullptr;
+
+// Lines of a print table that go on from the line before them (AppendParagraph), with the text
+// each held when it was marked and whether it joins with a blank; a line that holds another
+// text since is not joined.
+struct Continuation {
+    std::string text;
+    bool blank = true;
+};
+std::map<int, Continuation> continuedLines;
 
 QString lineText(const FixedText<65>& t)
 {
@@ -162,6 +177,15 @@ void wrapInto(std::vector<PrintedRow>& rows, const PageSurface& surface, QString
     rows.push_back({text, bold});
 }
 
+// The continuation mark of line i of table, when it still holds the text it was marked with.
+const Continuation* continuation(const PrintLineTable& table, int i)
+{
+    const auto it = continuedLines.find(i);
+    if (it == continuedLines.end() || table[std::size_t(i)].view() != it->second.text)
+        return nullptr;
+    return &it->second;
+}
+
 // Lines 1..count of table as printed rows of at most width pixels at pointSize.
 std::vector<PrintedRow> printedRows(PageSurface& surface, const PrintLineTable& table, int count,
                                     int pointSize, int width, bool trimTrailing)
@@ -174,6 +198,20 @@ std::vector<PrintedRow> printedRows(PageSurface& surface, const PrintLineTable& 
         QString text = trimTrailing
                            ? QString::fromStdString(TrimTrailingBlanks(table[std::size_t(i)].view()))
                            : lineText(table[std::size_t(i)]);
+        // The lines a paragraph went on over are joined again: it wraps to this column.
+        while (i < count) {
+            const Continuation* next = continuation(table, i + 1);
+            if (!next)
+                break;
+            ++i;
+            const std::string_view piece = table[std::size_t(i)].view();
+            const std::size_t start = std::min(piece.find_first_not_of(' '), piece.size());
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            if (next->blank)
+                text += QLatin1Char(' ');
+            text += QString::fromStdString(TrimTrailingBlanks(piece.substr(start)));
+        }
         wrapInto(rows, surface, text, width, bold);
     }
     return rows;
@@ -181,7 +219,11 @@ std::vector<PrintedRow> printedRows(PageSurface& surface, const PrintLineTable& 
 
 // Clears BoldLines however the job ends.
 struct BoldLinesReset {
-    ~BoldLinesReset() { BoldLines[0] = 0; }
+    ~BoldLinesReset()
+    {
+        BoldLines[0] = 0;
+        continuedLines.clear();
+    }
 };
 
 void reportPrinterFailure(const PageSurface& surface, bool page)
@@ -195,19 +237,44 @@ void reportPrinterFailure(const PageSurface& surface, bool page)
              : QStringLiteral("No se ha podido empezar la impresión en %1.").arg(device));
 }
 
+void abortJob(PageSurface& surface)
+{
+    surface.abortDocument();
+    if (sessionDocument == &surface)
+        sessionDocument = nullptr;
+}
+
 bool beginJob(PageSurface& surface, QPageLayout::Orientation orientation)
 {
-    if (surface.beginDocument(kDocumentTitle, orientation))
-        return true;
-    reportPrinterFailure(surface, false);
-    return false;
+    if (sessionDocument == &surface) {
+        // A later job of the session: its first page follows the pages printed.
+        if (surface.newPage(orientation))
+            return true;
+        abortJob(surface);
+        reportPrinterFailure(surface, true);
+        return false;
+    }
+    if (!surface.beginDocument(kDocumentTitle, orientation)) {
+        reportPrinterFailure(surface, false);
+        return false;
+    }
+    if (sessionDepth > 0)
+        sessionDocument = &surface;
+    return true;
+}
+
+// Ends the job's document, unless a session keeps it open for the next job.
+void endJob(PageSurface& surface)
+{
+    if (sessionDocument != &surface)
+        surface.endDocument();
 }
 
 bool nextPage(PageSurface& surface)
 {
     if (surface.newPage())
         return true;
-    surface.abortDocument();
+    abortJob(surface);
     reportPrinterFailure(surface, true);
     return false;
 }
@@ -230,7 +297,11 @@ void drawHeaderFrame(HardCopy& hc, double right, double pa, double pb, double pc
 
 }  // namespace
 
-std::vector<std::string> PrintLinePieces(std::string_view text)
+namespace {
+
+// PrintLinePieces, and for each piece after the first whether it was cut from the one before
+// at a blank (false: inside a word).
+std::vector<std::string> pieces(std::string_view text, std::vector<bool>* atBlank)
 {
     constexpr std::size_t kBytes = PrintLineTable::value_type::kCapacity;
     std::vector<std::string> out;
@@ -248,10 +319,85 @@ std::vector<std::string> PrintLinePieces(std::string_view text)
         const std::size_t next = rest.find_first_not_of(' ', cut);
         if (next == std::string::npos)
             return out;
+        if (atBlank)
+            atBlank->push_back(next > cut || rest[cut] == ' ');
         rest = std::string(indent, ' ') + rest.substr(next);
     }
     out.push_back(rest);
     return out;
+}
+
+std::size_t indentOf(std::string_view line)
+{
+    return std::min(line.find_first_not_of(' '), line.size());
+}
+
+bool endsWithPunctuation(std::string_view line)
+{
+    const std::string t = TrimTrailingBlanks(line);
+    return !t.empty() && std::string_view(".,;:").find(t.back()) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> PrintLinePieces(std::string_view text)
+{
+    return pieces(text, nullptr);
+}
+
+std::vector<std::string> JoinParagraphs(const std::vector<std::string>& lines,
+                                        const std::function<bool(std::string_view)>& isHeading)
+{
+    constexpr std::size_t kTitleLength = 40;
+    std::vector<std::string> out;
+    bool open = false;          // the last paragraph of out may go on
+    std::size_t paragraphIndent = 0;
+    bool afterBlank = true;
+    for (const std::string& raw : lines) {
+        const std::string line = TrimTrailingBlanks(raw);
+        if (IsBlank(line)) {
+            out.emplace_back();
+            open = false;
+            afterBlank = true;
+            continue;
+        }
+        const std::size_t indent = indentOf(line);
+        const bool heading = (isHeading && isHeading(line)) ||
+                             (afterBlank && utf8Length(line) - indent <= kTitleLength &&
+                              !endsWithPunctuation(line));
+        afterBlank = false;
+        const bool goesOn = open && !heading &&
+                            (paragraphIndent == 0 ? indent == 0 : indent > paragraphIndent);
+        if (goesOn) {
+            out.back() += ' ';
+            out.back() += line.substr(indent);
+            continue;
+        }
+        out.push_back(line);
+        open = !heading;
+        paragraphIndent = indent;
+    }
+    return out;
+}
+
+int AppendParagraph(std::string_view text)
+{
+    std::vector<bool> atBlank;
+    const std::vector<std::string> lines = pieces(text, &atBlank);
+    int first = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (PrintLineCount < 0 || PrintLineCount >= kPrintLineCapacity)
+            break;
+        PrintBuffer[std::size_t(++PrintLineCount)] = lines[k];
+        if (first == 0) {
+            first = PrintLineCount;
+            continuedLines.erase(PrintLineCount);
+        } else {
+            continuedLines[PrintLineCount] = {PrintBuffer[std::size_t(PrintLineCount)].str(),
+                                              k - 1 < atBlank.size() ? bool(atBlank[k - 1]) : true};
+        }
+    }
+    return first;
 }
 
 int AppendWrappedPrintLine(std::string_view text)
@@ -281,6 +427,19 @@ std::vector<std::string> TwoColumnPrintLines(std::string_view first, int width,
     return out;
 }
 
+PrintSession::PrintSession()
+{
+    ++sessionDepth;
+}
+
+PrintSession::~PrintSession()
+{
+    if (--sessionDepth > 0 || !sessionDocument)
+        return;
+    sessionDocument->endDocument();
+    sessionDocument = nullptr;
+}
+
 PageSurface& PrintSurface()
 {
     if (installedSurface)
@@ -299,6 +458,7 @@ bool RunPrintDialog(QWidget* parent)
     if (desktop().printDialog(Printer(), parent))
         return true;
     BoldLines[0] = 0;
+    continuedLines.clear();
     return false;
 }
 
@@ -361,7 +521,7 @@ bool PrintLines(PrintLineTable& table, int count, bool courier, int fontSize)
                 return false;
         }
     }
-    surface.endDocument();
+    endJob(surface);
     return true;
 }
 
@@ -440,7 +600,7 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier)
             return false;
         PrintColumnsHeader(hc, title, page);
     }
-    surface.endDocument();
+    endJob(surface);
     return true;
 }
 

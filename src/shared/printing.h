@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +51,37 @@ std::vector<std::string> PrintLinePieces(std::string_view text);
 // of its first line, 0 when the buffer is full.
 int AppendWrappedPrintLine(std::string_view text);
 
+// Running text given line by line as paragraphs, each one line: the lines of a paragraph are
+// joined with one blank. A paragraph ends at a blank line (kept as an empty one), at a heading
+// (isHeading, or a short line after a blank line that ends without punctuation: a title), and
+// where the indent changes: a line less or equally indented than an indented paragraph starts
+// an item of its own, a more indented one goes on with it.
+std::vector<std::string> JoinParagraphs(const std::vector<std::string>& lines,
+                                        const std::function<bool(std::string_view)>& isHeading);
+
+// Appends a paragraph to PrintBuffer as AppendWrappedPrintLine does, and marks its print lines
+// after the first as going on from the line before: the printer joins them again and wraps the
+// whole paragraph to the width of its column, so that no line of it ends short. Returns the
+// number of its first line, 0 when the buffer is full. The marks hold for the next print job.
+int AppendParagraph(std::string_view text);
+
 // A row of two columns as print lines: first padded with blanks to width characters, then
 // second. A first of width characters or more is not cut: it takes lines of its own and
 // second follows under its column.
 std::vector<std::string> TwoColumnPrintLines(std::string_view first, int width,
                                              std::string_view second);
+
+// While a PrintSession lives, the jobs printed go into one document: the first job begins it,
+// each later one goes on with a new page in its own orientation, and the document ends with
+// the session. A report printed in two parts thus reaches a PDF file whole instead of its
+// second part being written over the first. Without a session every job is a document.
+class PrintSession {
+public:
+    PrintSession();
+    ~PrintSession();
+    PrintSession(const PrintSession&) = delete;
+    PrintSession& operator=(const PrintSession&) = delete;
+};
 
 // The surface jobs are drawn on: the program's printer unless a test installed its own
 // (nullptr restores the printer).

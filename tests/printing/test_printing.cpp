@@ -393,6 +393,57 @@ private slots:
         QCOMPARE(page_->aborted, !failBegin);
     }
 
+    // Two jobs of one session make one document: the second goes on with a page of its own
+    // orientation; the document ends with the session. Without one, each job is a document.
+    void jobsOfASessionMakeOneDocument()
+    {
+        {
+            PrintSession session;
+            fillBuffer(10, "Primera");
+            QVERIFY(PrintLines(PrintBuffer, 10, true, 12));
+            QVERIFY(!page_->ended);
+            fillBuffer(200, "Segunda");
+            QVERIFY(PrintColumns(PrintBuffer, 200, false));
+            QVERIFY(!page_->ended);
+        }
+        QVERIFY(page_->ended);
+        QCOMPARE(page_->documents, 1);
+        QCOMPARE(page_->pages.size(), 3);
+        QCOMPARE(page_->pages[0].orientation, QPageLayout::Portrait);
+        QVERIFY(page_->pages[0].find("Primera"));
+        QCOMPARE(page_->pages[1].orientation, QPageLayout::Landscape);
+        QVERIFY(page_->pages[1].find("Segunda"));
+        QCOMPARE(page_->pages[2].orientation, QPageLayout::Landscape);
+
+        fillBuffer(10, "Tercera");
+        QVERIFY(PrintLines(PrintBuffer, 10, true, 12));
+        QCOMPARE(page_->documents, 2);
+        QVERIFY(page_->ended);
+    }
+
+    // Printed to a PDF file, the pages of both jobs of a session are in the file.
+    void sessionReachesAPdfFileWhole()
+    {
+        SetPrintSurface(nullptr);
+        QTemporaryDir tmp;
+        test::RecordingDesktop desk;
+        desk.printToPdf = pdfPath(tmp, "session.pdf");
+        QVERIFY(RunPrintDialog(nullptr));
+        {
+            PrintSession session;
+            fillBuffer(10, "Primera parte");
+            QVERIFY(PrintLines(PrintBuffer, 10, true, 12));
+            fillBuffer(80, "Segunda parte");
+            QVERIFY(PrintColumns(PrintBuffer, 80, false));
+        }
+        QVERIFY(desk.messages.isEmpty());
+        const QStringList pages = pdfToText(desk.printToPdf, {"-layout"}).split('\f');
+        QCOMPARE(pages.size(), 3);
+        QVERIFY(pages[0].contains("Primera parte"));
+        QVERIFY(pages[1].contains("Segunda parte"));
+        QVERIFY(pages[1].contains(lineName(80)));
+    }
+
     void linesAfterCountAreEmptied()
     {
         fillBuffer(20);

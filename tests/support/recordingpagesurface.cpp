@@ -52,7 +52,7 @@ bool RecordingPageSurface::beginDocument(const QString& t, QPageLayout::Orientat
     ++documents;
     if (failBegin)
         return false;
-    pages << Page{};
+    pages << Page{{}, o};
     return true;
 }
 
@@ -60,7 +60,16 @@ bool RecordingPageSurface::newPage()
 {
     if (failPage == pages.size() + 1)
         return false;
-    pages << Page{};
+    pages << Page{{}, orientation};
+    return true;
+}
+
+bool RecordingPageSurface::newPage(QPageLayout::Orientation o)
+{
+    if (failPage == pages.size() + 1)
+        return false;
+    orientation = o;
+    pages << Page{{}, o};
     return true;
 }
 

@@ -22,6 +22,7 @@ public:
     };
     struct Page {
         QList<Item> items;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
         QList<Item> texts() const;
         QStringList strings() const;
         // The text item whose string is s; nullptr when none.
@@ -48,6 +49,7 @@ public:
 
     bool beginDocument(const QString& title, QPageLayout::Orientation orientation) override;
     bool newPage() override;
+    bool newPage(QPageLayout::Orientation o) override;
     void endDocument() override;
     void abortDocument() override;
     int pageWidth() const override;

@@ -17,6 +17,8 @@
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
+#include "shared/data/uitexts.h"
+#include "shared/hardcopy.h"
 #include "shared/printing.h"
 #include "shared/startup.h"
 #include "shell/windowset.h"
@@ -30,6 +32,7 @@
 #include "widgets/regionmap.h"
 
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -78,6 +81,92 @@ QString bare(const QString& word)
         --b;
     return word.mid(a, b - a);
 }
+
+// A printed line as read back: its words left to right, on one page, in one column.
+struct PdfLine {
+    int page = 0;
+    int column = 0;
+    double top = 0;
+    QList<test::PdfWord> words;
+    double left() const { return words.first().box.left(); }
+    double right() const { return words.last().box.right(); }
+};
+
+// The lines of a printout below its header, in reading order: a landscape page's words are
+// told apart by the column they start in (the three columns of the fixed-pitch layout, which
+// start at 2, 50 and 100 of 150 divisions of the printable width).
+QList<PdfLine> pdfLines(const test::PdfText& text)
+{
+    QList<PdfLine> lines;
+    QPageLayout layout = Printer().pageLayout();
+    layout.setOrientation(QPageLayout::Landscape);
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    for (const test::PdfWord& w : text.words) {
+        const QSizeF page = text.pages[w.page];
+        if (w.box.top() < 0.9 * 72)
+            continue;  // the header
+        int column = 0;
+        if (page.width() > page.height())
+            for (int d : {50, 100})
+                column += w.box.left() >= paint.left() + paint.width() * d / 150 - 0.5 ? 1 : 0;
+        PdfLine* line = nullptr;
+        for (PdfLine& l : lines)
+            if (l.page == w.page && l.column == column && std::abs(l.top - w.box.top()) < 1.0)
+                line = &l;
+        if (!line) {
+            lines.append(PdfLine{w.page, column, w.box.top(), {}});
+            line = &lines.last();
+        }
+        line->words << w;
+    }
+    for (PdfLine& l : lines)
+        std::sort(l.words.begin(), l.words.end(),
+                  [](const test::PdfWord& a, const test::PdfWord& b) { return a.box.left() < b.box.left(); });
+    std::sort(lines.begin(), lines.end(), [](const PdfLine& a, const PdfLine& b) {
+        return std::tie(a.page, a.column, a.top) < std::tie(b.page, b.column, b.top);
+    });
+    return lines;
+}
+
+// Lines of running text that end short: the next line goes on with the same sentence (it
+// starts in lower case after a line without a closing mark) and its first word would have
+// fitted at the end of this line, within the widest line of the column.
+QStringList shortLines(const QList<PdfLine>& lines)
+{
+    QHash<QString, double> widest;  // page and column
+    for (const PdfLine& l : lines) {
+        const QString key = QStringLiteral("%1/%2").arg(l.page).arg(l.column);
+        widest[key] = std::max(widest.value(key), l.right());
+    }
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const PdfLine& a = lines[i];
+        const PdfLine& b = lines[i + 1];
+        if (a.page != b.page || a.column != b.column)
+            continue;
+        const QString last = a.words.last().text;
+        const test::PdfWord& next = b.words.first();
+        if (!next.text.front().isLower() || QStringLiteral(".:;").contains(last.back()))
+            continue;
+        const double blank = next.box.width() / std::max<qsizetype>(1, next.text.size());
+        if (a.right() + blank + next.box.width() <= widest.value(QStringLiteral("%1/%2").arg(a.page).arg(a.column))) {
+            QStringList words;
+            for (const test::PdfWord& w : a.words)
+                words << w.text;
+            out << QStringLiteral("\"%1\" ends short of \"%2\"").arg(words.join(' '), next.text);
+        }
+    }
+    return out;
+}
+
+// Ends the window set and frees the data however the test ends.
+struct WindowSetEnd {
+    ~WindowSetEnd()
+    {
+        test::EndWindowSet();
+        FreeSharedData();
+    }
+};
 
 // The last line of table a printout filled (the printer empties the lines after its count).
 int lastFilledLine(const PrintLineTable& table)
@@ -207,14 +296,12 @@ class TestPrintPdf : public QObject {
             auto* w = static_cast<TFormCon*>(show(WindowId::FormCon));
             QVERIFY(test::AnswerCounsel(w));
             desk_->dialogAnswers.enqueue(test::TypedName(QStringLiteral("Ana")));
-            // The second part, the studies, goes to the same file after the first: the first
-            // part is checked against the rankings the window showed.
+            // The rankings the window showed are on paper; with the studies asked for too, the
+            // studies (the last part in PrintBuffer) follow them in the same file.
             const bool studies = printout != QLatin1String("counselling");
             desk_->askAnswers.enqueue(studies ? QMessageBox::Yes : QMessageBox::No);
-            if (!studies) {
-                shownTexts << cellsOf(w->ListResul);
-                *buffered = false;
-            }
+            shownTexts << cellsOf(w->ListResul);
+            *buffered = studies;
             QVERIFY(test::Press(w->ImpResul));
         } else if (printout == QLatin1String("centres")) {
             auto* w = static_cast<TForm1*>(show(WindowId::Form1));
@@ -380,6 +467,94 @@ private slots:
         FreeSharedData();
     }
 
+    // Running text on paper (the masters text, a degree's description) is wrapped as
+    // paragraphs: no line ends short while the next word of its sentence would have fitted.
+    void runningTextFillsItsLines_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("masters");
+        for (int language : {0, 3}) {
+            const char* tag = language == 0 ? "cas" : "eus";
+            QTest::newRow(qPrintable(QStringLiteral("masters %1").arg(tag))) << language << true;
+            QTest::newRow(qPrintable(QStringLiteral("description %1").arg(tag))) << language << false;
+        }
+    }
+    void runningTextFillsItsLines()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, masters);
+        QVERIFY(test::StartInLanguage(language));
+        test::StartWindowSet();
+        const WindowSetEnd end;
+        auto* w = static_cast<TForm1*>(WindowOf(WindowId::Form1));
+        w->show();
+        QCoreApplication::processEvents();
+        desk_->printToPdf = pdf(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        QFile::remove(desk_->printToPdf);
+        if (masters) {
+            QVERIFY(test::Press(w->BotMenuInfo));
+            QVERIFY(test::Press(w->BotMaster));
+            QVERIFY(test::Press(w->BotImprimir));
+        } else {
+            QVERIFY(test::Press(w->BotMenuGrados));
+            const QRect branch = w->Listramas->visualItemRect(w->Listramas->item(0));
+            QTest::mouseClick(w->Listramas->viewport(), Qt::LeftButton, {}, branch.center());
+            int row = 0;
+            while (row < w->listgrados->rowCount() && w->RowDegree[std::size_t(row) + 1] == 0)
+                ++row;
+            QVERIFY(row < w->listgrados->rowCount());
+            w->listgrados->scrollToItem(w->listgrados->item(row, 0));
+            QTest::mouseClick(w->listgrados->viewport(), Qt::LeftButton, {},
+                              w->listgrados->visualItemRect(w->listgrados->item(row, 0)).center());
+            QVERIFY(SelectedDegree > 0);
+            QVERIFY(test::Press(w->BotImprimirN));
+        }
+        QVERIFY(QFileInfo::exists(desk_->printToPdf));
+        QList<PdfLine> lines = pdfLines(test::ReadPdfWords(desk_->printToPdf));
+        if (!masters) {  // the description, under its heading after the requirements
+            const QString heading = QString::fromUtf8(UIText(278)).trimmed();
+            const auto text = [](const PdfLine& l) {
+                QStringList words;
+                for (const test::PdfWord& w : l.words)
+                    words << w.text;
+                return words.join(' ');
+            };
+            while (!lines.isEmpty() && text(lines.first()) != heading)
+                lines.removeFirst();
+        }
+        QVERIFY(lines.size() > 10);
+        const QStringList problems = shortLines(lines);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The music schools' web addresses are printed whole.
+    void musicAddressesAreWhole()
+    {
+        QVERIFY(test::StartInLanguage(0));
+        test::StartWindowSet();
+        const WindowSetEnd end;
+        auto* w = static_cast<TForm1*>(WindowOf(WindowId::Form1));
+        w->show();
+        QCoreApplication::processEvents();
+        desk_->printToPdf = pdf(QStringLiteral("music"));
+        QFile::remove(desk_->printToPdf);
+        QVERIFY(test::Press(w->BotMenuArtes));
+        QVERIFY(test::Press(w->BotMusica));
+        QVERIFY(test::Press(w->BotImprimirN));
+        QStringList addresses;
+        static const QRegularExpression address(QStringLiteral("http\\S+"));
+        for (const std::string& l : w->ArtsList)
+            for (auto it = address.globalMatch(QString::fromStdString(l)); it.hasNext();)
+                addresses << it.next().captured();
+        QVERIFY(addresses.size() > 5);
+        const test::PdfText text = test::ReadPdfWords(desk_->printToPdf);
+        QStringList onPaper;
+        for (const test::PdfWord& word : text.words)
+            onPaper << word.text;
+        for (const QString& a : addresses)
+            QVERIFY2(onPaper.contains(a), qPrintable(a + " is not on paper whole"));
+    }
+
     // The higher-level title sheets over the sample data: three titles, every region, in
     // three columns.
     void titleSheets_data() { test::addLanguageRows(); }
@@ -475,6 +650,22 @@ private slots:
                     problems << QStringLiteral("line %1 is padded (\"%2\") but printed in %3")
                                     .arg(i).arg(line, fonts.join(QLatin1String(", ")));
                 break;
+            }
+            if (printout == QLatin1String("centres")) {
+                // The screen's bullet markers are not printed, and every mark (a degree's or a
+                // double degree's) ends in one column.
+                static const QRegularExpression mark(QStringLiteral("^\\d+,\\d$"));
+                QList<double> rights;
+                for (const test::PdfWord& w : text.words) {
+                    if (w.text.startsWith(QLatin1Char('<')))
+                        problems << QStringLiteral("\"%1\" is printed with its marker").arg(w.text);
+                    if (mark.match(w.text).hasMatch() && w.box.left() > text.pages[w.page].width() / 3)
+                        rights << w.box.right();
+                }
+                QVERIFY(rights.size() > 10);
+                for (double r : rights)
+                    if (std::abs(r - rights.first()) > 0.6)
+                        problems << QStringLiteral("a mark ends at %1, another at %2").arg(r).arg(rights.first());
             }
             QVERIFY2(problems.isEmpty(), qPrintable(printout + ":\n" + problems.mid(0, 30).join('\n')));
         }
