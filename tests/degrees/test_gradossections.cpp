@@ -362,7 +362,8 @@ private slots:
         QCOMPARE(q(PrintBuffer[0].str()), QString("t289: Universidad Complutense"));
         QCOMPARE(PrintLineCount, 11);
         QCOMPARE(q(PrintBuffer[1].str()), "    Grados" + QString(24, ' ') + "t296");
-        QCOMPARE(q(PrintBuffer[2].str()).trimmed(), QString("<Medicina" + QString(41, ' ') + " 10,5"));
+        // The screen's bullet marker is a blank on paper.
+        QCOMPARE(q(PrintBuffer[2].str()), QString(" Medicina" + QString(41, ' ') + " 10,5"));
         QCOMPARE(PrintMode, std::uint8_t(0));
         QCOMPARE(page.pages.size(), 1);
         QVERIFY(page.pages[0].strings().join('|').contains("Medicina"));

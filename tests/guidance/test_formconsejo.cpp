@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(bubble()[1], QString("T410"));
 
         // Again, with part two: the name given last is proposed; the studies of the three
-        // best itineraries follow, each name bold.
+        // best itineraries follow the rankings in the same document, each name bold.
         desk->dialogAnswers.enqueue([&](QDialog& d) {
             proposed = d.findChild<QLineEdit*>("EditNombre")->text();
             return kModalYes;
@@ -532,7 +532,9 @@ private slots:
         desk->askAnswers.enqueue(QMessageBox::Yes);
         QTest::mouseClick(w->ImpResul, Qt::LeftButton);
         QCOMPARE(proposed, QString("Lucía"));
-        QCOMPARE(page.documents, 3);
+        QCOMPARE(page.documents, 2);
+        QVERIFY(page.ended);
+        QVERIFY(page.pages.first().find("T284Lucía"));
         const auto& second = page.pages.last();
         QVERIFY(second.find("T340"));
         for (const char* name : {"Itin 2", "Itin 9", "Itin 5"})
