@@ -5,8 +5,6 @@
 #include "shared/data/report.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <cstdint>
@@ -117,13 +115,14 @@ bool DecodePicture(const QByteArray& bytes, QImage& image, std::string& why)
 bool LoadPictureFile(const std::string& path, QImage& image, std::string& message)
 {
     image = QImage();
-    QFile file(QString::fromStdString(path));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-        message = MissingFileMessage(path);
+    std::string bytes, reason;
+    const FileRead read = readFileBytes(path, bytes, reason);
+    if (read != FileRead::Read) {
+        message = fileReadMessage(path, read, reason);
         return false;
     }
     std::string why;
-    if (!DecodePicture(file.readAll(), image, why)) {
+    if (!DecodePicture(QByteArray(bytes.data(), qsizetype(bytes.size())), image, why)) {
         message = dataErrorMessage(path, 0, why);
         return false;
     }

@@ -115,7 +115,7 @@ void InitSharedData(const std::string& programDir)
     HelpStep = 0;
     ProgramDir = programFolder(programDir);
     StartupFailed = 0;
-    DataDir = ProgramDir + "tavrino25_26/" + "/";
+    DataDir = ProgramDir + "tavrino25_26/";
     LoadLanguageSetting();
     // Without the system's catalogue Qt's dialogs stay in English; nothing else is lost.
     InstallQtTranslations(LanguageIndex);

@@ -2,12 +2,14 @@
 // ways on a copy of the sample data folder, and the program's data path runs on it: the
 // shared start-up and the creation of every window for the files read at start-up, the view
 // that reads it for the files read on demand. The table below gives, per file, what each
-// damage must lead to; a sixth row per text file adds the empty lines an editor leaves at the
-// end, which must change nothing.
+// damage must lead to; further rows add the empty lines an editor leaves at the end and the
+// file saved as UTF-8, which must change nothing, a folder in place of the file, which must be
+// reported as unreadable (not as missing), and the UTF-8 file cut inside its last character.
 #include "recordingdesktop.h"
 
 #include "degrees/est_grados.h"
 #include "degrees/grados.h"
+#include "degrees/gradossections.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
 #include "shared/startup.h"
@@ -15,6 +17,7 @@
 #include "shell/windowset.h"
 #include "vocational/estadistica.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,9 +32,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Missing, Empty, Half, Random, LongLine, TrailingLines };
+enum class Damage {
+    Missing, Empty, Half, Random, LongLine, TrailingLines, Folder, Utf8, Utf8Cut
+};
 constexpr const char* kDamageNames[] = {"missing", "empty", "cut at half", "random bytes",
-                                        "1 MB line", "trailing empty lines"};
+                                        "1 MB line", "trailing empty lines", "a folder",
+                                        "saved as UTF-8", "UTF-8 cut inside a character"};
 
 // What a damage must lead to.
 enum class Outcome {
@@ -67,7 +73,7 @@ constexpr const char* kShorterList = "a list cut at half is a shorter list that 
 
 const Row kTable[] = {
     // The shared start-up.
-    {"cas/textos", U, R, R, S, R, R, "texts cut at half leave the later slots empty, as a short file does"},
+    {"cas/textos", U, R, R, R, R, R, ""},
     {"cas/informa_l", U, R, R, S, R, R, kShorterList},
     {"cas/materias_l", U, R, R, S, R, R, kShorterList},
     {"puntos3", U, R, R, R, R, R, ""},
@@ -90,7 +96,7 @@ const Row kTable[] = {
     {"cas/asignafp", U, R, R, S, R, R, "a subjects file cut at half leaves the later titles without subjects, as the format allows"},
     {"cas/asignaot", U, R, R, S, R, R, "a subjects file cut at half leaves the later studies without subjects, as the format allows"},
     {"cas/activida", U, R, R, S, R, R, kShorterList},
-    {"cas/familias", U, R, R, S, R, R, kShorterList},
+    {"cas/familias", U, R, R, R, R, R, ""},
     {"cas/materiasp", U, R, R, S, R, R, kShorterList},
     {"cas/profesio", U, R, R, S, R, R, kShorterList},
     {"comunida", U, R, R, S, R, R, "the regions come first; a list cut after them lists fewer provinces"},
@@ -102,7 +108,7 @@ const Row kTable[] = {
     {"lu4", U, R, R, S, R, R, "the place blocks are read by the centre counts; lines after them are not read"},
     {"cuestiocua", U, R, R, R, R, R, ""},
     {"cuestioint", U, R, R, R, R, R, ""},
-    {"cuestioeso", U, R, R, S, R, R, "the result categories of the questionnaire are as many as the file's lines"},
+    {"cuestioeso", U, R, R, R, R, R, ""},
     {"datcarnphp", U, R, R, R, R, R, ""},
     {"datgradosphp", U, R, R, R, R, R, ""},
     {"datfpsphp", U, R, R, R, R, R, ""},
@@ -141,7 +147,7 @@ const Row kTable[] = {
     {"pdf/est/insercion", O, D, D, S, D, D, "a table cut at half has fewer rows"},
     {"pdf/est/resins", O, D, D, S, D, D, "free text cut at half is shorter text"},
     {"fami_estad.txt", O, D, D, D, D, D, ""},
-    {"cas/cursespe", O, D, D, S, D, D, "a course list cut at half lists fewer courses"},
+    {"cas/cursespe", O, D, D, D, D, D, ""},
 };
 
 bool isPicture(const std::string& file)
@@ -163,6 +169,19 @@ void writeAll(const fs::path& p, const std::string& bytes)
 {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+std::string utf8(const std::string& latin1)
+{
+    return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())).toUtf8().toStdString();
+}
+
+bool hasLatin1Letters(const std::string& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
 }
 
 // Applies a damage to the file at p.
@@ -192,7 +211,33 @@ void damage(const fs::path& p, Damage d, const std::string& good)
     case Damage::TrailingLines:
         writeAll(p, good + (good.find("\r\n") != std::string::npos ? "\r\n\r\n" : "\n\n"));
         break;
+    case Damage::Folder:
+        fs::remove(p);
+        fs::create_directory(p);
+        break;
+    case Damage::Utf8:
+        writeAll(p, utf8(good));
+        break;
+    case Damage::Utf8Cut: {
+        // Cut after the first byte of the last two-byte character.
+        const std::string text = utf8(good);
+        writeAll(p, text.substr(0, text.find_last_of("\xC2\xC3") + 1));
+        break;
     }
+    }
+}
+
+// Undoes a damage: the file holds its good bytes again.
+void repair(const fs::path& p, const std::string& good)
+{
+    if (fs::is_directory(p))
+        fs::remove(p);
+    writeAll(p, good);
+}
+
+fs::path sampleData()
+{
+    return fs::path(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString()) / "tavrino25_26";
 }
 
 // The program's folder: a copy of the built sample data folder.
@@ -215,11 +260,21 @@ private:
 struct Seen {
     bool failed = false;
     QStringList messages;
+    // A message names the file by its whole name ("fp" is not named by "datfpsphp").
     bool names(const std::string& file) const
     {
         const QString name = QString::fromStdString(fs::path(file).filename().string());
+        const QRegularExpression whole("(^|[/ (])" + QRegularExpression::escape(name) +
+                                       "($|[^A-Za-z0-9_.-])");
         for (const QString& m : messages)
-            if (m.contains(name))
+            if (whole.match(m).hasMatch())
+                return true;
+        return false;
+    }
+    bool says(const QString& text) const
+    {
+        for (const QString& m : messages)
+            if (m.contains(text))
                 return true;
         return false;
     }
@@ -276,7 +331,24 @@ void openView(const std::string& file)
     } else if (name == "dramatico") {
         form1->BotDramaticoClick();
     } else if (name == "unisanda" || name == "otras" || name == "rjcarlos-ads") {
-        ReadLinesSwapMarks(DataDir + name, form1->CentreFileLines);
+        // The university's line in the list of its region, as the universities entry shows it.
+        const int university = name == "unisanda" ? 118 : name == "otras" ? 82 : 76;
+        QCOMPARE(QString(CentreFileOf(university)), QString::fromStdString(name));
+        form1->BotMenuUniClick();
+        RegionUnderMouse = UniversityRegion[std::size_t(university)];
+        form1->mapaClick();
+        const QString wanted =
+            QString::fromUtf8(UniversityNames[std::size_t(university)].view()).trimmed();
+        int line = -1;
+        for (int i = 0; i < form1->ListComunidad->count(); ++i)
+            if (form1->ListComunidad->item(i)->text().trimmed() == wanted)
+                line = i;
+        QVERIFY2(line >= 0, qPrintable(wanted));
+        form1->ListComunidad->setCurrentRow(line);
+        form1->ListComunidadClick();
+        QCOMPARE(form1->ChosenUniversity, university);
+        form1->BotRetrocederClick();
+        form1->BotRetrocederClick();
     } else if (name == "insercion" || name == "resins") {
         static_cast<TFormEstGra*>(WindowOf(WindowId::FormEstGra))->ButtonTrabajoClick();
     } else if (name == "fami_estad.txt") {
@@ -298,6 +370,12 @@ Outcome expected(const Row& row, Damage d)
     case Damage::Random: return row.random;
     case Damage::LongLine: return row.longLine;
     case Damage::TrailingLines: return Outcome::Clean;
+    case Damage::Utf8: return Outcome::Clean;
+    case Damage::Utf8Cut: return row.random;
+    case Damage::Folder:
+        // There but unreadable: reported even where a missing file is not.
+        return row.missing == Outcome::Survives && row.half != Outcome::Survives ? Outcome::Reported
+                                                                                  : row.missing;
     }
     return Outcome::Clean;
 }
@@ -326,8 +404,15 @@ class TestDamage : public QObject {
         for (const Row& row : kTable) {
             if (row.when != when)
                 continue;
-            for (int d = 0; d <= int(Damage::TrailingLines); ++d) {
-                if (Damage(d) == Damage::TrailingLines && isPicture(row.file))
+            const std::string good = readAll(sampleData() / row.file);
+            for (int d = 0; d <= int(Damage::Utf8Cut); ++d) {
+                const bool text = Damage(d) == Damage::TrailingLines || Damage(d) == Damage::Utf8 ||
+                                  Damage(d) == Damage::Utf8Cut;
+                if (text && isPicture(row.file))
+                    continue;
+                // Text without letters beyond ASCII is the same in UTF-8.
+                if ((Damage(d) == Damage::Utf8 || Damage(d) == Damage::Utf8Cut) &&
+                    !hasLatin1Letters(good))
                     continue;
                 QTest::newRow(qPrintable(QString("%1: %2").arg(row.file, kDamageNames[d])))
                     << QString(row.file) << d;
@@ -339,6 +424,9 @@ class TestDamage : public QObject {
     {
         const QString shown = seen.messages.join(" | ");
         const Outcome want = expected(row, d);
+        if (d == Damage::Folder && (want == Outcome::Refused || want == Outcome::Reported))
+            QVERIFY2(seen.says("no se puede leer") && !seen.says("Faltan ficheros"),
+                     qPrintable("reported as missing: " + shown));
         switch (want) {
         case Outcome::Refused:
             QVERIFY2(seen.failed && seen.names(row.file), qPrintable("silent: " + shown));
@@ -399,7 +487,7 @@ private slots:
         std::vector<WindowId> created;
         const Seen seen = start(folder, created);
         deleteWindows(created);
-        writeAll(p, good);
+        repair(p, good);
         judge(row, Damage(damage), seen);
     }
 
@@ -420,7 +508,7 @@ private slots:
         RecordingDesktop desk;
         openView(row.file);
         QCoreApplication::processEvents();
-        writeAll(p, good);
+        repair(p, good);
         judge(row, Damage(damage), Seen{StartupFailed != 0, desk.messages});
     }
 

@@ -4,6 +4,10 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 using namespace tavrino;
 using test::bytes;
 
@@ -271,6 +275,80 @@ private slots:
         QCOMPARE(msgs.list.size(), 1);
         QVERIFY2(msgs.list[0].contains("binaria") && msgs.list[0].contains(where),
                  qPrintable(msgs.list[0]));
+    }
+
+    // A file saved as UTF-8 reads as the same text as its Latin-1 original; one that is
+    // neither is reported with its line.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");  // empty: read as "Orientación"
+        QTest::newRow("Latin-1") << QByteArray("Orientaci\xF3n\r\n") << QString();
+        QTest::newRow("UTF-8") << QByteArray("Orientaci\xC3\xB3n\r\n") << QString();
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFOrientaci\xC3\xB3n\r\n")
+                                             << QString();
+        // A lone Latin-1 letter that could start a UTF-8 character, at the very end.
+        QTest::newRow("Latin-1 ending in a lead byte") << QByteArray("Orientaci\xF3n\r\nA\xC3")
+                                                       << QString();
+        QTest::newRow("UTF-8 cut inside its last character")
+            << QByteArray("Orientaci\xC3\xB3n\r\nCat\xC3") << "línea 2: el fichero termina a mitad";
+        QTest::newRow("UTF-8 outside Latin-1") << QByteArray("uno\r\n10 \xE2\x82\xAC\r\n")
+                                               << "línea 2: el carácter U+20AC";
+        QTest::newRow("Windows quotes") << QByteArray("uno\r\n\x93" "dos\x94\r\n")
+                                        << "línea 2: no es texto Latin-1 ni UTF-8";
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        test::DataMessages msgs;
+        test::DataFixture fx;
+        fx.write("lista", bytes.toStdString());
+        ListTable table;
+        std::int32_t count = 0;
+        const bool read = LoadListFileRaw(fx.path("lista"), table, count);
+        if (error.isEmpty()) {
+            QVERIFY2(read && msgs.list.isEmpty(), qPrintable(msgs.list.join(" | ")));
+            QCOMPARE(table[1].view(), std::string_view("Orientaci\xC3\xB3n"));
+        } else {
+            QVERIFY(!read);
+            QCOMPARE(msgs.list.size(), 1);
+            QVERIFY2(msgs.list[0].contains(QString::fromStdString(fx.path("lista").string()) +
+                                           ", " + error),
+                     qPrintable(msgs.list[0]));
+            QCOMPARE(StartupFailed, std::uint8_t(1));
+        }
+    }
+
+    // A file that is there but cannot be read is not reported as missing: the message gives
+    // the system's reason.
+    void unreadableFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("a loop of links") << "loop" << QString::fromLocal8Bit(std::strerror(ELOOP));
+    }
+    void unreadableFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        test::DataMessages msgs;
+        test::DataFixture fx;
+        const auto path = fx.path("lista");
+        if (kind == "folder") {
+            std::filesystem::create_directory(path);
+        } else {
+            std::filesystem::create_symlink("otra", path);
+            std::filesystem::create_symlink("lista", fx.path("otra"));
+        }
+        ListTable table;
+        std::int32_t count = 7;
+        QVERIFY(!LoadListFile(path, table, count, 60));
+        QCOMPARE(count, 7);
+        QCOMPARE(msgs.list, QStringList{"Error en el fichero " + QString::fromStdString(path.string()) +
+                                        ": no se puede leer (" + reason + ")"});
+        QCOMPARE(StartupFailed, std::uint8_t(1));
     }
 
     // A tab and the empty lines at the end are text: the count leaves the empty lines out.

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QBuffer>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 using namespace tavrino;
@@ -28,6 +31,27 @@ std::string textosLines(int count, const std::map<int, std::string>& lines = {})
         auto it = lines.find(n);
         all += (it != lines.end() ? it->second : "texto " + std::to_string(n)) + "\r\n";
     }
+    return all;
+}
+
+// The 54 numbered lines, then one line of each section the windows read.
+std::string infoLines()
+{
+    std::string all = "01 Primera\r\n";
+    for (int n = 2; n <= 54; ++n)
+        all += "00 L\xEDnea " + std::to_string(n) + "\r\n";
+    for (int code : {5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 34, 41,
+                     42, 43, 44, 45, 46, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59})
+        all += (code < 10 ? " " : "") + std::to_string(code) + " Secci\xF3n\r\n";
+    return all;
+}
+constexpr int kInfoLines = 54 + 35;
+
+std::string subjectInfoLines()
+{
+    std::string all;
+    for (int code : {1, 2, 3, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24, 30})
+        all += (code < 10 ? " " : "") + std::to_string(code) + " Lengua\r\n";
     return all;
 }
 
@@ -78,9 +102,9 @@ void writeProgram(const test::DataFixture& fx, const std::set<std::string>& with
     if (want("puntos3"))
         fx.write(kData + "puntos3", maskBytes());
     if (want("informa_l"))
-        fx.write(kData + language + "informa_l", "01 Primera\r\n01 Segunda\r\n02 Tercera\r\n");
+        fx.write(kData + language + "informa_l", infoLines());
     if (want("materias_l"))
-        fx.write(kData + language + "materias_l", "01 Lengua\r\n");
+        fx.write(kData + language + "materias_l", subjectInfoLines());
 }
 
 }  // namespace
@@ -118,7 +142,7 @@ private slots:
         QCOMPARE(rec.messages, QStringList());
         QCOMPARE(int(StartupFailed), 0);
         QCOMPARE(ProgramDir, fx.dir());
-        QCOMPARE(DataDir, fx.dir() + "tavrino25_26//");
+        QCOMPARE(DataDir, fx.dir() + "tavrino25_26/");
         QCOMPARE(LanguageIndex, 0);
         QCOMPARE(LanguageFolder, std::string("cas/"));
         QCOMPARE(WindowWidth, 1330);
@@ -127,7 +151,7 @@ private slots:
         QCOMPARE(std::string_view(UIText(2)), std::string_view("Salir"));
         QCOMPARE(std::string_view(UIText(49)), std::string_view("\xC2\xBF" "Desea salir?"));
         QCOMPARE(std::string_view(UIText(749)), std::string_view("texto 749"));
-        QCOMPARE(std::string(UITextTable[0].view()), fx.dir() + "tavrino25_26//cas/textos");
+        QCOMPARE(std::string(UITextTable[0].view()), fx.dir() + "tavrino25_26/cas/textos");
         // Pictures, by content: "parte" and "mapa" have no extension.
         QCOMPARE(MenuTileBitmap.size(), QSize(16, 8));
         QCOMPARE(QColor(MenuTileBitmap.pixel(3, 3)), QColor(0, 255, 0));
@@ -145,8 +169,8 @@ private slots:
         QCOMPARE(RegionX[1], 102);
         QCOMPARE(RegionY[19], 174);
         // Information lines.
-        QCOMPARE(InfoLineCount, 3);
-        QCOMPARE(SubjectInfoLineCount, 1);
+        QCOMPARE(InfoLineCount, kInfoLines);
+        QCOMPARE(SubjectInfoLineCount, 15);
         QVERIFY(InfoLines[1].view().substr(0, 10) == "01 Primera");
         // Window state.
         QCOMPARE(MenuChoice, 0);
@@ -159,25 +183,37 @@ private slots:
         QVERIFY(HelpCharacterBitmap.isNull());
     }
 
-    void shortTextosLeavesLaterSlotsEmpty()
+    void textosLinesAreConvertedAndCut()
     {
         test::RecordingDesktop rec;
         test::DataFixture fx;
         writeProgram(fx);
-        InitSharedData(fx.dir());  // a full file first: its later lines must not stay behind
-        QCOMPARE(std::string_view(UIText(201)), std::string_view("texto 201"));
         fx.write(kData + "cas/textos",
-                 textosLines(200, {{188, "abc"}, {2, "canci\xF3n   "}, {3, "  ni\xF1o  "}}));
+                 textosLines(749, {{188, "abc"}, {2, "canci\xF3n   "}, {3, "  ni\xF1o  "}}));
         InitSharedData(fx.dir());
+        QCOMPARE(rec.messages, QStringList());
         QCOMPARE(int(StartupFailed), 0);
-        QCOMPARE(std::string_view(UIText(200)), std::string_view("texto 200"));
-        for (int n = 201; n <= 749; ++n)
-            QCOMPARE(std::string_view(UIText(n)), std::string_view(""));
         QCOMPARE(std::string_view(UIText(188)), std::string_view("ab"));
         // Latin-1 to UTF-8, then cut to 6 bytes without splitting the accented letter.
         QCOMPARE(std::string_view(UIText(2)), std::string_view("canci"));
         // Leading blanks stay, trailing ones go.
         QCOMPARE(std::string_view(UIText(3)), std::string_view("  ni\xC3\xB1o"));
+    }
+
+    // A cut file would start with blank captions: every line the windows read must be there.
+    void shortTextosIsADataError()
+    {
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        writeProgram(fx);
+        fx.write(kData + "cas/textos", textosLines(748));
+        InitSharedData(fx.dir());
+        QCOMPARE(int(StartupFailed), 1);
+        QCOMPARE(rec.messages.size(), 1);
+        const QString path = QString::fromStdString(fx.dir() + "tavrino25_26/cas/textos");
+        QVERIFY2(rec.messages[0].startsWith("Error en el fichero " + path + ", línea 749:"),
+                 qPrintable(rec.messages[0]));
+        QVERIFY2(rec.messages[0].contains("749"), qPrintable(rec.messages[0]));
     }
 
     void missingTextos()
@@ -186,7 +222,7 @@ private slots:
         test::DataFixture fx;
         writeProgram(fx, {"textos"});
         InitSharedData(fx.dir());
-        const std::string path = fx.dir() + "tavrino25_26//cas/textos";
+        const std::string path = fx.dir() + "tavrino25_26/cas/textos";
         QCOMPARE(rec.messages, QStringList{QString::fromStdString(MissingFileMessage(path))});
         QCOMPARE(int(StartupFailed), 1);
         // Nothing after the texts was prepared.
@@ -230,7 +266,7 @@ private slots:
             QVERIFY(rec.messages[i].startsWith("Faltan ficheros ("));
             QVERIFY2(rec.messages[i].contains(missing[i]), qPrintable(rec.messages[i]));
         }
-        QCOMPARE(InfoLineCount == 3, infoLoaded);
+        QCOMPARE(InfoLineCount == kInfoLines, infoLoaded);
         // The pictures that are there are loaded all the same.
         if (!without.count("parte"))
             QCOMPARE(MenuTileBitmap.size(), QSize(16, 8));
@@ -261,6 +297,28 @@ private slots:
         QTest::newRow("information lines that are no text")
             << "cas/informa_l" << QByteArray("01 Primera\r\n01 Seg\x07unda\r\n");
     }
+
+    // A folder in place of a file is there but cannot be read: it is not reported as missing.
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"cas/textos", "mapa", "chica.bmp", "puntos3", "cas/informa_l"})
+            QTest::newRow(name) << name;
+    }
+    void unreadableFiles()
+    {
+        QFETCH(QString, name);
+        test::RecordingDesktop rec;
+        test::DataFixture fx;
+        writeProgram(fx, {name.section('/', -1).toStdString()});
+        std::filesystem::create_directories(fx.path(kData + name.toStdString()));
+        InitSharedData(fx.dir());
+        QCOMPARE(int(StartupFailed), 1);
+        QCOMPARE(rec.messages,
+                 QStringList{QString::fromStdString("Error en el fichero " + fx.dir() + kData +
+                                                    name.toStdString() + ": no se puede leer (" +
+                                                    std::strerror(EISDIR) + ")")});
+    }
     void unusableFiles()
     {
         QFETCH(QString, name);
@@ -272,7 +330,7 @@ private slots:
         InitSharedData(fx.dir());
         QCOMPARE(int(StartupFailed), 1);
         QCOMPARE(rec.messages.size(), 1);
-        QVERIFY(rec.messages[0].contains(QString::fromStdString(fx.dir() + kData + "/" + name.toStdString())));
+        QVERIFY(rec.messages[0].contains(QString::fromStdString(fx.dir() + kData + name.toStdString())));
     }
 
     void textosTooLong()
@@ -328,12 +386,12 @@ private slots:
         test::RecordingDesktop rec;
         test::DataFixture fx;
         writeProgram(fx, {}, "eus/");
-        fx.write(kData + "eus/textos", textosLines(10, {{2, "Irten"}}));
+        fx.write(kData + "eus/textos", textosLines(749, {{2, "Irten"}}));
         QVERIFY(SaveLanguageSetting(3));
         InitSharedData(fx.dir());
         QCOMPARE(rec.messages, QStringList());
         QCOMPARE(std::string_view(UIText(2)), std::string_view("Irten"));
-        QCOMPARE(InfoLineCount, 3);
+        QCOMPARE(InfoLineCount, kInfoLines);
     }
 
     // Uses the sample data folder as built beside the program.

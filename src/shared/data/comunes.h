@@ -83,7 +83,7 @@ inline constexpr int kBoldLineCapacity = 200;
 
 // The executable's folder with a trailing separator.
 extern std::string ProgramDir;
-// ProgramDir + "tavrino25_26/" + "/".
+// ProgramDir + "tavrino25_26/".
 extern std::string DataDir;
 // "cas/", "val/", "gal/" or "eus/".
 extern std::string LanguageFolder;

@@ -3,9 +3,14 @@
 #include "shared/data/report.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
-#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavrino {
 
@@ -92,22 +97,64 @@ std::int32_t FindDegreeByCode(std::int32_t code)
 
 // ---- Reading support ------------------------------------------------------------------
 
-bool readDataLines(const fs::path& path, std::vector<std::string>& lines)
+FileRead readFileBytes(const fs::path& path, std::string& bytes, std::string& reason)
 {
-    lines.clear();
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f)
-        return false;
-    std::string all;
+    bytes.clear();
+    reason.clear();
+    // Non-blocking, so that a pipe in place of a file cannot hold the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR)
+            return FileRead::Missing;
+        reason = std::strerror(err);
+        return FileRead::Unreadable;
+    }
+    const auto fail = [&](int err) {
+        reason = std::strerror(err);
+        ::close(fd);
+        bytes.clear();
+        return FileRead::Unreadable;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(errno);
+    if (S_ISDIR(st.st_mode))
+        return fail(EISDIR);
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        reason = "no es un fichero normal";
+        return FileRead::Unreadable;
+    }
     char buf[65536];
     for (;;) {
-        const std::size_t got = std::fread(buf, 1, sizeof buf, f.get());
-        all.append(buf, got);
-        if (got < sizeof buf)
+        const ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (got == 0)
             break;
+        bytes.append(buf, std::size_t(got));
     }
-    if (std::ferror(f.get()))  // a folder, or a read error
-        return false;
+    ::close(fd);
+    return FileRead::Read;
+}
+
+std::string fileReadMessage(const fs::path& path, FileRead result, const std::string& reason)
+{
+    if (result == FileRead::Missing)
+        return MissingFileMessage(path.string());
+    return dataErrorMessage(path.string(), 0, "no se puede leer (" + reason + ")");
+}
+
+namespace {
+
+// Lines of a file's bytes: a line ends with LF or CR LF; the last one may have no end.
+void splitLines(const std::string& all, std::vector<std::string>& lines)
+{
+    lines.clear();
     std::size_t start = 0;
     while (start < all.size()) {
         std::size_t end = all.find('\n', start);
@@ -120,6 +167,138 @@ bool readDataLines(const fs::path& path, std::vector<std::string>& lines)
         lines.emplace_back(all, start, stop - start);
         start = next;
     }
+}
+
+long lineAt(const std::string& all, std::size_t offset)
+{
+    return long(std::count(all.begin(), all.begin() + long(offset), '\n')) + 1;
+}
+
+// The length of the UTF-8 sequence at s[i] (2..4), 0 when none starts there; cut is set
+// when the bytes end inside a sequence that is well-formed so far.
+std::size_t utf8Sequence(const std::string& s, std::size_t i, bool& cut, char32_t& cp)
+{
+    cut = false;
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    std::size_t len;
+    char32_t min;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2, min = 0x80, cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3, min = 0x800, cp = b0 & 0x0F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4, min = 0x10000, cp = b0 & 0x07;
+    } else {
+        return 0;
+    }
+    for (std::size_t k = 1; k < len; ++k) {
+        if (i + k >= s.size()) {
+            cut = true;
+            return 0;
+        }
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+// A file is Latin-1, or UTF-8 when it is well-formed UTF-8 with at least one multi-byte
+// character: such a file is turned into Latin-1 here, so that every reader sees one
+// encoding and columns count characters either way. False with the line and the reason when
+// the file is neither (or is UTF-8 with a character Latin-1 does not have).
+bool toLatin1(std::string& all, long& line, std::string& why)
+{
+    bool high = false;
+    for (const char c : all)
+        high |= static_cast<unsigned char>(c) >= 0x80;
+    if (!high)
+        return true;
+    bool utf8 = true;
+    bool cutAtEnd = false;
+    std::size_t multi = 0;
+    std::size_t badAt = 0;
+    for (std::size_t i = 0; i < all.size();) {
+        if (static_cast<unsigned char>(all[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        bool cut = false;
+        char32_t cp = 0;
+        const std::size_t len = utf8Sequence(all, i, cut, cp);
+        if (len == 0) {
+            utf8 = false;
+            cutAtEnd = cut;
+            badAt = i;
+            break;
+        }
+        ++multi;
+        i += len;
+    }
+    if (utf8) {
+        std::string out;
+        out.reserve(all.size());
+        std::size_t i = 0;
+        // The mark some editors put at the start of a UTF-8 file is no text.
+        if (all.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            i = 3;
+        while (i < all.size()) {
+            if (static_cast<unsigned char>(all[i]) < 0x80) {
+                out += all[i++];
+                continue;
+            }
+            bool cut = false;
+            char32_t cp = 0;
+            const std::size_t len = utf8Sequence(all, i, cut, cp);
+            if (cp > 0xFF || cp <= 0x9F) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", unsigned(cp));
+                line = lineAt(all, i);
+                why = cp > 0xFF ? std::string("el carácter ") + code +
+                                      " no se puede mostrar (el fichero es UTF-8 y solo se leen "
+                                      "los caracteres de Latin-1)"
+                                : std::string("no es un fichero de texto (carácter de control ") +
+                                      code + ")";
+                return false;
+            }
+            out += static_cast<char>(cp);
+            i += len;
+        }
+        all = std::move(out);
+        return true;
+    }
+    // Cut inside its last character: a UTF-8 file whose end is lost.
+    if (cutAtEnd && multi > 0) {
+        line = lineAt(all, badAt);
+        why = "el fichero termina a mitad de un carácter UTF-8: está cortado";
+        return false;
+    }
+    // Latin-1: the bytes 128 to 159 are control characters, not text.
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto b = static_cast<unsigned char>(all[i]);
+        if (b >= 0x80 && b <= 0x9F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "%02X", unsigned(b));
+            line = lineAt(all, i);
+            why = std::string("no es texto Latin-1 ni UTF-8 (byte ") + code + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readDataLines(const fs::path& path, std::vector<std::string>& lines)
+{
+    lines.clear();
+    std::string all, reason;
+    if (readFileBytes(path, all, reason) != FileRead::Read)
+        return false;
+    splitLines(all, lines);
     return true;
 }
 
@@ -127,15 +306,23 @@ TextFileStatus readTextFile(const fs::path& path, std::vector<std::string>& line
                             std::string& message, bool emptyAllowed)
 {
     message.clear();
-    if (!readDataLines(path, lines)) {
-        message = MissingFileMessage(path.string());
-        return TextFileStatus::Missing;
+    lines.clear();
+    std::string all, reason;
+    const FileRead read = readFileBytes(path, all, reason);
+    if (read != FileRead::Read) {
+        message = fileReadMessage(path, read, reason);
+        return read == FileRead::Missing ? TextFileStatus::Missing : TextFileStatus::Unusable;
     }
     auto unusable = [&](long line, const std::string& why) {
         lines.clear();
         message = dataErrorMessage(path.string(), line, why);
         return TextFileStatus::Unusable;
     };
+    long badLine = 0;
+    std::string why;
+    if (!toLatin1(all, badLine, why))
+        return unusable(badLine, why);
+    splitLines(all, lines);
     if (!emptyAllowed && linesInUse(lines) == 0)
         return unusable(0, "el fichero está vacío");
     for (std::size_t i = 0; i < lines.size(); ++i) {

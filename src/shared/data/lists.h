@@ -33,7 +33,15 @@ std::int32_t FindDegreeByCode(std::int32_t code);
 
 // ---- Reading support shared by the loaders --------------------------------------------
 
-// Reads the raw lines of a file; false when it cannot be opened (nothing reported).
+// How reading a whole file went: Missing when there is no such file, Unreadable when it is
+// there but cannot be read (a folder, no permission, a loop of links...).
+enum class FileRead { Read, Missing, Unreadable };
+// Reads the bytes of a file; reason gets the system's reason when it is unreadable.
+FileRead readFileBytes(const std::filesystem::path& path, std::string& bytes, std::string& reason);
+// The missing-file message, or one that says the file cannot be read and why.
+std::string fileReadMessage(const std::filesystem::path& path, FileRead result,
+                            const std::string& reason);
+// Reads the raw lines of a file; false when it cannot be read (nothing reported).
 bool readDataLines(const std::filesystem::path& path, std::vector<std::string>& lines);
 // How a text file of the data folder was read.
 enum class TextFileStatus { Read, Missing, Unusable };
@@ -41,7 +49,11 @@ enum class TextFileStatus { Read, Missing, Unusable };
 inline constexpr std::size_t kDataLineCapacity = 4096;
 // Reads the raw lines of a text file and checks that they are text: a file with no line that
 // is not blank, a control character other than the tab or a line longer than
-// kDataLineCapacity bytes make it unusable. message gets the missing-file message or one that
+// kDataLineCapacity bytes make it unusable. A file is Latin-1 or UTF-8: one that is
+// well-formed UTF-8 with multi-byte characters is read as UTF-8 and its lines are handed on
+// in Latin-1 (a character that Latin-1 does not have makes it unusable); a file that is
+// neither (bytes 128-159, or UTF-8 cut inside its last character) is unusable. A file that is
+// there but cannot be read is unusable too, with the system's reason. message gets the missing-file message or one that
 // names the file and the line; nothing is shown. lines is left empty unless the file is read.
 // With emptyAllowed a file with no text is read (its loader's counts decide).
 TextFileStatus readTextFile(const std::filesystem::path& path, std::vector<std::string>& lines,

@@ -4,8 +4,6 @@
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace tavrino {
 
@@ -27,16 +25,13 @@ bool DecodeRegionMasks(const std::string& bytes, RegionMaskValues& values)
 bool LoadRegionMasks(const std::string& path, RegionMaskValues& values)
 {
     values.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ShowDataMessage(MissingFileMessage(path));
+    std::string bytes, reason;
+    const FileRead read = readFileBytes(path, bytes, reason);
+    if (read != FileRead::Read) {
+        ShowDataMessage(fileReadMessage(path, read, reason));
         StartupFailed = 1;
         return false;
     }
-    std::string bytes;
-    char block[65536];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        bytes.append(block, std::size_t(in.gcount()));
     if (!DecodeRegionMasks(bytes, values)) {
         ShowDataMessage(dataErrorMessage(path, 0,
                                          "tiene " + std::to_string(bytes.size()) +

@@ -153,6 +153,10 @@ bool LoadUITexts(const std::filesystem::path& path, ListTable75& table)
             report.error(capacity + 1, tooManyLines(capacity));
         n = capacity;
     }
+    // Every line the windows read is there: a short file would leave captions blank.
+    if (n < kUITextLastLine)
+        report.error(n + 1, "faltan líneas (hay " + std::to_string(n) + ", se necesitan " +
+                                std::to_string(kUITextLastLine) + ")");
     table[0] = path.string();
     for (int i = 1; i <= n; ++i)
         table[i] = TrimTrailingBlanks(Latin1ToUtf8(lines[i - 1]));

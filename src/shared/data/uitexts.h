@@ -29,7 +29,8 @@ void ClearUITexts();
 // Reads "textos" into table: element 0 := path, lines 1..n (at most 1100) converted to
 // UTF-8 without trailing blanks, cut to 75 bytes; UITextCount := n. A file that cannot be
 // read gets the missing-file message, sets StartupFailed and changes nothing else; a file of
-// more than 1100 lines is a data error (message, StartupFailed; the first 1100 are kept).
+// more than 1100 lines, or of fewer than kUITextLastLine, is a data error (message,
+// StartupFailed; the lines present are kept).
 bool LoadUITexts(const std::filesystem::path& path, ListTable75& table);
 
 // Copies lines 1..UITextCount of UITextTable into their slots; every other slot is emptied.
