@@ -1,6 +1,7 @@
 #pragma once
 // The whole window set over the sample data, and the questionnaires of the guidance windows
 // answered through it as a user answers them: for tests that look at what answers bring up.
+#include "controls.h"
 #include "recordingdesktop.h"
 
 #include "guidance/formconsejo.h"
@@ -42,28 +43,6 @@ inline void EndWindowSet()
     for (int id = kWindowCount - 1; id >= 0; --id)
         DeleteWindow(WindowId(id));
     ForgetWindows();
-}
-
-// A click on a control that shows and can be clicked now; false, and no click, otherwise.
-inline bool Press(QWidget* w)
-{
-    if (!w || !w->isVisible() || !w->isEnabled())
-        return false;
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    QCoreApplication::processEvents();
-    return true;
-}
-
-// A click on the text of a row of a list.
-inline bool PressRow(QListWidget* l, int row)
-{
-    if (!l || !l->isVisible() || row < 0 || row >= l->count())
-        return false;
-    l->scrollToItem(l->item(row));
-    const QRect r = l->visualItemRect(l->item(row));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
-    QCoreApplication::processEvents();
-    return true;
 }
 
 // The answer to the name dialog: name typed, then confirmed.
