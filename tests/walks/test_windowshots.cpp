@@ -7,8 +7,8 @@
 // The pictures do not depend on timing: the window set's timers never fire by themselves here.
 // After every click they are run in simulated time, each at its interval in the order a running
 // program would see them, until they stop; one still running after that (a blink, twinkling
-// stars) is stopped where the simulated time ends. Controls, windows and timers are found by
-// their names only, as a user sees them.
+// stars) is stopped where the simulated time ends; so the clicks here never let the event loop
+// run while a timer is active. Controls, windows and timers are found by their names only.
 #include "languages.h"
 #include "recordingdesktop.h"
 #include "shots.h"
