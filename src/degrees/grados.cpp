@@ -10,6 +10,7 @@
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
+#include "shared/data/references.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
@@ -329,19 +330,21 @@ void TForm1::FormCreate()
             CheckRecordCount(dataFile(name), 12, kQuestionRowCapacity, "filas de itinerarios");
     if (LoadQuestionTable(dataFile("cuestioeso"), EsoQuestionCategories))
         CheckRecordCount(dataFile("cuestioeso"), 1, kQuestionRowCapacity, "filas de categorías");
-    LoadDegreeUniversities(dataFile("datcarnphp"));
+    LoadDegreeUniversities(dataFile("datcarnphp"), languageFile("carreran"));
     // Every degree and every higher title has its record, and no record is left over.
-    auto needRecords = [](const char* name, bool loaded, int count, const char* what) {
+    auto needRecords = [](const char* name, bool loaded, const char* list, int count) {
         if (loaded)
-            CheckRecordCount(dataFile(name), count, count, std::string("registros de ") + what);
+            CheckRecordCount(dataFile(name), languageFile(list), count);
     };
-    needRecords("datgradosphp", LoadDegreeRecords(dataFile("datgradosphp")),
-                std::min(DegreeCount, kDegreeCapacity), "grados de carreran");
+    needRecords("datgradosphp", LoadDegreeRecords(dataFile("datgradosphp")), "carreran",
+                std::min(DegreeCount, kDegreeCapacity));
     FillDegreeBranch();
-    needRecords("datfpsphp", LoadHigherTitleRecords(dataFile("datfpsphp")),
-                std::min(HigherTitleCount, kTitleCapacity), "títulos de fp");
+    needRecords("datfpsphp", LoadHigherTitleRecords(dataFile("datfpsphp")), "fp",
+                std::min(HigherTitleCount, kTitleCapacity));
     LoadPlaceBlocks(dataFile("datluggsphp"), HigherPlaceTitles);
     LoadDoubleDegrees(dataFile("dobles"));
+    if (!StartupFailed)
+        CheckDegreeWindowReferences();
     DoubleDegreesMode = 0;
     DegreesSection = 0;
 }

@@ -5,6 +5,7 @@
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/lists.h"
+#include "shared/data/references.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/frame.h"
@@ -214,6 +215,8 @@ void TFormCon::FormCreate()
     if (!StartupFailed) {  // after a failed start nothing more is read
         LoadListFile(languageFile("cualidad"), Qualities, QualityCount, TitleListWidth);
         LoadListFile(languageFile("interes"), Interests, InterestCount, TitleListWidth);
+        if (!StartupFailed)
+            CheckCounselWindowReferences();
     }
     CounselStudentName.clear();
 

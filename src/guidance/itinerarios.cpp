@@ -7,6 +7,7 @@
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
+#include "shared/data/references.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/savefile.h"
@@ -225,8 +226,10 @@ void TForm2::FormCreate()
         LoadPlaceBlocks(DataDir + "datluggmphp", MediumPlaceTitles);
         // Every intermediate title has its record, and no record is left over.
         if (LoadMediumTitleRecords(DataDir + "datfpmphp"))
-            CheckRecordCount(DataDir + "datfpmphp", MediumTitleCount, MediumTitleCount,
-                             "registros de títulos de fp2");
+            CheckRecordCount(DataDir + "datfpmphp", DataDir + LanguageFolder + "fp2",
+                             MediumTitleCount);
+        if (!StartupFailed)
+            CheckItineraryWindowReferences();
     }
     QuestionnaireOpen = 0;
     Quest.QuestionnaireFinished = 0;

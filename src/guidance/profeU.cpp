@@ -5,6 +5,7 @@
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/lists.h"
+#include "shared/data/references.h"
 #include "shared/data/professions.h"
 #include "shared/data/uitexts.h"
 #include "shared/frame.h"
@@ -224,6 +225,8 @@ void Tprofe::FormCreate()
         ReadStatementsFile(languageFile("activida"), ActivityCount, StatementFile::Activities);
         ReadProfessionsWithStatements(languageFile("profesio"), ProfessionCount);
         BuildProfessionStudies();
+        if (!StartupFailed)
+            CheckProfessionWindowReferences();
     }
 
     // Rows of the result lists: the font's height + 4.

@@ -3,6 +3,7 @@
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/masks.h"
+#include "shared/data/references.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/pictures.h"
@@ -139,9 +140,12 @@ void InitSharedData(const std::string& programDir)
     if (!loadMasks())
         return;
 
-    LoadInfoLines(DataDir + LanguageFolder + "informa_l", InfoLines, InfoLineCount, ListWidth);
-    LoadInfoLines(DataDir + LanguageFolder + "materias_l", SubjectInfoLines, SubjectInfoLineCount,
-                  ListWidth);
+    const bool info =
+        LoadInfoLines(DataDir + LanguageFolder + "informa_l", InfoLines, InfoLineCount, ListWidth);
+    const bool subjects = LoadInfoLines(DataDir + LanguageFolder + "materias_l", SubjectInfoLines,
+                                        SubjectInfoLineCount, ListWidth);
+    if (info && subjects)
+        CheckInfoLineSections();
 }
 
 }  // namespace tavrino

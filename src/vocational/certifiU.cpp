@@ -5,6 +5,7 @@
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
+#include "shared/data/references.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/frame.h"
@@ -116,6 +117,13 @@ void BuildCertificateTables()
     if (CertificateDetailCount < kCertificateRequirementCount)
         DataErrorReport(languageFile("certificah").string())
             .error(CertificateDetailCount + 1, "faltan los requisitos (líneas 1 a 9)");
+    // One line of details per line of certificates.
+    if (CertificateCount >= kCertificateGroupCount &&
+        CertificateDetailCount >= kCertificateRequirementCount &&
+        CertificateCount != CertificateDetailCount)
+        ReportListDisagreement(languageFile("certifica"), CertificateCount,
+                               languageFile("certificah"), CertificateDetailCount,
+                               "una línea por línea de la lista");
     for (int k = 1; k <= std::min(kCertificateRequirementCount, CertificateDetailCount); ++k)
         CertificateRequirements[std::size_t(k)] = fromChar(CertificateDetails[std::size_t(k)].view(), 1, 29);
     for (int k = 1; k <= std::min(kCertificateGroupCount, CertificateCount); ++k) {

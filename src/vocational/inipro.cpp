@@ -6,6 +6,7 @@
 #include "shared/data/codes.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
+#include "shared/data/references.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/frame.h"
@@ -189,6 +190,8 @@ void TFIniPro::FormCreate()
         PanelSelTit0->show();
         LoadListFile(DataDir + "lu2", BasicCentreList2, CentreCount2, ListWidth);
         BlankMadridKeyColumn(BasicCentreList2, CentreCount2);
+        if (!StartupFailed)
+            CheckBasicWindowReferences();
     }
 
     Labeltitulo->setFont([this] {

@@ -7,6 +7,7 @@
 #include "shared/data/codes.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
+#include "shared/data/references.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/frame.h"
@@ -160,6 +161,8 @@ void TForm8::FormCreate()
         fillBarcelonaList();
         LoadComarcasM(DataDir + "comarcasm", 25);
         BuildSubMapKeys();
+        if (!StartupFailed)
+            CheckSubMapReferences();
     }
 
     auto fontSize = [](QWidget* w, int size) {

@@ -74,8 +74,8 @@ constexpr const char* kShorterList = "a list cut at half is a shorter list that 
 const Row kTable[] = {
     // The shared start-up.
     {"cas/textos", U, R, R, R, R, R, ""},
-    {"cas/informa_l", U, R, R, S, R, R, kShorterList},
-    {"cas/materias_l", U, R, R, S, R, R, kShorterList},
+    {"cas/informa_l", U, R, R, R, R, R, ""},
+    {"cas/materias_l", U, R, R, R, R, R, ""},
     {"puntos3", U, R, R, R, R, R, ""},
     {"chica.bmp", U, R, R, R, R, R, ""},
     {"parte", U, R, R, R, R, R, ""},
@@ -87,25 +87,25 @@ const Row kTable[] = {
     {"fondo.jpg", U, R, R, R, R, R, ""},
     // The degrees window.
     {"cas/carreran", U, R, R, R, R, R, ""},
-    {"cas/carreranb", U, R, R, S, R, R, kShorterList},
-    {"cas/carrenue", U, R, R, S, R, R, kShorterList},
-    {"cas/otros", U, R, R, S, R, R, kShorterList},
+    {"cas/carreranb", U, R, R, R, R, R, ""},
+    {"cas/carrenue", U, R, R, R, R, R, ""},
+    {"cas/otros", U, R, R, R, R, R, ""},
     {"cas/itinerar", U, R, R, R, R, R, ""},
     {"cas/fp", U, R, R, R, R, R, ""},
-    {"cas/reqfp", U, R, R, S, R, R, kShorterList},
-    {"cas/asignafp", U, R, R, S, R, R, "a subjects file cut at half leaves the later titles without subjects, as the format allows"},
-    {"cas/asignaot", U, R, R, S, R, R, "a subjects file cut at half leaves the later studies without subjects, as the format allows"},
-    {"cas/activida", U, R, R, S, R, R, kShorterList},
+    {"cas/reqfp", U, R, R, R, R, R, ""},
+    {"cas/asignafp", U, R, R, R, R, R, ""},
+    {"cas/asignaot", U, R, R, R, R, R, ""},
+    {"cas/activida", U, R, R, R, R, R, ""},
     {"cas/familias", U, R, R, R, R, R, ""},
-    {"cas/materiasp", U, R, R, S, R, R, kShorterList},
-    {"cas/profesio", U, R, R, S, R, R, kShorterList},
+    {"cas/materiasp", U, R, R, R, R, R, ""},
+    {"cas/profesio", U, R, R, R, R, R, ""},
     {"comunida", U, R, R, S, R, R, "the regions come first; a list cut after them lists fewer provinces"},
-    {"lugar", U, R, R, S, R, R, "the universities of a cut list are fewer; the degree tables name only those present"},
+    {"lugar", U, R, R, R, R, R, ""},
     {"comuint", U, R, R, R, R, R, ""},
-    {"lu1", U, R, R, S, R, R, "the place blocks are read by the centre counts; lines after them are not read"},
-    {"lu2", U, R, R, S, R, R, "the place blocks are read by the centre counts; lines after them are not read"},
-    {"lu3", U, R, R, S, R, R, "the place blocks are read by the centre counts; lines after them are not read"},
-    {"lu4", U, R, R, S, R, R, "the place blocks are read by the centre counts; lines after them are not read"},
+    {"lu1", U, R, R, R, R, R, ""},
+    {"lu2", U, R, R, R, R, R, ""},
+    {"lu3", U, R, R, R, R, R, ""},
+    {"lu4", U, R, R, R, R, R, ""},
     {"cuestiocua", U, R, R, R, R, R, ""},
     {"cuestioint", U, R, R, R, R, R, ""},
     {"cuestioeso", U, R, R, R, R, R, ""},
@@ -115,24 +115,24 @@ const Row kTable[] = {
     {"datluggsphp", U, R, R, R, R, R, ""},
     {"dobles", U, R, R, S, R, R, "a double-degree list cut at half lists fewer universities"},
     // The itineraries window.
-    {"cas/cuestion", U, R, R, S, R, R, kShorterList},
-    {"cas/cuesgm", U, R, R, S, R, R, kShorterList},
+    {"cas/cuestion", U, R, R, R, R, R, ""},
+    {"cas/cuesgm", U, R, R, R, R, R, ""},
     {"cas/fp2", U, R, R, R, R, R, ""},
-    {"cas/asignagm", U, R, R, S, R, R, "a subjects file cut at half leaves the later titles without subjects, as the format allows"},
+    {"cas/asignagm", U, R, R, R, R, R, ""},
     {"datluggmphp", U, R, R, R, R, R, ""},
     {"datfpmphp", U, R, R, R, R, R, ""},
     // The basic-level, certificates, counselling, professions and higher-level windows.
-    {"cas/fpba", U, R, R, S, R, R, kShorterList},
-    {"cas/asignaba", U, R, R, S, R, R, "a subjects file cut at half leaves the later titles without subjects, as the format allows"},
+    {"cas/fpba", U, R, R, R, R, R, ""},
+    {"cas/asignaba", U, R, R, R, R, R, ""},
     {"datlugbasphp", U, R, R, R, R, R, ""},
-    {"cas/certifica", U, R, R, S, R, R, kShorterList},
-    {"cas/certificah", U, R, R, S, R, R, kShorterList},
-    {"cas/cualidad", U, R, R, S, R, R, kShorterList},
-    {"cas/interes", U, R, R, S, R, R, kShorterList},
-    {"cas/fracortas", U, R, R, S, R, R, kShorterList},
+    {"cas/certifica", U, R, R, R, R, R, ""},
+    {"cas/certificah", U, R, R, R, R, R, ""},
+    {"cas/cualidad", U, R, R, R, R, R, ""},
+    {"cas/interes", U, R, R, R, R, R, ""},
+    {"cas/fracortas", U, R, R, R, R, R, ""},
     {"cas/fralargas", U, R, R, S, R, R, kShorterList},
-    {"comarcas", U, R, R, S, R, R, "a sub-map list cut at half names fewer areas"},
-    {"comarcasm", U, R, R, S, R, R, "a sub-map list cut at half names fewer areas"},
+    {"comarcas", U, R, R, R, R, R, ""},
+    {"comarcasm", U, R, R, R, R, R, ""},
     // Read on demand.
     {"cas/grados.txt", O, S, D, D, D, D, "without the language's descriptions the data folder's own are shown"},
     {"grados.txt", O, S, S, S, S, S, "read only when the language folder has no descriptions of its own"},
@@ -260,11 +260,12 @@ private:
 struct Seen {
     bool failed = false;
     QStringList messages;
-    // A message names the file by its whole name ("fp" is not named by "datfpsphp").
+    // A message names the file by its whole path below the data folder ("cas/fp" is not
+    // named by "datfpsphp", nor by the words "títulos de fp").
     bool names(const std::string& file) const
     {
-        const QString name = QString::fromStdString(fs::path(file).filename().string());
-        const QRegularExpression whole("(^|[/ (])" + QRegularExpression::escape(name) +
+        const QRegularExpression whole("tavrino25_26/" +
+                                       QRegularExpression::escape(QString::fromStdString(file)) +
                                        "($|[^A-Za-z0-9_.-])");
         for (const QString& m : messages)
             if (whole.match(m).hasMatch())
@@ -489,6 +490,47 @@ private slots:
         deleteWindows(created);
         repair(p, good);
         judge(row, Damage(damage), seen);
+    }
+
+    // A list cut short and the file of its records disagree: the message names the list
+    // first, with its line count and the count the records expect.
+    void listNamedBeforeItsRecords_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("records");
+        QTest::newRow("fp") << "cas/fp" << "cas/fp" << "datfpsphp";
+        QTest::newRow("carreran") << "cas/carreran" << "cas/carreran" << "datcarnphp";
+        QTest::newRow("fp2") << "cas/fp2" << "cas/fp2" << "datfpmphp";
+        QTest::newRow("asignafp") << "cas/asignafp" << "cas/fp" << "cas/asignafp";
+        QTest::newRow("lu3") << "lu3" << "lu3" << "datluggsphp";
+        QTest::newRow("certifica") << "cas/certifica" << "cas/certifica" << "cas/certificah";
+        QTest::newRow("certificah") << "cas/certificah" << "cas/certifica" << "cas/certificah";
+    }
+    void listNamedBeforeItsRecords()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, list);
+        QFETCH(QString, records);
+        if (!startupFolder)
+            startupFolder = std::make_unique<ProgramFolder>();
+        const fs::path p = startupFolder->data() / file.toStdString();
+        const std::string good = readAll(p);
+        ::damage(p, Damage::Half, good);
+        std::vector<WindowId> created;
+        const Seen seen = start(*startupFolder, created);
+        deleteWindows(created);
+        repair(p, good);
+        QVERIFY(seen.failed);
+        QVERIFY(!seen.messages.isEmpty());
+        const QString& m = seen.messages[0];
+        const QString data = QString::fromStdString(startupFolder->data().string()) + "/";
+        const qsizetype atList = m.indexOf(data + list);
+        const qsizetype atRecords = m.indexOf(data + records);
+        QVERIFY2(m.startsWith("Error en ") && atList >= 0 && atRecords > atList, qPrintable(m));
+        // "tiene n líneas" / "tienen n líneas": the list's count, then the one expected.
+        QVERIFY2(QRegularExpression(" tienen? \\d+ líneas.* espera \\d+ ").match(m).hasMatch(),
+                 qPrintable(m));
     }
 
     void onDemandFile_data() { addRows(When::OnDemand); }

@@ -53,7 +53,13 @@ struct DegreeFixture {
         files["cas/itinerar"] = joinLines(l);
         files["cas/fp"] = joinLines({"-Sanidad", " Cuidados", "-|Otros", " |Titulo", " !Tit"});
         files["cas/reqfp"] = joinLines({"Requisito"});
-        files["cas/asignafp"] = joinLines({"-Sanidad"});
+        // A heading and 25 (empty) lines for every line of "fp".
+        l.clear();
+        for (const char* title : {"-Sanidad", " Cuidados", "-|Otros", " |Titulo", " !Tit"}) {
+            l.push_back(std::string("*") + title);
+            l.resize(l.size() + 25);
+        }
+        files["cas/asignafp"] = joinLines(l);
         files["cas/asignaot"] = joinLines({"Otro 1"});
         l.clear();
         for (int i = 1; i <= 24; ++i) {

@@ -1,9 +1,10 @@
 // The counselling window over a small data folder: the two check lists, the rankings, the
 // mean, the studies of an itinerary, the help bubble, printing, saving and leaving.
 //
-// Qualities 1..6 (two scales of three), interests 1..4. Profiles: itinerary 2 holds
-// quality 3 and interest 1, itinerary 5 qualities 4 and 6 and interest 2, itinerary 9
-// interests 1 and 2 of three; the others hold items no one checks (20..24).
+// Qualities 1..6 (two scales of three), interests 1..4, each list filled up to item 24.
+// Profiles: itinerary 2 holds quality 3 and interest 1, itinerary 5 qualities 4 and 6 and
+// interest 2, itinerary 9 interests 1 and 2 of three; the others hold items no one checks
+// (20..24).
 #include "filesizelimit.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
@@ -108,8 +109,15 @@ class TestFormConsejo : public QObject {
     void install()
     {
         fx = std::make_unique<test::DataFixture>();
-        fx->writeLines("cas/cualidad", {"Calculo", "Razono", latin1("Matemáticas"), "Escribo", "Leo", "Literatura"});
-        fx->writeLines("cas/interes", {"Ciencia", "Deporte", "Arte", "Viajar"});
+        // The profiles name items up to 24: both lists hold them.
+        auto upTo24 = [](std::string lines, int from) {
+            for (int n = from; n <= 24; ++n)
+                lines += "Otra " + std::to_string(n) + "\r\n";
+            return lines;
+        };
+        fx->write("cas/cualidad", upTo24(latin1("Calculo\r\nRazono\r\nMatemáticas\r\nEscribo\r\nLeo\r\n"
+                                                "Literatura\r\n"), 7));
+        fx->write("cas/interes", upTo24("Ciencia\r\nDeporte\r\nArte\r\nViajar\r\n", 5));
         QImage background(8, 8, QImage::Format_RGB32);
         background.fill(Qt::white);
         background.save(QString::fromStdString(fx->path("fondo.jpg").string()), "JPG");
@@ -204,8 +212,8 @@ private slots:
 
     void createsTheMenuView()
     {
-        QCOMPARE(QualityCount, 6);
-        QCOMPARE(InterestCount, 4);
+        QCOMPARE(QualityCount, 24);
+        QCOMPARE(InterestCount, 24);
         QCOMPARE(w->windowTitle(), QString("T338"));
         QCOMPARE(w->Menucua->text(), QString("T301"));
         QCOMPARE(w->MenuRetroCon->text(), QString("T82"));
@@ -250,7 +258,7 @@ private slots:
         QVERIFY(shown(w->ListCua));
         QVERIFY(!shown(w->Listint));
         QVERIFY(shown(w->VerResul));
-        QCOMPARE(w->ListCua->count(), 6);
+        QCOMPARE(w->ListCua->count(), 24);
         QCOMPARE(w->ListCua->item(2)->text().trimmed(), QString("Matemáticas"));
         QVERIFY(shown(w->Menucua));
         for (QWidget* c : {(QWidget*)w->MenuGus, (QWidget*)w->MenuMedia, (QWidget*)w->MenuRetroCon})
@@ -312,7 +320,9 @@ private slots:
         QCOMPARE(column(w->ListResul, 1).mid(0, 3), QStringList({" 8.0", " 0.1", " 0.1"}));
         QCOMPARE(QString::fromStdString(std::string(WorkList6[1].view())).right(4), QString(" 8.0"));
         QVERIFY(std::abs(w->QualityResults[2] - 8.02) < 1e-9);
-        QCOMPARE(w->QualityChecked, std::vector<bool>({false, false, false, true, false, false, false}));
+        std::vector<bool> checked(25, false);
+        checked[3] = true;
+        QCOMPARE(w->QualityChecked, checked);
         QCOMPARE(bubble(), QStringList({"T364", "T365", "T366", "T367", "T368", "T369", "T370", "T371"}));
 
         QTest::mouseClick(w->revisa, Qt::LeftButton);

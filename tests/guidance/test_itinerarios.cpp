@@ -94,6 +94,7 @@ struct ItinerFixture {
         StartupFailed = 0;
         for (int n = 2; n <= 749; ++n) AssignUIText(n, "T" + std::to_string(n));
         for (int c = 1; c <= 4; ++c) centreCount(c) = 0;
+        ProfessionCount = 5;  // the degrees window's list, which "datfpmphp" names
         for (auto& row : EsoQuestionCategories) row.fill(0);
         auto category = [](int c, std::initializer_list<int> s) {
             auto& row = EsoQuestionCategories[std::size_t(c)];
@@ -203,7 +204,7 @@ private slots:
 
     void creationLoadsTheTables()
     {
-        QCOMPARE(dataMessages, QStringList());
+        QCOMPARE(dataMessages.join(" | "), QString());
         QCOMPARE(desk->messages, QStringList());
         QCOMPARE(int(StartupFailed), 0);
         QCOMPARE(QuestionCount, 40);

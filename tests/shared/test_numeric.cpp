@@ -358,7 +358,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("where");
-        QTest::newRow("short file") << QByteArray("1;5\n1;6\n") << "línea 3";
+        // Fewer lines than the four centre lists: the lists and the file disagree.
+        QTest::newRow("short file") << QByteArray("1;5\n1;6\n") << "lu4: tienen 3 líneas entre los cuatro";
         QTest::newRow("26 titles") << QByteArray("26;" + QByteArray("1;").repeated(25) + "1\n0\n0\n")
                                    << "línea 1";
         QTest::newRow("fewer titles than the count") << QByteArray("0\n3;1;2\n0\n") << "línea 2";
@@ -398,8 +399,6 @@ private slots:
         for (int l = 0; l < 6; ++l)
             for (const auto& [name, tail] : tails)
                 QTest::newRow(qPrintable(QString("%1: %2").arg(loaders[l], name))) << l << tail;
-        QTest::newRow("universities: a fourth block") << 4 << QByteArray("1;7\n1;8\n");
-        QTest::newRow("places: a fifth block") << 5 << QByteArray("0\n0\n");
     }
     void linesAfterTheNeededOnesAreIgnored()
     {
@@ -460,6 +459,42 @@ private slots:
         QVERIFY2(msgs.list.isEmpty(), qPrintable(msgs.list.join('\n')));
         QVERIFY(ok);
         QCOMPARE(StartupFailed, std::uint8_t(0));
+    }
+
+    // Blocks beyond the ones the lists count mean that a list and its records disagree (a
+    // list cut short): the message names the list first.
+    void recordsBeyondTheListsDisagree_data()
+    {
+        QTest::addColumn<int>("loader");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("universities: a fourth block")
+            << 4 << "Error en el fichero lista: tiene 1 líneas, pero %1 espera 2 (tres líneas por grado)";
+        QTest::newRow("places: a fifth block")
+            << 5 << "Error en los ficheros lu1, lu2, lu3 y lu4: tienen 2 líneas entre los cuatro, "
+                    "pero %1 espera 4 (una línea por centro)";
+    }
+    void recordsBeyondTheListsDisagree()
+    {
+        QFETCH(int, loader);
+        QFETCH(QString, message);
+        test::DataMessages msgs;
+        test::DataFixture fx;
+        const auto path = fx.path("datos");
+        DataDir.clear();
+        if (loader == 4) {
+            DegreeCount = 1;
+            fx.write("datos", "1;3\n1;4\n1;55\n1;56\n1;2\n1;0\n");
+            QVERIFY(!LoadDegreeUniversities(path, "lista"));
+            DegreeCount = 0;
+        } else {
+            CentreCount1 = 1;
+            CentreCount4 = 1;
+            fx.write("datos", "1;8\n2;3;4\n0\n0\n");
+            QVERIFY(!LoadPlaceBlocks(path, MediumPlaceTitles));
+            CentreCount1 = CentreCount4 = 0;
+        }
+        QCOMPARE(msgs.list, QStringList{message.arg(QString::fromStdString(path.string()))});
+        QCOMPARE(StartupFailed, std::uint8_t(1));
     }
 
     // Records that do not fit their table stay an error, also with empty lines after them.

@@ -296,6 +296,14 @@ private slots:
         QTest::newRow("empty information lines") << "cas/informa_l" << QByteArray("\r\n \r\n");
         QTest::newRow("information lines that are no text")
             << "cas/informa_l" << QByteArray("01 Primera\r\n01 Seg\x07unda\r\n");
+        // Cut short: a numbered line, or a section that a window shows, is not there.
+        const QByteArray info = QByteArray::fromStdString(infoLines());
+        QTest::newRow("information lines cut in the numbered ones")
+            << "cas/informa_l" << info.left(info.indexOf("00 L\xEDnea 30"));
+        QTest::newRow("information lines cut in the sections")
+            << "cas/informa_l" << info.left(info.indexOf("34 Secci"));
+        const QByteArray subjects = QByteArray::fromStdString(subjectInfoLines());
+        QTest::newRow("subject lines cut") << "cas/materias_l" << subjects.left(subjects.size() / 2);
     }
 
     // A folder in place of a file is there but cannot be read: it is not reported as missing.

@@ -9,7 +9,7 @@
 // Groups (familias 30..38): 1 = headings 1, 2 (+ the last); 2 = heading 2; 6 = heading 1
 // (+ "Artes M"); 3 none.
 // Centres teach the same numbers as in the higher fixture: title 2 in region 1 (both
-// provinces), 5, 9 (Catalan map area 9) and 13 (Madrid map area 1); 999 is out of range.
+// provinces), 5, 9 (Catalan map area 9) and 13 (Madrid map area 1).
 // "cuesgm": 11 areas, then statements (codes, text):
 //   1 "10Frase uno"  2 "21Frase dos"  3 "02Frase tres"  4 "x3Mala"  5 "33Frase cuatro"
 // Statements pointing at titles (datfpmphp fields 5-7): title 2 <- 1; 3 <- 2, 1; 5 <- 2; 7 <- 3.
@@ -40,7 +40,7 @@ struct MediumFixture : VocationalFixture {
         }
         files["cas/asignagm"] = joinLines(blocks);
         files["datluggmphp"] =
-            joinLines({"2;2;3", "1;5", "1;3", "1;2", "2;2;999", "1;7",  // lu1
+            joinLines({"2;2;3", "1;5", "1;3", "1;2", "1;2", "1;7",  // lu1
                        "1;2", "1;2", "1;5", "0",                         // lu2
                        "0",                                              // lu3
                        "1;2", "1;2", "1;9", "1;5"});                     // lu4

@@ -36,7 +36,7 @@ QString centre(const char* town, const char* name)
 // "fpba": 1 -Familia Uno, 2 Basico A, 3 Basico B, 4 -Familia Dos, 5 Basico C, 6 Basico D.
 // Groups (familias 40..48): 1 = families 1, 2; 2 = none (places); 3 = family 99 (no heading).
 // Basic titles of the centres: lu1 1 (6 Ciudad A) 2; 3 (6 Ciudad B) 2; 4 (6 Ciudad A) 3;
-// 5 (I Pueblo I) 3 and 99; 6 (J Lugar Dos, the only province of region 2) 2; lu2 3
+// 5 (I Pueblo I) 3; 6 (J Lugar Dos, the only province of region 2) 2; lu2 3
 // (H Alcobendas, Madrid north) 5.
 struct BasicFixture : test::VocationalFixture {
     BasicFixture()
@@ -68,7 +68,7 @@ struct BasicFixture : test::VocationalFixture {
         f["cas/familias"] = test::joinLines(fam);
         std::string regions = f["comunida"];
         f["comunida"] = regions + test::joinLines({"13Madrid Centro", "13Madrid Norte"});
-        f["datlugbasphp"] = test::joinLines({"1;2", "0", "1;2", "1;3", "2;3;99", "1;2",  // lu1
+        f["datlugbasphp"] = test::joinLines({"1;2", "0", "1;2", "1;3", "1;3", "1;2",   // lu1
                                              "0", "0", "1;5", "0",                    // lu2
                                              "0",                                     // lu3
                                              "0", "0", "0", "0"});                    // lu4
@@ -292,9 +292,11 @@ private slots:
         QVERIFY(w->isHidden());
     }
 
-    // Title 99 of a centre is outside the title list: the centre lists only title 3.
+    // Title 99 of a centre is outside the title list (the start refuses such data): the
+    // centre lists only title 3.
     void outOfRangeTitleIsSkipped()
     {
+        BasicPlaceTitles[1][5] = {2, 3, 99};
         w->BotLugClick();
         clickRegion(1);
         choosePlace(1);

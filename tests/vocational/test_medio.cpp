@@ -1044,6 +1044,8 @@ private slots:
                 fam.push_back("000000Grupo " + std::to_string(g));
             f.files["cas/familias"] = test::joinLines(fam);
         });
+        // A centre of list 1 teaching a title beyond "fp2" (the start refuses such data).
+        MediumPlaceTitles[1][5] = {2, 2, 999};
         w->botTit2Click();
         w->ListPreFamMouseUp(0);
         QCOMPARE(items(w->ListPreFam), (QStringList{"Volver", "Fam A", "Cursos M"}));

@@ -222,7 +222,12 @@ private slots:
     {
         QFETCH(int, title);
         QFETCH(QStringList, lines);
-        QCOMPARE(qlines(RequirementSection(title)), lines);
+        // A requirement line past "reqfp" (the start refuses such data; the view skips it).
+        const std::int32_t kept = HigherTitleRecords[7][6];
+        HigherTitleRecords[7][6] = 99;
+        const QStringList shown = qlines(RequirementSection(title));
+        HigherTitleRecords[7][6] = kept;
+        QCOMPARE(shown, lines);
     }
 
     void subjects_data()

@@ -16,7 +16,7 @@
 //       2 6 Ciudad A  IES Dos    5               2 8 Madrid     IES M1  2      key 8A
 //       3 6 Ciudad B  IES Tres   3               3 H Alcobendas IES M2  5      key 8H
 //       4 6 Ciudad A  IES Cuatro 2               4 D Cuenca     IES M3  (none)
-//       5 I Pueblo I  IES Cinco  2, 999      lu4 1 2 Valencia   IES V1  2
+//       5 I Pueblo I  IES Cinco  2           lu4 1 2 Valencia   IES V1  2
 //       6 J Lugar Dos IES Seis   7               2 A Vic        IES C1  2      key 5I (area 9)
 //                                                3 5 Barcelona  IES C2  9      key 5L (area 42)
 //                                                4 6 Girona     IES C3  5      key 6E (area 20)
@@ -75,7 +75,7 @@ struct VocationalFixture : DegreeFixture {
         };
         files["datfpsphp"] = joinLines({record({}, 0), record({1, 3}, 1), record({2}, 1),
                                         record({}, 0), record({2}, 0), record({}, 0),
-                                        record({4, 99}, 5), record({}, 0), record({}, 0)});
+                                        record({4}, 5), record({}, 0), record({}, 0)});
         std::vector<std::string> fam;
         for (int i = 1; i <= 29; ++i)
             fam.push_back("Familia " + std::to_string(i));
@@ -113,7 +113,7 @@ struct VocationalFixture : DegreeFixture {
                                   centreLine('5', "Barcelona", "IES C2", 'L'),
                                   centreLine('6', "Girona", "IES C3", 'E')});
         files["datluggsphp"] =
-            joinLines({"2;2;3", "1;5", "1;3", "1;2", "2;2;999", "1;7",  // lu1
+            joinLines({"2;2;3", "1;5", "1;3", "1;2", "1;2", "1;7",  // lu1
                        "1;2", "1;2", "1;5", "0",                         // lu2
                        "0",                                              // lu3
                        "1;2", "1;2", "1;9", "1;5"});                     // lu4

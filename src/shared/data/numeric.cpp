@@ -53,6 +53,17 @@ bool CheckRecordCount(const fs::path& path, int least, int most, const std::stri
     return false;
 }
 
+bool CheckRecordCount(const fs::path& path, const fs::path& list, int listLines)
+{
+    const int have = SharedLineCount;
+    if (have == listLines)
+        return true;
+    DataErrorReport(list.string())
+        .error(0, "tiene " + std::to_string(listLines) + " líneas, pero " + path.string() +
+                      " espera " + std::to_string(have) + " (un registro por línea)");
+    return false;
+}
+
 bool ContainsInt(const std::array<std::int32_t, 16>& values, std::int32_t v, int n)
 {
     n = std::clamp(n, 0, kNoteSetCapacity);
@@ -204,7 +215,7 @@ bool LoadMediumTitleRecords(const fs::path& path)
     return loadFixedRecords(path, MediumTitleRecords, 7, false);
 }
 
-bool LoadDegreeUniversities(const fs::path& path)
+bool LoadDegreeUniversities(const fs::path& path, const fs::path& degreeList)
 {
     DataErrorReport report(path.string());
     int degrees = DegreeCount;
@@ -217,9 +228,23 @@ bool LoadDegreeUniversities(const fs::path& path)
     int lines = 0;
     if (!readRecords(path, report, 3 * degrees, Beyond::Ignored, lines))
         return false;
-    if (lines < 3 * degrees)
+    const int held = SharedLineCount;
+    if (held != 3 * degrees && held % 3 == 0 && held > 0 && !degreeList.empty()) {
+        // Blocks of another length than the list's: every line would land on the wrong degree.
+        DataErrorReport(degreeList.string())
+            .error(0, "tiene " + std::to_string(DegreeCount) + " líneas, pero " + path.string() +
+                          " espera " + std::to_string(held / 3) + " (tres líneas por grado)");
+        return false;
+    }
+    if (lines < 3 * degrees) {
         report.error(lines + 1, "faltan líneas (" + std::to_string(3 * degrees) +
                                     " esperadas para " + std::to_string(degrees) + " grados)");
+    } else if (held > 3 * degrees) {
+        report.error(3 * degrees + 1, "sobran líneas (" + std::to_string(3 * degrees) +
+                                          " esperadas para " + std::to_string(degrees) +
+                                          " grados)");
+        return false;
+    }
     DegreeUniversityTable* blocks[3] = {&DegreeUniversities, &DegreeCutoffMarks, &DegreeNewNotes};
     std::vector<std::int32_t> values;
     std::string why;
@@ -262,9 +287,18 @@ bool LoadPlaceBlocks(const fs::path& path, PlaceTitleTables& tables)
     int lines = 0;
     if (!readRecords(path, report, needed, Beyond::Ignored, lines))
         return false;
-    if (lines < needed)
-        report.error(lines + 1, "faltan líneas (" + std::to_string(needed) +
-                                    " esperadas para las cuatro listas de centros)");
+    if (SharedLineCount != needed) {
+        // One line per centre of the four lists: the lists are named first.
+        std::string lists;
+        for (int list = 1; list <= 4; ++list)
+            lists += (list == 1 ? "" : list == 4 ? " y " : ", ") + DataDir + "lu" +
+                     std::to_string(list);
+        StartupFailed = 1;
+        ShowDataMessage("Error en los ficheros " + lists + ": tienen " + std::to_string(needed) +
+                        " líneas entre los cuatro, pero " + path.string() + " espera " +
+                        std::to_string(SharedLineCount) + " (una línea por centro)");
+        return false;
+    }
     std::vector<std::int32_t> values;
     std::string why;
     int line = 0;

@@ -6,7 +6,8 @@
 // message naming the file and the line. Both set StartupFailed; a bad line is skipped and
 // its row keeps what it held. Blank lines at the end of a file are no records (they are
 // dropped from SharedLines), and lines after the blocks that the counts ask for are not
-// read; records beyond a table's capacity are an error.
+// read; records beyond a table's capacity are an error. A file whose records are counted by
+// a list must hold as many as the list says.
 #include "shared/data/comunes.h"
 
 #include <cstdint>
@@ -27,6 +28,10 @@ bool ContainsInt(const std::array<std::int32_t, 16>& values, std::int32_t v, int
 // belong to); otherwise a message names the file and StartupFailed is set.
 bool CheckRecordCount(const std::filesystem::path& path, int least, int most,
                       const std::string& what);
+// The same for a record file that holds one record per line of a list: a count that differs
+// is reported as the list and its records disagreeing, the list named first.
+bool CheckRecordCount(const std::filesystem::path& path, const std::filesystem::path& list,
+                      int listLines);
 
 // "cuestiocua", "cuestioint", "cuestioeso": line r fills row r.
 bool LoadQuestionTable(const std::filesystem::path& path, QuestionTable& table);
@@ -37,10 +42,13 @@ bool LoadHigherTitleRecords(const std::filesystem::path& path);
 // "datfpmphp": MediumTitleRecords.
 bool LoadMediumTitleRecords(const std::filesystem::path& path);
 // "datcarnphp": DegreeUniversities, DegreeCutoffMarks, DegreeNewNotes, DegreeNewNoteSet.
-// Needs DegreeCount.
-bool LoadDegreeUniversities(const std::filesystem::path& path);
+// Needs DegreeCount; a file whose lines are not three per line of the degree list (named
+// degreeList) is reported as the two disagreeing, the list first.
+bool LoadDegreeUniversities(const std::filesystem::path& path,
+                            const std::filesystem::path& degreeList = {});
 // "datluggsphp", "datluggmphp", "datlugbasphp": one block per centre list 1..4.
-// Needs CentreCount1 .. CentreCount4.
+// Needs CentreCount1 .. CentreCount4; a file with more or fewer lines than the four lists
+// together is reported as the lists and the file disagreeing, the lists first.
 bool LoadPlaceBlocks(const std::filesystem::path& path, PlaceTitleTables& tables);
 
 }  // namespace tavrino
