@@ -1,11 +1,13 @@
 // Damaged data never passes in silence. Every data file the program reads is damaged five
 // ways on a copy of the sample data folder, and the program's data path runs on it: the
 // shared start-up and the creation of every window for the files read at start-up, the view
-// that reads it for the files read on demand. The table below gives, per file, what each
+// that reads it, opened by clicks from the main window, for the files read on demand. The table below gives, per file, what each
 // damage must lead to; further rows add the empty lines an editor leaves at the end and the
 // file saved as UTF-8, which must change nothing, a folder in place of the file, which must be
 // reported as unreadable (not as missing), and the UTF-8 file cut inside its last character.
+#include "controls.h"
 #include "recordingdesktop.h"
+#include "widgethelpers.h"
 
 #include "degrees/est_grados.h"
 #include "degrees/grados.h"
@@ -16,7 +18,12 @@
 #include "shell/principal.h"
 #include "shell/windowset.h"
 #include "vocational/estadistica.h"
+#include "vocational/superior.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/regionmap.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -312,32 +319,97 @@ void deleteWindows(std::vector<WindowId>& created)
     StartupFailed = 0;
 }
 
-// Runs the view that reads an on-demand file.
+// The program as the user finds it after a start: only the main window shows.
+void backToTheMainWindow()
+{
+    for (int i = 0; i < kWindowCount; ++i)
+        if (QWidget* w = WindowOf(WindowId(i)); w && WindowId(i) != WindowId::form0)
+            w->hide();
+    form0->show();
+    QCoreApplication::processEvents();
+}
+
+#define PRESS(widget) QVERIFY2(Press(widget), qPrintable("cannot click " + (widget)->objectName()))
+#define PRESS_ROW(list, row) \
+    QVERIFY2(PressRow(list, row), qPrintable(QString("cannot click row %1 of %2").arg(row).arg((list)->objectName())))
+
+// A main-menu entry, its door and zoom played to the end.
+void openFromMenu(QLabel* entry)
+{
+    PRESS(entry);
+    while (form0->TimerPuerta->isActive())
+        form0->TimerPuertaTimer();
+    while (form0->TimerZoom->isActive())
+        form0->TimerZoomTimer();
+}
+
+// A click on the region of a map, the pointer brought there first.
+void clickRegion(RegionMap* map, int region)
+{
+    QVERIFY2(map->isVisible(), qPrintable(map->objectName()));
+    const QPoint at = pointOf(map, region);
+    QVERIFY(!at.isNull());
+    QTest::mouseMove(map, at);
+    QTest::mouseClick(map, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
+// Opens, by clicks on visible controls from the main window, the view that reads an
+// on-demand file.
 void openView(const std::string& file)
 {
     const std::string name = fs::path(file).filename().string();
+    backToTheMainWindow();
     auto* form1 = static_cast<TForm1*>(WindowOf(WindowId::Form1));
+    if (name == "cursespe") {
+        PRESS(form0->LabelCurEsp);
+        return;
+    }
+    if (name == "fami_estad.txt") {
+        auto* form8 = static_cast<TForm8*>(WindowOf(WindowId::Form8));
+        openFromMenu(form0->LabelFpS);
+        QVERIFY(form8->isVisible());
+        PRESS(form8->MenuFP1);
+        PRESS_ROW(form8->ListPreFam, 0);  // a group
+        PRESS_ROW(form8->ListPreFam, 1);  // its first family
+        PRESS_ROW(form8->ListTitFP, 0);
+        PRESS(form8->MenuFPTitEst);
+        PRESS(form8->ButtonEstad2);
+        return;
+    }
+    openFromMenu(form0->LabelCarreras);
+    QVERIFY(form1->isVisible());
     if (name == "grados.txt") {
-        // The last degree: its description lies in the second half of the file.
-        SelectedDegree = DegreeCount;
-        form1->BotSalClick();
+        // The degree of the highest number: its description lies in the second half of the file.
+        PRESS(form1->BotMenuGrados);
+        PRESS_ROW(form1->Listramas, 5);  // all degrees
+        int row = -1;
+        for (int r = 0; r < form1->listgrados->rowCount(); ++r)
+            if (row < 0 || form1->RowDegree[std::size_t(r) + 1] > form1->RowDegree[std::size_t(row) + 1])
+                row = r;
+        QVERIFY(row >= 0);
+        QVERIFY(PressCell(form1->listgrados, row, 0));
+        QCOMPARE(SelectedDegree, form1->RowDegree[std::size_t(row) + 1]);
+        PRESS(form1->BotSal);
     } else if (name == "master.txt") {
-        form1->BotMasterClick();
-    } else if (name == "artesplas") {
-        form1->BotArtesPlasClick();
-    } else if (name == "musica") {
-        form1->BotMusicaClick();
-    } else if (name == "danza") {
-        form1->BotDanzaClick();
-    } else if (name == "dramatico") {
-        form1->BotDramaticoClick();
+        PRESS(form1->BotMenuInfo);
+        PRESS(form1->BotMaster);
+    } else if (name == "insercion" || name == "resins") {
+        PRESS(form1->BotMenuInfo);
+        PRESS(form1->ButEstadisticas);
+        PRESS(static_cast<TFormEstGra*>(WindowOf(WindowId::FormEstGra))->ButtonTrabajo);
+    } else if (name == "artesplas" || name == "musica" || name == "danza" || name == "dramatico") {
+        PRESS(form1->BotMenuArtes);
+        PRESS(name == "artesplas" ? form1->BotArtesPlas
+              : name == "musica"  ? form1->BotMusica
+              : name == "danza"   ? form1->BotDanza
+                                  : form1->BotDramatico);
     } else if (name == "unisanda" || name == "otras" || name == "rjcarlos-ads") {
         // The university's line in the list of its region, as the universities entry shows it.
         const int university = name == "unisanda" ? 118 : name == "otras" ? 82 : 76;
         QCOMPARE(QString(CentreFileOf(university)), QString::fromStdString(name));
-        form1->BotMenuUniClick();
-        RegionUnderMouse = UniversityRegion[std::size_t(university)];
-        form1->mapaClick();
+        PRESS(form1->BotMenuUni);
+        clickRegion(form1->mapa, UniversityRegion[std::size_t(university)]);
         const QString wanted =
             QString::fromUtf8(UniversityNames[std::size_t(university)].view()).trimmed();
         int line = -1;
@@ -345,18 +417,8 @@ void openView(const std::string& file)
             if (form1->ListComunidad->item(i)->text().trimmed() == wanted)
                 line = i;
         QVERIFY2(line >= 0, qPrintable(wanted));
-        form1->ListComunidad->setCurrentRow(line);
-        form1->ListComunidadClick();
+        PRESS_ROW(form1->ListComunidad, line);
         QCOMPARE(form1->ChosenUniversity, university);
-        form1->BotRetrocederClick();
-        form1->BotRetrocederClick();
-    } else if (name == "insercion" || name == "resins") {
-        static_cast<TFormEstGra*>(WindowOf(WindowId::FormEstGra))->ButtonTrabajoClick();
-    } else if (name == "fami_estad.txt") {
-        StatsFamily = 1;
-        static_cast<TEstadisticas*>(WindowOf(WindowId::Estadisticas))->labelEstad3Click();
-    } else if (name == "cursespe") {
-        static_cast<Tform0*>(WindowOf(WindowId::form0))->LabelCurEspClick();
     } else {
         QFAIL(qPrintable(QString("no view reads %1").arg(QString::fromStdString(file))));
     }
@@ -551,7 +613,19 @@ private slots:
         openView(row.file);
         QCoreApplication::processEvents();
         repair(p, good);
+        if (QTest::currentTestFailed())
+            return;
         judge(row, Damage(damage), Seen{StartupFailed != 0, desk.messages});
+        // Whatever the file held, the view stays in one of the program's windows (the pop-ups
+        // over a section aside: the cut-off marks, the region map, the statistics over a title).
+        QStringList shown;
+        for (int i = 0; i < kWindowCount; ++i)
+            if (const auto id = WindowId(i); id != WindowId::Form4 && id != WindowId::Form6 &&
+                                             id != WindowId::Form7 &&
+                                             id != WindowId::Estadisticas && WindowOf(id) &&
+                                             WindowOf(id)->isVisible())
+                shown << WindowName(id);
+        QCOMPARE(shown.size(), 1);
     }
 
     void cleanupTestCase()
