@@ -65,6 +65,9 @@ void releasePictures()
         *p = QImage();
 }
 
+// The most pixels a picture may have: a screen of 3840 x 2400.
+constexpr qint64 kPictureMaxPixels = 3840LL * 2400;
+
 // The format a picture's signature names, or empty when it is none of the usual ones.
 QByteArray pictureFormat(const QByteArray& bytes)
 {
@@ -96,6 +99,13 @@ bool DecodePicture(const QByteArray& bytes, QImage& image, std::string& why)
     else
         reader.setAutoDetectImageFormat(false);
     const QSize announced = reader.size();
+    // A picture of the data folder fills a screen at most; a few damaged bytes can announce
+    // millions of pixels, which would be made and filled before the damage shows.
+    if (announced.isValid() && qint64(announced.width()) * announced.height() > kPictureMaxPixels) {
+        why = "la imagen es demasiado grande (" + std::to_string(announced.width()) + " x " +
+              std::to_string(announced.height()) + " puntos)";
+        return false;
+    }
     QImage read;
     if (!reader.read(&read) || read.isNull()) {
         why = "no es una imagen válida";
