@@ -41,8 +41,10 @@ int ask(TForm4& f, const QString& question, bool withName, const QString& second
         f.LabelNombre2->setText(secondLine);
         f.LabelNombre2->show();
     }
-    if (withName)
+    if (withName) {
         f.EditNombre->show();
+        f.EditNombre->setFocus();
+    }
     return desktop().execDialog(f);
 }
 
@@ -107,6 +109,7 @@ void TForm4::FormClose()
     EditNombre->hide();
     LabelNombre2->hide();
     ShadowNo->show();
+    ShadowSi->setFocus();
 }
 
 void TForm4::done(int result)

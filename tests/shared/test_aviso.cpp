@@ -6,6 +6,7 @@
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,33 @@ private slots:
         f.show();
         QTest::keyClick(&f, Qt::Key_Escape);
         QCOMPARE(f.result(), 2);
+    }
+
+    // Return answers the button that has the focus; Esc is No.
+    void keysAnswerTheFocusedButton_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Return") << QList<int>{Qt::Key_Return} << 6;
+        QTest::newRow("Tab, Return") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << 2;
+        QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Enter} << 2;
+        QTest::newRow("Tab, Tab, Return") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << 6;
+        QTest::newRow("Tab, Esc") << QList<int>{Qt::Key_Tab, Qt::Key_Escape} << 2;
+    }
+    void keysAnswerTheFocusedButton()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, result);
+        TForm4& f = form4();
+        f.setResult(0);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.ShadowSi));
+        for (int k : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.result(), result);
     }
 
     void confirmQuitYes()

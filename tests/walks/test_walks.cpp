@@ -245,6 +245,29 @@ private slots:
         CLICK(form0->BotRetroce);
         QCOMPARE(desk->dialogs > 0, true);
         expectOnly("form0");
+        // The keys answer the question on screen: Tab to "No" and Return, or Esc, keep the program.
+        for (const QList<Qt::Key>& keys : {QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Return}, QList<Qt::Key>{Qt::Key_Escape}}) {
+            QString focused;
+            desk->dialogAnswers.enqueue([&](QDialog& d) {
+                d.setResult(0);
+                d.show();
+                d.activateWindow();
+                if (!QTest::qWaitForWindowActive(&d))
+                    return 0;
+                for (Qt::Key k : keys) {
+                    QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &d;
+                    if (k == Qt::Key_Return)
+                        focused = static_cast<QPushButton*>(at)->text();
+                    QTest::keyClick(at, k);
+                }
+                return d.result();
+            });
+            CLICK(form0->BotRetroce);
+            QCOMPARE(int(StartupFailed), 0);
+            if (keys.contains(Qt::Key_Return))
+                QCOMPARE(focused, QString::fromUtf8(UIText(140)));
+            expectOnly("form0");
+        }
         // Esc and No while a door is opening: the menu stays whole and usable.
         CLICK(form0->LabelCuesB);
         form0->TimerPuertaTimer();
