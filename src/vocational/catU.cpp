@@ -503,7 +503,7 @@ void TFormCat::BotRetrocederMouseUp() { ReturnFromSection(this); }
 void TFormCat::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    ShowInstead(this, WindowOf(WindowId::form0));
+    ReturnFromSection(this);
 }
 
 }  // namespace tavrino

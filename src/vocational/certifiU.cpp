@@ -549,7 +549,7 @@ void TCertifica::closeEvent(QCloseEvent* event)
     event->ignore();
     stopHelp();
     backStep();
-    ShowInstead(this, WindowOf(WindowId::form0));
+    ReturnFromSection(this);
 }
 
 bool TCertifica::eventFilter(QObject* watched, QEvent* event)

@@ -507,9 +507,8 @@ void TFIniPro::closeEvent(QCloseEvent* event)
     TimerParpadeo->stop();
     BotRetrocederFPClick();
     event->ignore();
-    hide();
-    if (QWidget* main = WindowOf(WindowId::form0))
-        main->show();
+    // The back button's way out, whatever step the back step left.
+    ReturnFromSection(this);
 }
 
 void TFIniPro::showEvent(QShowEvent* event)

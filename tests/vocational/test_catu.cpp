@@ -490,15 +490,24 @@ private slots:
         AssistantActive = 0;
     }
 
-    void closeShowsTheMainWindow()
+    // The close box goes where the back button goes.
+    void closeGoesWhereBackGoes_data()
     {
-        AssistantActive = 1;
+        QTest::addColumn<bool>("fromAssistant");
+        QTest::newRow("main window") << false;
+        QTest::newRow("assistant") << true;
+    }
+    void closeGoesWhereBackGoes()
+    {
+        QFETCH(bool, fromAssistant);
+        AssistantActive = fromAssistant ? 1 : 0;
         w->show();
         QVERIFY(!w->close());
         QVERIFY(!w->isVisible());
-        QVERIFY(mainWindow.isVisible());
-        QVERIFY(!assistant.isVisible());
+        QCOMPARE(assistant.isVisible(), fromAssistant);
+        QCOMPARE(mainWindow.isVisible(), !fromAssistant);
         mainWindow.hide();
+        assistant.hide();
         AssistantActive = 0;
     }
 };

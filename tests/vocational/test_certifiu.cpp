@@ -502,7 +502,8 @@ private slots:
         mainWindow.hide();
     }
 
-    void closeStopsTimersStepsBackAndShowsTheMainWindow()
+    // Stopped, one step back, and out where the back button leads: here to the assistant.
+    void closeStopsTimersStepsBackAndGoesWhereBackGoes()
     {
         AssistantActive = 1;
         w->show();
@@ -512,8 +513,9 @@ private slots:
         QVERIFY(!w->TimerAyuda->isActive());
         QVERIFY(!w->TimerAyu->isActive());
         QVERIFY(w->ListSelFp->isVisibleTo(w.get()));
-        QVERIFY(mainWindow.isVisible());
-        mainWindow.hide();
+        QVERIFY(assistant.isVisible());
+        QVERIFY(!mainWindow.isVisible());
+        assistant.hide();
         AssistantActive = 0;
     }
 };

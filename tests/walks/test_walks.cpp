@@ -522,8 +522,12 @@ private slots:
         QTest::newRow("assistant: certificates") << "assistant:BDejar" << "Certifica" << "BotRetrocederFP"
                                                  << "Form5";
         QTest::newRow("assistant: basic level, close box") << "assistant:BGarantia" << "FIniPro" << "close"
-                                                           << "form0";
-        QTest::newRow("assistant: catalogue, close box") << "assistant:CatTit" << "FormCat" << "close" << "form0";
+                                                           << "Form5";
+        QTest::newRow("assistant: catalogue, close box") << "assistant:CatTit" << "FormCat" << "close" << "Form5";
+        QTest::newRow("assistant: certificates, close box") << "assistant:BDejar" << "Certifica" << "close"
+                                                            << "Form5";
+        QTest::newRow("assistant: professions, close box") << "assistant:BotProfe" << "profe" << "close"
+                                                           << "Form5";
         QTest::newRow("statistics of degrees") << "Form1:ButEstadisticas" << "FormEstGra" << "ButtonRetroEsta"
                                                << "Form1";
         QTest::newRow("education diagram") << "Form2:BotLOMCE" << "Flomce" << "BitRetro" << "Form2";
