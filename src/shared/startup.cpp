@@ -75,6 +75,12 @@ bool loadMasks()
 
 }  // namespace
 
+void SetApplicationNames()
+{
+    // The name only: a display name would be appended to every window's title.
+    QCoreApplication::setApplicationName(QStringLiteral("Tavrino"));
+}
+
 void LoadLanguageSetting()
 {
     const QString code = languageSettings().value(kLanguageKey).toString();

@@ -10,6 +10,10 @@ namespace tavrino {
 // required file gets its message and sets StartupFailed: the caller then ends the program.
 void InitSharedData(const std::string& programDir = {});
 
+// Names the application: message boxes are titled with the name, while every window's title
+// bar shows its own caption alone.
+void SetApplicationNames();
+
 // Sets LanguageIndex and LanguageFolder from the saved setting; Castellano when nothing
 // usable is saved.
 void LoadLanguageSetting();

@@ -1,5 +1,6 @@
 #include "shared/aviso.h"
 #include "shared/desktop.h"
+#include "shared/startup.h"
 #include "shell/mainroutine.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ void leaveOnTerminate(QApplication& app)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tavrino"));
+    tavrino::SetApplicationNames();
     tavrino::setDesktop(nullptr);
     leaveOnTerminate(app);
     return tavrino::MainRoutine();

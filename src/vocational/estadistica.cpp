@@ -144,6 +144,7 @@ TEstadisticas::~TEstadisticas()
 void TEstadisticas::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::TEstadisticas);
+    setWindowTitle(UIText(338));
     PanelEst1->move(96, 72);
     PanelEst2->move(72, 72);
 

@@ -196,6 +196,7 @@ private slots:
     void initTestCase()
     {
         desk = std::make_unique<test::RecordingDesktop>();
+        SetApplicationNames();
         InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
         QCOMPARE(int(StartupFailed), 0);
         for (const StartupStep& s : StartupSequence())
@@ -278,6 +279,27 @@ private slots:
         expectOnly("form0");
         openFromMenu("LabelCuesB");
         expectOnly("FormCon");
+    }
+
+    // Each window's title bar shows its caption and nothing after it. Qt appends the
+    // application's display name to the title a window system shows once a display name has
+    // been set; with none set, the display name is the application's name and follows it.
+    void windowTitles()
+    {
+        QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Tavrino"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tavrino probe"));
+        const QString displayName = QApplication::applicationDisplayName();
+        SetApplicationNames();
+        QCOMPARE(displayName, QStringLiteral("Tavrino probe"));
+        for (int i = 0; i < kWindowCount; ++i) {
+            QWidget* w = WindowOf(WindowId(i));
+            QVERIFY(w);
+            const QString title = w->windowTitle();
+            QVERIFY2(!title.isEmpty(), qPrintable(WindowName(WindowId(i))));
+        }
+        QCOMPARE(form0->windowTitle(), QString::fromUtf8(UIText(338)));
+        openFromMenu("LabelCarreras");
+        QCOMPARE(Form1->windowTitle(), QString::fromUtf8(UIText(338)));
     }
 
     void assistant()
