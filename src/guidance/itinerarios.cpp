@@ -333,7 +333,7 @@ void TForm2::BotContinuarClick()
         CloseQuestionnaire();
         if (QWidget* w = SectionOrNotAvailable(WindowId::Form3)) {
             MedioQuestionnaireMode = 1;
-            ShowInstead(nullptr, w);
+            ShowInstead(this, w);
         }
         return;
     }

@@ -403,7 +403,8 @@ private slots:
         QCOMPARE(int(lines.size()), w->Quest.ResultLineCount);
     }
 
-    // A failed screening leads to the intermediate-level questionnaire over this window.
+    // A failed screening leads to the intermediate-level questionnaire in place of this window,
+    // which shows its menu again when it comes back.
     void failedScreeningLeadsOn()
     {
         QWidget medio;
@@ -413,11 +414,11 @@ private slots:
         w->BotResCuesClick();
         QTest::mouseClick(w->BotContinuar, Qt::LeftButton);
         QVERIFY(medio.isVisible());
-        QVERIFY(w->isVisible());
+        QVERIFY(!w->isVisible());
         QCOMPARE(int(MedioQuestionnaireMode), 1);
-        QVERIFY(!w->PanelCuestio->isVisible());
-        QVERIFY(w->PanelMenu2->isVisible());
-        QVERIFY(w->BitAcabarLogse->isVisible());
+        QVERIFY(!w->PanelCuestio->isVisibleTo(w.get()));
+        QVERIFY(w->PanelMenu2->isVisibleTo(w.get()));
+        QVERIFY(w->BitAcabarLogse->isVisibleTo(w.get()));
         QCOMPARE(int(w->Quest.QuestionnaireFinished), 1);
     }
 

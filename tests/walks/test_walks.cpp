@@ -459,6 +459,27 @@ private slots:
         expectOnly("form0");
     }
 
+    // A failed screening goes on to the intermediate-level questionnaire, alone on screen, and
+    // its way out comes back to the itineraries window.
+    void failedScreeningContinues()
+    {
+        openFromMenu("LabelCuesE");
+        CLICK(Form2->botCuestio);
+        desk->answerDialog(kModalYes);  // a new start, when a questionnaire was finished before
+        CLICK(Form2->BotCuestio3);
+        desk->dialogAnswers.clear();
+        CLICK(Form2->BotResCues);  // nothing answered
+        QVERIFY(Form2->ListresCues->isVisible());
+        CLICK(Form2->BotContinuar);
+        expectOnly("Form3");
+        shot("screening-continued");
+        CLICK(control("Form3", "BotSalirCues"));
+        expectOnly("Form2");
+        QVERIFY(Form2->botCuestio->isVisible());
+        CLICK(Form2->BitAcabarLogse);
+        expectOnly("form0");
+    }
+
     void educationDiagram()
     {
         openFromMenu("LabelIti");
