@@ -368,7 +368,7 @@ void Tform0::setCaptions()
     ImageDejar->setToolTip(PlainToolTip(T(580)));
     BotRetroce->setText(T(222));
     LabelBocadillo1->setText(
-        lines({T(264), QStringLiteral("Tavrino."), T(175) + QLatin1Char(' ') + QStringLiteral("2025/26") + '.'}));
+        lines({T(705), T(175) + QLatin1Char(' ') + QStringLiteral("2025/26") + '.'}));
     labelBocadillo2->setText(lines({T(16), T(265), T(266), T(267)}));
 }
 

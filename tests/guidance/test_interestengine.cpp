@@ -60,6 +60,7 @@ private slots:
     void initTestCase()
     {
         for (int n = 100; n <= 400; ++n) AssignUIText(n, "U" + std::to_string(n));
+        AssignUIText(706, "edo");  // the word that joins two studies
         setItinerar();
     }
 
@@ -282,11 +283,12 @@ private slots:
         QCOMPARE(line(lines, 34).trimmed(), QString("Res 46"));
         QCOMPARE(line(lines, 35).trimmed(), QString("Res 47"));
 
-        // Best over all statements 1 (two advices joined by " o "): no second advice line.
+        // Best over all statements 1 (two advices joined by the interface's "or"): no second
+        // advice line.
         q.Answers[37] = 1;
         q.Answers[36] = 4;
         lines = q.CompleteResults();
-        QCOMPARE(line(lines, 10).trimmed(), QString("Adv 27 o Adv 26"));
+        QCOMPARE(line(lines, 10).trimmed(), QString("Adv 27 edo Adv 26"));
         QVERIFY(line(lines, 10).startsWith("      Adv 27"));
         QCOMPARE(line(lines, 11), QString(6, ' '));
 

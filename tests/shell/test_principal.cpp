@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(form->ImageDejar->toolTip(), QString("T580"));
         QCOMPARE(form->BotRetroce->text(), QString("T222"));
         QVERIFY(form->BotRetroce->font().bold());
-        QCOMPARE(form->LabelBocadillo1->text(), QString("T264\nTavrino.\nT175 2025/26."));
+        QCOMPARE(form->LabelBocadillo1->text(), QString("T705\nT175 2025/26."));
         QCOMPARE(form->labelBocadillo2->text(), QString("T16\nT265\nT266\nT267"));
         QCOMPARE(form->LabelProfe->font().pointSize(), 9);
         QCOMPARE(form->LabelBocadillo1->font().pointSize(), 9);

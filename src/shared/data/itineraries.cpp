@@ -43,17 +43,20 @@ std::string itinerarLine(int n)
 
 std::string trimmed(int n) { return TrimTrailingBlanks(itinerarLine(n)); }
 
+// The word that joins two studies of the advice, in the interface language.
+std::string either() { return " " + std::string(UIText(706)) + " "; }
+
 // text(c) of the advice: the studies that lead to itinerary c.
 std::string adviceText(int c)
 {
     switch (c) {
-    case 1: return trimmed(27) + " o " + itinerarLine(26);
+    case 1: return trimmed(27) + either() + itinerarLine(26);
     case 2: return itinerarLine(22);
     case 3: return itinerarLine(26);
     case 4: return itinerarLine(27);
     case 5: case 6: case 7: return itinerarLine(24);
     case 8: case 9: return itinerarLine(23);
-    case 10: return trimmed(24) + " o " + itinerarLine(23);
+    case 10: return trimmed(24) + either() + itinerarLine(23);
     case 11: case 12: case 13: return itinerarLine(25);
     default: return {};
     }

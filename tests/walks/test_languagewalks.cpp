@@ -1,0 +1,106 @@
+// The texts the program writes itself, as a user sees them in each interface language: the
+// welcome of the main window and the advice of the itineraries questionnaire.
+#include "languages.h"
+#include "questionnaires.h"
+#include "recordingdesktop.h"
+
+#include "guidance/itinerarios.h"
+#include "shared/data/comunes.h"
+#include "shared/data/itineraries.h"
+#include "shared/data/uitexts.h"
+#include "shell/principal.h"
+#include "shell/windowset.h"
+#include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace tavrino;
+
+class TestLanguageWalks : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RecordingDesktop> desk;
+
+    // Opens a main-menu entry and plays its door and zoom to the end.
+    static void openFromMenu(const char* label)
+    {
+        QVERIFY(test::Press(form0->findChild<QLabel*>(label)));
+        while (form0->TimerPuerta->isActive())
+            form0->TimerPuertaTimer();
+        while (form0->TimerZoom->isActive())
+            form0->TimerZoomTimer();
+    }
+
+private slots:
+    void initTestCase() { desk = std::make_unique<test::RecordingDesktop>(); }
+
+    void cleanup()
+    {
+        test::EndWindowSet();
+        FreeSharedData();
+    }
+
+    void welcomeAndAdvice_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("welcome");
+        QTest::addColumn<QString>("either");
+        QTest::newRow("cas") << 0 << "Bienvenido/a a Tavrino." << " o ";
+        QTest::newRow("val") << 1 << "Benvingut/da a Tavrino." << " o ";
+        QTest::newRow("gal") << 2 << "Benvido/a a Tavrino." << " ou ";
+        QTest::newRow("eus") << 3 << "Ongi etorri Tavrinora." << " edo ";
+    }
+    void welcomeAndAdvice()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, welcome);
+        QFETCH(QString, either);
+        QVERIFY(test::StartInLanguage(language));
+        test::StartWindowSet();
+        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        form0->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form0));
+        for (int i = 0; i < 14; ++i)
+            form0->pilotoTimer();
+        QVERIFY(form0->LabelBocadillo1->isVisible());
+        QCOMPARE(form0->LabelBocadillo1->text().section('\n', 0, 0), welcome);
+
+        // The questionnaire answered "very much" on the statements of the first itinerary only.
+        openFromMenu("LabelCuesE");
+        QVERIFY(Form2->isVisible());
+        QVERIFY(test::Press(Form2->botCuestio));
+        QVERIFY(test::Press(Form2->BotCuestio1));
+        QTableWidget* grid = Form2->Gcuestio;
+        const auto& statements = EsoQuestionCategories[1];
+        for (int k = 1; k <= statements[0]; ++k) {
+            const int q = statements[std::size_t(k)];
+            if (q < 1 || q > grid->rowCount())
+                continue;
+            const auto& quest = Form2->Quest;
+            for (int click = 0; click < 6; ++click) {
+                if (ScoreAnswer(quest.Answers[std::size_t(q)], quest.QuestionWeight[std::size_t(q)],
+                                quest.QuestionKind[std::size_t(q)]) >= MaxScore(quest.QuestionWeight[std::size_t(q)]))
+                    break;
+                grid->scrollToItem(grid->item(q - 1, 1));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualItemRect(grid->item(q - 1, 1)).center());
+            }
+        }
+        QVERIFY(test::Press(Form2->BotResCues));
+        QListWidget* results = Form2->ListresCues;
+        QVERIFY(results->isVisible());
+        const int best = Form2->Quest.ResultOrder[1];
+        QVERIFY2(best == 1 || best == 10, qPrintable(QString::number(best)));
+        // The advice: the two studies that lead to it, joined in the interface language.
+        const QString advice = results->item(9)->text();
+        QVERIFY2(advice.contains(either), qPrintable(advice));
+        QVERIFY2(either == " o " || !advice.contains(" o "), qPrintable(advice));
+    }
+};
+
+QTEST_MAIN(TestLanguageWalks)
+#include "test_languagewalks.moc"
