@@ -218,6 +218,7 @@ void TForm2::FormCreate()
     f.setPointSize(33);
     LabelAno->setFont(f);
     LabelAno->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    placeStudiesPanel();
 
     Quest.GridFilled = 0;
     const bool failedBefore = StartupFailed;
@@ -234,6 +235,22 @@ void TForm2::FormCreate()
     QuestionnaireOpen = 0;
     Quest.QuestionnaireFinished = 0;
     Quest.SecondChance = 1;
+}
+
+// The studies panel opens beside the questionnaire, below the school year; the hint that leads
+// to it shows in the same place, level with the row under the mouse, so that it covers no score.
+void TForm2::placeStudiesPanel()
+{
+    const int left = PanelCuestio->geometry().right() + 1 + 10;
+    const int top = LabelAno->geometry().bottom() + 1 + 8;
+    PanelCar->setGeometry(left, top, WindowWidth - left - 10, PanelCar->height());
+    ListCar->resize(PanelCar->width() - 2 * ListCar->x(), ListCar->height());
+    const int buttonWidth = (ListCar->width() - 10) / 2;
+    BotCerrar->setGeometry(ListCar->x(), BotCerrar->y(), buttonWidth, BotCerrar->height());
+    BotImpTit->setGeometry(ListCar->geometry().right() + 1 - buttonWidth, BotImpTit->y(), buttonWidth,
+                           BotImpTit->height());
+    LabelAviso->setParent(this);
+    LabelAviso->hide();
 }
 
 void TForm2::LoadQuestionnaires()
@@ -280,7 +297,7 @@ void TForm2::LoadQuestionnaires()
     BotCuestio2->setToolTip(UIText(4));
     BotCuestio3->setText(UIText(91));
     BotCuestio3->setToolTip(UIText(75));
-    LabelAviso->setCaption(UIText(283));
+    LabelAviso->setCaption(UIText(707));
     BotContinuar->setText(UIText(511));
     BotCerrar->setText(UIText(13));
     BotImpTit->setText(UIText(274));
@@ -596,8 +613,9 @@ void TForm2::ListresCuesMouseMove(int y)
     if (Quest.ScreeningMode || !ListresCues->isVisible()) return;
     const int h = kResultItemHeight;
     const int top = ListresCues->verticalScrollBar()->value();
-    if ((16 - top) * h <= y && y <= (22 - top) * h) {
-        LabelAviso->move(LabelAviso->x(), ListresCues->y() + y + 17);
+    if ((16 - top) * h <= y && y <= (22 - top) * h && !PanelCar->isVisible()) {
+        const QPoint row = ListresCues->viewport()->mapTo(this, QPoint(0, y));
+        LabelAviso->move(PanelCar->x(), row.y() - LabelAviso->height() / 2);
         LabelAviso->show();
         LabelAviso->raise();
     } else {
@@ -635,6 +653,7 @@ void TForm2::ListresCuesClick(int index)
         if (c == 11)
             for (int n : {386, 0, 387, 388, 389}) lines.push_back(n ? UIText(n) : "");
     }
+    LabelAviso->hide();
     PanelCar->show();
     PanelCar->raise();
     ListCar->clear();

@@ -104,6 +104,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void placeStudiesPanel();
     void showResultLines(const std::vector<std::string>& lines, int fontSize);
     void setRowAnswer(int row);
     void startFromScratchIfAsked();

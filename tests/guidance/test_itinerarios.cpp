@@ -504,8 +504,12 @@ private slots:
         QVERIFY(!w->LabelAviso->isVisible());
         w->ListresCuesMouseMove(17 * 20);
         QVERIFY(w->LabelAviso->isVisible());
-        QCOMPARE(w->LabelAviso->y(), w->ListresCues->y() + 17 * 20 + 17);
-        QCOMPARE(w->LabelAviso->caption(), T(283));
+        // Beside the results, level with the row, where the studies panel opens.
+        const QPoint row = w->ListresCues->viewport()->mapTo(w.get(), QPoint(0, 17 * 20));
+        QCOMPARE(w->LabelAviso->y() + w->LabelAviso->height() / 2, row.y());
+        QCOMPARE(w->LabelAviso->x(), w->PanelCar->x());
+        QVERIFY(w->LabelAviso->x() > w->ListresCues->mapTo(w.get(), QPoint(w->ListresCues->width(), 0)).x());
+        QCOMPARE(w->LabelAviso->caption(), T(707));
         w->degradeItiMouseMove();
         QVERIFY(!w->LabelAviso->isVisible());
     }

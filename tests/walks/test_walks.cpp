@@ -3,6 +3,7 @@
 // areas, clicking only controls that are visible and enabled at that moment, and the ways back,
 // each of which must leave exactly one of the program's windows visible.
 #include "recordingdesktop.h"
+#include "widgethelpers.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/est_grados.h"
@@ -455,6 +456,44 @@ private slots:
         QVERIFY(Form2->ListresCues->isVisible());
         CLICK(Form2->AcabarCues);
         QVERIFY(!Form2->PanelCuestio->isVisible());
+        CLICK(Form2->BitAcabarLogse);
+        expectOnly("form0");
+    }
+
+    // The results of the complete questionnaire: the hint of a ranked itinerary and its studies
+    // panel open beside the results, covering neither them nor the school year.
+    void itineraryResultsAndStudies()
+    {
+        openFromMenu("LabelCuesE");
+        CLICK(Form2->botCuestio);
+        CLICK(Form2->BotCuestio1);
+        QTableWidget* grid = Form2->Gcuestio;
+        for (int r = 0; r < grid->rowCount(); r += 3) {
+            grid->scrollToItem(grid->item(r, 1));
+            CLICK_AT(grid->viewport(), grid->visualItemRect(grid->item(r, 1)).center());
+        }
+        CLICK(Form2->BotResCues);
+        QListWidget* results = Form2->ListresCues;
+        QVERIFY(results->isVisible());
+        auto onWindow = [](QWidget* w) { return QRect(w->mapTo(Form2, QPoint(0, 0)), w->size()); };
+        const QRect list = onWindow(results);
+        const QRect year = onWindow(Form2->LabelAno);
+        results->scrollToItem(results->item(16));
+        const QPoint row = results->visualItemRect(results->item(16)).center();
+        test::sendMouse(results->viewport(), QEvent::MouseMove, row);
+        QVERIFY(Form2->LabelAviso->isVisible());
+        QCOMPARE(Form2->LabelAviso->caption(), QString::fromUtf8(UIText(707)));
+        QVERIFY(!onWindow(Form2->LabelAviso).intersects(list));
+        CLICK_AT(results->viewport(), row);  // one click opens the studies
+        QVERIFY(Form2->PanelCar->isVisible());
+        QVERIFY(!Form2->LabelAviso->isVisible());
+        QVERIFY(Form2->ListCar->count() > 1);
+        QVERIFY(!onWindow(Form2->PanelCar).intersects(list));
+        QVERIFY(!onWindow(Form2->PanelCar).intersects(year));
+        shot("itinerary-studies");
+        CLICK(Form2->BotCerrar);
+        QVERIFY(!Form2->PanelCar->isVisible());
+        CLICK(Form2->AcabarCues);
         CLICK(Form2->BitAcabarLogse);
         expectOnly("form0");
     }
