@@ -80,6 +80,38 @@ QPixmap tiledPicture(QSize size)
     return pic;
 }
 
+// Left edge of the card drawn in a tile picture: the first bright pixel of the row at y.
+int cardLeft(const QImage& tile, int y)
+{
+    if (y < 0 || y >= tile.height())
+        return 0;
+    for (int x = 0; x < tile.width(); ++x)
+        if (qGray(tile.pixel(x, y)) > 240)
+            return x;
+    return 0;
+}
+
+// The start screen's picture: the tile repeated every period pixels (narrowed to that period),
+// so that each stage tile, period apart from the next, lies on a whole card. first is the
+// first stage tile's place in the picture.
+QPixmap stageCardsPicture(QSize size, QPoint first, int period)
+{
+    QPixmap pic(size);
+    pic.fill(Qt::black);
+    if (MenuTileBitmap.isNull() || period < 1)
+        return pic;
+    const QImage tile = MenuTileBitmap.scaled(period, MenuTileBitmap.height(), Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation);
+    int origin = (first.x() - cardLeft(tile, first.y())) % period;
+    if (origin > 0)
+        origin -= period;
+    QPainter canvas(&pic);
+    for (int y = 0; y < size.height(); y += tile.height())
+        for (int x = origin; x < size.width(); x += period)
+            canvas.drawImage(x, y, tile);
+    return pic;
+}
+
 // Lines of InfoLines whose section code is code, each from its third character, at most
 // ListWidth - 2 characters, without the padding blanks.
 QStringList infoSection(const char* code)
@@ -241,7 +273,9 @@ void TForm5::FormCreate()
 
     he->setPicture(QPixmap::fromImage(HelicopterBitmap));
     HeB->setPicture(QPixmap::fromImage(HelicopterBitmap));
-    for (ImageBox* tiled : {TiledBitmap8, TiledBitmap2, TiledBitmap1}) tiled->setPicture(tiledPicture(tiled->size()));
+    TiledBitmap8->setPicture(stageCardsPicture(TiledBitmap8->size(), Panel2->pos() - TiledBitmap8->pos(),
+                                               Panel3->x() - Panel2->x()));
+    for (ImageBox* tiled : {TiledBitmap2, TiledBitmap1}) tiled->setPicture(tiledPicture(tiled->size()));
     const QPixmap arrow = arrowPicture();
     for (ImageBox* image : {Image2, Image3, Image4, Image6, Image7, Image8}) image->setPicture(arrow);
 
@@ -259,6 +293,11 @@ void TForm5::FormCreate()
     centre(PanelBachi, 30);
 
     for (QLabel* l : {LabelT1, LabelT2, LabelT3, LabelT5, LabelT6, LabelT7}) l->resize(Panel1->size());
+    // The prompt keeps left of the tour's labels, on as many lines as it needs.
+    for (QLabel* l : {LabelCentro, LabelCentroB}) {
+        l->setWordWrap(true);
+        l->resize(LabelT1->x() - l->x() - 8, l->height());
+    }
     PanelStartLeft = Panel1->x();
     ScrollStep = 2;
     TextRestartTop = Panel1->height();
@@ -305,8 +344,10 @@ void TForm5::setCaptions()
     BotRetroAsis->setText(T(82));
     L41->setText(T(601));
     Lb1->setText(T(602));
-    LabelCentro->setText(T(493));
-    LabelCentroB->setText(T(493));
+    for (QLabel* l : {LabelCentro, LabelCentroB}) {
+        l->setText(T(493));
+        l->resize(l->width(), l->heightForWidth(l->width()));
+    }
 
     // A caption longer than its button (long words of some languages) widens the button
     // towards the edge of its stage.

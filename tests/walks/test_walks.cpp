@@ -303,6 +303,46 @@ private slots:
         QCOMPARE(Form1->windowTitle(), QString::fromUtf8(UIText(338)));
     }
 
+    // The start screen shows a whole card under each stage tile; the stage's prompt keeps clear
+    // of the tour's labels and shows whole.
+    void assistantLayout()
+    {
+        openFromMenu("LabelAsistente");
+        QVERIFY(Form5->PInicio->isVisible());
+        const QImage start = Form5->TiledBitmap8->grab().toImage();
+        for (Panel* tile : {Form5->Panel2, Form5->Panel3}) {
+            QVERIFY(tile->isVisible());
+            const int y = tile->geometry().center().y() - Form5->TiledBitmap8->y();
+            int x = tile->geometry().right() + 2 - Form5->TiledBitmap8->x();
+            QVERIFY2(qGray(start.pixel(x, y)) > 240, qPrintable(tile->caption() + ": no card beside it"));
+            while (x < start.width() && qGray(start.pixel(x, y)) > 240)
+                ++x;
+            QVERIFY2(x < start.width() - 2, qPrintable(tile->caption() + ": its card is cut"));
+        }
+        shot("assistant-start");
+        for (bool eso : {true, false}) {
+            CLICK(eso ? Form5->BotEso : Form5->BotBachi);
+            for (int i = 0; i < 200 && Form5->TimerComienzo->isActive(); ++i)
+                Form5->TimerComienzoTimer();
+            QTimer* texts = eso ? Form5->TimerMueTexFleESO : Form5->TimerMueTexFleBACHI;
+            for (int i = 0; i < 3000 && texts->isActive(); ++i)
+                eso ? Form5->TimerMueTexFleESOTimer() : Form5->TimerMueTexFleBACHITimer();
+            QLabel* prompt = eso ? Form5->LabelCentro : Form5->LabelCentroB;
+            QVERIFY(prompt->isVisible());
+            QCOMPARE(prompt->text(), QString::fromUtf8(UIText(493)));
+            QVERIFY(prompt->heightForWidth(prompt->width()) <= prompt->height());
+            for (const QString& word : prompt->text().split(' '))
+                QVERIFY(prompt->fontMetrics().horizontalAdvance(word) <= prompt->width());
+            const QList<QWidget*> tour = eso ? QList<QWidget*>{Form5->LabelT1, Form5->LabelT2, Form5->LabelT3, Form5->Panel1}
+                                             : QList<QWidget*>{Form5->LabelT5, Form5->LabelT6, Form5->LabelT7, Form5->Panel5};
+            for (QWidget* label : tour)
+                QVERIFY2(!prompt->geometry().intersects(label->geometry()), qPrintable(label->objectName()));
+            shot(eso ? "assistant-eso" : "assistant-bachi");
+        }
+        CLICK(Form5->BotRetroAsis);
+        expectOnly("form0");
+    }
+
     void assistant()
     {
         openFromMenu("LabelAsistente");
