@@ -52,8 +52,8 @@ private slots:
                 ++slotCount;
                 bytes += UITextCapacity(n);
             }
-        QCOMPARE(slotCount, 734);
-        QCOMPARE(bytes, 23657);
+        QCOMPARE(slotCount, 737);
+        QCOMPARE(bytes, 23743);
     }
 
     void cutToCapacity_data()
