@@ -114,7 +114,8 @@ private slots:
         }
         for (QLabel* l : {form->L41, form->Lb1, form->LabelCentro, form->LabelCentroB, form->LabelT1, form->LabelT2,
                           form->LabelT3, form->LabelT5, form->LabelT6, form->LabelT7})
-            check(overflow(l, l->text(), l->contentsRect(), int(l->alignment())));
+            check(overflow(l, l->text(), l->contentsRect(),
+                           int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0)));
         // the scrolling texts are as wide as their text, inside their panels
         form->TimerMueTexBotBACHITimer();
         check(overflow(form->Textoinicio, form->Textoinicio->text(),
