@@ -1,7 +1,5 @@
 #include "guidance/profeU.h"
 
-#include "ui_profeU.h"
-
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/lists.h"
@@ -102,35 +100,9 @@ QPixmap mirrored(const QPixmap& p)
 
 // ---- Creation ------------------------------------------------------------------------------------
 
-Tprofe::Tprofe(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Tprofe>())
+Tprofe::Tprofe(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    degradeMapa2 = ui_->degradeMapa2;
-    PanelFrase = ui_->PanelFrase;
-    LabelFrase0 = ui_->LabelFrase0;
-    LabelFrase = ui_->LabelFrase;
-    ImageIcono = ui_->ImageIcono;
-    BotSi = ui_->BotSi;
-    BotNo = ui_->BotNo;
-    ListCues = ui_->ListCues;
-    PanelSelTit0 = ui_->PanelSelTit0;
-    LabelTit0 = ui_->LabelTit0;
-    ListSel = ui_->ListSel;
-    BotFraRet = ui_->BotFraRet;
-    BotFraSig = ui_->BotFraSig;
-    BotAcabar = ui_->BotAcabar;
-    BotImp = ui_->BotImp;
-    PanelResul = ui_->PanelResul;
-    LabelTitulo = ui_->LabelTitulo;
-    LabelTit1 = ui_->LabelTit1;
-    Labeltit2 = ui_->Labeltit2;
-    LabelTit3 = ui_->LabelTit3;
-    LabelActi = ui_->LabelActi;
-    LabelTitExpli = ui_->LabelTitExpli;
-    ListResulAct = ui_->ListResulAct;
-    ListResulProf = ui_->ListResulProf;
-    ListResProf = ui_->ListResProf;
-    ListTit = ui_->ListTit;
+    setupUi(this);
 
     auto timer = [this](const char* name, int ms) {
         auto* t = new QTimer(this);
@@ -144,29 +116,15 @@ Tprofe::Tprofe(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Tpro
 
     // Lists whose clicks the window handles itself.
     ListCues->setItemDelegate(new LongStatementDelegate(ListCues));
-    for (QListWidget* l : {ListCues, ListSel})
-        l->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (QListWidget* l : {ListResulAct, ListResulProf, ListResProf})
-        l->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (QListWidget* l : {ListCues, ListSel, ListResulAct, ListResulProf, ListResProf}) {
-        l->setFocusPolicy(Qt::NoFocus);
-        l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    }
     for (QListWidget* l : {ListCues, ListSel, ListResulAct, ListResulProf})
         l->viewport()->installEventFilter(this);
-    for (QListWidget* l : {ListResulAct, ListResulProf})
-        l->setMouseTracking(true);
-    ListTit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ListTit->viewport()->installEventFilter(this);
-    PanelResul->setMouseTracking(true);
     PanelResul->installEventFilter(this);
     for (QLabel* l : findChildren<QLabel*>())
         l->setTextFormat(Qt::PlainText);
 
     BotFraRet->setIcon(MainIcons().pixmap(43));
     BotFraSig->setIcon(mirrored(MainIcons().pixmap(43)));
-    for (BitButton* b : {BotFraRet, BotFraSig})
-        b->setIconSize(QSize(30, 30));
 
     connect(BotSi, &QPushButton::clicked, this, &Tprofe::botSiClick);
     connect(BotNo, &QPushButton::clicked, this, &Tprofe::BotNoClick);

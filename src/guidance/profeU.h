@@ -2,49 +2,75 @@
 // The professions questionnaire: long statements answered one by one, pages of short
 // statements, a final choice, then the activities and professions that fit the student with
 // the studies advised for each profession, which can be printed.
+#include "ui_profeU.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-namespace Ui {
-class Tprofe;
-}
-class QLabel;
 class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
 class QTimer;
 
 namespace tavrino {
 
-class BitButton;
-class ImageBox;
-class Panel;
-
-class Tprofe : public QWidget {
+class Tprofe : public QWidget, private Ui::Tprofe {
     Q_OBJECT
 public:
     explicit Tprofe(QWidget* parent = nullptr);
     ~Tprofe() override;
 
-    // ---- Components ----
-    ImageBox* degradeMapa2;
-    Panel* PanelFrase;
-    QLabel *LabelFrase0, *LabelFrase;
-    ImageBox* ImageIcono;
-    QPushButton *BotSi, *BotNo;
-    QListWidget* ListCues;
-    Panel* PanelSelTit0;
-    QLabel* LabelTit0;
-    QListWidget* ListSel;
-    BitButton *BotFraRet, *BotFraSig;
-    QPushButton *BotAcabar, *BotImp;
-    Panel* PanelResul;
-    QLabel *LabelTitulo, *LabelTit1, *Labeltit2, *LabelTit3, *LabelActi, *LabelTitExpli;
-    QListWidget *ListResulAct, *ListResulProf, *ListResProf;
-    QPlainTextEdit* ListTit;
+    // Starts the questionnaire from its introduction (the main menu and the assistant open the
+    // window this way).
+    Q_INVOKABLE void BotCuestioClick();
+
+    // ---- Timer ticks ----
+    void TimerFraseTimer();
+    void TimerAyu0Timer();
+    void TimerAyuTimer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ---- Handlers ----
+    void FormCreate();
+    void botSiClick();
+    void BotNoClick();
+    void AnswerStatement(bool yes);
+    void ListCuesMouseUp(int index);
+    void BotFraSigClick();
+    void BotFraRetClick();
+    void BuildShortPages();
+    void NextShortPage();
+    void ListSelMouseUp(int index);
+    // True when the student left the window (or went back to the assistant).
+    bool BotAcabarClick();
+
+    // ---- Results ----
+    void ScoreActivities();
+    void ShowAdvisedStudies(int row);
+    void ShowActivityProfessions(int row);
+    void ListResulProfMouseMove(int y);
+    void ListResulActMouseMove(int y);
+    void ListResulProfMouseUp(int y);
+    void ListResulActMouseUp(int y);
+    void PanelResulMouseMove();
+    void degradeMapa2MouseMove();
+    void ListTitMouseDown();
+    void BotImpClick();
+
+    int longStatementCount() const;
+    int selectedLongCount() const;
+    void collapseFrase();
+    void setLongSelected(int position, bool yes);
+    void fillPage(int page);
+    void applyShortMarks();
+    void slideTitle(int text);
+    int rowUnder(QListWidget* list, int y, int itemHeight) const;
+    void selectOnly(QListWidget* list, int row);
+
     QTimer *TimerFrase, *TimerAyu0, *TimerAyu;
 
     // ---- Questionnaire state ----
@@ -70,54 +96,6 @@ public:
     std::int32_t LastProfessionRow = 1, LastActivityRow = 1;
     std::int32_t ItemHeightAct = 0, ItemHeightProf = 0;
     std::int32_t ResultsTick = 0;
-
-    // ---- Handlers ----
-    void FormCreate();
-    Q_INVOKABLE void BotCuestioClick();
-    void botSiClick();
-    void BotNoClick();
-    void AnswerStatement(bool yes);
-    void TimerFraseTimer();
-    void ListCuesMouseUp(int index);
-    void BotFraSigClick();
-    void BotFraRetClick();
-    void BuildShortPages();
-    void NextShortPage();
-    void TimerAyu0Timer();
-    void ListSelMouseUp(int index);
-    // True when the student left the window (or went back to the assistant).
-    bool BotAcabarClick();
-
-    // ---- Results ----
-    void ScoreActivities();
-    void ShowAdvisedStudies(int row);
-    void ShowActivityProfessions(int row);
-    void ListResulProfMouseMove(int y);
-    void ListResulActMouseMove(int y);
-    void ListResulProfMouseUp(int y);
-    void ListResulActMouseUp(int y);
-    void PanelResulMouseMove();
-    void degradeMapa2MouseMove();
-    void ListTitMouseDown();
-    void TimerAyuTimer();
-    void BotImpClick();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    int longStatementCount() const;
-    int selectedLongCount() const;
-    void collapseFrase();
-    void setLongSelected(int position, bool yes);
-    void fillPage(int page);
-    void applyShortMarks();
-    void slideTitle(int text);
-    int rowUnder(QListWidget* list, int y, int itemHeight) const;
-    void selectOnly(QListWidget* list, int row);
-
-    std::unique_ptr<Ui::Tprofe> ui_;
 };
 
 // The window's one instance.

@@ -3,6 +3,7 @@
 #include "profefixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
+#include "controls.h"
 #include "widgethelpers.h"
 
 #include "guidance/profeU.h"
@@ -60,12 +61,13 @@ void clickRow(QListWidget* l, int row)
     sendMouse(l->viewport(), QEvent::MouseButtonRelease, p);
 }
 
-// The mouse over row (1-based) of a result list, rows of height h.
-void hover(QListWidget* l, int row, int h) { sendMouse(l->viewport(), QEvent::MouseMove, {10, (row - 1) * h + 2}); }
-void clickAt(QListWidget* l, int row, int h)
+// The mouse over row (1-based) of a result list, near the row's top.
+QPoint rowPoint(QListWidget* l, int row) { return {10, l->visualItemRect(l->item(row - 1)).top() + 2}; }
+void hover(QListWidget* l, int row) { sendMouse(l->viewport(), QEvent::MouseMove, rowPoint(l, row)); }
+void clickAt(QListWidget* l, int row)
 {
-    sendMouse(l->viewport(), QEvent::MouseButtonPress, {10, (row - 1) * h + 2});
-    sendMouse(l->viewport(), QEvent::MouseButtonRelease, {10, (row - 1) * h + 2});
+    sendMouse(l->viewport(), QEvent::MouseButtonPress, rowPoint(l, row));
+    sendMouse(l->viewport(), QEvent::MouseButtonRelease, rowPoint(l, row));
 }
 
 }  // namespace
@@ -76,6 +78,35 @@ class TestProfe : public QObject {
     std::unique_ptr<test::ProfeFixture> data;
     std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<Tprofe> w;
+
+    // The window's controls, found by name.
+    QListWidget* ListSel() const { return test::control<QListWidget>(w.get(), "ListSel"); }
+    QListWidget* ListCues() const { return test::control<QListWidget>(w.get(), "ListCues"); }
+    QListWidget* ListResulAct() const { return test::control<QListWidget>(w.get(), "ListResulAct"); }
+    QListWidget* ListResulProf() const { return test::control<QListWidget>(w.get(), "ListResulProf"); }
+    QListWidget* ListResProf() const { return test::control<QListWidget>(w.get(), "ListResProf"); }
+    QPushButton* BotFraSig() const { return test::control<QPushButton>(w.get(), "BotFraSig"); }
+    QPushButton* BotFraRet() const { return test::control<QPushButton>(w.get(), "BotFraRet"); }
+    QPushButton* BotImp() const { return test::control<QPushButton>(w.get(), "BotImp"); }
+    QPushButton* BotSi() const { return test::control<QPushButton>(w.get(), "BotSi"); }
+    QPushButton* BotNo() const { return test::control<QPushButton>(w.get(), "BotNo"); }
+    QPushButton* BotAcabar() const { return test::control<QPushButton>(w.get(), "BotAcabar"); }
+    QPlainTextEdit* ListTit() const { return test::control<QPlainTextEdit>(w.get(), "ListTit"); }
+    QWidget* PanelResul() const { return test::control<QWidget>(w.get(), "PanelResul"); }
+    QWidget* PanelFrase() const { return test::control<QWidget>(w.get(), "PanelFrase"); }
+    QWidget* PanelSelTit0() const { return test::control<QWidget>(w.get(), "PanelSelTit0"); }
+    QLabel* LabelTit0() const { return test::control<QLabel>(w.get(), "LabelTit0"); }
+    QLabel* LabelFrase() const { return test::control<QLabel>(w.get(), "LabelFrase"); }
+    QLabel* LabelFrase0() const { return test::control<QLabel>(w.get(), "LabelFrase0"); }
+    QLabel* LabelActi() const { return test::control<QLabel>(w.get(), "LabelActi"); }
+    QLabel* LabelTit1() const { return test::control<QLabel>(w.get(), "LabelTit1"); }
+    QLabel* LabelTitExpli() const { return test::control<QLabel>(w.get(), "LabelTitExpli"); }
+    QLabel* LabelTit3() const { return test::control<QLabel>(w.get(), "LabelTit3"); }
+    ImageBox* ImageIcono() const { return test::control<ImageBox>(w.get(), "ImageIcono"); }
+    ImageBox* degradeMapa2() const { return test::control<ImageBox>(w.get(), "degradeMapa2"); }
+    QTimer* TimerFrase() const { return test::control<QTimer>(w.get(), "TimerFrase"); }
+    QTimer* TimerAyu() const { return test::control<QTimer>(w.get(), "TimerAyu"); }
+    QTimer* TimerAyu0() const { return test::control<QTimer>(w.get(), "TimerAyu0"); }
 
     void create(const std::vector<std::string>& without = {})
     {
@@ -89,22 +120,22 @@ class TestProfe : public QObject {
     void answer(const QList<bool>& yes)
     {
         w->BotCuestioClick();
-        QTest::mouseClick(w->BotSi, Qt::LeftButton);
+        QVERIFY(test::Press(BotSi()));
         for (bool y : yes)
-            QTest::mouseClick(y ? w->BotSi : w->BotNo, Qt::LeftButton);
+            QTest::mouseClick(y ? BotSi() : BotNo(), Qt::LeftButton);
     }
 
     // From the long statements to the final list: Ciencia and Salud, marks on each page.
     void toFinalList(const QList<int>& page1Marks, const QList<int>& page2Marks)
     {
         answer({true, true, false, false, false});
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
+        QVERIFY(test::Press(BotFraSig()));
         for (int r : page1Marks)
-            clickRow(w->ListSel, r);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
+            clickRow(ListSel(), r);
+        QVERIFY(test::Press(BotFraSig()));
         for (int r : page2Marks)
-            clickRow(w->ListSel, r);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
+            clickRow(ListSel(), r);
+        QVERIFY(test::Press(BotFraSig()));
     }
 
 private slots:
@@ -136,13 +167,12 @@ private slots:
         QCOMPARE(DegreesByProfession[2].count, 2);
         QCOMPARE(w->windowTitle(), QString("T338"));
         QCOMPARE(FrameClient(w.get())->size(), QSize(1330, 750));
-        QCOMPARE(w->BotSi->text(), QString("T141"));
-        QCOMPARE(w->BotNo->text(), QString("T140"));
-        QCOMPARE(w->LabelActi->text(), QString("T642 T643"));
-        QCOMPARE(w->LabelTitExpli->text(), QString("T646\nT647"));
-        QCOMPARE(w->PanelFraseTop, 224);
-        QCOMPARE(w->PanelFraseHeight, 217);
-        QVERIFY(w->ItemHeightProf > 4);
+        QCOMPARE(BotSi()->text(), QString("T141"));
+        QCOMPARE(BotNo()->text(), QString("T140"));
+        QCOMPARE(LabelActi()->text(), QString("T642 T643"));
+        QCOMPARE(LabelTitExpli()->text(), QString("T646\nT647"));
+        QCOMPARE(PanelFrase()->y(), 224);
+        QCOMPARE(PanelFrase()->height(), 217);
     }
 
     void missingFileIsReported_data()
@@ -169,32 +199,31 @@ private slots:
     {
         StudentName = "Antes";
         w->BotCuestioClick();
-        QCOMPARE(texts(w->ListCues).size(), 5);
-        QCOMPARE(w->ListCues->item(0)->text(), QString("Me gusta la ciencia"));
-        QVERIFY(!w->ListCues->isEnabled());
-        QVERIFY(!w->BotFraSig->isEnabled());
+        QCOMPARE(texts(ListCues()).size(), 5);
+        QCOMPARE(ListCues()->item(0)->text(), QString("Me gusta la ciencia"));
+        QVERIFY(!ListCues()->isEnabled());
+        QVERIFY(!BotFraSig()->isEnabled());
         QVERIFY(StudentName.empty());
-        QVERIFY(shown(w->PanelFrase));
-        QCOMPARE(w->LabelFrase0->text(), QString("T631"));
-        QCOMPARE(w->LabelFrase->text(), QString("T632\nT635\nT633"));
-        QVERIFY(!shown(w->BotNo));
-        QVERIFY(!shown(w->ImageIcono));
+        QVERIFY(shown(PanelFrase()));
+        QCOMPARE(LabelFrase0()->text(), QString("T631"));
+        QCOMPARE(LabelFrase()->text(), QString("T632\nT635\nT633"));
+        QVERIFY(!shown(BotNo()));
+        QVERIFY(!shown(ImageIcono()));
 
-        QTest::mouseClick(w->BotSi, Qt::LeftButton);  // the introduction's Yes marks nothing
-        QCOMPARE(w->StatementIndex, 0);
-        QCOMPARE(w->LabelFrase0->text(), QString("T626"));
-        QCOMPARE(w->LabelFrase->text(), QString("Me gusta la ciencia"));
-        QVERIFY(shown(w->BotNo));
-        QVERIFY(shown(w->ImageIcono));
-        QCOMPARE(icon(w->ImageIcono), icon(2));
-        QVERIFY(selectedRows(w->ListCues).isEmpty());
+        QVERIFY(test::Press(BotSi()));  // the introduction's Yes marks nothing
+        QCOMPARE(LabelFrase0()->text(), QString("T626"));
+        QCOMPARE(LabelFrase()->text(), QString("Me gusta la ciencia"));
+        QVERIFY(shown(BotNo()));
+        QVERIFY(shown(ImageIcono()));
+        QCOMPARE(icon(ImageIcono()), icon(2));
+        QVERIFY(selectedRows(ListCues()).isEmpty());
 
-        QTest::mouseClick(w->BotSi, Qt::LeftButton);  // Yes to the first
-        QCOMPARE(w->LabelFrase->text(), QString("Me gusta la salud"));
-        QCOMPARE(icon(w->ImageIcono), icon(20));
-        QCOMPARE(selectedRows(w->ListCues), QList<int>{0});
-        QTest::mouseClick(w->BotNo, Qt::LeftButton);  // No to the second
-        QCOMPARE(selectedRows(w->ListCues), QList<int>{0});
+        QVERIFY(test::Press(BotSi()));  // Yes to the first
+        QCOMPARE(LabelFrase()->text(), QString("Me gusta la salud"));
+        QCOMPARE(icon(ImageIcono()), icon(20));
+        QCOMPARE(selectedRows(ListCues()), QList<int>{0});
+        QVERIFY(test::Press(BotNo()));  // No to the second
+        QCOMPARE(selectedRows(ListCues()), QList<int>{0});
     }
 
     void closingMessage_data()
@@ -219,51 +248,50 @@ private slots:
         QFETCH(QList<int>, selected);
         QFETCH(bool, pagesOpen);
         answer(yes);
-        QCOMPARE(w->LabelFrase0->text(), QString("T639"));
-        QCOMPARE(w->LabelFrase->text(), message);
-        QCOMPARE(selectedRows(w->ListCues), selected);
-        QVERIFY(w->ListCues->isEnabled());
-        QVERIFY(w->BotFraSig->isEnabled());
-        QVERIFY(!shown(w->BotNo));
-        QVERIFY(!shown(w->ImageIcono));
+        QCOMPARE(LabelFrase0()->text(), QString("T639"));
+        QCOMPARE(LabelFrase()->text(), message);
+        QCOMPARE(selectedRows(ListCues()), selected);
+        QVERIFY(ListCues()->isEnabled());
+        QVERIFY(BotFraSig()->isEnabled());
+        QVERIFY(!shown(BotNo()));
+        QVERIFY(!shown(ImageIcono()));
 
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(shown(w->ListSel), pagesOpen);
-        QCOMPARE(w->CurrentPage, pagesOpen ? 1 : 0);
-        QCOMPARE(shown(w->PanelFrase), !pagesOpen);
+        QVERIFY(test::Press(BotFraSig()));
+        QCOMPARE(shown(ListSel()), pagesOpen);
+        QCOMPARE(shown(PanelFrase()), !pagesOpen);
         if (!pagesOpen)  // the same message again, nothing else changes
-            QCOMPARE(w->LabelFrase->text(), message);
+            QCOMPARE(LabelFrase()->text(), message);
     }
 
     void okOnTheClosingMessageHidesIt()
     {
         answer({true, false, false, false, false});
-        QTest::mouseClick(w->BotSi, Qt::LeftButton);
-        QVERIFY(!shown(w->PanelFrase));
-        QVERIFY(!w->TimerFrase->isActive());
+        QVERIFY(test::Press(BotSi()));
+        QVERIFY(!shown(PanelFrase()));
+        QVERIFY(!TimerFrase()->isActive());
     }
 
     void statementPanelGrowsBack()
     {
         w->BotCuestioClick();
-        QCOMPARE(w->PanelFrase->geometry(), QRect(304, 332, 481, 10));
-        QVERIFY(w->TimerFrase->isActive());
+        QCOMPARE(PanelFrase()->geometry(), QRect(304, 332, 481, 10));
+        QVERIFY(TimerFrase()->isActive());
         int ticks = 0;
-        while (w->TimerFrase->isActive() && ticks < 100) {
+        while (TimerFrase()->isActive() && ticks < 100) {
             w->TimerFraseTimer();
             ++ticks;
         }
         QCOMPARE(ticks, 22);
-        QCOMPARE(w->PanelFrase->geometry(), QRect(304, 222, 481, 220));
+        QCOMPARE(PanelFrase()->geometry(), QRect(304, 222, 481, 220));
     }
 
     void reviewClickTogglesOneStatement()
     {
         answer({false, false, false, false, true});
-        clickRow(w->ListCues, 1);
-        QCOMPARE(selectedRows(w->ListCues), QList<int>({1, 4}));  // the last stays selected
-        clickRow(w->ListCues, 4);
-        QCOMPARE(selectedRows(w->ListCues), QList<int>{1});
+        clickRow(ListCues(), 1);
+        QCOMPARE(selectedRows(ListCues()), QList<int>({1, 4}));  // the last stays selected
+        clickRow(ListCues(), 4);
+        QCOMPARE(selectedRows(ListCues()), QList<int>{1});
     }
 
     // ---- Pages ----
@@ -271,72 +299,67 @@ private slots:
     void pagesMarksAndFinalList()
     {
         answer({true, true, false, false, false});
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(w->PageCount, 2);
-        QCOMPARE(w->CollectedStatements, (std::vector<std::int32_t>{1, 3, 4, 5, 6}));
-        QVERIFY(!shown(w->ListCues));
-        QVERIFY(!shown(w->PanelFrase));
-        QVERIFY(shown(w->PanelSelTit0));
-        QCOMPARE(w->LabelTit0->text(), QString("T629"));
-        QCOMPARE(w->LabelTit0->x(), 369);
-        QCOMPARE(texts(w->ListSel), QStringList({"Investigar", "Curar heridas", "Enseñar a niños"}));
+        QVERIFY(test::Press(BotFraSig()));
+        // Statements 1, 3, 4, 5 and 6 collected: 1, 4, 6 on page 1 and 3, 5 on page 2.
+        QVERIFY(!shown(ListCues()));
+        QVERIFY(!shown(PanelFrase()));
+        QVERIFY(shown(PanelSelTit0()));
+        QCOMPARE(LabelTit0()->text(), QString("T629"));
+        QCOMPARE(LabelTit0()->x(), 369);
+        QCOMPARE(texts(ListSel()), QStringList({"Investigar", "Curar heridas", "Enseñar a niños"}));
 
-        clickRow(w->ListSel, 0);
-        clickRow(w->ListSel, 1);
-        clickRow(w->ListSel, 2);  // a third mark leaves only the clicked one
-        QCOMPARE(selectedRows(w->ListSel), QList<int>{2});
-        clickRow(w->ListSel, 0);
-        QCOMPARE(selectedRows(w->ListSel), QList<int>({0, 2}));
+        clickRow(ListSel(), 0);
+        clickRow(ListSel(), 1);
+        clickRow(ListSel(), 2);  // a third mark leaves only the clicked one
+        QCOMPARE(selectedRows(ListSel()), QList<int>{2});
+        clickRow(ListSel(), 0);
+        QCOMPARE(selectedRows(ListSel()), QList<int>({0, 2}));
 
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(w->CurrentPage, 2);
-        QCOMPARE(texts(w->ListSel), QStringList({"Cuidar enfermos", "Explicar"}));
-        QVERIFY(selectedRows(w->ListSel).isEmpty());
-        clickRow(w->ListSel, 1);
+        QVERIFY(test::Press(BotFraSig()));
+        QCOMPARE(texts(ListSel()), QStringList({"Cuidar enfermos", "Explicar"}));
+        QVERIFY(selectedRows(ListSel()).isEmpty());
+        clickRow(ListSel(), 1);
 
-        QTest::mouseClick(w->BotFraRet, Qt::LeftButton);  // back: page 1 with its marks
-        QCOMPARE(w->CurrentPage, 1);
-        QCOMPARE(selectedRows(w->ListSel), QList<int>({0, 2}));
-        clickRow(w->ListSel, 2);  // toggles that statement only
-        QCOMPARE(selectedRows(w->ListSel), QList<int>{0});
+        QVERIFY(test::Press(BotFraRet()));  // back: page 1 with its marks
+        QCOMPARE(texts(ListSel()), QStringList({"Investigar", "Curar heridas", "Enseñar a niños"}));
+        QCOMPARE(selectedRows(ListSel()), QList<int>({0, 2}));
+        clickRow(ListSel(), 2);  // toggles that statement only
+        QCOMPARE(selectedRows(ListSel()), QList<int>{0});
 
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QVERIFY(selectedRows(w->ListSel).isEmpty());  // the mark of page 2 was not kept
-        clickRow(w->ListSel, 1);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(w->CurrentPage, 3);
-        QCOMPARE(w->FinalReview, std::uint8_t(1));
-        QCOMPARE(w->LabelTit0->text(), QString("T630"));
-        QCOMPARE(w->FinalStatements, (std::vector<std::int32_t>{1, 5}));
-        QCOMPARE(texts(w->ListSel), QStringList({"Investigar", "Explicar"}));
+        QVERIFY(test::Press(BotFraSig()));
+        QVERIFY(selectedRows(ListSel()).isEmpty());  // the mark of page 2 was not kept
+        clickRow(ListSel(), 1);
+        QVERIFY(test::Press(BotFraSig()));
+        QCOMPARE(LabelTit0()->text(), QString("T630"));
+        QCOMPARE(texts(ListSel()), QStringList({"Investigar", "Explicar"}));
 
-        clickRow(w->ListSel, 0);
-        clickRow(w->ListSel, 1);  // a single choice
-        QCOMPARE(selectedRows(w->ListSel), QList<int>{1});
+        clickRow(ListSel(), 0);
+        clickRow(ListSel(), 1);  // a single choice
+        QCOMPARE(selectedRows(ListSel()), QList<int>{1});
 
-        QTest::mouseClick(w->BotFraRet, Qt::LeftButton);  // back from the final list to page 2
-        QCOMPARE(w->CurrentPage, 2);
-        QCOMPARE(w->FinalReview, std::uint8_t(0));
-        QCOMPARE(selectedRows(w->ListSel), QList<int>{1});
-        QTest::mouseClick(w->BotFraRet, Qt::LeftButton);
-        QTest::mouseClick(w->BotFraRet, Qt::LeftButton);  // page 0: the long statements again
-        QCOMPARE(w->CurrentPage, 0);
-        QVERIFY(shown(w->ListCues));
-        QVERIFY(!shown(w->ListSel));
-        QVERIFY(!shown(w->PanelSelTit0));
+        QVERIFY(test::Press(BotFraRet()));  // back from the final list to page 2
+        QCOMPARE(texts(ListSel()), QStringList({"Cuidar enfermos", "Explicar"}));
+        QCOMPARE(selectedRows(ListSel()), QList<int>{1});
+        clickRow(ListSel(), 0);  // a page again: two marks stay
+        QCOMPARE(selectedRows(ListSel()), QList<int>({0, 1}));
+        QVERIFY(test::Press(BotFraRet()));
+        QVERIFY(test::Press(BotFraRet()));  // page 0: the long statements again
+        QVERIFY(shown(ListCues()));
+        QVERIFY(!shown(ListSel()));
+        QVERIFY(!shown(PanelSelTit0()));
     }
 
     void titleSlidesIn()
     {
         toFinalList({0}, {});
-        QCOMPARE(w->LabelTit0->x(), 369);
-        QVERIFY(w->TimerAyu0->isActive());
+        QCOMPARE(LabelTit0()->x(), 369);
+        QVERIFY(TimerAyu0()->isActive());
         int ticks = 0;
-        while (w->TimerAyu0->isActive() && ticks < 200) {
+        while (TimerAyu0()->isActive() && ticks < 200) {
             w->TimerAyu0Timer();
             ++ticks;
         }
-        QCOMPARE(w->LabelTit0->x(), 77);
+        QCOMPARE(LabelTit0()->x(), 77);
         QCOMPARE(ticks, 74);  // 73 moves, then the stop
     }
 
@@ -355,33 +378,32 @@ private slots:
         data->files["cas/profesio"] = test::joinLines(professions);
         create();
         answer({true, false, false, false, false});
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(w->PageCount, 4);
-        QCOMPARE(w->PageSize, 5);
-        QList<int> sizes{w->ListSel->count()};
+        QVERIFY(test::Press(BotFraSig()));
+        QList<int> sizes{ListSel()->count()};
         for (int g = 2; g <= 4; ++g) {
-            QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-            sizes << w->ListSel->count();
+            QVERIFY(test::Press(BotFraSig()));
+            sizes << ListSel()->count();
         }
         QCOMPARE(sizes, QList<int>({5, 4, 4, 4}));
         // statements 1, 3, ..., 17 then 2, 4, ..., 16, dealt slot by slot: page 4 holds the
         // 4th, 8th, 12th and 16th collected
-        QCOMPARE(texts(w->ListSel), QStringList({"Frase 7", "Frase 15", "Frase 6", "Frase 14"}));
+        QCOMPARE(texts(ListSel()), QStringList({"Frase 7", "Frase 15", "Frase 6", "Frase 14"}));
+        QVERIFY(test::Press(BotFraSig()));  // four pages: then the final list
+        QCOMPARE(LabelTit0()->text(), QString("T630"));
     }
 
     void noShortStatementsShowsAnEmptyPage()
     {
         answer({false, false, false, false, true});
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(w->PageCount, 0);
-        QVERIFY(shown(w->ListSel));
-        QCOMPARE(w->ListSel->count(), 0);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);  // the same empty page again
-        QCOMPARE(w->CurrentPage, 1);
-        QCOMPARE(w->ListSel->count(), 0);
-        QCOMPARE(w->FinalReview, std::uint8_t(0));
-        QTest::mouseClick(w->BotFraRet, Qt::LeftButton);
-        QVERIFY(shown(w->ListCues));
+        QVERIFY(test::Press(BotFraSig()));
+        QVERIFY(shown(ListSel()));
+        QCOMPARE(ListSel()->count(), 0);
+        QVERIFY(test::Press(BotFraSig()));  // the same empty page again
+        QVERIFY(shown(ListSel()));
+        QCOMPARE(ListSel()->count(), 0);
+        QCOMPARE(LabelTit0()->text(), QString("T629"));  // not the final list
+        QVERIFY(test::Press(BotFraRet()));
+        QVERIFY(shown(ListCues()));
     }
 
     // ---- Results ----
@@ -389,97 +411,94 @@ private slots:
     void resultsOfTheChosenStatement()
     {
         toFinalList({0}, {1});  // Investigar (1) and Explicar (5)
-        clickRow(w->ListSel, 0);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QVERIFY(shown(w->PanelResul));
-        QVERIFY(shown(w->BotImp));
-        QVERIFY(w->TimerAyu->isActive());
+        clickRow(ListSel(), 0);
+        QVERIFY(test::Press(BotFraSig()));
+        QVERIFY(shown(PanelResul()));
+        QVERIFY(shown(BotImp()));
+        QVERIFY(TimerAyu()->isActive());
         // Ciencia 2.5 (chosen, first code), Salud 1.25 (chosen, second code), Enseñanza 1.0
-        QCOMPARE(texts(w->ListResulAct), QStringList({"         T625", "1. Ciencia", "2. Salud"}));
-        QCOMPARE(texts(w->ListResulProf), QStringList({"", "- Investigador"}));
-        QCOMPARE(selectedRows(w->ListResulAct), QList<int>{1});
-        QCOMPARE(selectedRows(w->ListResulProf), QList<int>{1});
-        QVERIFY(shown(w->ListTit));
-        QVERIFY(w->ListTit->toPlainText().isEmpty());  // nothing until the mouse comes
-        QVERIFY(shown(w->ListResProf));
-        QCOMPARE(w->ListResProf->count(), 0);
-        QCOMPARE(w->LastProfessionRow, 1);
-        QCOMPARE(w->LastActivityRow, 1);
+        QCOMPARE(texts(ListResulAct()), QStringList({"         T625", "1. Ciencia", "2. Salud"}));
+        QCOMPARE(texts(ListResulProf()), QStringList({"", "- Investigador"}));
+        QCOMPARE(selectedRows(ListResulAct()), QList<int>{1});
+        QCOMPARE(selectedRows(ListResulProf()), QList<int>{1});
+        QVERIFY(shown(ListTit()));
+        QVERIFY(ListTit()->toPlainText().isEmpty());  // nothing until the mouse comes
+        QVERIFY(shown(ListResProf()));
+        QCOMPARE(ListResProf()->count(), 0);
 
-        const int hp = w->ItemHeightProf, ha = w->ItemHeightAct;
-        hover(w->ListResulProf, 1, hp);  // the empty first row changes nothing
-        QVERIFY(w->ListTit->toPlainText().isEmpty());
-        hover(w->ListResulProf, 2, hp);
-        QCOMPARE(w->LabelTit3->text(), QString("- Investigador"));
-        QCOMPARE(w->ListTit->toPlainText(), QString("      T627:\nFísica"));
+        hover(ListResulProf(), 1);  // the empty first row changes nothing
+        QVERIFY(ListTit()->toPlainText().isEmpty());
+        hover(ListResulProf(), 2);
+        QCOMPARE(LabelTit3()->text(), QString("- Investigador"));
+        QCOMPARE(ListTit()->toPlainText(), QString("      T627:\nFísica"));
 
-        hover(w->ListResulAct, 3, ha);
-        QCOMPARE(texts(w->ListResProf),
+        hover(ListResulAct(), 3);
+        QCOMPARE(texts(ListResProf()),
                  QStringList({"     T624 2.", "- Investigador", "- Médico", "- Maestro", "- Médico"}));
-        QCOMPARE(selectedRows(w->ListResulAct), QList<int>{2});
-        clickAt(w->ListResulAct, 3, ha);  // freezes the details
-        QCOMPARE(w->DetailsFrozen, std::uint8_t(1));
-        hover(w->ListResulAct, 2, ha);
-        QCOMPARE(w->ListResProf->item(0)->text(), QString("     T624 2."));
-        sendMouse(w->PanelResul, QEvent::MouseMove, {5, 5});  // the panel's background unfreezes
-        QCOMPARE(w->DetailsFrozen, std::uint8_t(0));
-        hover(w->ListResulAct, 2, ha);
-        QCOMPARE(texts(w->ListResProf), QStringList({"     T624 1.", "- Investigador"}));
+        QCOMPARE(selectedRows(ListResulAct()), QList<int>{2});
+        clickAt(ListResulAct(), 3);  // freezes the details
+        hover(ListResulAct(), 2);
+        QCOMPARE(ListResProf()->item(0)->text(), QString("     T624 2."));
+        sendMouse(PanelResul(), QEvent::MouseMove, {5, 5});  // the panel's background unfreezes
+        hover(ListResulAct(), 2);
+        QCOMPARE(texts(ListResProf()), QStringList({"     T624 1.", "- Investigador"}));
 
-        emit w->degradeMapa2->mouseMoved({1, 1});  // the window's background hides the details
-        QVERIFY(!shown(w->ListTit));
-        QVERIFY(!shown(w->ListResProf));
+        sendMouse(degradeMapa2(), QEvent::MouseMove, {1, 1});  // the window's background hides the details
+        QVERIFY(!shown(ListTit()));
+        QVERIFY(!shown(ListResProf()));
 
-        QTest::mouseClick(w->BotFraRet, Qt::LeftButton);  // back: the final list stays
-        QVERIFY(!shown(w->PanelResul));
-        QVERIFY(!shown(w->BotImp));
-        QVERIFY(shown(w->ListSel));
-        QCOMPARE(w->FinalReview, std::uint8_t(1));
+        QVERIFY(test::Press(BotFraRet()));  // back: the final list stays
+        QVERIFY(!shown(PanelResul()));
+        QVERIFY(!shown(BotImp()));
+        QVERIFY(shown(ListSel()));
+        QCOMPARE(LabelTit0()->text(), QString("T630"));
+        QVERIFY(test::Press(BotFraSig()));  // the final list: on to the results again
+        QVERIFY(shown(PanelResul()));
     }
 
     void noChoiceListsNoProfession()
     {
         toFinalList({0}, {1});
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(w->ListResulProf->count(), 0);
+        QVERIFY(test::Press(BotFraSig()));
+        QCOMPARE(ListResulProf()->count(), 0);
         // Ciencia 1.0 and Enseñanza 1.0 in activity order, Salud 0.5
-        QCOMPARE(texts(w->ListResulAct), QStringList({"         T625", "1. Ciencia", "2. Enseñanza"}));
-        QVERIFY(!shown(w->ListTit));
+        QCOMPARE(texts(ListResulAct()), QStringList({"         T625", "1. Ciencia", "2. Enseñanza"}));
+        QVERIFY(!shown(ListTit()));
     }
 
     void professionNamesOnce()
     {
         // Salud alone: page 1 holds 3, 1, 6 and page 2 holds 4, 5; statement 4 is chosen
         answer({false, true, false, false, false});
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(texts(w->ListSel), QStringList({"Curar heridas", "Explicar"}));
-        clickRow(w->ListSel, 0);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        clickRow(w->ListSel, 0);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(texts(w->ListResulProf), QStringList({"", "- Investigador", "- Médico"}));
-        QCOMPARE(texts(w->ListResulAct), QStringList({"         T625", "1. Salud", "2. Enseñanza"}));
-        hover(w->ListResulProf, 3, w->ItemHeightProf);
-        QCOMPARE(w->ListTit->toPlainText(), QString("      T627:\nMedicina\nMedicina\n      T47:\nCuidados Auxiliares"));
+        QVERIFY(test::Press(BotFraSig()));
+        QVERIFY(test::Press(BotFraSig()));
+        QCOMPARE(texts(ListSel()), QStringList({"Curar heridas", "Explicar"}));
+        clickRow(ListSel(), 0);
+        QVERIFY(test::Press(BotFraSig()));
+        clickRow(ListSel(), 0);
+        QVERIFY(test::Press(BotFraSig()));
+        QCOMPARE(texts(ListResulProf()), QStringList({"", "- Investigador", "- Médico"}));
+        QCOMPARE(texts(ListResulAct()), QStringList({"         T625", "1. Salud", "2. Enseñanza"}));
+        hover(ListResulProf(), 3);
+        QCOMPARE(ListTit()->toPlainText(), QString("      T627:\nMedicina\nMedicina\n      T47:\nCuidados Auxiliares"));
     }
 
     void labelsSlideIn()
     {
         toFinalList({0}, {});
-        clickRow(w->ListSel, 0);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QCOMPARE(w->LabelTit1->x(), 729 / 3);
-        QCOMPARE(w->LabelActi->x(), 729 / 2);
+        clickRow(ListSel(), 0);
+        QVERIFY(test::Press(BotFraSig()));
+        QCOMPARE(LabelTit1()->x(), 729 / 3);
+        QCOMPARE(LabelActi()->x(), 729 / 2);
         int ticks = 0;
-        while (w->TimerAyu->isActive() && ticks < 500) {
+        while (TimerAyu()->isActive() && ticks < 500) {
             w->TimerAyuTimer();
             ++ticks;
             if (ticks == 70)
-                QCOMPARE(w->LabelActi->x(), 364);  // still waiting
+                QCOMPARE(LabelActi()->x(), 364);  // still waiting
         }
-        QCOMPARE(w->LabelTit1->x(), 19);
-        QCOMPARE(w->LabelActi->x(), 20);
+        QCOMPARE(LabelTit1()->x(), 19);
+        QCOMPARE(LabelActi()->x(), 20);
         QCOMPARE(ticks, 156);
     }
 
@@ -488,15 +507,15 @@ private slots:
     void printsTheResults()
     {
         toFinalList({0}, {1});
-        clickRow(w->ListSel, 0);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
+        clickRow(ListSel(), 0);
+        QVERIFY(test::Press(BotFraSig()));
 
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
         QTemporaryDir tmp;
         desk->printToPdf = tmp.filePath("r.pdf");
         desk->dialogAnswers.enqueue(typeAndAnswer("Lucía", kModalYes));
-        QTest::mouseClick(w->BotImp, Qt::LeftButton);
+        QVERIFY(test::Press(BotImp()));
         SetPrintSurface(nullptr);
 
         QCOMPARE(StudentName.str(), std::string("Lucía"));
@@ -523,15 +542,15 @@ private slots:
         DegreeNames[2] = "Física de los materiales avanzados y de la materia blanda I";  // 60 bytes
         QCOMPARE(DegreeNames[2].str().size(), std::size_t(60));
         toFinalList({0}, {1});
-        clickRow(w->ListSel, 0);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
+        clickRow(ListSel(), 0);
+        QVERIFY(test::Press(BotFraSig()));
 
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
         desk->printToPdf = QDir::temp().filePath("tavrino-profe-long.pdf");
         desk->dialogAnswers.enqueue(typeAndAnswer("Lucía", kModalYes));
-        QVERIFY(shown(w->BotImp));
-        QTest::mouseClick(w->BotImp, Qt::LeftButton);
+        QVERIFY(shown(BotImp()));
+        QVERIFY(test::Press(BotImp()));
         SetPrintSurface(nullptr);
 
         QCOMPARE(PrintLineCount, 17);
@@ -547,12 +566,12 @@ private slots:
     void cancellingTheNamePrintsNothing()
     {
         toFinalList({0}, {1});
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
+        QVERIFY(test::Press(BotFraSig()));
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
         desk->printToPdf = "/tmp/never.pdf";
         desk->dialogAnswers.enqueue(typeAndAnswer("Lucía", kModalNo));
-        QTest::mouseClick(w->BotImp, Qt::LeftButton);
+        QVERIFY(test::Press(BotImp()));
         SetPrintSurface(nullptr);
         QCOMPARE(page.documents, 0);
         QVERIFY(StudentName.empty());
@@ -585,9 +604,9 @@ private slots:
         SetWindow(WindowId::Form5, &assistantWindow);
         AssistantActive = assistant;
         toFinalList({0}, {1});
-        clickRow(w->ListSel, 0);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        hover(w->ListResulProf, 2, w->ItemHeightProf);
+        clickRow(ListSel(), 0);
+        QVERIFY(test::Press(BotFraSig()));
+        hover(ListResulProf(), 2);
         w->show();
 
         QString question, second;
@@ -598,37 +617,46 @@ private slots:
             return reply;
         });
         if (fromStudies)
-            sendMouse(w->ListTit->viewport(), QEvent::MouseButtonPress, {5, 5});
+            sendMouse(ListTit()->viewport(), QEvent::MouseButtonPress, {5, 5});
         else
-            QTest::mouseClick(w->BotAcabar, Qt::LeftButton);
+            QVERIFY(test::Press(BotAcabar()));
 
         QCOMPARE(desk->dialogs, questions);
         if (questions) {
             QCOMPARE(question, QString("T649"));
             QCOMPARE(second, fromStudies ? QString("T650") : QString());
         }
-        QCOMPARE(w->FromStudiesList, std::uint8_t(0));
         QCOMPARE(w->isVisible(), to.isEmpty());
         QCOMPARE(mainWindow.isVisible(), to == "main");
         QCOMPARE(assistantWindow.isVisible(), to == "assistant");
-        QCOMPARE(shown(w->PanelResul), to != "main");
+        QCOMPARE(shown(PanelResul()), to != "main");
         if (to == "main")
-            for (QWidget* c : {(QWidget*)w->BotImp, (QWidget*)w->ListSel, (QWidget*)w->PanelSelTit0,
-                               (QWidget*)w->ListCues, (QWidget*)w->ListResProf})
+            for (QWidget* c : {(QWidget*)BotImp(), (QWidget*)ListSel(), (QWidget*)PanelSelTit0(),
+                               (QWidget*)ListCues(), (QWidget*)ListResProf()})
                 QVERIFY(!shown(c));
+        if (to.isEmpty()) {  // the next question comes from the button: no second line
+            AssistantActive = 0;
+            desk->dialogAnswers.enqueue([&](QDialog& d) {
+                const auto* l2 = d.findChild<QLabel*>("LabelNombre2");
+                second = l2->isVisibleTo(&d) ? l2->text() : QString();
+                return int(kModalNo);
+            });
+            QVERIFY(test::Press(BotAcabar()));
+            QCOMPARE(second, QString());
+        }
         AssistantActive = 0;
     }
 
     void closeBoxAsksAndNoKeepsTheWindow()
     {
         toFinalList({0}, {1});
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
+        QVERIFY(test::Press(BotFraSig()));
         w->show();
         desk->answerDialog(kModalNo);
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
-        QVERIFY(!w->TimerAyu->isActive());
-        QVERIFY(shown(w->PanelResul));
+        QVERIFY(!TimerAyu()->isActive());
+        QVERIFY(shown(PanelResul()));
         desk->answerDialog(kModalYes);
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
@@ -638,17 +666,16 @@ private slots:
     {
         AssistantActive = 1;
         toFinalList({0}, {1});
-        clickRow(w->ListSel, 0);
-        QTest::mouseClick(w->BotFraSig, Qt::LeftButton);
-        QTest::mouseClick(w->BotAcabar, Qt::LeftButton);  // back to the assistant, nothing hidden
+        clickRow(ListSel(), 0);
+        QVERIFY(test::Press(BotFraSig()));
+        QVERIFY(test::Press(BotAcabar()));  // back to the assistant, nothing hidden
         AssistantActive = 0;
         w->BotCuestioClick();
-        for (QWidget* c : {(QWidget*)w->PanelResul, (QWidget*)w->BotImp, (QWidget*)w->ListSel,
-                           (QWidget*)w->PanelSelTit0})
+        for (QWidget* c : {(QWidget*)PanelResul(), (QWidget*)BotImp(), (QWidget*)ListSel(),
+                           (QWidget*)PanelSelTit0()})
             QVERIFY(!shown(c));
-        QVERIFY(shown(w->ListCues));
-        QVERIFY(selectedRows(w->ListCues).isEmpty());
-        QCOMPARE(w->CurrentPage, 0);
+        QVERIFY(shown(ListCues()));
+        QVERIFY(selectedRows(ListCues()).isEmpty());
     }
 
     // ---- The window set ----
@@ -660,8 +687,8 @@ private slots:
         QVERIFY(profe);
         QCOMPARE(WindowOf(WindowId::profe), static_cast<QWidget*>(profe));
         QVERIFY(CallHandler(profe, "BotCuestioClick"));  // as the main menu and the assistant call it
-        QVERIFY(shown(profe->PanelFrase));
-        QCOMPARE(profe->LabelFrase0->text(), QString("T631"));
+        QVERIFY(shown(test::control<QWidget>(profe, "PanelFrase")));
+        QCOMPARE(test::control<QLabel>(profe, "LabelFrase0")->text(), QString("T631"));
         DeleteWindow(WindowId::profe);
         QVERIFY(!profe);
     }

@@ -205,7 +205,7 @@ private slots:
         case WindowId::Form8: static_cast<TForm8*>(section)->menuFP3Click(); break;
         case WindowId::Certifica: static_cast<TCertifica*>(section)->BotRetrocederFPClick(); break;
         case WindowId::FormCat: static_cast<TFormCat*>(section)->BotRetrocederMouseUp(); break;
-        case WindowId::profe: static_cast<Tprofe*>(section)->BotAcabarClick(); break;
+        case WindowId::profe: QVERIFY(test::Press(section, "BotAcabar")); break;
         case WindowId::Form3: static_cast<TForm3*>(section)->botSalirClick(); break;
         default: break;
         }

@@ -78,19 +78,22 @@ inline bool AnswerProfessions(Tprofe* w, const std::function<void(int page)>& st
 {
     w->BotCuestioClick();
     QCoreApplication::processEvents();
-    if (!Press(w->BotSi))  // the introduction
+    auto* BotNo = control<QPushButton>(w, "BotNo");
+    auto* BotImp = control<QPushButton>(w, "BotImp");
+    auto* ListSel = control<QListWidget>(w, "ListSel");
+    if (!Press(w, "BotSi"))  // the introduction
         return false;
-    for (int k = 0; k < 300 && w->BotNo->isVisible(); ++k)
-        if (!Press(k < 2 ? w->BotSi : w->BotNo))
+    for (int k = 0; k < 300 && BotNo->isVisible(); ++k)
+        if (!Press(k < 2 ? control<QPushButton>(w, "BotSi") : BotNo))
             return false;
-    for (int page = 1; page <= 20 && !w->BotImp->isVisible(); ++page) {
-        PressRow(w->ListSel, 0);
+    for (int page = 1; page <= 20 && !BotImp->isVisible(); ++page) {
+        PressRow(ListSel, 0);
         if (step)
             step(page);
-        if (!Press(w->BotFraSig))
+        if (!Press(w, "BotFraSig"))
             return false;
     }
-    return w->BotImp->isVisible();
+    return BotImp->isVisible();
 }
 
 // The counselling window's two check lists answered (three items each) and their mean shown.

@@ -289,9 +289,10 @@ class TestPrintPdf : public QObject {
         } else if (printout == QLatin1String("professions")) {
             auto* w = static_cast<Tprofe*>(show(WindowId::profe));
             QVERIFY(test::AnswerProfessions(w));
-            shownTexts << rowsOf(w->ListResulProf) << rowsOf(w->ListResulAct);
+            shownTexts << rowsOf(test::control<QListWidget>(w, "ListResulProf"))
+                       << rowsOf(test::control<QListWidget>(w, "ListResulAct"));
             desk_->dialogAnswers.enqueue(test::TypedName(QStringLiteral("Ana")));  // a new questionnaire asks again
-            QVERIFY(test::Press(w->BotImp));
+            QVERIFY(test::Press(w, "BotImp"));
         } else if (printout.startsWith(QLatin1String("counselling"))) {
             auto* w = static_cast<TFormCon*>(show(WindowId::FormCon));
             QVERIFY(test::AnswerCounsel(w));

@@ -487,9 +487,9 @@ class TestTextAudit : public QObject {
         QVERIFY(w);
         // Captions slide in (50 ms ticks): seen where they stop.
         const auto slid = [w] {
-            for (int tick = 0; tick < 300 && w->TimerAyu0->isActive(); ++tick)
+            for (int tick = 0; tick < 300 && test::control<QTimer>(w, "TimerAyu0")->isActive(); ++tick)
                 w->TimerAyu0Timer();
-            for (int tick = 0; tick < 300 && w->TimerAyu->isActive(); ++tick)
+            for (int tick = 0; tick < 300 && test::control<QTimer>(w, "TimerAyu")->isActive(); ++tick)
                 w->TimerAyuTimer();
             settle();
         };
@@ -500,10 +500,11 @@ class TestTextAudit : public QObject {
             slid();
             record(QStringLiteral("profe > page %1").arg(page), tag);
         }));
-        QVERIFY(shown(w->BotImp));
+        QVERIFY(shown(test::control<QWidget>(w, "BotImp")));
         slid();
         record(QStringLiteral("profe > results"), tag);
-        for (QListWidget* list : {w->ListResulProf, w->ListResulAct})
+        for (QListWidget* list : {test::control<QListWidget>(w, "ListResulProf"),
+                                   test::control<QListWidget>(w, "ListResulAct")})
             for (int row = 0; row < list->count(); ++row) {
                 list->scrollToItem(list->item(row));
                 QMouseEvent move(QEvent::MouseMove, list->visualItemRect(list->item(row)).center(),

@@ -2,6 +2,7 @@
 // program: one walk along the main path of each window of the degrees, shell and guidance
 // areas, clicking only controls that are visible and enabled at that moment, and the ways back,
 // each of which must leave exactly one of the program's windows visible.
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
@@ -565,8 +566,8 @@ private slots:
         expectOnly("Form2");
         CLICK(Form2->BotLOMCE);
         expectOnly("Flomce");
-        CLICK(Flomce->BitFleDe);
-        CLICK(Flomce->BitRetro);
+        CLICK(test::control<QPushButton>(Flomce, "BitFleDe"));
+        CLICK(test::control<QPushButton>(Flomce, "BitRetro"));
         expectOnly("Form2");
     }
 
@@ -574,12 +575,12 @@ private slots:
     {
         openFromMenu("LabelProfe");
         expectOnly("profe");
-        CLICK(profe->BotSi);  // the introduction
-        const QString first = profe->LabelFrase->text();
-        CLICK(profe->BotSi);
-        QVERIFY(profe->LabelFrase->text() != first);
+        CLICK(test::control<QPushButton>(profe, "BotSi"));  // the introduction
+        const QString first = test::control<QLabel>(profe, "LabelFrase")->text();
+        CLICK(test::control<QPushButton>(profe, "BotSi"));
+        QVERIFY(test::control<QLabel>(profe, "LabelFrase")->text() != first);
         desk->answerDialog(kModalYes);
-        CLICK(profe->BotAcabar);
+        CLICK(test::control<QPushButton>(profe, "BotAcabar"));
         expectOnly("form0");
     }
 
