@@ -8,7 +8,6 @@
 #include "shared/imagelists.h"
 #include "shared/tooltip.h"
 #include "shell/windowset.h"
-#include "ui_formlomce.h"
 #include "widgets/bitbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/paintbox.h"
@@ -191,31 +190,13 @@ QPixmap wallPicture(QSize size)
 
 }  // namespace
 
-TFlomce::TFlomce(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFlomce>())
+TFlomce::TFlomce(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
+    setupUi(this);
     Flomce = this;
-    degradeIti = ui_->degradeIti;
-    Paneliti = ui_->Paneliti;
-    const std::array<PaintBox*, 17> boxes{nullptr,          ui_->PaintBox1,  ui_->PaintBox2,  ui_->PaintBox3,
-                                          ui_->PaintBox4,  ui_->PaintBox5,  ui_->PaintBox6,  ui_->PaintBox7,
-                                          ui_->PaintBox8,  ui_->PaintBox9,  ui_->PaintBox10, ui_->PaintBox11,
-                                          ui_->PaintBox12, ui_->PaintBox13, ui_->PaintBox14, ui_->PaintBox15,
-                                          ui_->PaintBox16};
-    PaintBoxes = boxes;
-    ImageMuro1 = ui_->ImageMuro1;
-    ImageMuro2 = ui_->ImageMuro2;
-    LabelLOMCE = ui_->LabelLOMCE;
-    LabelLOMCE2 = ui_->LabelLOMCE2;
-    LabelFle = ui_->LabelFle;
-    ListExplica = ui_->ListExplica;
-    BitFleIz = ui_->BitFleIz;
-    BitFleDe = ui_->BitFleDe;
-    BitRetro = ui_->BitRetro;
-    PanelEx = ui_->PanelEx;
-    ListBit = ui_->ListBit;
-    grid = ui_->grid;
-    BotCerrar = ui_->BotCerrar;
+    PaintBoxes = {nullptr,    PaintBox1,  PaintBox2,  PaintBox3,  PaintBox4,  PaintBox5,
+                  PaintBox6,  PaintBox7,  PaintBox8,  PaintBox9,  PaintBox10, PaintBox11,
+                  PaintBox12, PaintBox13, PaintBox14, PaintBox15, PaintBox16};
     for (std::size_t i = 0; i < kPathwayArrows.size(); ++i)
         Arrows[i + 1] = findChild<BitButton*>(QLatin1String(kPathwayArrows[i].name));
 
@@ -250,7 +231,6 @@ TFlomce::TFlomce(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TF
         auto* d = new ExplanationDelegate(list);
         d->height = list == ListExplica ? 20 : 18;
         list->setItemDelegate(d);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
 
     FormCreate();
@@ -300,15 +280,12 @@ void TFlomce::drawPictures()
         const bool right = QLatin1String(a.name) == QLatin1String("BitBas2");
         Arrows[n]->setIcon(a.list.subjects ? arrowIcon(subjectTop, subjectBottom, 0)
                                            : arrowIcon(infoTop, infoBottom, right ? 90 : 0));
-        Arrows[n]->setIconSize(QSize(24, 24));
         Arrows[n]->setText(QString());
     }
     const QColor stepTop(0xB0, 0xF0, 0xA0), stepBottom(0x20, 0x90, 0x20);
     BitFleIz->setIcon(arrowIcon(stepTop, stepBottom, -90));
     BitFleDe->setIcon(arrowIcon(stepTop, stepBottom, 90));
-    for (BitButton* b : {BitFleIz, BitFleDe}) b->setIconSize(QSize(28, 28));
     BitRetro->setIcon(arrowIcon(infoTop, infoBottom, -90));
-    BitRetro->setIconSize(QSize(18, 18));
     for (ImageBox* wall : {ImageMuro1, ImageMuro2}) wall->setPicture(wallPicture(wall->size()));
     // The lines that join stages.
     for (QFrame* line : findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Shape\\d$")))) {

@@ -5,22 +5,14 @@
 // its part of the diagram blink into view, and every pathway arrow opens a yellow panel that
 // says what the pathway means. Opened from the itineraries window, and returns to it.
 #include "shared/slidepanel.h"
+#include "ui_formlomce.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-namespace Ui {
-class TFlomce;
-}
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
 class QTimer;
 
 namespace tavrino {
@@ -47,25 +39,47 @@ extern const std::array<PathwayArrow, 40> kPathwayArrows;
 // The elements that blink into view at each step (steps 1..8; 0 and 9 have none).
 const std::vector<const char*>& DiagramStepElements(int step);
 
-class TFlomce : public QWidget {
+class TFlomce : public QWidget, private Ui::TFlomce {
     Q_OBJECT
 public:
     explicit TFlomce(QWidget* parent = nullptr);
     ~TFlomce() override;
 
-    // ---- Components ----
-    ImageBox* degradeIti;
-    Panel* Paneliti;
+    // ---- Timer ticks ----
+    void TimerParTimer();
+    void TimerfleTimer();
+    void TimerSlideTimer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // ---- Handlers ----
+    void FormCreate();
+    // Runs each time the window is opened (shown).
+    void FormActivate();
+    void BitFleIzClick();
+    void BitFleDeClick();
+    // Every pathway arrow; arrow is the clicked one.
+    void BitFleESO1Click(QWidget* arrow);
+    void BotCerrarClick();
+    void BitRetroClick();
+
+    // ---- Routines ----
+    void ExplainStep(int code);
+    void ShowDiagramStep(int step);
+    void ShowInfoList(int code);
+    void ShowSubjectList(int code, int secondCode = 0);
+
+    // The named component of the window (nullptr when there is none).
+    QWidget* component(const char* name) const;
+    void setCaptions();
+    void enableStepButtons();
+    void drawPictures();
+
     std::array<PaintBox*, 17> PaintBoxes{};  // 1..16
-    ImageBox *ImageMuro1, *ImageMuro2;
-    QLabel *LabelLOMCE, *LabelLOMCE2, *LabelFle;
-    QListWidget* ListExplica;
-    BitButton *BitFleIz, *BitFleDe, *BitRetro;
-    std::array<BitButton*, 41> Arrows{};  // 1..40, by hint number
-    Panel* PanelEx;
-    QListWidget* ListBit;
-    QTableWidget* grid;
-    QPushButton* BotCerrar;
+    std::array<BitButton*, 41> Arrows{};     // 1..40, by hint number
     QTimer* TimerPar;    // 500 ms: blinks the elements of the current step
     QTimer* Timerfle;    // 300 ms: blinks the prompt
     QTimer* TimerSlide;  // 30 ms: slides PanelEx open
@@ -79,40 +93,6 @@ public:
     QString ContinueText;
     QString SubjectListTitle;
     SlideState Slide;
-
-    // ---- Handlers ----
-    void FormCreate();
-    // Runs each time the window is opened (shown).
-    void FormActivate();
-    void BitFleIzClick();
-    void BitFleDeClick();
-    // Every pathway arrow; arrow is the clicked one.
-    void BitFleESO1Click(QWidget* arrow);
-    void BotCerrarClick();
-    void BitRetroClick();
-    void TimerParTimer();
-    void TimerfleTimer();
-    void TimerSlideTimer();
-
-    // ---- Routines ----
-    void ExplainStep(int code);
-    void ShowDiagramStep(int step);
-    void ShowInfoList(int code);
-    void ShowSubjectList(int code, int secondCode = 0);
-
-    // The named component of the window (nullptr when there is none).
-    QWidget* component(const char* name) const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void setCaptions();
-    void enableStepButtons();
-    void drawPictures();
-
-    std::unique_ptr<Ui::TFlomce> ui_;
 };
 
 // The diagram window's one instance.

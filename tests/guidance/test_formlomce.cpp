@@ -2,6 +2,7 @@
 // prompt, every pathway arrow's hint and panel, the panel's slide, the list drawing, the way back
 // to the itineraries window and the small-screen rule. Over a few information lines in memory.
 #include "fixture.h"
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
@@ -87,7 +88,28 @@ class TestFormlomce : public QObject {
     std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<TFlomce> form;
 
-    QWidget* c(const char* name) const { return form->component(name); }
+    // The window's controls, found by name.
+    QWidget* c(const char* name) const { return test::control(form.get(), name); }
+    QPushButton* BitFleDe() const { return test::control<QPushButton>(form.get(), "BitFleDe"); }
+    QPushButton* BitFleIz() const { return test::control<QPushButton>(form.get(), "BitFleIz"); }
+    QPushButton* BitRetro() const { return test::control<QPushButton>(form.get(), "BitRetro"); }
+    QPushButton* BotCerrar() const { return test::control<QPushButton>(form.get(), "BotCerrar"); }
+    QListWidget* ListExplica() const { return test::control<QListWidget>(form.get(), "ListExplica"); }
+    QListWidget* ListBit() const { return test::control<QListWidget>(form.get(), "ListBit"); }
+    QWidget* PanelEx() const { return test::control<QWidget>(form.get(), "PanelEx"); }
+    QWidget* Paneliti() const { return test::control<QWidget>(form.get(), "Paneliti"); }
+    QTimer* TimerPar() const { return test::control<QTimer>(form.get(), "TimerPar"); }
+    QTimer* Timerfle() const { return test::control<QTimer>(form.get(), "Timerfle"); }
+    QTimer* TimerSlide() const { return test::control<QTimer>(form.get(), "TimerSlide"); }
+    QLabel* LabelFle() const { return test::control<QLabel>(form.get(), "LabelFle"); }
+    QLabel* LabelLOMCE() const { return test::control<QLabel>(form.get(), "LabelLOMCE"); }
+    QTableWidget* grid() const { return test::control<QTableWidget>(form.get(), "grid"); }
+
+    // Steps on to the last one, which reveals the whole diagram.
+    void toLastStep()
+    {
+        for (int s = 1; s <= 9; ++s) QVERIFY(test::Press(BitFleDe()));
+    }
 
     void makeForm()
     {
@@ -122,19 +144,17 @@ private slots:
 
     void creation()
     {
-        QCOMPARE(form->DiagramStep, 0);
-        QCOMPARE(form->LastDiagramStep, 9);
-        QVERIFY(!form->BitFleIz->isEnabled());
-        QVERIFY(form->BitFleDe->isEnabled());
-        QCOMPARE(form->TimerPar->interval(), 500);
-        QVERIFY(form->TimerPar->isActive());
-        QCOMPARE(form->Timerfle->interval(), 300);
-        QVERIFY(form->Timerfle->isActive());
-        QCOMPARE(form->TimerSlide->interval(), 30);
-        QVERIFY(!form->TimerSlide->isActive());
-        QVERIFY(!shown(form->PanelEx));
-        QCOMPARE(form->PanelEx->pos(), QPoint(192, 216));
-        QCOMPARE(form->Paneliti->geometry().right(), FrameClient(form.get())->width() - 1);
+        QVERIFY(!BitFleIz()->isEnabled());
+        QVERIFY(BitFleDe()->isEnabled());
+        QCOMPARE(TimerPar()->interval(), 500);
+        QVERIFY(TimerPar()->isActive());
+        QCOMPARE(Timerfle()->interval(), 300);
+        QVERIFY(Timerfle()->isActive());
+        QCOMPARE(TimerSlide()->interval(), 30);
+        QVERIFY(!TimerSlide()->isActive());
+        QVERIFY(!shown(PanelEx()));
+        QCOMPARE(PanelEx()->pos(), QPoint(192, 216));
+        QCOMPARE(Paneliti()->geometry().right(), FrameClient(form.get())->width() - 1);
 
         // captions from the numbered information lines and the interface texts
         const QList<std::pair<const char*, QString>> captions{
@@ -152,15 +172,11 @@ private slots:
             QVERIFY2(l, name);
             QCOMPARE(l->text(), text);
         }
-        QCOMPARE(form->BitRetro->text(), QStringLiteral("T82"));
-        QCOMPARE(form->BotCerrar->text(), QStringLiteral("T13"));
-        QCOMPARE(form->ContinueText, QStringLiteral("Press right to go on"));
-        QCOMPARE(form->SubjectListTitle, QStringLiteral("Subjects:"));
-        for (int n = 1; n <= 40; ++n) QCOMPARE(form->ButtonHints[std::size_t(n)], QStringLiteral("Hint %1").arg(n));
-        QVERIFY(form->ButtonHints[41].isEmpty());
+        QCOMPARE(BitRetro()->text(), QStringLiteral("T82"));
+        QCOMPARE(BotCerrar()->text(), QStringLiteral("T13"));
 
         // the first explanation with its continuation line
-        QCOMPARE(items(form->ListExplica), infoSection(50) << QString() << QStringLiteral("       Press right to go on"));
+        QCOMPARE(items(ListExplica()), infoSection(50) << QString() << QStringLiteral("       Press right to go on"));
 
         // hidden at first: the arrows, the lines, the revealed labels
         for (const PathwayArrow& a : kPathwayArrows) QVERIFY2(!shown(c(a.name)), a.name);
@@ -178,7 +194,7 @@ private slots:
         setLines(InfoLines, InfoLineCount, l);
         InfoLines[42] = l[41];  // the table keeps what the loader kept; here it is the whole line
         makeForm();
-        QCOMPARE(form->LabelLOMCE->text(), QString(60, QLatin1Char('x')));
+        QCOMPARE(LabelLOMCE()->text(), QString(60, QLatin1Char('x')));
     }
 
     void steps_data()
@@ -191,14 +207,12 @@ private slots:
     void steps()
     {
         QFETCH(int, step);
-        for (int s = 1; s <= step; ++s) form->BitFleDe->click();
-        QCOMPARE(form->DiagramStep, step);
-        QVERIFY(form->BitFleIz->isEnabled());
-        QVERIFY(form->BitFleDe->isEnabled());
-        QCOMPARE(items(form->ListExplica),
+        for (int s = 1; s <= step; ++s) BitFleDe()->click();
+        QVERIFY(BitFleIz()->isEnabled());
+        QVERIFY(BitFleDe()->isEnabled());
+        QCOMPARE(items(ListExplica()),
                  infoSection(50 + step) << QString() << QStringLiteral("       Press right to go on"));
-        QCOMPARE(form->BlinkCount, 0);
-        QVERIFY(form->TimerPar->isActive());
+        QVERIFY(TimerPar()->isActive());
 
         const auto& row = DiagramStepElements(step);
         QVERIFY(!row.empty());
@@ -206,12 +220,11 @@ private slots:
         for (const char* n : row) before[QLatin1String(n)] = shown(c(n));
         for (int tick = 1; tick <= 5; ++tick) {
             form->TimerParTimer();
-            QCOMPARE(form->BlinkCount, tick);
-            QVERIFY(form->TimerPar->isActive());
+            QVERIFY(TimerPar()->isActive());
             for (const char* n : row) QCOMPARE(shown(c(n)), before[QLatin1String(n)] != (tick % 2 == 1));
         }
         form->TimerParTimer();
-        QVERIFY(!form->TimerPar->isActive());
+        QVERIFY(!TimerPar()->isActive());
         for (const char* n : row) {
             const bool toggledOnly = QLatin1String(n) == QLatin1String("LabelEva1");
             QVERIFY2(shown(c(n)) == (toggledOnly ? before[QLatin1String(n)] : true), n);
@@ -220,57 +233,57 @@ private slots:
 
     void lastStep()
     {
-        for (int s = 1; s <= 12; ++s) form->BitFleDe->click();
-        QCOMPARE(form->DiagramStep, 9);
-        QVERIFY(!form->BitFleDe->isEnabled());
-        QVERIFY(form->BitFleIz->isEnabled());
-        QCOMPARE(items(form->ListExplica), infoSection(59) << QString());
+        for (int s = 1; s <= 12; ++s) BitFleDe()->click();
+        QVERIFY(!BitFleDe()->isEnabled());
+        QVERIFY(BitFleIz()->isEnabled());
+        QCOMPARE(items(ListExplica()), infoSection(59) << QString());
         for (QWidget* w : form->findChildren<QWidget*>()) {
             const QString n = w->objectName();
             if (n.startsWith(QLatin1String("Bit")) || n.startsWith(QLatin1String("Shape")) ||
                 n.startsWith(QLatin1String("Label")) || n.startsWith(QLatin1String("ImageMuro")))
                 QVERIFY2(shown(w), qPrintable(n));
         }
-        QVERIFY(form->BitFleDe->toolTip().isEmpty());
-        QVERIFY(form->BitFleIz->toolTip().isEmpty());
-        QVERIFY(form->BitRetro->toolTip().isEmpty());
-        // the timer only counts on the last step
-        const int count = form->BlinkCount;
+        QVERIFY(BitFleDe()->toolTip().isEmpty());
+        QVERIFY(BitFleIz()->toolTip().isEmpty());
+        QVERIFY(BitRetro()->toolTip().isEmpty());
+        // nothing blinks on the last step, but the timer runs its six ticks
+        for (int tick = 1; tick <= 5; ++tick) {
+            form->TimerParTimer();
+            QVERIFY(TimerPar()->isActive());
+        }
         form->TimerParTimer();
-        QCOMPARE(form->BlinkCount, count + 1);
+        QVERIFY(!TimerPar()->isActive());
 
         // going back keeps everything that was revealed
-        for (int s = 1; s <= 12; ++s) form->BitFleIz->click();
-        QCOMPARE(form->DiagramStep, 0);
-        QVERIFY(!form->BitFleIz->isEnabled());
+        for (int s = 1; s <= 12; ++s) BitFleIz()->click();
+        QVERIFY(!BitFleIz()->isEnabled());
         QVERIFY(shown(c("Shape1")));
         QVERIFY(shown(c("BitCie3")));
-        QCOMPARE(items(form->ListExplica), infoSection(50) << QString() << QStringLiteral("       Press right to go on"));
+        QCOMPARE(items(ListExplica()), infoSection(50) << QString() << QStringLiteral("       Press right to go on"));
     }
 
     // Next pressed again while a step blinks: the new step blinks, the old one stays as its last
     // toggle left it.
     void nextWhileBlinking()
     {
-        form->BitFleDe->click();
+        BitFleDe()->click();
         form->TimerParTimer();
         form->TimerParTimer();
         form->TimerParTimer();
         QVERIFY(shown(c("BitESO1")));
-        form->BitFleDe->click();
-        QCOMPARE(form->BlinkCount, 0);
+        BitFleDe()->click();
         for (int i = 0; i < 6; ++i) form->TimerParTimer();
         QVERIFY(shown(c("BitESO1")));
         QVERIFY(shown(c("BitESO2")));
         QVERIFY(shown(c("BitMej2")));
-        QVERIFY(!form->TimerPar->isActive());
+        QVERIFY(!TimerPar()->isActive());
 
         // again, stopped after an even number of toggles: the first step's arrows stay hidden
         makeForm();
-        form->BitFleDe->click();
+        BitFleDe()->click();
         form->TimerParTimer();
         form->TimerParTimer();
-        form->BitFleDe->click();
+        BitFleDe()->click();
         for (int i = 0; i < 6; ++i) form->TimerParTimer();
         QVERIFY(!shown(c("BitESO1")));
         QVERIFY(!shown(c("BitESO2")));
@@ -280,21 +293,20 @@ private slots:
     {
         for (int tick = 1; tick <= 20; ++tick) {
             form->TimerfleTimer();
-            QCOMPARE(shown(form->LabelFle), tick % 2 == 0);
-            QVERIFY(form->Timerfle->isActive());
+            QCOMPARE(shown(LabelFle()), tick % 2 == 0);
+            QVERIFY(Timerfle()->isActive());
         }
         form->TimerfleTimer();
-        QVERIFY(!form->Timerfle->isActive());
-        QVERIFY(shown(form->LabelFle));
-        QCOMPARE(form->PromptBlinkCount, 21);
+        QVERIFY(!Timerfle()->isActive());
+        QVERIFY(shown(LabelFle()));
 
         // the next button stops a blinking prompt and leaves it shown
         makeForm();
         form->TimerfleTimer();
-        QVERIFY(!shown(form->LabelFle));
-        form->BitFleDe->click();
-        QVERIFY(!form->Timerfle->isActive());
-        QVERIFY(shown(form->LabelFle));
+        QVERIFY(!shown(LabelFle()));
+        BitFleDe()->click();
+        QVERIFY(!Timerfle()->isActive());
+        QVERIFY(shown(LabelFle()));
     }
 
     void arrows_data()
@@ -337,46 +349,47 @@ private slots:
         QFETCH(QStringList, lines);
         const char* name = QTest::currentDataTag();
         form->show();
-        form->ShowDiagramStep(9);
+        toLastStep();
         auto* arrow = qobject_cast<BitButton*>(c(name));
         QVERIFY(arrow);
         QVERIFY(arrow->isVisible());
         QCOMPARE(arrow->toolTip(), QStringLiteral("Hint %1").arg(hint));
-        QCOMPARE(form->Arrows[std::size_t(hint)], arrow);
 
-        const int height = form->PanelEx->height();
+        const int height = PanelEx()->height();
         QTest::mouseClick(arrow, Qt::LeftButton);
-        QCOMPARE(items(form->ListBit), lines);
-        QVERIFY(form->PanelEx->isVisible());
-        QVERIFY(form->ListBit->isVisible());
-        QVERIFY(!form->grid->isVisible());
-        QCOMPARE(form->PanelEx->height(), 0);
-        QVERIFY(form->TimerSlide->isActive());
+        QCOMPARE(items(ListBit()), lines);
+        QVERIFY(PanelEx()->isVisible());
+        QVERIFY(ListBit()->isVisible());
+        QVERIFY(!grid()->isVisible());
+        QCOMPARE(PanelEx()->height(), 0);
+        QVERIFY(TimerSlide()->isActive());
         int ticks = 0;
-        while (form->TimerSlide->isActive() && ticks < 100) {
+        while (TimerSlide()->isActive() && ticks < 100) {
             form->TimerSlideTimer();
             ++ticks;
-            if (form->TimerSlide->isActive()) QCOMPARE(form->PanelEx->height(), 10 * (ticks - 1));
+            if (TimerSlide()->isActive()) QCOMPARE(PanelEx()->height(), 10 * (ticks - 1));
         }
-        QVERIFY(!form->TimerSlide->isActive());
-        QVERIFY(form->PanelEx->height() >= height);
-        QVERIFY(form->PanelEx->height() < height + 10);
+        QVERIFY(!TimerSlide()->isActive());
+        QVERIFY(PanelEx()->height() >= height);
+        QVERIFY(PanelEx()->height() < height + 10);
 
         // a second arrow while the panel is open refills it and slides it again to the same height
-        QTest::mouseClick(form->Arrows[1], Qt::LeftButton);
-        QCOMPARE(items(form->ListBit).value(1), QStringLiteral("Subject of 1"));
-        while (form->TimerSlide->isActive()) form->TimerSlideTimer();
-        QVERIFY(form->PanelEx->height() >= height && form->PanelEx->height() < height + 10);
+        QVERIFY(test::Press(c("BitESO1")));
+        QCOMPARE(items(ListBit()).value(1), QStringLiteral("Subject of 1"));
+        while (TimerSlide()->isActive()) form->TimerSlideTimer();
+        QVERIFY(PanelEx()->height() >= height && PanelEx()->height() < height + 10);
     }
 
     // A subject list whose sections have no lines still shows its title.
     void emptySubjectList()
     {
         SubjectInfoLineCount = 0;
-        form->BitFleESO1Click(form->Arrows[3]);
-        QCOMPARE(items(form->ListBit), QStringList{QStringLiteral(" Subjects:")} << QString());
-        form->BitFleESO1Click(form->Arrows[1]);
-        QCOMPARE(items(form->ListBit), QStringList{QStringLiteral(" Subjects:")});
+        form->show();
+        toLastStep();
+        QVERIFY(test::Press(c("BitESO3")));
+        QCOMPARE(items(ListBit()), QStringList{QStringLiteral(" Subjects:")} << QString());
+        QVERIFY(test::Press(c("BitESO1")));
+        QCOMPARE(items(ListBit()), QStringList{QStringLiteral(" Subjects:")});
     }
 
     // Closing a pathway panel at step 2 reveals the whole diagram and explains the last step;
@@ -384,34 +397,30 @@ private slots:
     void closePanel()
     {
         form->show();
-        form->BitFleDe->click();
-        form->BitFleDe->click();
-        form->ShowDiagramStep(9);
-        QTest::mouseClick(form->Arrows[5], Qt::LeftButton);
-        // back at step 2's state: the lines are hidden again until the panel is closed
-        for (const char* n : {"Shape1", "Shape2", "LabelIti6"}) form->component(n)->hide();
-        QTest::mouseClick(form->BotCerrar, Qt::LeftButton);
-        QVERIFY(!form->PanelEx->isVisible());
-        QCOMPARE(form->DiagramStep, 2);
+        QVERIFY(test::Press(BitFleDe()));
+        QVERIFY(test::Press(BitFleDe()));
+        for (int i = 0; i < 6; ++i) form->TimerParTimer();
+        QVERIFY(test::Press(c("BitMej1")));  // revealed at step 2
+        for (const char* n : {"Shape1", "Shape2", "LabelIti6"}) QVERIFY2(!shown(c(n)), n);
+        QVERIFY(test::Press(BotCerrar()));
+        QVERIFY(!PanelEx()->isVisible());
         for (const char* n : {"Shape1", "Shape2", "LabelIti6", "BitCie3"}) QVERIFY2(shown(c(n)), n);
-        QCOMPARE(items(form->ListExplica), infoSection(59) << QString() << QStringLiteral("       Press right to go on"));
-        QVERIFY(form->TimerPar->isActive());
-        QCOMPARE(form->BlinkCount, 0);
-        form->BitFleDe->click();
-        QCOMPARE(form->DiagramStep, 3);
-        QCOMPARE(items(form->ListExplica).value(0), QStringLiteral("-Section 53"));
+        QCOMPARE(items(ListExplica()), infoSection(59) << QString() << QStringLiteral("       Press right to go on"));
+        QVERIFY(TimerPar()->isActive());
+        BitFleDe()->click();  // on from step 2
+        QCOMPARE(items(ListExplica()).value(0), QStringLiteral("-Section 53"));
     }
 
     // Lines that start with two blanks are red; "-" lines get the bullet icon and lose the "-".
     void listDrawing()
     {
         form->show();
-        form->ListExplica->clear();
-        form->ListExplica->addItems({QStringLiteral("-HHHH"), QStringLiteral("  HHHH"), QStringLiteral("HHHH")});
-        form->ListExplica->clearSelection();
-        form->ListExplica->setCurrentRow(-1);
-        form->ListExplica->doItemsLayout();
-        const QImage img = form->ListExplica->viewport()->grab().toImage();
+        ListExplica()->clear();
+        ListExplica()->addItems({QStringLiteral("-HHHH"), QStringLiteral("  HHHH"), QStringLiteral("HHHH")});
+        ListExplica()->clearSelection();
+        ListExplica()->setCurrentRow(-1);
+        ListExplica()->doItemsLayout();
+        const QImage img = ListExplica()->viewport()->grab().toImage();
         auto reds = [&](int row, int from, int to) {
             int n = 0;
             for (int y = row * 20; y < row * 20 + 20; ++y)
@@ -444,14 +453,15 @@ private slots:
     // Opening the window explains step 0 again without changing the step or what is shown.
     void activation()
     {
-        form->BitFleDe->click();
-        form->BitFleDe->click();
+        BitFleDe()->click();
+        BitFleDe()->click();
         for (int i = 0; i < 6; ++i) form->TimerParTimer();
         form->show();
-        QCOMPARE(form->DiagramStep, 2);
-        QCOMPARE(items(form->ListExplica), infoSection(50) << QString() << QStringLiteral("       Press right to go on"));
+        QCOMPARE(items(ListExplica()), infoSection(50) << QString() << QStringLiteral("       Press right to go on"));
         QVERIFY(shown(c("BitMej1")));
-        QVERIFY(form->BitFleIz->isEnabled());
+        QVERIFY(BitFleIz()->isEnabled());
+        QVERIFY(test::Press(BitFleDe()));  // the step stayed 2
+        QCOMPARE(items(ListExplica()).value(0), QStringLiteral("-Section 53"));
     }
 
     void back_data()
@@ -469,7 +479,7 @@ private slots:
         if (closeBox)
             QVERIFY(!form->close());
         else
-            QTest::mouseClick(form->BitRetro, Qt::LeftButton);
+            QTest::mouseClick(BitRetro(), Qt::LeftButton);
         QVERIFY(form->isHidden());
         QVERIFY(form2.isVisible());
         SetWindow(WindowId::Form2, nullptr);
@@ -481,7 +491,7 @@ private slots:
         Form2Stand main;
         SetWindow(WindowId::form0, &main);
         form->show();
-        form->BitRetroClick();
+        QVERIFY(test::Press(BitRetro()));
         QVERIFY(form->isHidden());
         QVERIFY(main.isVisible());
         SetWindow(WindowId::form0, nullptr);
@@ -503,7 +513,7 @@ private slots:
         QVERIFY(form->height() <= 600);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-        const QRect bottomRow(form->PaintBoxes[1]->mapTo(area->viewport(), QPoint(0, 0)), form->PaintBoxes[1]->size());
+        const QRect bottomRow(c("PaintBox1")->mapTo(area->viewport(), QPoint(0, 0)), c("PaintBox1")->size());
         QVERIFY(area->viewport()->rect().contains(bottomRow));
     }
 };

@@ -1,6 +1,7 @@
 // The education-system diagram over the shipped data, in each language: every caption, hint,
 // explanation and pathway panel has text, whole and inside its control. Uses the sample data
 // folder copied beside the built program. TAVRINO_GRAB_DIR=folder saves pictures of the steps.
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "languages.h"
 #include "questionnaires.h"
@@ -64,9 +65,23 @@ private slots:
         auto form = std::make_unique<TFlomce>();
         form->show();
         QCOMPARE(desk.messages, QStringList());
-        form->ShowDiagramStep(9);
+        auto* ListExplica = test::control<QListWidget>(form.get(), "ListExplica");
+        auto* ListBit = test::control<QListWidget>(form.get(), "ListBit");
 
         QStringList faults;
+        // the explanation of every step, inside the list; the last step reveals the whole diagram
+        const int explainRoom = ListExplica->viewport()->width();
+        for (int step = 0; step <= 9; ++step) {
+            if (step > 0) QVERIFY(test::Press(form.get(), "BitFleDe"));
+            const QStringList lines = items(ListExplica);
+            if (lines.size() < 3) faults << QStringLiteral("step %1 has no explanation").arg(step);
+            if (lines.size() * 20 > ListExplica->viewport()->height())
+                faults << QStringLiteral("step %1 needs %2 lines").arg(step).arg(lines.size());
+            for (const QString& l : lines)
+                if (lineWidth(ListExplica, l) > explainRoom)
+                    faults << QStringLiteral("step %1: \"%2\" needs %3 of %4").arg(step).arg(l).arg(lineWidth(ListExplica, l)).arg(explainRoom);
+        }
+
         // captions: present and inside their labels (a wrapped caption within its lines)
         for (QLabel* l : form->findChildren<QLabel*>()) {
             if (l->objectName().isEmpty() || l->objectName() == QLatin1String("LabelBach5")) continue;
@@ -84,39 +99,26 @@ private slots:
                               .arg(l->width())
                               .arg(l->height());
         }
-        for (QPushButton* b : {static_cast<QPushButton*>(form->BitRetro), form->BotCerrar}) {
+        for (QPushButton* b : {test::control<QPushButton>(form.get(), "BitRetro"),
+                              test::control<QPushButton>(form.get(), "BotCerrar")}) {
             const int needed = QFontMetrics(b->font()).horizontalAdvance(b->text()) + b->iconSize().width() + 12;
             if (b->text().isEmpty() || needed > b->width())
                 faults << QStringLiteral("%1 \"%2\" needs %3 of %4").arg(b->objectName(), b->text()).arg(needed).arg(b->width());
         }
-        for (int n = 1; n <= 40; ++n)
-            if (form->Arrows[std::size_t(n)]->toolTip().isEmpty()) faults << QStringLiteral("hint %1 is empty").arg(n);
-
-        // the explanation of every step, inside the list
-        const int explainRoom = form->ListExplica->viewport()->width();
-        for (int step = 0; step <= 9; ++step) {
-            form->DiagramStep = step;
-            form->ShowDiagramStep(step);
-            const QStringList lines = items(form->ListExplica);
-            if (lines.size() < 3) faults << QStringLiteral("step %1 has no explanation").arg(step);
-            if (lines.size() * 20 > form->ListExplica->viewport()->height())
-                faults << QStringLiteral("step %1 needs %2 lines").arg(step).arg(lines.size());
-            for (const QString& l : lines)
-                if (lineWidth(form->ListExplica, l) > explainRoom)
-                    faults << QStringLiteral("step %1: \"%2\" needs %3 of %4").arg(step).arg(l).arg(lineWidth(form->ListExplica, l)).arg(explainRoom);
-        }
+        for (const PathwayArrow& a : kPathwayArrows)
+            if (test::control(form.get(), a.name)->toolTip().isEmpty()) faults << QStringLiteral("hint of %1 is empty").arg(a.name);
 
         // every pathway panel has lines, each inside the list
         // (the panel may be closed: its list's width less its frame and a vertical scroll bar)
-        const int panelRoom = form->ListBit->width() - 2 * form->ListBit->frameWidth() -
-                              form->ListBit->verticalScrollBar()->sizeHint().width();
-        for (int n = 1; n <= 40; ++n) {
-            form->BitFleESO1Click(form->Arrows[std::size_t(n)]);
-            const QStringList lines = items(form->ListBit);
-            if (lines.size() < 2) faults << QStringLiteral("arrow %1 has an empty panel").arg(n);
+        const int panelRoom = ListBit->width() - 2 * ListBit->frameWidth() -
+                              ListBit->verticalScrollBar()->sizeHint().width();
+        for (const PathwayArrow& a : kPathwayArrows) {
+            QVERIFY2(test::Press(form.get(), a.name), a.name);
+            const QStringList lines = items(ListBit);
+            if (lines.size() < 2) faults << QStringLiteral("arrow %1 has an empty panel").arg(a.name);
             for (const QString& l : lines)
-                if (lineWidth(form->ListBit, l) > panelRoom)
-                    faults << QStringLiteral("arrow %1: \"%2\" needs %3 of %4").arg(n).arg(l).arg(lineWidth(form->ListBit, l)).arg(panelRoom);
+                if (lineWidth(ListBit, l) > panelRoom)
+                    faults << QStringLiteral("arrow %1: \"%2\" needs %3 of %4").arg(a.name).arg(l).arg(lineWidth(ListBit, l)).arg(panelRoom);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
 
@@ -127,20 +129,20 @@ private slots:
             fresh->show();
             fresh->grab().save(QStringLiteral("%1/flomce-%2-0-start.png").arg(grabDir, tag));
             for (int step = 1; step <= 4; ++step) {
-                fresh->BitFleDeClick();
+                QVERIFY(test::Press(fresh.get(), "BitFleDe"));
                 for (int i = 0; i < 6; ++i) fresh->TimerParTimer();
             }
             fresh->grab().save(QStringLiteral("%1/flomce-%2-4-step.png").arg(grabDir, tag));
             for (int step = 5; step <= 9; ++step) {
-                fresh->BitFleDeClick();
+                QVERIFY(test::Press(fresh.get(), "BitFleDe"));
                 for (int i = 0; i < 6; ++i) fresh->TimerParTimer();
             }
             fresh->grab().save(QStringLiteral("%1/flomce-%2-9-whole.png").arg(grabDir, tag));
-            fresh->Arrows[22]->click();
-            while (fresh->TimerSlide->isActive()) fresh->TimerSlideTimer();
+            QVERIFY(test::Press(fresh.get(), kPathwayArrows[21].name));
+            while (test::control<QTimer>(fresh.get(), "TimerSlide")->isActive()) fresh->TimerSlideTimer();
             fresh->grab().save(QStringLiteral("%1/flomce-%2-panel-subjects.png").arg(grabDir, tag));
-            fresh->Arrows[17]->click();
-            while (fresh->TimerSlide->isActive()) fresh->TimerSlideTimer();
+            QVERIFY(test::Press(fresh.get(), kPathwayArrows[16].name));
+            while (test::control<QTimer>(fresh.get(), "TimerSlide")->isActive()) fresh->TimerSlideTimer();
             fresh->grab().save(QStringLiteral("%1/flomce-%2-panel-info.png").arg(grabDir, tag));
         }
         form.reset();
@@ -161,10 +163,10 @@ private slots:
         ShowInstead(nullptr, form2);
         auto* button = form2->findChild<QPushButton*>(QStringLiteral("BotLOMCE"));
         QVERIFY(button);
-        button->click();
+        QVERIFY(test::Press(button));
         QVERIFY(diagram->isVisible());
         QVERIFY(form2->isHidden());
-        diagram->BitRetro->click();
+        QVERIFY(test::Press(diagram, "BitRetro"));
         QVERIFY(diagram->isHidden());
         QVERIFY(form2->isVisible());
         for (int id = kWindowCount - 1; id >= 0; --id) DeleteWindow(WindowId(id));
