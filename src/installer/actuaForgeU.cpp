@@ -89,8 +89,8 @@ qint64 DefaultDownloadLimit()
     return qint64(TAVRINO_SETUP_MAX_DOWNLOAD_MB) * 1000 * 1000;
 }
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::actuaForgeU>()), m_url(DefaultArchiveUrl()),
+TSetupForm::TSetupForm(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TSetupForm>()), m_url(DefaultArchiveUrl()),
       m_downloadLimit(DefaultDownloadLimit())
 {
     ui->setupUi(this);
@@ -107,12 +107,12 @@ TForm1::TForm1(QWidget* parent)
     endFont.setPixelSize(15);
     ui->LabelNota2->setFont(endFont);
     ui->ImageFin->setPixmap(shortcutPicture());
-    connect(ui->ButBajarZip, &QPushButton::clicked, this, &TForm1::ButBajarZipClick);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(ui->ButBajarZip, &QPushButton::clicked, this, &TSetupForm::ButBajarZipClick);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TSetupForm::BitBtn1Click);
     FormCreate();
 }
 
-TForm1::~TForm1()
+TSetupForm::~TSetupForm()
 {
     if (m_reply) {
         m_reply->disconnect(this);
@@ -121,42 +121,42 @@ TForm1::~TForm1()
     restoreCursor();
 }
 
-void TForm1::setNetwork(QNetworkAccessManager* network)
+void TSetupForm::setNetwork(QNetworkAccessManager* network)
 {
     m_network = network;
 }
 
-void TForm1::setArchiveUrl(const QUrl& url)
+void TSetupForm::setArchiveUrl(const QUrl& url)
 {
     m_url = url;
 }
 
-void TForm1::setSettleDelay(int ms)
+void TSetupForm::setSettleDelay(int ms)
 {
     m_settleDelay = ms;
 }
 
-void TForm1::setArchiveLimits(const ArchiveLimits& limits)
+void TSetupForm::setArchiveLimits(const ArchiveLimits& limits)
 {
     m_limits = limits;
 }
 
-void TForm1::setMessageSink(std::function<void(const QString&)> sink)
+void TSetupForm::setMessageSink(std::function<void(const QString&)> sink)
 {
     m_sink = std::move(sink);
 }
 
-void TForm1::setDownloadLimit(qint64 bytes)
+void TSetupForm::setDownloadLimit(qint64 bytes)
 {
     m_downloadLimit = bytes;
 }
 
-void TForm1::setExtraCaCertificates(const QList<QSslCertificate>& certificates)
+void TSetupForm::setExtraCaCertificates(const QList<QSslCertificate>& certificates)
 {
     m_extraCas = certificates;
 }
 
-void TForm1::FormCreate()
+void TSetupForm::FormCreate()
 {
     resize(550, 659);
     setFixedSize(550, 659);
@@ -182,13 +182,13 @@ void TForm1::FormCreate()
     ui->Labelfin2->setVisible(false);
 }
 
-void TForm1::setStage(Stage stage)
+void TSetupForm::setStage(Stage stage)
 {
     m_stage = stage;
     emit stageChanged();
 }
 
-void TForm1::message(const QString& text)
+void TSetupForm::message(const QString& text)
 {
     if (m_sink)
         m_sink(text);
@@ -196,7 +196,7 @@ void TForm1::message(const QString& text)
         QMessageBox::information(this, windowTitle(), text);
 }
 
-void TForm1::ButBajarZipClick()
+void TSetupForm::ButBajarZipClick()
 {
     if (m_stage == Stage::Downloading || m_stage == Stage::Unpacking)
         return;
@@ -292,17 +292,17 @@ void TForm1::ButBajarZipClick()
         }
         HTTPWork(received);
     });
-    connect(m_reply, &QNetworkReply::finished, this, &TForm1::transferFinished);
+    connect(m_reply, &QNetworkReply::finished, this, &TSetupForm::transferFinished);
 }
 
-void TForm1::stopTransfer(const QString& why)
+void TSetupForm::stopTransfer(const QString& why)
 {
     m_localTrouble = why;
     if (m_reply)
         m_reply->abort();
 }
 
-void TForm1::transferFinished()
+void TSetupForm::transferFinished()
 {
     QNetworkReply* reply = m_reply;
     if (!reply || !m_file)
@@ -337,10 +337,10 @@ void TForm1::transferFinished()
     }
     m_file.reset();
     restoreCursor();
-    QTimer::singleShot(m_settleDelay, this, &TForm1::unpackAndFinish);
+    QTimer::singleShot(m_settleDelay, this, &TSetupForm::unpackAndFinish);
 }
 
-void TForm1::connectionFailed()
+void TSetupForm::connectionFailed()
 {
     dropDownload();
     restoreCursor();
@@ -350,7 +350,7 @@ void TForm1::connectionFailed()
 }
 
 // Something on this machine failed: said as it is, and the window waits for another try.
-void TForm1::localFailure(const QString& text)
+void TSetupForm::localFailure(const QString& text)
 {
     dropDownload();
     restoreCursor();
@@ -362,7 +362,7 @@ void TForm1::localFailure(const QString& text)
     setStage(Stage::Start);
 }
 
-void TForm1::restoreCursor()
+void TSetupForm::restoreCursor()
 {
     if (m_cursorSet) {
         QApplication::restoreOverrideCursor();
@@ -370,7 +370,7 @@ void TForm1::restoreCursor()
     }
 }
 
-void TForm1::dropDownload()
+void TSetupForm::dropDownload()
 {
     if (m_file) {
         m_file->cancelWriting();
@@ -378,7 +378,7 @@ void TForm1::dropDownload()
     }
 }
 
-void TForm1::unpackAndFinish()
+void TSetupForm::unpackAndFinish()
 {
     const QString archive = BaseFolder + kArchiveName;
     if (!QFileInfo::exists(archive) || FileSizeOf(archive) == 0) {
@@ -430,7 +430,7 @@ void TForm1::unpackAndFinish()
 }
 
 // The window says what failed and waits for another try.
-void TForm1::unpackFailed(const QString& status, const QString& text)
+void TSetupForm::unpackFailed(const QString& status, const QString& text)
 {
     ui->LabelNota->setText(status);
     ui->ProgressBar1->setValue(0);
@@ -441,7 +441,7 @@ void TForm1::unpackFailed(const QString& status, const QString& text)
     setStage(Stage::Start);
 }
 
-void TForm1::showEndScreen()
+void TSetupForm::showEndScreen()
 {
     ui->LabelNota2->setText(kEndText);
     ui->LabelNota2->setVisible(true);
@@ -454,7 +454,7 @@ void TForm1::showEndScreen()
     ui->Labelfin2->setVisible(true);
 }
 
-void TForm1::HTTPWorkBegin(qint64 size)
+void TSetupForm::HTTPWorkBegin(qint64 size)
 {
     m_downloadKB = size / 1000;
     ui->ProgressBar1->setValue(0);
@@ -463,7 +463,7 @@ void TForm1::HTTPWorkBegin(qint64 size)
         ui->lblSize->setText(QStringLiteral("Transfiriendo: ") + QString::number(size / 1000));
 }
 
-void TForm1::HTTPWork(qint64 bytes)
+void TSetupForm::HTTPWork(qint64 bytes)
 {
     const qint64 n = bytes / 1000;
     if (m_downloadKB <= 0) {
@@ -475,24 +475,24 @@ void TForm1::HTTPWork(qint64 bytes)
     }
 }
 
-void TForm1::HTTPWorkEnd()
+void TSetupForm::HTTPWorkEnd()
 {
     ui->lblSize->setText(QStringLiteral("..."));
     ui->ProgressBar1->setValue(0);
 }
 
-void TForm1::ArchiverOverallProgress(double percent)
+void TSetupForm::ArchiverOverallProgress(double percent)
 {
     ui->ProgressBar1->setValue(int(percent));
     QCoreApplication::processEvents();
 }
 
-void TForm1::BitBtn1Click()
+void TSetupForm::BitBtn1Click()
 {
     close();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void TSetupForm::closeEvent(QCloseEvent* event)
 {
     if (m_stage != Stage::Unpacking) {
         QWidget::closeEvent(event);

@@ -28,7 +28,7 @@ class QPushButton;
 class QSaveFile;
 
 namespace Ui {
-class actuaForgeU;
+class TSetupForm;
 }
 
 namespace tavrino::setup {
@@ -49,13 +49,13 @@ QUrl DefaultArchiveUrl();
 // The largest download accepted, set at build time.
 qint64 DefaultDownloadLimit();
 
-class TForm1 : public QWidget {
+class TSetupForm : public QWidget {
     Q_OBJECT
 public:
     enum class Stage { Start, Downloading, Unpacking, Finished, Failed };
 
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TSetupForm(QWidget* parent = nullptr);
+    ~TSetupForm() override;
 
     // What the installer uses; tests give a local server, their own folders and messages.
     void setNetwork(QNetworkAccessManager* network);
@@ -101,7 +101,7 @@ private:
     void dropDownload();
     void restoreCursor();
 
-    std::unique_ptr<Ui::actuaForgeU> ui;
+    std::unique_ptr<Ui::TSetupForm> ui;
     QString DocumentsFolder;
     QString BaseFolder;
     Stage m_stage = Stage::Start;

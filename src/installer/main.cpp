@@ -6,8 +6,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    tavrino::setup::TForm1 form;
+    tavrino::setup::TSetupForm form;
     form.show();
     const int status = app.exec();
-    return form.stage() == tavrino::setup::TForm1::Stage::Failed ? 1 : status;
+    return form.stage() == tavrino::setup::TSetupForm::Stage::Failed ? 1 : status;
 }

@@ -168,7 +168,7 @@ private slots:
     void damagedArchiveSaidInSpanish();
 
 private:
-    TForm1* makeForm();
+    TSetupForm* makeForm();
     QString base() const { return m_docs.path() + "/docs/ProgramaTavrino25_26/"; }
     QString launcher() const { return m_docs.path() + "/desk/TavrinoWindows25_26.desktop"; }
     // What the documents folder holds, hidden entries included.
@@ -177,13 +177,13 @@ private:
         return QDir(m_docs.filePath("docs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
     // Clicks the start button and waits until the window finished or stopped with a message.
-    void install(TForm1* form);
+    void install(TSetupForm* form);
 
     QTemporaryDir m_docs;
     TempPlaces m_places;
     std::unique_ptr<TinyHttpServer> m_server;
     std::unique_ptr<LocalNetwork> m_network;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TSetupForm> m_form;
     QStringList m_messages;
 };
 
@@ -210,9 +210,9 @@ void InstallerTest::cleanup()
     setPlaces(nullptr);
 }
 
-TForm1* InstallerTest::makeForm()
+TSetupForm* InstallerTest::makeForm()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TSetupForm>();
     m_form->setNetwork(m_network.get());
     m_form->setArchiveUrl(QUrl("https://setup.test/tavrino.zip"));
     m_form->setSettleDelay(0);
@@ -225,7 +225,7 @@ void InstallerTest::installsEndToEnd()
 {
     m_server->reply.body = MakeZip(goodArchive());
     QVERIFY(!m_server->reply.body.isEmpty());
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     QCOMPARE(form->baseFolder(), base());
     QVERIFY(QDir(base()).exists());
     QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
@@ -234,8 +234,8 @@ void InstallerTest::installsEndToEnd()
     // When unpacking starts, the download has set the bar to its size in KB and ended.
     int barMaximum = -1;
     QString counts;
-    connect(form, &TForm1::stageChanged, form, [&] {
-        if (form->stage() == TForm1::Stage::Unpacking) {
+    connect(form, &TSetupForm::stageChanged, form, [&] {
+        if (form->stage() == TSetupForm::Stage::Unpacking) {
             barMaximum = form->findChild<QProgressBar*>("ProgressBar1")->maximum();
             counts = form->findChild<QLabel*>("lblSize")->text();
         }
@@ -243,14 +243,14 @@ void InstallerTest::installsEndToEnd()
     // Unpacking moves the bar in percent, up to 100.
     QList<int> unpackSteps;
     connect(form->findChild<QProgressBar*>("ProgressBar1"), &QProgressBar::valueChanged, form, [&](int v) {
-        if (form->stage() == TForm1::Stage::Unpacking)
+        if (form->stage() == TSetupForm::Stage::Unpacking)
             unpackSteps << v;
     });
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
-    QCOMPARE(form->stage(), TForm1::Stage::Downloading);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Downloading);
     QCOMPARE(form->findChild<QLabel*>("LabelNota")->text(), QString("....Descargando...."));
     QVERIFY(form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TSetupForm::Stage::Finished, 10000);
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(barMaximum, int(m_server->reply.body.size() / 1000));
     QCOMPARE(counts, QString("..."));
@@ -307,16 +307,16 @@ void InstallerTest::installsEndToEnd()
 void InstallerTest::runningTwiceOverwrites()
 {
     m_server->reply.body = MakeZip(goodArchive("primera\n"));
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     if (qEnvironmentVariableIsSet("INSTALLER_SHOTS"))
         form->grab().save(qEnvironmentVariable("INSTALLER_SHOTS") + "/start.png");
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TSetupForm::Stage::Finished, 10000);
     QFile::remove(launcher());
 
     m_server->reply.body = MakeZip(goodArchive("segunda\n"));
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TSetupForm::Stage::Finished, 10000);
     QCOMPARE(m_server->requests.size(), 2);
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
     QVERIFY(QFile::exists(launcher()));
@@ -328,22 +328,22 @@ void InstallerTest::installsWithoutContentLength()
 {
     m_server->reply.body = MakeZip(goodArchive());
     m_server->reply.sendLength = false;
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TSetupForm::Stage::Finished, 10000);
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(readAll(base() + "tavrino25_26/mapa"), noise());
 }
 
-void InstallerTest::install(TForm1* form)
+void InstallerTest::install(TSetupForm* form)
 {
     auto* button = form->findChild<QPushButton*>("ButBajarZip");
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     const int before = m_messages.size();
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(form->stage() == TForm1::Stage::Finished || form->stage() == TForm1::Stage::Failed
-                                 || (form->stage() == TForm1::Stage::Start && m_messages.size() > before),
+    QTRY_VERIFY_WITH_TIMEOUT(form->stage() == TSetupForm::Stage::Finished || form->stage() == TSetupForm::Stage::Failed
+                                 || (form->stage() == TSetupForm::Stage::Start && m_messages.size() > before),
                              10000);
 }
 
@@ -393,9 +393,9 @@ void InstallerTest::neverWritesThroughLinks()
     QDir().mkpath(QFileInfo(at).path());
     QVERIFY(QFile::link(target, at));
     m_server->reply.body = MakeZip(goodArchive());
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     install(form);
-    QCOMPARE(form->stage(), installed ? TForm1::Stage::Finished : TForm1::Stage::Start);
+    QCOMPARE(form->stage(), installed ? TSetupForm::Stage::Finished : TSetupForm::Stage::Start);
     QVERIFY(form->isVisible());
     if (said.isEmpty()) {
         QCOMPARE(m_messages, QStringList());
@@ -437,14 +437,14 @@ void InstallerTest::localFailuresSayWhatFailed()
         QDir(base()).removeRecursively();
         writeFile(m_docs.filePath("docs/ProgramaTavrino25_26"), "no soy una carpeta");
     }
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     std::unique_ptr<FileSizeLimit> full;
     if (setup == "full")
         full = std::make_unique<FileSizeLimit>(50000);
     auto* button = form->findChild<QPushButton*>("ButBajarZip");
     QTest::mouseClick(button, Qt::LeftButton);
     if (setup == "taken") {
-        QCOMPARE(form->stage(), TForm1::Stage::Downloading);
+        QCOMPARE(form->stage(), TSetupForm::Stage::Downloading);
         QDir().mkpath(base() + "tavrino.zip/ocupado");
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
@@ -453,7 +453,7 @@ void InstallerTest::localFailuresSayWhatFailed()
     QVERIFY2(m_messages[0].startsWith(expected), qPrintable(m_messages[0]));
     QVERIFY2(m_messages[0].contains(why), qPrintable(m_messages[0]));
     // The window waits for another try; nothing half-written stays.
-    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Start);
     QVERIFY(form->isVisible());
     QVERIFY(button->isEnabled());
     QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
@@ -496,9 +496,9 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
     QFETCH(bool, refused);
     QVERIFY(!zip.isEmpty());
     m_server->reply.body = MakeZip(goodArchive("primera\n"));
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     install(form);
-    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
     const QStringList installed = filesBelow(base());
     QFile::remove(launcher());
 
@@ -509,7 +509,7 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
             full = std::make_unique<FileSizeLimit>(fileLimit);
         install(form);
     }
-    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Start);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(said), qPrintable(m_messages[0]));
     for (const QString& line : m_messages[0].split('\n'))
@@ -540,9 +540,9 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
 void InstallerTest::updateKeepsTheUsersFiles()
 {
     m_server->reply.body = MakeZip(goodArchive("primera\n"));
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     install(form);
-    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
 
     // What the user keeps in the folder: files beside the program's, in its folders and in
     // folders of their own, and links to things outside.
@@ -563,7 +563,7 @@ void InstallerTest::updateKeepsTheUsersFiles()
 
     m_server->reply.body = MakeZip(goodArchive("segunda\n"));
     install(form);
-    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
     QCOMPARE(filesBelow(base()),
@@ -595,9 +595,9 @@ void InstallerTest::closingWhileUnpacking()
 {
     QFETCH(QString, answer);
     m_server->reply.body = MakeZip(goodArchive("primera\n"));
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     install(form);
-    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
     const QStringList installed = filesBelow(base());
     QFile::remove(launcher());
 
@@ -609,7 +609,7 @@ void InstallerTest::closingWhileUnpacking()
     bool clicked = false;
     QString asked;
     connect(form->findChild<QProgressBar*>("ProgressBar1"), &QProgressBar::valueChanged, form, [&](int value) {
-        if (form->stage() != TForm1::Stage::Unpacking || clicked || value == 0)
+        if (form->stage() != TSetupForm::Stage::Unpacking || clicked || value == 0)
             return;
         clicked = true;
         QVERIFY(cerrar->isVisible() && cerrar->isEnabled());
@@ -628,7 +628,7 @@ void InstallerTest::closingWhileUnpacking()
         });
     });
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(form->stage() == TForm1::Stage::Finished || !form->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->stage() == TSetupForm::Stage::Finished || !form->isVisible(), 20000);
     QVERIFY(clicked);
     QCOMPARE(asked, QString(" Se está instalando el programa. \n ¿Quieres detener la instalación? \n"
                             " Si la detienes, lo que ya estaba instalado sigue igual. "));
@@ -637,14 +637,14 @@ void InstallerTest::closingWhileUnpacking()
     if (answer == "Detener") {
         // Stopped cleanly: the old install is whole, nothing new is half there, the window is gone.
         QVERIFY(!form->isVisible());
-        QVERIFY(form->stage() != TForm1::Stage::Finished);
+        QVERIFY(form->stage() != TSetupForm::Stage::Finished);
         QStringList kept = installed + QStringList{"tavrino.zip"};
         kept.sort();
         QCOMPARE(filesBelow(base()), kept);
         QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("primera\n"));
         QVERIFY(!QFile::exists(launcher()));
     } else {
-        QCOMPARE(form->stage(), TForm1::Stage::Finished);
+        QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
         QVERIFY(form->isVisible());
         QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
         QVERIFY(QFile::exists(base() + "tavrino25_26/grande"));
@@ -673,7 +673,7 @@ void InstallerTest::killedWhileUnpackingRecovers()
     QFETCH(QByteArray, installed);
     m_server->reply.body = MakeZip(goodArchive("primera\n"));
     install(makeForm());
-    QCOMPARE(m_form->stage(), TForm1::Stage::Finished);
+    QCOMPARE(m_form->stage(), TSetupForm::Stage::Finished);
     const QStringList files = filesBelow(base());
     m_form.reset();
 
@@ -689,7 +689,7 @@ void InstallerTest::killedWhileUnpackingRecovers()
     QCOMPARE(docsEntries().size(), step == "OldSetAside" ? 1 : 2);  // the work folder stays behind
 
     // The next start puts the install folder right and clears the work folder.
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), installed);
     QStringList expected = files;
@@ -701,7 +701,7 @@ void InstallerTest::killedWhileUnpackingRecovers()
     // And it installs again.
     m_server->reply.body = MakeZip(goodArchive("segunda\n"));
     install(form);
-    QCOMPARE(form->stage(), TForm1::Stage::Finished);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
     QCOMPARE(filesBelow(base()), files);
@@ -717,7 +717,7 @@ void InstallerTest::endlessDownloadKeepsMemoryBounded()
     EndlessServer endless;
     QVERIFY(endless.port() != 0);
     LocalNetwork network(endless.port());
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     form->setNetwork(&network);
     const qint64 limit = 100 * 1000 * 1000;
     form->setDownloadLimit(limit);
@@ -763,7 +763,7 @@ void InstallerTest::stopsOversizedDownloads()
     QFETCH(QString, said);
     m_server->reply.body = noise() + noise() + noise() + noise() + noise();
     m_server->reply.sendLength = sendLength;
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     if (declared > 0) {
         // A length no disk holds, under a limit that lets it through.
         m_server->reply.declaredLength = qint64(1) << 60;
@@ -772,7 +772,7 @@ void InstallerTest::stopsOversizedDownloads()
         form->setDownloadLimit(100000);
     }
     install(form);
-    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Start);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].startsWith(said), qPrintable(m_messages[0]));
     QCOMPARE(filesBelow(base()), QStringList());
@@ -798,10 +798,10 @@ void InstallerTest::failedTransferLeavesNothing()
     m_server->reply.status = status;
     m_server->reply.body = MakeZip(goodArchive());
     m_server->reply.cutAfter = cutAfter;
-    TForm1* form = makeForm();
-    QSignalSpy stages(form, &TForm1::stageChanged);
+    TSetupForm* form = makeForm();
+    QSignalSpy stages(form, &TSetupForm::stageChanged);
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Failed, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TSetupForm::Stage::Failed, 10000);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0], QString(" Está fallando la conexión a Internet \n Repítela en otro momento. \n"
                                     " Pero si continúa el problema... habrá que buscar otra Red."));
@@ -814,10 +814,10 @@ void InstallerTest::failedTransferLeavesNothing()
 void InstallerTest::refusesPlainHttp()
 {
     m_server->reply.body = MakeZip(goodArchive());
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     form->setArchiveUrl(QUrl("http://setup.test/tavrino.zip"));
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
-    QCOMPARE(form->stage(), TForm1::Stage::Failed);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Failed);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains("Está fallando la conexión a Internet"));
     QTest::qWait(50);
@@ -828,12 +828,12 @@ void InstallerTest::refusesPlainHttp()
 void InstallerTest::emptyDownloadKeepsWindowOpen()
 {
     m_server->reply.body.clear();
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     auto* button = form->findChild<QPushButton*>("ButBajarZip");
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
     QCOMPARE(m_messages[0], QString(" ¡ Problemas con el archivo bajado de Internet ! \n Habrá que repetir la bajada... "));
-    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Start);
     QCOMPARE(form->findChild<QLabel*>("LabelNota")->text(),
              QString("El archivo bajado de Internet está vacío.\nHabrá que repetir la bajada."));
     QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
@@ -844,19 +844,19 @@ void InstallerTest::emptyDownloadKeepsWindowOpen()
     // The button may be pressed again.
     m_server->reply.body = MakeZip(goodArchive());
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TSetupForm::Stage::Finished, 10000);
     QVERIFY(QFile::exists(launcher()));
 }
 
 void InstallerTest::refusedArchiveThroughTheWindow()
 {
     m_server->reply.body = MakeZip({{"tavrino25_26/textos", "a"}, {"../fuera", "b"}});
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
     QVERIFY(m_messages[0].startsWith(" ¡ Problemas con el archivo bajado de Internet ! "));
     QVERIFY(m_messages[0].contains("ruta no permitida: ../fuera"));
-    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Start);
     QVERIFY(form->isVisible());
     QCOMPARE(filesBelow(base()), QStringList({"tavrino.zip"}));
     QVERIFY(!QFile::exists(m_docs.path() + "/docs/fuera"));
@@ -899,13 +899,13 @@ void InstallerTest::certificateErrorsAreNotIgnored()
 
     QNetworkAccessManager network;
     QSignalSpy sslErrors(&network, &QNetworkAccessManager::sslErrors);
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TSetupForm>();
     m_form->setNetwork(&network);
     m_form->setArchiveUrl(QUrl(QString("https://127.0.0.1:%1/tavrino.zip").arg(tls.serverPort())));
     m_form->setSettleDelay(0);
     m_form->setMessageSink([this](const QString& text) { m_messages << text; });
     m_form->ButBajarZipClick();
-    QTRY_COMPARE_WITH_TIMEOUT(m_form->stage(), TForm1::Stage::Failed, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->stage(), TSetupForm::Stage::Failed, 20000);
     QCOMPARE(served, 0);
     QVERIFY(sslErrors.count() >= 1);
     QCOMPARE(m_messages.size(), 1);
@@ -929,16 +929,16 @@ static int maroonPixels(QWidget* w)
 void InstallerTest::disabledButtonLooksDisabled()
 {
     m_server->reply.body = MakeZip(goodArchive());
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     auto* button = form->findChild<QPushButton*>("ButBajarZip");
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     QVERIFY(maroonPixels(button) > 20);
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(form->stage(), TForm1::Stage::Downloading);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Downloading);
     QVERIFY(!button->isEnabled());
     QCOMPARE(maroonPixels(button), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TForm1::Stage::Finished, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->stage(), TSetupForm::Stage::Finished, 10000);
     QVERIFY(button->isEnabled());
     QVERIFY(maroonPixels(button) > 20);
 }
@@ -962,7 +962,7 @@ void InstallerTest::progressCounts()
     QFETCH(QString, begin);
     QFETCH(QString, work);
     QFETCH(int, bar);
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     auto* label = form->findChild<QLabel*>("lblSize");
     auto* progress = form->findChild<QProgressBar*>("ProgressBar1");
     form->HTTPWorkBegin(size);
@@ -1115,7 +1115,7 @@ void InstallerTest::damagedArchiveSaidInSpanish()
     QFETCH(QString, library);
     QVERIFY(!zip.isEmpty());
     m_server->reply.body = zip;
-    TForm1* form = makeForm();
+    TSetupForm* form = makeForm();
     install(form);
     QCOMPARE(m_messages.size(), 1);
     QStringList lines = m_messages[0].split('\n');
@@ -1123,7 +1123,7 @@ void InstallerTest::damagedArchiveSaidInSpanish()
     QCOMPARE(lines[0], QString(" ¡ Problemas con el archivo bajado de Internet ! "));
     QCOMPARE(lines[1], " " + said + " ");
     QCOMPARE(lines[2], " Detalle: " + library);
-    QCOMPARE(form->stage(), TForm1::Stage::Start);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Start);
 }
 
 QTEST_MAIN(InstallerTest)

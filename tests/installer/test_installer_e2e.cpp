@@ -129,7 +129,7 @@ void InstallerEndToEndTest::installsAndStartsTheProgram()
 
     // The installer's window, as the user sees it, trusting the test's authority.
     QStringList messages;
-    TForm1 form;
+    TSetupForm form;
     form.setArchiveUrl(QUrl(QStringLiteral("https://127.0.0.1:%1/tavrino.zip").arg(server.serverPort())));
     form.setExtraCaCertificates(ca);
     form.setSettleDelay(0);
@@ -140,11 +140,11 @@ void InstallerEndToEndTest::installsAndStartsTheProgram()
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(form.stage() == TForm1::Stage::Finished || form.stage() == TForm1::Stage::Failed
+    QTRY_VERIFY_WITH_TIMEOUT(form.stage() == TSetupForm::Stage::Finished || form.stage() == TSetupForm::Stage::Failed
                                  || !messages.isEmpty(),
                              120000);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
-    QCOMPARE(form.stage(), TForm1::Stage::Finished);
+    QCOMPARE(form.stage(), TSetupForm::Stage::Finished);
     QCOMPARE(requests.size(), 1);
     const qint64 installMs = clock.elapsed();
 
