@@ -13,6 +13,7 @@ namespace tavrino {
 namespace {
 
 const char* const kTipsProperty = "tavrinoElidedRowTips";
+const char* const kOwnTipsProperty = "tavrinoOwnRowTips";
 const QChar kEllipsis(0x2026);
 
 // Shows the whole text of a row that does not fit its cell.
@@ -29,6 +30,9 @@ protected:
         const QModelIndex index = view_->indexAt(help->pos());
         if (!index.isValid() || !index.data(Qt::ToolTipRole).toString().isEmpty())
             return false;  // the view's own tips
+        if (const QAbstractItemDelegate* d = view_->itemDelegateForIndex(index);
+            d && d->property(kOwnTipsProperty).toBool())
+            return false;  // a delegate that elides what it draws and gives its own tips
         QString text = index.data(Qt::DisplayRole).toString();
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);

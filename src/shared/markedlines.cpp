@@ -1,8 +1,13 @@
 #include "shared/markedlines.h"
 
 #include "shared/colours.h"
+#include "shared/tooltip.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace tavrino {
 
@@ -19,6 +24,52 @@ MarkedLineDelegate::MarkedLineDelegate(const QPixmap& bullet, MarkedLineStyle st
                                        QObject* parent)
     : QStyledItemDelegate(parent), bullet_(bullet), style_(style)
 {
+    // The rows' tool tips are this delegate's (shared/fittext.h leaves them to it).
+    setProperty("tavrinoOwnRowTips", true);
+}
+
+QString MarkedLineDelegate::wholeText(const QModelIndex& index)
+{
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (lineMarkOf(text) == LineMark::Bullet)
+        text.remove(0, 1);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+QFont MarkedLineDelegate::fontOf(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QFont font = option.font;
+    if (style_.boldHeadings && lineMarkOf(index.data(Qt::DisplayRole).toString()) == LineMark::Heading)
+        font.setBold(true);
+    return font;
+}
+
+int MarkedLineDelegate::indentOf(const QModelIndex& index) const
+{
+    return lineMarkOf(index.data(Qt::DisplayRole).toString()) == LineMark::Bullet ? 20 : style_.plainIndent;
+}
+
+QString MarkedLineDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int room = option.rect.width() - indentOf(index) - 2;
+    return QFontMetrics(fontOf(option, index)).elidedText(wholeText(index), Qt::ElideRight, room);
+}
+
+bool MarkedLineDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event && event->type() == QEvent::ToolTip && index.isValid() &&
+        index.data(Qt::ToolTipRole).toString().isEmpty()) {
+        const QString whole = wholeText(index);
+        if (shownText(option, index) != whole) {
+            QToolTip::showText(event->globalPos(), PlainToolTip(whole), view ? view->viewport() : nullptr,
+                               option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 void MarkedLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -31,24 +82,16 @@ void MarkedLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     painter->save();
     painter->fillRect(r, selected ? option.palette.highlight() : option.palette.base());
-    QFont font = option.font;
     QColor colour = selected ? option.palette.highlightedText().color()
                              : option.palette.text().color();
-    if (mark == LineMark::Heading) {
+    if (mark == LineMark::Heading)
         colour = toQColor(kMarkedHeadingColour);
-        if (style_.boldHeadings)
-            font.setBold(true);
-    }
-    painter->setFont(font);
+    painter->setFont(fontOf(option, index));
     painter->setPen(colour);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    if (mark == LineMark::Bullet) {
-        if (!bullet_.isNull())
-            painter->drawPixmap(r.left() + 2, r.top(), bullet_);
-        painter->drawText(r.adjusted(20, 0, 0, 0), flags, text.mid(1));
-    } else {
-        painter->drawText(r.adjusted(style_.plainIndent, 0, 0, 0), flags, text);
-    }
+    if (mark == LineMark::Bullet && !bullet_.isNull())
+        painter->drawPixmap(r.left() + 2, r.top(), bullet_);
+    painter->drawText(r.adjusted(indentOf(index), 0, 0, 0), flags, shownText(option, index));
     painter->restore();
 }
 

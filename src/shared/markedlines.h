@@ -5,6 +5,7 @@
 //   "<"   an item: the bullet icon at (left + 2, top), its text from the second character on
 //         at (left + 20, top);
 //   "+ "  a double-degree line, and any other line: written plain at (left + indent, top).
+// A text wider than its room ends in an ellipsis and shows whole in its tool tip.
 // Install one delegate on a QListWidget or QTableWidget:
 //     list->setItemDelegate(new MarkedLineDelegate(bullet, {.boldHeadings = false}, list));
 #include <QPixmap>
@@ -30,8 +31,18 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // The text of a line as it is drawn in option's rectangle (without its mark, elided to its
+    // room), and the whole text.
+    QString shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    static QString wholeText(const QModelIndex& index);
 
 private:
+    QFont fontOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    int indentOf(const QModelIndex& index) const;
+
     QPixmap bullet_;
     MarkedLineStyle style_;
 };

@@ -16,6 +16,7 @@
 #include "guidance/profeU.h"
 #include "shared/aviso.h"
 #include "shared/data/comunes.h"
+#include "shared/markedlines.h"
 #include "shared/data/uitexts.h"
 #include "shared/startup.h"
 #include "shell/asistente.h"
@@ -37,6 +38,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -426,6 +428,76 @@ private slots:
         QCOMPARE(Form1->PanelSelTit->caption(), QString());
         CLICK(Form1->BotRetroceder);
         QVERIFY(Form1->PanelMenu->isVisible());
+        CLICK(Form1->BotMenuRetro);
+        expectOnly("form0");
+    }
+
+    // The universities of a degree: a centre line longer than its column ends in an ellipsis
+    // short of the column's edge and shows whole in its tool tip.
+    void longCentreLines()
+    {
+        // The degree taught at the university with the widest line.
+        const QFontMetrics fm(Form1->GridNotas->font());
+        int degree = 0;
+        QString widest;
+        for (int d = 1; d <= DegreeCount; ++d)
+            for (int k = 1; k <= DegreeUniversities[std::size_t(d)][0]; ++k) {
+                const int u = DegreeUniversities[std::size_t(d)][std::size_t(k)];
+                if (u < 1 || u > UniversityCount)
+                    continue;
+                const QString name = QString::fromStdString(UniversityNames[std::size_t(u)].str()).trimmed();
+                if (fm.horizontalAdvance(name) > fm.horizontalAdvance(widest)) {
+                    widest = name;
+                    degree = d;
+                }
+            }
+        QVERIFY(degree > 0);
+        openFromMenu("LabelCarreras");
+        CLICK(Form1->BotMenuGrados);
+        CLICK_AT(Form1->Listramas->viewport(), rowCentre(Form1->Listramas, 5));
+        QTableWidget* degrees = Form1->listgrados;
+        int row = 0;
+        while (row < degrees->rowCount() && Form1->RowDegree[std::size_t(row) + 1] != degree)
+            ++row;
+        QVERIFY(row < degrees->rowCount());
+        degrees->scrollToItem(degrees->item(row, 0));
+        CLICK_AT(degrees->viewport(), degrees->visualItemRect(degrees->item(row, 0)).center());
+        QTableWidget* grid = Form1->GridNotas;
+        QVERIFY(grid->isVisible());
+        int line = 0;
+        while (line < grid->rowCount() &&
+               !(grid->item(line, 0) && grid->item(line, 0)->text().contains(widest)))
+            ++line;
+        QVERIFY2(line < grid->rowCount(), qPrintable(widest));
+        grid->scrollToItem(grid->item(line, 0));
+        QCoreApplication::processEvents();
+        // A desktop with larger fonts: the line is wider than its column.
+        grid->setColumnWidth(0, 20 + fm.horizontalAdvance(widest) * 3 / 4);
+        QCoreApplication::processEvents();
+        const QRect cell = grid->visualRect(grid->model()->index(line, 0));
+
+        // The row as drawn: its ink stops short of the column's edge, an ellipsis and no cut.
+        const QImage drawn = grid->viewport()->grab(cell).toImage();
+        const QColor base = grid->palette().color(QPalette::Base);
+        int inkRight = -1;
+        for (int x = drawn.width() - 1; x >= 0 && inkRight < 0; --x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (drawn.pixelColor(x, y) != base) {
+                    inkRight = x;
+                    break;
+                }
+        QVERIFY2(inkRight > drawn.width() - 30, qPrintable(QString::number(inkRight)));
+        QVERIFY2(inkRight < drawn.width() - 2, qPrintable(QString::number(inkRight)));
+
+        // Resting the mouse on it shows the whole line.
+        QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(grid->viewport(), &help);
+        QCOMPARE(QToolTip::text(), widest);
+        QToolTip::hideText();
+        shot("long-centre-line");
+        grid->setColumnWidth(0, 360);
+        while (!Form1->PanelMenu->isVisible())
+            CLICK(Form1->ButtonRetroN);
         CLICK(Form1->BotMenuRetro);
         expectOnly("form0");
     }
