@@ -21,6 +21,16 @@ T* control(const QObject* window, const char* name)
     return found;
 }
 
+// A double click as the window system delivers it: a click, then the double click and its
+// release. (QTest::mouseDClick alone sends only the double click, which an item view takes
+// for a press when no press came before it.)
+inline void DoubleClickAt(QWidget* w, QPoint at)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+}
+
 // A click on a control that shows and can be clicked now; false, and no click, otherwise.
 inline bool Press(QWidget* w)
 {
@@ -37,14 +47,18 @@ inline bool Press(const QObject* window, const char* name)
     return Press(control(window, name));
 }
 
-// A click on the text of a row of a list.
-inline bool PressRow(QListWidget* l, int row)
+// A click, or a double click, on the text of a row of a list.
+inline bool PressRow(QListWidget* l, int row, bool twice = false)
 {
     if (!l || !l->isVisible() || !l->isEnabled() || row < 0 || row >= l->count())
         return false;
     l->scrollToItem(l->item(row));
     const QRect r = l->visualItemRect(l->item(row));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+    const QPoint at(r.left() + 20, r.center().y());
+    if (twice)
+        DoubleClickAt(l->viewport(), at);
+    else
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
     return true;
 }
@@ -58,7 +72,7 @@ inline bool PressCell(QTableWidget* g, int row, int column, bool twice = false)
     g->scrollToItem(g->item(row, column) ? g->item(row, column) : nullptr);
     const QRect r = g->visualRect(g->model()->index(row, column));
     if (twice)
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        DoubleClickAt(g->viewport(), r.center());
     else
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
     QCoreApplication::processEvents();
