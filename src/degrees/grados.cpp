@@ -956,6 +956,16 @@ void TForm1::HighlightHeading(RichMemo* memo, const QString& text)
     }
 }
 
+std::vector<std::string> TForm1::ChosenDegreeRequirementLines()
+{
+    RequirementsToList = 1;
+    BotReqClick();
+    std::vector<std::string> lines;
+    for (int i = 1; i <= std::min(RequirementLineCount, kListCapacity); ++i)
+        lines.emplace_back(WorkList2[std::size_t(i)].view());
+    return lines;
+}
+
 void TForm1::BotReqClick()
 {
     const bool toList = RequirementsToList != 0;

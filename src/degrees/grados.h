@@ -42,6 +42,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The requirement lines of SelectedDegree as a list shows them (WorkList2's lines 1 to
+    // RequirementLineCount); the window itself stays as it was.
+    std::vector<std::string> ChosenDegreeRequirementLines();
+
     // ---- Components ----
     Panel* Panelinicio;
     ImageBox* degradeini;
