@@ -6,6 +6,7 @@
 #include "shared/drawing.h"
 #include "shared/frame.h"
 #include "shared/imagelists.h"
+#include "shared/markedlines.h"
 #include "shared/tooltip.h"
 #include "shell/windowset.h"
 #include "widgets/bitbutton.h"
@@ -101,39 +102,6 @@ QStringList section(const InfoLineTable& table, int count, int code)
     return out;
 }
 
-// The explanation lists: a text whose first two characters are blanks is red; a text that
-// starts with "-" gets the bullet icon at (left + 2, top) and its text from the second
-// character at (left + 20, top); any other text is written whole at (left, top).
-class ExplanationDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        QString text = i.data().toString();
-        const bool selected = o.state & QStyle::State_Selected;
-        p->save();
-        p->fillRect(o.rect, selected ? o.palette.highlight() : o.palette.base());
-        QColor pen = selected ? o.palette.highlightedText().color() : o.palette.text().color();
-        if (text.startsWith(QLatin1String("  "))) pen = toQColor(0x0000FF);
-        int left = o.rect.left();
-        if (text.startsWith(QLatin1Char('-'))) {
-            DegreeIcons().draw(*p, o.rect.left() + 2, o.rect.top(), 3);
-            text = text.mid(1, ListWidth);
-            left += 20;
-        }
-        p->setFont(o.font);
-        p->setPen(pen);
-        p->drawText(QRect(left, o.rect.top(), o.rect.right() - left, o.rect.height()),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-        p->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        return {QStyledItemDelegate::sizeHint(o, i).width() + 20, height};
-    }
-    int height = 20;
-};
-
 void fillList(QListWidget* list, const QStringList& lines)
 {
     list->clear();
@@ -227,10 +195,18 @@ TFlomce::TFlomce(QWidget* parent) : QWidget(parent)
             canvas.setBrush(Qt::NoBrush);
         });
     }
+    // The explanation lists: a text whose first two characters are blanks is red; a text that
+    // starts with "-" gets the bullet icon at (left + 2, top) and its text from the second
+    // character at (left + 20, top); any other text is written whole at (left, top).
     for (QListWidget* list : {ListExplica, ListBit}) {
-        auto* d = new ExplanationDelegate(list);
-        d->height = list == ListExplica ? 20 : 18;
-        list->setItemDelegate(d);
+        list->setItemDelegate(new BulletLineDelegate({.detailColour = 0x0000FF,
+                                                      .bulletLeft = 2,
+                                                      .bulletTextLeft = 20,
+                                                      .plainTextLeft = 0,
+                                                      .itemChars = ListWidth,
+                                                      .rightInset = 1,
+                                                      .rowHeight = list == ListExplica ? 20 : 18},
+                                                     list));
     }
 
     FormCreate();

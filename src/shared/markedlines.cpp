@@ -1,6 +1,7 @@
 #include "shared/markedlines.h"
 
 #include "shared/colours.h"
+#include "shared/imagelists.h"
 #include "shared/tooltip.h"
 
 #include <QAbstractItemView>
@@ -93,6 +94,52 @@ void MarkedLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->drawPixmap(r.left() + 2, r.top(), bullet_);
     painter->drawText(r.adjusted(indentOf(index), 0, 0, 0), flags, shownText(option, index));
     painter->restore();
+}
+
+namespace {
+
+constexpr int kBulletIcon = 3;  // of the degree icons
+
+}  // namespace
+
+BulletLineDelegate::BulletLineDelegate(BulletLineStyle style, QObject* parent)
+    : QStyledItemDelegate(parent), style_(style)
+{
+}
+
+void BulletLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    QString text = index.data(Qt::DisplayRole).toString();
+    const bool selected = option.state & QStyle::State_Selected;
+    const QRect r = option.rect;
+    painter->save();
+    painter->fillRect(r, selected ? option.palette.highlight() : option.palette.base());
+    QColor pen = selected ? option.palette.highlightedText().color() : option.palette.text().color();
+    if (text.startsWith(QLatin1String("  ")))
+        pen = toQColor(style_.detailColour);
+    int left = r.left() + style_.plainTextLeft;
+    if (text.startsWith(QLatin1Char('-'))) {
+        DegreeIcons().draw(*painter, r.left() + style_.bulletLeft, r.top(), kBulletIcon);
+        text = text.mid(1, style_.itemChars);
+        if (style_.trimItems)
+            text = text.trimmed();
+        left = r.left() + style_.bulletTextLeft;
+    }
+    painter->setFont(option.font);
+    painter->setPen(pen);
+    painter->drawText(QRect(left, r.top(), r.right() + 1 - style_.rightInset - left, r.height()),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter->restore();
+}
+
+QSize BulletLineDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
+{
+    const QSize own = QStyledItemDelegate::sizeHint(option, index);
+    if (style_.rowHeight == 0)
+        return own;
+    return {own.width() + 20, style_.rowHeight};
 }
 
 }  // namespace tavrino

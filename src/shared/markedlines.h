@@ -8,8 +8,13 @@
 // A text wider than its room ends in an ellipsis and shows whole in its tool tip.
 // Install one delegate on a QListWidget or QTableWidget:
 //     list->setItemDelegate(new MarkedLineDelegate(bullet, {.boldHeadings = false}, list));
+//
+// The lines of detail and explanation lists (BulletLineDelegate) mark their kind otherwise:
+//   "  "  a line in the list's detail colour;
+//   "-"   an item: the bullet icon of the degree icons, its text from the second character on.
 #include <QPixmap>
 #include <QStyledItemDelegate>
+#include <cstdint>
 
 namespace tavrino {
 
@@ -45,6 +50,31 @@ private:
 
     QPixmap bullet_;
     MarkedLineStyle style_;
+};
+
+// Where a BulletLineDelegate writes: offsets are pixels from the row's left.
+struct BulletLineStyle {
+    std::uint32_t detailColour = 0;  // $BBGGRR of a line that starts with two blanks
+    int bulletLeft = 0;              // the bullet icon
+    int bulletTextLeft = 0;          // the text of an item
+    int plainTextLeft = 0;           // any other text
+    int itemChars = 0;               // characters of an item's text after its "-"
+    bool trimItems = false;          // an item's text without its outer blanks
+    int rightInset = 0;              // pixels left free at the row's right
+    int rowHeight = 0;               // 0: the list's own rows; else rows this high, 20 wider
+};
+
+class BulletLineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    BulletLineDelegate(BulletLineStyle style, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    BulletLineStyle style_;
 };
 
 }  // namespace tavrino
