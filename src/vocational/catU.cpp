@@ -1,7 +1,5 @@
 #include "vocational/catU.h"
 
-#include "ui_catU.h"
-
 #include "degrees/grados.h"
 #include "shared/colours.h"
 #include "shared/data/codes.h"
@@ -12,6 +10,7 @@
 #include "shared/desktop.h"
 #include "shared/frame.h"
 #include "shared/imagelists.h"
+#include "shared/markedlines.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"
 #include "vocational/certifiU.h"
@@ -35,6 +34,9 @@ namespace tavrino {
 TFormCat* FormCat = nullptr;
 
 namespace {
+
+// The five lists: degrees, higher, intermediate and basic titles, certificates.
+constexpr int kCatalogueLists = 5;
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -97,31 +99,6 @@ public:
     }
 };
 
-// The details: lines starting with two blanks in ColourDetailText; "-" lines with the bullet
-// icon and their text from the second character; every text at (left + 18, top).
-class DetailDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        QString text = i.data().toString();
-        const bool selected = o.state & QStyle::State_Selected;
-        p->save();
-        p->fillRect(o.rect, selected ? o.palette.highlight() : o.palette.base());
-        QColor pen = selected ? o.palette.highlightedText().color() : o.palette.text().color();
-        if (text.startsWith(QLatin1String("  ")))
-            pen = toQColor(ColourDetailText);
-        if (text.startsWith(QLatin1Char('-'))) {
-            DegreeIcons().draw(*p, o.rect.left(), o.rect.top(), 3);
-            text = text.mid(1, TitleListWidth).trimmed();
-        }
-        p->setFont(o.font);
-        p->setPen(pen);
-        p->drawText(o.rect.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-        p->restore();
-    }
-};
-
 }  // namespace
 
 int FamilyCodeNumber(char code)
@@ -157,28 +134,19 @@ std::vector<std::string> SplitCatalogueDescription(const std::string& descriptio
 
 // ---- Creation --------------------------------------------------------------------------------
 
-TFormCat::TFormCat(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormCat>())
+TFormCat::TFormCat(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    degradeMapa2 = ui_->degradeMapa2;
-    ListFam = ui_->ListFam;
-    LabelFami = ui_->LabelFami;
-    ListCat = {nullptr, ui_->ListCat1, ui_->ListCat2, ui_->ListCat3, ui_->ListCat4, ui_->ListCat5};
-    Label = {nullptr, ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5};
-    PanListSel = ui_->PanListSel;
-    ListSel = ui_->ListSel;
-    botcerrar = ui_->botcerrar;
-    LabelAyu0 = ui_->LabelAyu0;
-    BotImprimir = ui_->BotImprimir;
-    BotRetroceder = ui_->BotRetroceder;
-
-    for (QLabel* l : {LabelFami, LabelAyu0, Label[1], Label[2], Label[3], Label[4], Label[5]})
-        l->setTextFormat(Qt::PlainText);
+    setupUi(this);
     ListFam->setItemDelegate(new FamilyDelegate(ListFam));
-    ListSel->setItemDelegate(new DetailDelegate(ListSel));
-    ListFam->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int k = 1; k <= 5; ++k)
-        ListCat[std::size_t(k)]->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Lines starting with two blanks in the detail colour, "-" lines with the bullet; every
+    // text 18 pixels in.
+    ListSel->setItemDelegate(new BulletLineDelegate({.detailColour = ColourDetailText,
+                                                     .bulletLeft = 0,
+                                                     .bulletTextLeft = 18,
+                                                     .plainTextLeft = 18,
+                                                     .itemChars = TitleListWidth,
+                                                     .trimItems = true},
+                                                    ListSel));
 
     connect(ListFam, &QListWidget::itemClicked, this, [this] { ListFamClick(); });
     // Moving with the keyboard changes the family too: the lists follow the current row.
@@ -186,11 +154,11 @@ TFormCat::TFormCat(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
         if (row >= 0)
             ListFamClick();
     });
-    connect(ListCat[1], &QListWidget::itemClicked, this, [this] { ListCat1MouseUp(); });
-    connect(ListCat[2], &QListWidget::itemClicked, this, [this] { ListCat2MouseUp(); });
-    connect(ListCat[3], &QListWidget::itemClicked, this, [this] { ListCat3MouseUp(); });
-    connect(ListCat[4], &QListWidget::itemClicked, this, [this] { ListCat4MouseUp(); });
-    connect(ListCat[5], &QListWidget::itemClicked, this, [this] { ListCat5MouseUp(); });
+    connect(ListCat1, &QListWidget::itemClicked, this, [this] { ListCat1MouseUp(); });
+    connect(ListCat2, &QListWidget::itemClicked, this, [this] { ListCat2MouseUp(); });
+    connect(ListCat3, &QListWidget::itemClicked, this, [this] { ListCat3MouseUp(); });
+    connect(ListCat4, &QListWidget::itemClicked, this, [this] { ListCat4MouseUp(); });
+    connect(ListCat5, &QListWidget::itemClicked, this, [this] { ListCat5MouseUp(); });
     connect(botcerrar, &QPushButton::clicked, this, &TFormCat::botcerrarClick);
     connect(degradeMapa2, &ImageBox::clicked, this, [this] { degradeMapa2Click(); });
     connect(BotImprimir, &QPushButton::clicked, this, &TFormCat::BotImprimirMouseUp);
@@ -209,8 +177,6 @@ void TFormCat::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::TFormCat);
     ApplyGradientButtonLook(BotRetroceder);
-    for (int k = 1; k <= 5; ++k)
-        ListCat[std::size_t(k)]->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QFont f(QString::fromStdString(FontMain), 10);
     ListFam->setFont(f);
     ListSel->setFont(f);
@@ -233,25 +199,22 @@ void TFormCat::FormCreate()
     if (ListFam->count() > 0)
         ListFam->setCurrentRow(0);
 
-    for (QLabel* l : {Label[1], Label[2], Label[3], Label[4], Label[5], LabelFami}) {
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, LabelFami}) {
         SetTextColour(l, kWhite);
         SetBackgroundColour(l, 0x000080);
     }
     botcerrar->setText(UIText(13));
     LabelAyu0->setText(QString(UIText(578)) + " " + UIText(442));
-    Label[1]->setText(UIText(299));
-    Label[2]->setText(UIText(47));
-    Label[3]->setText(UIText(113));
-    Label[4]->setText(UIText(263));
-    Label[5]->setText(UIText(580));
+    Label1->setText(UIText(299));
+    Label2->setText(UIText(47));
+    Label3->setText(UIText(113));
+    Label4->setText(UIText(263));
+    Label5->setText(UIText(580));
     LabelFami->setText(UIText(575));
     setWindowTitle(UIText(338));
     BotRetroceder->setText(UIText(82));
     BotImprimir->setText(UIText(36));
-    DetailLines.clear();
-    for (auto* v : {&CatalogueDegreeItems, &CatalogueHigherItems, &CatalogueMediumItems,
-                    &CatalogueBasicItems, &CatalogueCertificateItems})
-        v->assign(1, 0);
+    clearItems();
 }
 
 void TFormCat::BuildCatalogueHeadingLines()
@@ -266,13 +229,41 @@ void TFormCat::BuildCatalogueHeadingLines()
 
 // ---- Choosing a family ---------------------------------------------------------------------
 
+QListWidget* TFormCat::catalogueList(int k) const
+{
+    const std::array<QListWidget*, 6> lists{nullptr, ListCat1, ListCat2, ListCat3, ListCat4, ListCat5};
+    return lists[std::size_t(k)];
+}
+
+QLabel* TFormCat::catalogueCaption(int k) const
+{
+    const std::array<QLabel*, 6> captions{nullptr, Label1, Label2, Label3, Label4, Label5};
+    return captions[std::size_t(k)];
+}
+
+std::vector<std::int32_t>& TFormCat::itemsOf(int k)
+{
+    const std::array<std::vector<std::int32_t>*, 6> index{
+        nullptr, &CatalogueDegreeItems, &CatalogueHigherItems, &CatalogueMediumItems,
+        &CatalogueBasicItems, &CatalogueCertificateItems};
+    return *index[std::size_t(k)];
+}
+
+const std::vector<std::int32_t>& TFormCat::itemsOf(int k) const
+{
+    return const_cast<TFormCat*>(this)->itemsOf(k);
+}
+
+void TFormCat::clearItems()
+{
+    for (int k = 1; k <= kCatalogueLists; ++k)
+        itemsOf(k).assign(1, 0);
+}
+
 void TFormCat::addItem(int list, const std::string& text, std::int32_t number)
 {
-    std::vector<std::int32_t>* index[] = {nullptr, &CatalogueDegreeItems, &CatalogueHigherItems,
-                                          &CatalogueMediumItems, &CatalogueBasicItems,
-                                          &CatalogueCertificateItems};
-    ListCat[std::size_t(list)]->addItem(q(text));
-    index[list]->push_back(number);
+    catalogueList(list)->addItem(q(text));
+    itemsOf(list).push_back(number);
 }
 
 void TFormCat::ListFamClick()
@@ -283,11 +274,9 @@ void TFormCat::ListFamClick()
     CatalogueFamilyRow = row;
     CatalogueFamilyCode = charAt(Families[std::size_t(row + 1)].view(), 1);
     PanListSel->hide();
-    for (int k = 1; k <= 5; ++k)
-        ListCat[std::size_t(k)]->clear();
-    for (auto* v : {&CatalogueDegreeItems, &CatalogueHigherItems, &CatalogueMediumItems,
-                    &CatalogueBasicItems, &CatalogueCertificateItems})
-        v->assign(1, 0);
+    for (int k = 1; k <= kCatalogueLists; ++k)
+        catalogueList(k)->clear();
+    clearItems();
     CatalogueFamily = FamilyCodeNumber(CatalogueFamilyCode);
     if (CatalogueFamily < 1 || CatalogueFamily > 26)
         return;
@@ -312,9 +301,9 @@ void TFormCat::ListFamClick()
     }
     ListCatalogueBlock(3);
     ListCatalogueBlock(4);
-    for (int k = 1; k <= 5; ++k)
-        if (ListCat[std::size_t(k)]->count() > 0)
-            ListCat[std::size_t(k)]->setCurrentRow(0);
+    for (int k = 1; k <= kCatalogueLists; ++k)
+        if (catalogueList(k)->count() > 0)
+            catalogueList(k)->setCurrentRow(0);
 }
 
 void TFormCat::ListCatalogueBlock(int kind)
@@ -342,25 +331,22 @@ void TFormCat::ListCatalogueBlock(int kind)
 
 std::int32_t TFormCat::clickedNumber(int list) const
 {
-    const std::vector<std::int32_t>* index[] = {nullptr, &CatalogueDegreeItems, &CatalogueHigherItems,
-                                                &CatalogueMediumItems, &CatalogueBasicItems,
-                                                &CatalogueCertificateItems};
-    const int item = ListCat[std::size_t(list)]->currentRow() + 1;
-    if (item < 1 || item >= int(index[list]->size()))
+    const std::vector<std::int32_t>& index = itemsOf(list);
+    const int item = catalogueList(list)->currentRow() + 1;
+    if (item < 1 || item >= int(index.size()))
         return 0;
-    return (*index[list])[std::size_t(item)];
+    return index[std::size_t(item)];
 }
 
 void TFormCat::showDetails(int list, const std::vector<std::string>& lines)
 {
-    QListWidget* source = ListCat[std::size_t(list)];
+    QListWidget* source = catalogueList(list);
     const int top = list <= 3 ? source->y() + source->height()
                               : source->y() - PanListSel->height() - 2;
     PanListSel->move(PanListSel->x(), top);
     PanListSel->show();
     PanListSel->raise();
     ListSel->clear();
-    DetailLines = lines;
     for (const std::string& l : lines)
         ListSel->addItem(q(l));
     ListSel->scrollToTop();
@@ -371,13 +357,8 @@ void TFormCat::ListCat1MouseUp()
     const int d = clickedNumber(1);
     if (d < 1 || !Form1)
         return;
-    RequirementsToList = 1;
     SelectedDegree = d;
-    Form1->BotReqClick();
-    std::vector<std::string> lines;
-    for (int i = 1; i <= std::min(RequirementLineCount, kListCapacity); ++i)
-        lines.push_back(std::string(WorkList2[std::size_t(i)].view()));
-    showDetails(1, lines);
+    showDetails(1, Form1->ChosenDegreeRequirementLines());
 }
 
 void TFormCat::ListCat2MouseUp()
@@ -482,12 +463,12 @@ void TFormCat::BotImprimirMouseUp()
     int bold = 0;
     // A line longer than a print line goes on over the next lines instead of being cut.
     auto add = [](const std::string& text) { return AppendWrappedPrintLine(text); };
-    for (int k = 1; k <= 5; ++k) {
-        QListWidget* list = ListCat[std::size_t(k)];
+    for (int k = 1; k <= kCatalogueLists; ++k) {
+        QListWidget* list = catalogueList(k);
         if (list->count() == 0)
             continue;
         add({});
-        const int caption = add(Label[std::size_t(k)]->text().toStdString());
+        const int caption = add(catalogueCaption(k)->text().toStdString());
         if (caption > 0 && bold < kBoldLineCapacity)
             BoldLines[std::size_t(++bold)] = caption;
         for (int i = 0; i < list->count(); ++i)

@@ -1,4 +1,5 @@
 #include "certfixture.h"
+#include "controls.h"
 #include "questionnaires.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
@@ -49,22 +50,38 @@ class TestCatU : public QObject, test::CertWindowTest {
         w = std::make_unique<TFormCat>();
     }
 
+    // The catalogue on screen.
+    void showWindow()
+    {
+        if (w->isVisible())
+            return;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    QListWidget* families() const { return test::control<QListWidget>(w.get(), "ListFam"); }
+    // Catalogue list k (1..5) and its caption.
+    QListWidget* list(int k) const
+    {
+        return test::control<QListWidget>(w.get(), qPrintable(QString("ListCat%1").arg(k)));
+    }
+    QLabel* caption(int k) const
+    {
+        return test::control<QLabel>(w.get(), qPrintable(QString("Label%1").arg(k)));
+    }
+    Panel* details() const { return test::control<Panel>(w.get(), "PanListSel"); }
+    // The lines the details list shows.
+    QStringList detailLines() const { return items(test::control<QListWidget>(w.get(), "ListSel")); }
+
     // Clicks family f (1..26) of the families list.
     void chooseFamily(int f)
     {
-        w->ListFam->setCurrentRow(f - 1);
-        w->ListFamClick();
+        showWindow();
+        QVERIFY(test::PressRow(families(), f - 1));
     }
-    void clickItem(int list, int item)
+    void clickItem(int k, int item)
     {
-        w->ListCat[std::size_t(list)]->setCurrentRow(item - 1);
-        switch (list) {
-        case 1: w->ListCat1MouseUp(); break;
-        case 2: w->ListCat2MouseUp(); break;
-        case 3: w->ListCat3MouseUp(); break;
-        case 4: w->ListCat4MouseUp(); break;
-        default: w->ListCat5MouseUp(); break;
-        }
+        showWindow();
+        QVERIFY(test::PressRow(list(k), item - 1));
     }
 
 private slots:
@@ -87,19 +104,18 @@ private slots:
     {
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
         QCOMPARE(StartupFailed, std::uint8_t(0));
-        QCOMPARE(w->ListFam->count(), 26);
-        QCOMPARE(w->ListFam->item(0)->text(), QString("Familia 1"));
-        QCOMPARE(w->ListFam->currentRow(), 0);
-        QCOMPARE(w->CatalogueHeadingLines[0], 26);
-        QCOMPARE(w->CatalogueHeadingLines[4], 6);  // after family 3's two titles
-        QCOMPARE(w->LabelAyu0->text(), QString("Familias (elige)"));
-        QCOMPARE(w->Label[5]->text(), QString("Certificados de profesionalidad"));
+        QCOMPARE(families()->count(), 26);
+        QCOMPARE(families()->item(0)->text(), QString("Familia 1"));
+        QCOMPARE(families()->currentRow(), 0);
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelAyu0")->text(), QString("Familias (elige)"));
+        QCOMPARE(caption(5)->text(), QString("Certificados de profesionalidad"));
         for (int k = 1; k <= 5; ++k)
-            QCOMPARE(w->ListCat[std::size_t(k)]->count(), 0);  // filled on a click only
-        QCOMPARE(w->PanListSel->x(), w->ListFam->x() + w->ListFam->width() + 10);
-        QCOMPARE(w->ListSel->palette().color(QPalette::Base), toQColor(ColourBackground));
-        QCOMPARE(w->Label[1]->palette().color(QPalette::WindowText), toQColor(kWhite));
-        QCOMPARE(w->Label[1]->palette().color(QPalette::Window), toQColor(0x000080));
+            QCOMPARE(list(k)->count(), 0);  // filled on a click only
+        QCOMPARE(details()->x(), families()->x() + families()->width() + 10);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->palette().color(QPalette::Base),
+                 toQColor(ColourBackground));
+        QCOMPARE(caption(1)->palette().color(QPalette::WindowText), toQColor(kWhite));
+        QCOMPARE(caption(1)->palette().color(QPalette::Window), toQColor(0x000080));
     }
 
     void missingBasicTitlesAreReported()
@@ -121,7 +137,7 @@ private slots:
         desk->messages.clear();
         w = std::make_unique<TFormCat>();
         QVERIFY(desk->messages.isEmpty());
-        QCOMPARE(w->ListFam->count(), 26);
+        QCOMPARE(families()->count(), 26);
         StartupFailed = 0;
     }
 
@@ -149,37 +165,30 @@ private slots:
 
     void clicksReachTheHandlers()
     {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->ListFam->scrollToItem(w->ListFam->item(9));
-        QTest::mouseClick(w->ListFam->viewport(), Qt::LeftButton, {},
-                          w->ListFam->visualItemRect(w->ListFam->item(9)).center());
-        QCOMPARE(w->CatalogueFamilyCode, 'A');
-        QCOMPARE(w->ListCat[5]->count(), 2);
-        QTest::mouseClick(w->ListCat[5]->viewport(), Qt::LeftButton, {},
-                          w->ListCat[5]->visualItemRect(w->ListCat[5]->item(0)).center());
-        QVERIFY(w->PanListSel->isVisible());
-        QCOMPARE(w->DetailLines.at(3), std::string("300"));
-        QTest::mouseClick(w->botcerrar, Qt::LeftButton);
-        QVERIFY(!w->PanListSel->isVisible());
+        chooseFamily(10);  // A
+        QCOMPARE(items(list(5)), QStringList({"Certificado A uno", "Certificado A dos"}));
+        clickItem(5, 1);
+        QVERIFY(details()->isVisible());
+        QCOMPARE(detailLines().at(3), QString("300"));
+        QVERIFY(test::Press(w.get(), "botcerrar"));
+        QVERIFY(!details()->isVisible());
         w->hide();
     }
 
     void familyFillsItsFiveLists()
     {
         chooseFamily(21);  // L
-        QCOMPARE(w->CatalogueFamilyCode, 'L');
-        QCOMPARE(w->CatalogueFamily, 21);
-        QCOMPARE(items(w->ListCat[1]), QStringList({"Medicina", "Enfermería"}));
-        QCOMPARE(w->CatalogueDegreeItems, std::vector<std::int32_t>({0, 1, 2}));
-        QCOMPARE(items(w->ListCat[2]), QStringList({"Cuidados"}));
-        QCOMPARE(w->CatalogueHigherItems, std::vector<std::int32_t>({0, 2}));
-        QCOMPARE(items(w->ListCat[3]), QStringList());
-        QCOMPARE(items(w->ListCat[4]), QStringList({"Basico sanitario"}));
-        QCOMPARE(items(w->ListCat[5]), QStringList({"Certificado L"}));
-        QCOMPARE(w->CatalogueCertificateItems, std::vector<std::int32_t>({0, 5}));
-        QCOMPARE(w->ListCat[1]->currentRow(), 0);
-        QCOMPARE(w->ListCat[3]->currentRow(), -1);
+        QCOMPARE(items(list(1)), QStringList({"Medicina", "Enfermería"}));
+        QCOMPARE(items(list(2)), QStringList({"Cuidados"}));
+        QCOMPARE(items(list(3)), QStringList());
+        QCOMPARE(items(list(4)), QStringList({"Basico sanitario"}));
+        QCOMPARE(items(list(5)), QStringList({"Certificado L"}));
+        QCOMPARE(list(1)->currentRow(), 0);
+        QCOMPARE(list(3)->currentRow(), -1);
+        // Each item opens the details of its own entry: the certificate is the one of line 5
+        // of the list (its detail has no codes: nothing is required).
+        clickItem(5, 1);
+        QCOMPARE(detailLines().mid(0, 4), QStringList({" Requisitos de acceso", "", " Duración (horas)", "120"}));
     }
 
     void basicTitlesOfAFamily_data()
@@ -195,11 +204,7 @@ private slots:
         QFETCH(int, family);
         QFETCH(QStringList, titles);
         chooseFamily(family);
-        QCOMPARE(items(w->ListCat[4]), titles);
-        for (int i = 1; i <= titles.size(); ++i)
-            QCOMPARE(QString::fromStdString(std::string(
-                         BasicTitles[std::size_t(w->CatalogueBasicItems[std::size_t(i)])].view())).trimmed(),
-                     titles[i - 1]);
+        QCOMPARE(items(list(4)), titles);
     }
 
     void extraItemsOfFamiliesOneAndFiveShowNoDetails_data()
@@ -216,12 +221,12 @@ private slots:
         QFETCH(QString, higher);
         QFETCH(QString, medium);
         chooseFamily(family);
-        QCOMPARE(items(w->ListCat[2]), QStringList({higher}));
-        QCOMPARE(items(w->ListCat[3]), QStringList({medium}));
+        QCOMPARE(items(list(2)), QStringList({higher}));
+        QCOMPARE(items(list(3)), QStringList({medium}));
         clickItem(2, 1);
-        QVERIFY(!w->PanListSel->isVisibleTo(w.get()));
+        QVERIFY(!details()->isVisibleTo(w.get()));
         clickItem(3, 1);
-        QVERIFY(!w->PanListSel->isVisibleTo(w.get()));
+        QVERIFY(!details()->isVisibleTo(w.get()));
     }
 
     void familyWithoutAnythingLeavesListsEmpty()
@@ -229,31 +234,40 @@ private slots:
         chooseFamily(21);
         chooseFamily(9);
         for (int k = 1; k <= 5; ++k)
-            QCOMPARE(w->ListCat[std::size_t(k)]->count(), 0);
+            QCOMPARE(list(k)->count(), 0);
     }
 
     // ---- Details ----
 
     void degreeRequirementsComeFromTheDegreesWindowWhichStaysAsItWas()
     {
-        degrees->BotMenuGradosClick();
-        const QString caption = degrees->PanelCarSel->caption();
-        const bool listShown = degrees->ListSel->isVisibleTo(degrees.get());
-        const int listCount = degrees->ListSel->count();
-        const bool gridShown = degrees->GridNotas->isVisibleTo(degrees.get());
+        degrees->show();
+        QVERIFY(QTest::qWaitForWindowExposed(degrees.get()));
+        QVERIFY(test::Press(degrees.get(), "BotMenuGrados"));
+        auto* degreesCaption = test::control<Panel>(degrees.get(), "PanelCarSel");
+        auto* degreesList = test::control<QListWidget>(degrees.get(), "ListSel");
+        auto* marks = test::control<QTableWidget>(degrees.get(), "GridNotas");
+        const QString caption = degreesCaption->caption();
+        const bool listShown = degreesList->isVisibleTo(degrees.get());
+        const int listCount = degreesList->count();
+        const bool gridShown = marks->isVisibleTo(degrees.get());
         chooseFamily(21);
         clickItem(1, 1);
         QCOMPARE(RequirementsToList, std::uint8_t(0));
         QCOMPARE(SelectedDegree, 1);
-        QCOMPARE(qlines(w->DetailLines), qlines(RequirementLines(1, true)));
-        QVERIFY(!w->DetailLines.empty());
-        QCOMPARE(items(w->ListSel), qlines(w->DetailLines));
-        QVERIFY(w->PanListSel->isVisibleTo(w.get()));
-        QCOMPARE(w->PanListSel->y(), w->ListCat[1]->y() + w->ListCat[1]->height());
-        QCOMPARE(degrees->PanelCarSel->caption(), caption);
-        QCOMPARE(degrees->ListSel->isVisibleTo(degrees.get()), listShown);
-        QCOMPARE(degrees->ListSel->count(), listCount);
-        QCOMPARE(degrees->GridNotas->isVisibleTo(degrees.get()), gridShown);
+        QCOMPARE(detailLines(), qlines(RequirementLines(1, true)));
+        QVERIFY(!detailLines().isEmpty());
+        QVERIFY(details()->isVisibleTo(w.get()));
+        QCOMPARE(details()->y(), list(1)->y() + list(1)->height());
+        // The second degree of the family shows its own requirements.
+        clickItem(1, 2);
+        QCOMPARE(SelectedDegree, 2);
+        QCOMPARE(detailLines(), qlines(RequirementLines(2, true)));
+        QCOMPARE(degreesCaption->caption(), caption);
+        QCOMPARE(degreesList->isVisibleTo(degrees.get()), listShown);
+        QCOMPARE(degreesList->count(), listCount);
+        QCOMPARE(marks->isVisibleTo(degrees.get()), gridShown);
+        degrees->hide();
     }
 
     void higherTitleDetails()
@@ -268,8 +282,8 @@ private slots:
                                       "      **  Normativa LOMCE **", "Acceso con Bachiller", "",
                                       " Perfil profesional", "Cuida pacientes", "", "", "", ""};
         QStringList shown;
-        for (const auto& l : w->DetailLines)
-            shown << QString::fromStdString(l).trimmed();
+        for (const auto& l : detailLines())
+            shown << l.trimmed();
         QStringList want;
         for (const auto& l : expected)
             want << l.trimmed();
@@ -316,11 +330,11 @@ private slots:
         InfoLines[3] = "23Acceso deportes";
         InfoLineCount = 3;
         chooseFamily(family);
-        QCOMPARE(items(w->ListCat[3]).first(), QString(family == 5 ? "Medio de la familia 5"
-                                                                    : "Medio de la familia 6"));
+        QCOMPARE(items(list(3)).first(), QString(family == 5 ? "Medio de la familia 5"
+                                                             : "Medio de la familia 6"));
         clickItem(3, item);
-        QCOMPARE(qlines(w->DetailLines), lines);
-        QCOMPARE(w->PanListSel->y(), w->ListCat[3]->y() + w->ListCat[3]->height());
+        QCOMPARE(detailLines(), lines);
+        QCOMPARE(details()->y(), list(3)->y() + list(3)->height());
         MediumTitleCount = 0;
         InfoLineCount = 0;
     }
@@ -330,31 +344,31 @@ private slots:
         InfoLines[1] = " 8Tener 15 años";
         InfoLineCount = 1;
         chooseFamily(3);
-        const int line = w->CatalogueBasicItems[1];
+        const int line = 4;  // the first title of family 3 in the basic titles list
         for (int s = 1; s <= 5; ++s)
             BasicSubjects[std::size_t(line)][std::size_t(s)] = s == 2 ? "     blanco al principio" : "";
         BasicSubjects[std::size_t(line)][3] = "Modulo uno";
         clickItem(4, 1);
-        QCOMPARE(qlines(w->DetailLines),
+        QCOMPARE(detailLines(),
                  QStringList({" Requisitos", "Tener 15 años", "", " Perfil profesional",
                               "Modulo uno"}));
-        QCOMPARE(w->PanListSel->y(), w->ListCat[4]->y() - w->PanListSel->height() - 2);
+        QCOMPARE(details()->y(), list(4)->y() - details()->height() - 2);
         InfoLineCount = 0;
     }
 
     void certificateDetailsOnOneLine()
     {
         chooseFamily(10);  // A
-        QCOMPARE(items(w->ListCat[5]), QStringList({"Certificado A uno", "Certificado A dos"}));
+        QCOMPARE(items(list(5)), QStringList({"Certificado A uno", "Certificado A dos"}));
         clickItem(5, 2);
-        QCOMPARE(qlines(w->DetailLines),
+        QCOMPARE(detailLines(),
                  QStringList({" Requisitos de acceso",
                               "Graduado en ESO   Certificado de nivel 1   Prueba de acceso a FP medio   ",
                               " Duración (horas)", "450", " Perfil profesional",
                               "Nivel 2. Una descripcion bastante ", "larga que pasa"}));
-        QCOMPARE(w->PanListSel->y(), w->ListCat[5]->y() - w->PanListSel->height() - 2);
-        w->botcerrarClick();
-        QVERIFY(!w->PanListSel->isVisibleTo(w.get()));
+        QCOMPARE(details()->y(), list(5)->y() - details()->height() - 2);
+        QVERIFY(test::Press(w.get(), "botcerrar"));
+        QVERIFY(!details()->isVisibleTo(w.get()));
     }
 
     void descriptionSplit_data()
@@ -383,9 +397,9 @@ private slots:
     {
         chooseFamily(10);
         clickItem(5, 1);
-        QVERIFY(w->PanListSel->isVisibleTo(w.get()));
-        w->degradeMapa2Click();
-        QVERIFY(!w->PanListSel->isVisibleTo(w.get()));
+        QVERIFY(details()->isVisibleTo(w.get()));
+        QVERIFY(test::Press(w.get(), "degradeMapa2"));
+        QVERIFY(!details()->isVisibleTo(w.get()));
     }
 
     // ---- Printing ----
@@ -397,7 +411,7 @@ private slots:
         QTemporaryDir tmp;
         desk->printToPdf = tmp.filePath("c.pdf");
         chooseFamily(21);
-        w->BotImprimirMouseUp();
+        QVERIFY(test::Press(w.get(), "BotImprimir"));
         SetPrintSurface(nullptr);
         QCOMPARE(PrintBuffer[0].str(), std::string("Catálogo de títulos: Familia L"));
         const QStringList printed = test::printLines();
@@ -426,16 +440,16 @@ private slots:
         desk->printToPdf = tmp.filePath("c.pdf");
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QVERIFY(test::Press(w->BotImprimir));
+        QVERIFY(test::Press(w.get(), "BotImprimir"));
         QCOMPARE(page.documents, 0);
         QCOMPARE(desk->messages, QStringList({"Elige una familia profesional"}));
         QCOMPARE(BoldLines[0], 0);
-        QCOMPARE(w->ListFam->currentRow(), 0);
+        QCOMPARE(families()->currentRow(), 0);
         for (int k = 1; k <= 5; ++k)
-            QCOMPARE(w->ListCat[std::size_t(k)]->count(), 0);
+            QCOMPARE(list(k)->count(), 0);
 
-        QVERIFY(test::PressRow(w->ListFam, 20));
-        QVERIFY(test::Press(w->BotImprimir));
+        QVERIFY(test::PressRow(families(), 20));
+        QVERIFY(test::Press(w.get(), "BotImprimir"));
         SetPrintSurface(nullptr);
         QCOMPARE(page.documents, 1);
         QCOMPARE(desk->messages.size(), 1);
@@ -453,14 +467,12 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         chooseFamily(20);
-        QVERIFY(w->ListFam->isVisible() && w->ListFam->isEnabled());
-        w->ListFam->setFocus();
-        QTest::keyClick(w->ListFam, Qt::Key_Down);
-        QCOMPARE(w->ListFam->currentRow(), 20);
-        QCOMPARE(w->CatalogueFamilyCode, 'L');
-        QCOMPARE(items(w->ListCat[1]), QStringList({"Medicina", "Enfermería"}));
-        QVERIFY(w->BotImprimir->isVisible() && w->BotImprimir->isEnabled());
-        QTest::mouseClick(w->BotImprimir, Qt::LeftButton);
+        QVERIFY(families()->isVisible() && families()->isEnabled());
+        families()->setFocus();
+        QTest::keyClick(families(), Qt::Key_Down);
+        QCOMPARE(families()->currentRow(), 20);
+        QCOMPARE(items(list(1)), QStringList({"Medicina", "Enfermería"}));
+        QVERIFY(test::Press(w.get(), "BotImprimir"));
         SetPrintSurface(nullptr);
         QCOMPARE(PrintBuffer[0].str(), std::string("Catálogo de títulos: Familia L"));
         QVERIFY(PrintLineCount > 2);
@@ -480,8 +492,8 @@ private slots:
     {
         QFETCH(bool, fromAssistant);
         AssistantActive = fromAssistant ? 1 : 0;
-        w->show();
-        w->BotRetrocederMouseUp();
+        showWindow();
+        QVERIFY(test::Press(w.get(), "BotRetroceder"));
         QVERIFY(!w->isVisible());
         QCOMPARE(assistant.isVisible(), fromAssistant);
         QCOMPARE(mainWindow.isVisible(), !fromAssistant);
