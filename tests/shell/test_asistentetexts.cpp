@@ -204,7 +204,7 @@ private slots:
         case WindowId::Form1: static_cast<TForm1*>(section)->BotMenuRetroClick(); break;
         case WindowId::Form8: static_cast<TForm8*>(section)->menuFP3Click(); break;
         case WindowId::Certifica: static_cast<TCertifica*>(section)->BotRetrocederFPClick(); break;
-        case WindowId::FormCat: static_cast<TFormCat*>(section)->BotRetrocederMouseUp(); break;
+        case WindowId::FormCat: section->findChild<QPushButton*>("BotRetroceder")->click(); break;
         case WindowId::profe: QVERIFY(test::Press(section, "BotAcabar")); break;
         case WindowId::Form3: static_cast<TForm3*>(section)->botSalirClick(); break;
         default: break;

@@ -268,12 +268,11 @@ class TestPrintPdf : public QObject {
             shownTexts << w->LabelTitulo->text() << w->LabelRequisitos->text().split('\n');
             QVERIFY(test::Press(w->BotImprimir));
         } else if (printout == QLatin1String("catalogue")) {
-            auto* w = static_cast<TFormCat*>(show(WindowId::FormCat));
-            w->ListFam->setCurrentRow(0);
-            w->ListFamClick();
+            auto* w = show(WindowId::FormCat);
+            QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListFam"), 0));
             for (int k = 1; k <= 5; ++k)
-                shownTexts << rowsOf(w->ListCat[std::size_t(k)]);
-            QVERIFY(test::Press(w->BotImprimir));
+                shownTexts << rowsOf(test::control<QListWidget>(w, qPrintable(QString("ListCat%1").arg(k))));
+            QVERIFY(test::Press(w, "BotImprimir"));
         } else if (printout.startsWith(QLatin1String("itinerar"))) {
             auto* w = static_cast<TForm2*>(show(WindowId::Form2));
             QVERIFY(test::AnswerItineraries(w, false));
