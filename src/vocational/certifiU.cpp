@@ -1,7 +1,5 @@
 #include "vocational/certifiU.h"
 
-#include "ui_certifiU.h"
-
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
@@ -36,6 +34,8 @@ std::array<std::string, 10> CertificateGroupCodes;
 std::array<std::string, 10> CertificateGroupNames;
 
 namespace {
+
+constexpr int kHelpLabels = 7;
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -186,34 +186,9 @@ std::string CertificateDescription(const std::string& detail, int width)
 
 // ---- Creation --------------------------------------------------------------------------------
 
-TCertifica::TCertifica(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TCertifica>())
+TCertifica::TCertifica(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    degradeMapa2 = ui_->degradeMapa2;
-    ListSelFp = ui_->ListSelFp;
-    ListTitFP = ui_->ListTitFP;
-    ListFPExpli = ui_->ListFPExpli;
-    PanelSelTit0 = ui_->PanelSelTit0;
-    PanelSelTit1 = ui_->PanelSelTit1;
-    PanelSelTit2 = ui_->PanelSelTit2;
-    PanelResul = ui_->PanelResul;
-    PanelAyuda = ui_->PanelAyuda;
-    LabelTit1 = ui_->LabelTit1;
-    LabelTit2 = ui_->LabelTit2;
-    LabelTit3 = ui_->LabelTit3;
-    LabelTitulo = ui_->LabelTitulo;
-    LabelReq = ui_->LabelReq;
-    LabelRequisitos = ui_->LabelRequisitos;
-    LabelHor = ui_->LabelHor;
-    LabelHoras = ui_->LabelHoras;
-    LabelDes = ui_->LabelDes;
-    chica = ui_->chica;
-    LabelAyu = {nullptr,         ui_->LabelAyu1, ui_->LabelAyu2, ui_->LabelAyu3,
-                ui_->LabelAyu4,  ui_->LabelAyu5, ui_->LabelAyu6, ui_->LabelAyu7};
-    BotRetrocederFP = ui_->BotRetrocederFP;
-    BotImprimir = ui_->BotImprimir;
-    BotInternet = ui_->BotInternet;
-
+    setupUi(this);
     TimerAyuda = new QTimer(this);
     TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
     TimerAyuda->setInterval(300);
@@ -221,17 +196,9 @@ TCertifica::TCertifica(QWidget* parent) : QWidget(parent), ui_(std::make_unique<
     TimerAyu->setObjectName(QStringLiteral("TimerAyu"));
     TimerAyu->setInterval(50);
 
-    for (QLabel* l : {LabelTit1, LabelTit2, LabelTit3, LabelTitulo, LabelReq, LabelRequisitos,
-                      LabelHor, LabelHoras, LabelDes})
-        l->setTextFormat(Qt::PlainText);
-    for (std::size_t n = 1; n <= 7; ++n)
-        LabelAyu[n]->setTextFormat(Qt::PlainText);
     for (QListWidget* l : {ListSelFp, ListTitFP, ListFPExpli}) {
-        l->setSelectionMode(QAbstractItemView::SingleSelection);
-        l->setMouseTracking(true);
         l->viewport()->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
-        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     ListSelFp->setItemDelegate(new GroupDelegate(ListSelFp));
 
@@ -242,6 +209,13 @@ TCertifica::TCertifica(QWidget* parent) : QWidget(parent), ui_(std::make_unique<
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TCertifica::BotRetrocederFPClick);
 
     FormCreate();
+}
+
+QLabel* TCertifica::helpLabel(int n) const
+{
+    const std::array<QLabel*, kHelpLabels + 1> labels{
+        nullptr, LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7};
+    return labels[std::size_t(n)];
 }
 
 TCertifica::~TCertifica()
@@ -304,15 +278,15 @@ void TCertifica::FormActivate()
     LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
     LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
     LabelTit3->move(PanelSelTit2->width() + 250, LabelTit3->y());
-    for (std::size_t n = 1; n <= 7; ++n)
-        LabelAyu[n]->clear();
+    for (int n = 1; n <= kHelpLabels; ++n)
+        helpLabel(n)->clear();
 }
 
 void TCertifica::TimerAyudaTimer()
 {
     ++HelpStep;
     if (HelpStep >= 1 && HelpStep <= 7)
-        LabelAyu[std::size_t(HelpStep)]->setText(UIText(561 + HelpStep));
+        helpLabel(HelpStep)->setText(UIText(561 + HelpStep));
     if (HelpStep >= 1 && HelpStep <= 8)
         chica->setPicture(WalkingFrames().pixmap(HelpStep - 1));
     if (HelpStep >= 15) {

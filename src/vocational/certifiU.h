@@ -4,25 +4,17 @@
 // hours, description); printing a family's certificates and the public web page on them.
 // Its creation loads "certifica" and "certificah" and builds the requirement, group and
 // certificate tables that the titles catalogue reads later.
+#include "ui_certifiU.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace Ui {
-class TCertifica;
-}
-class QLabel;
-class QListWidget;
 class QTimer;
 
 namespace tavrino {
-
-class GradientButton;
-class ImageBox;
-class Panel;
 
 // ---- Certificate tables (built at the window's creation) ----------------------------------
 
@@ -51,37 +43,13 @@ std::string CertificateDescription(const std::string& detail, int width);
 
 // ---- The window ---------------------------------------------------------------------------
 
-class TCertifica : public QWidget {
+class TCertifica : public QWidget, private Ui::TCertifica {
     Q_OBJECT
 public:
     explicit TCertifica(QWidget* parent = nullptr);
     ~TCertifica() override;
 
-    // ---- Components ----
-    ImageBox* degradeMapa2;
-    QListWidget *ListSelFp, *ListTitFP, *ListFPExpli;
-    Panel *PanelSelTit0, *PanelSelTit1, *PanelSelTit2, *PanelResul, *PanelAyuda;
-    QLabel *LabelTit1, *LabelTit2, *LabelTit3;
-    QLabel *LabelTitulo, *LabelReq, *LabelRequisitos, *LabelHor, *LabelHoras, *LabelDes;
-    ImageBox* chica;
-    std::array<QLabel*, 8> LabelAyu{};  // 1..7
-    GradientButton *BotRetrocederFP, *BotImprimir, *BotInternet;
-    QTimer *TimerAyuda, *TimerAyu;
-
-    // ---- State of the window ----
-    // The chosen group 1..9, later the chosen certificate's item in ListFPExpli.
-    std::int32_t SelectedCertificateItem = 0;
-    std::int32_t HoverCertificateGroup = 0;
-    std::int32_t HoverCertificateFamily = 0;
-    // Lines of Certificates: the family heading of each ListTitFP item, the certificate of
-    // each ListFPExpli item (index 0 unused).
-    std::vector<std::int32_t> CertificateFamilyLines;
-    std::vector<std::int32_t> CertificateLines;
-    // Hover selection while 0; a click on the families list toggles it.
-    std::uint8_t ListClickLock = 0;
-
     // ---- Handlers ----
-    void FormCreate();
     void FormActivate();
     void TimerAyudaTimer();
     void TimerAyuTimer();
@@ -108,13 +76,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FormCreate();
+    // Help label n (1..7).
+    QLabel* helpLabel(int n) const;
     // Hides the inner lists; back to the groups, or (leave) out of the window.
     bool backStep();
     // Stops the help sequence and the caption slide.
     void stopHelp();
     void selectOnly(QListWidget* list, int item);
 
-    std::unique_ptr<Ui::TCertifica> ui_;
+    QTimer *TimerAyuda, *TimerAyu;
+
+    // ---- State of the window ----
+    // The chosen group 1..9, later the chosen certificate's item in ListFPExpli.
+    std::int32_t SelectedCertificateItem = 0;
+    std::int32_t HoverCertificateGroup = 0;
+    std::int32_t HoverCertificateFamily = 0;
+    // Lines of Certificates: the family heading of each ListTitFP item, the certificate of
+    // each ListFPExpli item (index 0 unused).
+    std::vector<std::int32_t> CertificateFamilyLines;
+    std::vector<std::int32_t> CertificateLines;
+    // Hover selection while 0; a click on the families list toggles it.
+    std::uint8_t ListClickLock = 0;
 };
 
 // The window's one instance.

@@ -265,8 +265,9 @@ class TestPrintPdf : public QObject {
             w->ListTitFPMouseMove(1, 2);
             w->ListTitFPMouseUp(1);
             w->ListFPExpliMouseUp(1);
-            shownTexts << w->LabelTitulo->text() << w->LabelRequisitos->text().split('\n');
-            QVERIFY(test::Press(w->BotImprimir));
+            shownTexts << test::control<QLabel>(w, "LabelTitulo")->text()
+                       << test::control<QLabel>(w, "LabelRequisitos")->text().split('\n');
+            QVERIFY(test::Press(w, "BotImprimir"));
         } else if (printout == QLatin1String("catalogue")) {
             auto* w = show(WindowId::FormCat);
             QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListFam"), 0));

@@ -586,7 +586,7 @@ class TestTextAudit : public QObject {
     // seen where they stop.
     static void finishCaptionSlide(TCertifica* w)
     {
-        for (int tick = 0; tick < 200 && w->TimerAyu->isActive(); ++tick)
+        for (int tick = 0; tick < 200 && test::control<QTimer>(w, "TimerAyu")->isActive(); ++tick)
             w->TimerAyuTimer();
         settle();
     }
@@ -603,20 +603,20 @@ class TestTextAudit : public QObject {
             w->TimerAyudaTimer();
         finishCaptionSlide(w);
         record(QStringLiteral("Certifica > help"), tag);
-        const int groups = w->ListSelFp->count();
+        const int groups = test::control<QListWidget>(w, "ListSelFp")->count();
         for (int group = 1; group <= groups; ++group) {
-            if (!shown(w->ListSelFp))
+            if (!shown(test::control<QListWidget>(w, "ListSelFp")))
                 w->BotRetrocederFPClick();
             settle();
-            QVERIFY(shown(w->ListSelFp));
+            QVERIFY(shown(test::control<QListWidget>(w, "ListSelFp")));
             w->ListSelFpMouseUp(group);
             finishCaptionSlide(w);
-            for (int family = 1; family <= w->ListTitFP->count(); ++family) {
-                const QRect r = w->ListTitFP->visualItemRect(w->ListTitFP->item(family - 1));
+            for (int family = 1; family <= test::control<QListWidget>(w, "ListTitFP")->count(); ++family) {
+                const QRect r = test::control<QListWidget>(w, "ListTitFP")->visualItemRect(test::control<QListWidget>(w, "ListTitFP")->item(family - 1));
                 w->ListTitFPMouseMove(family, r.center().y());
                 w->ListTitFPMouseUp(family);
                 finishCaptionSlide(w);
-                for (int k = 1; k <= w->ListFPExpli->count(); ++k) {
+                for (int k = 1; k <= test::control<QListWidget>(w, "ListFPExpli")->count(); ++k) {
                     w->ListFPExpliMouseUp(k);
                     settle();
                     record(QStringLiteral("Certifica > group %1 > family %2 > certificate %3").arg(group).arg(family).arg(k), tag);

@@ -1,4 +1,5 @@
 #include "certfixture.h"
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "questionnaires.h"
 #include "recordingpagesurface.h"
@@ -37,6 +38,23 @@ class TestCertifiU : public QObject, test::CertWindowTest {
 
     std::unique_ptr<TCertifica> w;
 
+    template <class T = QWidget>
+    T* c(const char* name) const { return test::control<T>(w.get(), name); }
+    QListWidget* groups() const { return c<QListWidget>("ListSelFp"); }
+    QListWidget* families() const { return c<QListWidget>("ListTitFP"); }
+    QListWidget* certificates() const { return c<QListWidget>("ListFPExpli"); }
+    QLabel* helpLabel(int n) const
+    {
+        return c<QLabel>(qPrintable(QString("LabelAyu%1").arg(n)));
+    }
+    // A click on a family locks the hover selection; back on the groups it stays locked.
+    void lockHover()
+    {
+        w->ListSelFpMouseUp(1);
+        w->ListTitFPMouseUp(1);
+        w->BotRetrocederFPClick();
+    }
+
     void create(const std::vector<std::string>& without = {})
     {
         w.reset();
@@ -74,11 +92,11 @@ private slots:
         QCOMPARE(std::string(Certificates[1].view().substr(0, 11)), std::string("A-Familia A"));
         QCOMPARE(CertificateDetail(3).substr(0, 6), std::string("2M 450"));
         QCOMPARE(CertificateDetail(8), std::string());
-        QCOMPARE(items(w->ListSelFp),
+        QCOMPARE(items(groups()),
                  QStringList({"Grupo uno", "Grupo dos", "Grupo sin familias", "Grupo 4", "Grupo 5",
                               "Grupo 6", "Grupo 7", "Grupo 8", "Grupo 9"}));
         QCOMPARE(w->windowTitle(), QString("Tavrino"));
-        QCOMPARE(w->LabelTit3->text(), QString("Certificados"));
+        QCOMPARE(c<QLabel>("LabelTit3")->text(), QString("Certificados"));
     }
 
     void missingFileIsReported_data()
@@ -108,8 +126,8 @@ private slots:
         desk->messages.clear();
         w = std::make_unique<TCertifica>();
         QVERIFY(desk->messages.isEmpty());
-        QCOMPARE(w->ListSelFp->count(), 0);
-        QCOMPARE(w->LabelTit1->text(), QString("Grupos"));
+        QCOMPARE(groups()->count(), 0);
+        QCOMPARE(c<QLabel>("LabelTit1")->text(), QString("Grupos"));
         StartupFailed = 0;
     }
 
@@ -133,38 +151,43 @@ private slots:
     void hoverSelectsGroupsUntilLocked()
     {
         w->ListSelFpMouseMove(3);
-        QCOMPARE(selected(w->ListSelFp), QStringList({"Grupo sin familias"}));
-        QCOMPARE(w->HoverCertificateGroup, 3);
-        w->ListClickLock = 1;
-        w->ListSelFpMouseMove(5);
-        QCOMPARE(selected(w->ListSelFp), QStringList({"Grupo sin familias"}));
-        w->ListClickLock = 0;
+        QCOMPARE(selected(groups()), QStringList({"Grupo sin familias"}));
         w->ListSelFpMouseMove(0);  // below the last item
-        QCOMPARE(w->HoverCertificateGroup, 3);
+        QCOMPARE(selected(groups()), QStringList({"Grupo sin familias"}));
+        lockHover();
+        QCOMPARE(selected(groups()), QStringList({"Grupo uno"}));
+        w->ListSelFpMouseMove(5);
+        QCOMPARE(selected(groups()), QStringList({"Grupo uno"}));
     }
 
     void mouseOverAndClicksReachTheHandlers()
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QWidget* groups = w->ListSelFp->viewport();
-        QTest::mouseMove(groups, w->ListSelFp->visualItemRect(w->ListSelFp->item(1)).center());
-        QTRY_COMPARE(w->HoverCertificateGroup, 2);
-        QTest::mouseClick(groups, Qt::LeftButton, {},
-                          w->ListSelFp->visualItemRect(w->ListSelFp->item(0)).center());
-        QCOMPARE(w->SelectedCertificateItem, 1);
-        QVERIFY(w->ListTitFP->isVisible());
-        QWidget* families = w->ListTitFP->viewport();
-        QTest::mouseMove(families, w->ListTitFP->visualItemRect(w->ListTitFP->item(1)).center());
-        QTRY_COMPARE(w->HoverCertificateFamily, 2);
-        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado L"}));
-        QTest::mouseClick(families, Qt::LeftButton, {},
-                          w->ListTitFP->visualItemRect(w->ListTitFP->item(1)).center());
-        QCOMPARE(w->ListClickLock, std::uint8_t(1));
-        QTest::mouseClick(w->ListFPExpli->viewport(), Qt::LeftButton, {},
-                          w->ListFPExpli->visualItemRect(w->ListFPExpli->item(0)).center());
-        QCOMPARE(w->LabelTitulo->text(), QString("Certificado L"));
-        QCOMPARE(w->ListClickLock, std::uint8_t(0));
+        QWidget* groupsView = groups()->viewport();
+        QTest::mouseMove(groupsView, groups()->visualItemRect(groups()->item(1)).center());
+        QTRY_COMPARE(selected(groups()), QStringList({"Grupo dos"}));
+        QTest::mouseClick(groupsView, Qt::LeftButton, {},
+                          groups()->visualItemRect(groups()->item(0)).center());
+        QCOMPARE(items(families()), QStringList({"-Familia A", "-Sanidad"}));
+        QVERIFY(families()->isVisible());
+        QWidget* familiesView = families()->viewport();
+        QTest::mouseMove(familiesView, families()->visualItemRect(families()->item(1)).center());
+        QTRY_COMPARE(selected(families()), QStringList({"-Sanidad"}));
+        QCOMPARE(items(certificates()), QStringList({"Certificado L"}));
+        QTest::mouseClick(familiesView, Qt::LeftButton, {},
+                          families()->visualItemRect(families()->item(1)).center());
+        // The click froze the certificates: the mouse over another family changes nothing.
+        QTest::mouseMove(familiesView, families()->visualItemRect(families()->item(0)).center());
+        QTest::qWait(50);
+        QCOMPARE(items(certificates()), QStringList({"Certificado L"}));
+        QTest::mouseClick(certificates()->viewport(), Qt::LeftButton, {},
+                          certificates()->visualItemRect(certificates()->item(0)).center());
+        QCOMPARE(c<QLabel>("LabelTitulo")->text(), QString("Certificado L"));
+        // The choice of a certificate lets the certificates follow the mouse again.
+        QTest::mouseMove(familiesView, families()->visualItemRect(families()->item(1)).center());
+        QTest::mouseMove(familiesView, families()->visualItemRect(families()->item(0)).center());
+        QTRY_COMPARE(items(certificates()), QStringList({"Certificado A uno", "Certificado A dos"}));
         w->hide();
     }
 
@@ -177,31 +200,31 @@ private slots:
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
                               l->visualItemRect(l->item(row)).center());
         };
-        clickRow(w->ListSelFp, 0);
+        clickRow(groups(), 0);
         // The mouse comes over the family from elsewhere.
-        QTest::mouseMove(w->ListTitFP->viewport(), QPoint(1, 1));
-        QTest::mouseMove(w->ListTitFP->viewport(),
-                         w->ListTitFP->visualItemRect(w->ListTitFP->item(1)).center());
-        QTRY_COMPARE(w->HoverCertificateFamily, 2);
-        clickRow(w->ListTitFP, 1);
-        clickRow(w->ListFPExpli, 0);
-        QVERIFY(w->PanelResul->isVisible());
-        QCOMPARE(w->LabelTitulo->text(), QString("Certificado L"));
-        QVERIFY(w->BotRetrocederFP->isVisible());
-        QTest::mouseClick(w->BotRetrocederFP, Qt::LeftButton);
-        QVERIFY(w->ListSelFp->isVisible());
-        QVERIFY(!w->PanelResul->isVisible());
+        QTest::mouseMove(families()->viewport(), QPoint(1, 1));
+        QTest::mouseMove(families()->viewport(),
+                         families()->visualItemRect(families()->item(1)).center());
+        QTRY_COMPARE(selected(families()), QStringList({"-Sanidad"}));
+        clickRow(families(), 1);
+        clickRow(certificates(), 0);
+        QVERIFY(c<Panel>("PanelResul")->isVisible());
+        QCOMPARE(c<QLabel>("LabelTitulo")->text(), QString("Certificado L"));
+        QVERIFY(c<QPushButton>("BotRetrocederFP")->isVisible());
+        QTest::mouseClick(c<QPushButton>("BotRetrocederFP"), Qt::LeftButton);
+        QVERIFY(groups()->isVisible());
+        QVERIFY(!c<Panel>("PanelResul")->isVisible());
         // Another group: still no detail until one of its certificates is chosen.
-        clickRow(w->ListSelFp, 1);
-        QVERIFY(w->ListTitFP->isVisible());
-        QVERIFY(!w->PanelResul->isVisible());
+        clickRow(groups(), 1);
+        QVERIFY(families()->isVisible());
+        QVERIFY(!c<Panel>("PanelResul")->isVisible());
         w->hide();
     }
 
     void groupListsItsFamilies_data()
     {
         QTest::addColumn<int>("group");
-        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("names");
         QTest::newRow("two codes") << 1 << QStringList({"-Familia A", "-Sanidad"});
         QTest::newRow("one code") << 2 << QStringList({"-Familia B"});
         QTest::newRow("no heading") << 3 << QStringList();
@@ -210,18 +233,21 @@ private slots:
     void groupListsItsFamilies()
     {
         QFETCH(int, group);
-        QFETCH(QStringList, families);
-        w->ListClickLock = 1;
+        QFETCH(QStringList, names);
+        const QString name = items(groups()).at(group - 1);
+        lockHover();
         w->ListSelFpMouseUp(group);
-        QCOMPARE(w->SelectedCertificateItem, group);
-        QCOMPARE(w->ListClickLock, std::uint8_t(0));
-        QCOMPARE(items(w->ListTitFP), families);
-        QVERIFY(!w->ListSelFp->isVisibleTo(w.get()));
-        QVERIFY(!w->PanelSelTit0->isVisibleTo(w.get()));
-        QVERIFY(w->PanelSelTit1->isVisibleTo(w.get()));
-        QVERIFY(w->ListTitFP->isVisibleTo(w.get()));
-        QCOMPARE(w->ListTitFP->height(), (w->titleItemHeight() + 4) * int(families.size()) + 25);
-        QCOMPARE(w->ListFPExpli->count(), 0);
+        QCOMPARE(selected(groups()), QStringList({name}));
+        QCOMPARE(items(families()), names);
+        QVERIFY(!groups()->isVisibleTo(w.get()));
+        QVERIFY(!c<Panel>("PanelSelTit0")->isVisibleTo(w.get()));
+        QVERIFY(c<Panel>("PanelSelTit1")->isVisibleTo(w.get()));
+        QVERIFY(families()->isVisibleTo(w.get()));
+        QCOMPARE(families()->height(), (w->titleItemHeight() + 4) * int(names.size()) + 25);
+        QCOMPARE(certificates()->count(), 0);
+        // The choice of a group lets the certificates follow the mouse again.
+        w->ListTitFPMouseMove(1, 0);
+        QCOMPARE(certificates()->count(), names.isEmpty() ? 0 : group == 1 ? 2 : 1);
     }
 
     void hoveringAFamilyListsItsCertificatesLevelWithTheRow()
@@ -229,13 +255,12 @@ private slots:
         w->ListSelFpMouseUp(1);
         const int h = w->titleItemHeight();
         w->ListTitFPMouseMove(2, h + 3);
-        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado L"}));
-        QCOMPARE(w->ListFPExpli->y(), w->ListTitFP->y() + h);
-        QCOMPARE(w->PanelSelTit2->y(), w->ListFPExpli->y() - w->PanelSelTit2->height() + 1);
-        QCOMPARE(w->ListFPExpli->height(), w->explanationItemHeight() + 25);
+        QCOMPARE(items(certificates()), QStringList({"Certificado L"}));
+        QCOMPARE(certificates()->y(), families()->y() + h);
+        QCOMPARE(c<Panel>("PanelSelTit2")->y(), certificates()->y() - c<Panel>("PanelSelTit2")->height() + 1);
+        QCOMPARE(certificates()->height(), w->explanationItemHeight() + 25);
         w->ListTitFPMouseMove(1, 0);
-        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado A uno", "Certificado A dos"}));
-        QCOMPARE(w->CertificateLines, std::vector<std::int32_t>({0, 2, 3}));
+        QCOMPARE(items(certificates()), QStringList({"Certificado A uno", "Certificado A dos"}));
     }
 
     void clickOnFamilyFreezesCertificatesUntilSecondClick()
@@ -243,15 +268,13 @@ private slots:
         w->ListSelFpMouseUp(1);
         w->ListTitFPMouseMove(1, 0);
         w->ListTitFPMouseUp(1);
-        QCOMPARE(w->ListClickLock, std::uint8_t(1));
-        QVERIFY(w->BotImprimir->isVisibleTo(w.get()));
-        QVERIFY(w->BotInternet->isVisibleTo(w.get()));
+        QVERIFY(c<QPushButton>("BotImprimir")->isVisibleTo(w.get()));
+        QVERIFY(c<QPushButton>("BotInternet")->isVisibleTo(w.get()));
         w->ListTitFPMouseMove(2, w->titleItemHeight());
-        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado A uno", "Certificado A dos"}));
+        QCOMPARE(items(certificates()), QStringList({"Certificado A uno", "Certificado A dos"}));
         w->ListTitFPMouseUp(2);
-        QCOMPARE(w->ListClickLock, std::uint8_t(0));
         w->ListTitFPMouseMove(2, w->titleItemHeight());
-        QCOMPARE(items(w->ListFPExpli), QStringList({"Certificado L"}));
+        QCOMPARE(items(certificates()), QStringList({"Certificado L"}));
     }
 
     void certificateShowsRequirementsHoursAndDescription_data()
@@ -281,15 +304,17 @@ private slots:
         QFETCH(QString, description);
         w->ListSelFpMouseUp(1);
         w->ListTitFPMouseMove(family, 0);
-        w->ListClickLock = 1;
+        w->ListTitFPMouseUp(family);  // locks the certificates
         w->ListFPExpliMouseUp(item);
-        QCOMPARE(w->ListClickLock, std::uint8_t(0));
-        QCOMPARE(w->SelectedCertificateItem, item);
-        QVERIFY(w->PanelResul->isVisibleTo(w.get()));
-        QCOMPARE(w->LabelTitulo->text(), title);
-        QCOMPARE(w->LabelRequisitos->text(), requirements);
-        QCOMPARE(w->LabelHoras->text(), hours);
-        QCOMPARE(w->LabelDes->text(), description);
+        QCOMPARE(selected(certificates()), QStringList({title}));
+        QVERIFY(c<Panel>("PanelResul")->isVisibleTo(w.get()));
+        QCOMPARE(c<QLabel>("LabelTitulo")->text(), title);
+        QCOMPARE(c<QLabel>("LabelRequisitos")->text(), requirements);
+        QCOMPARE(c<QLabel>("LabelHoras")->text(), hours);
+        QCOMPARE(c<QLabel>("LabelDes")->text(), description);
+        // The choice of a certificate lets the certificates follow the mouse again.
+        w->ListTitFPMouseMove(3 - family, 0);
+        QCOMPARE(certificates()->count(), family == 1 ? 1 : 2);
     }
 
     void descriptionIsShownUpTo83Characters()
@@ -298,7 +323,7 @@ private slots:
         w->ListSelFpMouseUp(1);
         w->ListTitFPMouseMove(1, 0);
         w->ListFPExpliMouseUp(1);
-        QCOMPARE(w->LabelDes->text(), QString(83, 'x'));
+        QCOMPARE(c<QLabel>("LabelDes")->text(), QString(83, 'x'));
     }
 
     // ---- Printing ----
@@ -316,15 +341,15 @@ private slots:
         const auto row = [](QListWidget* l, int r) {
             return l->visualItemRect(l->item(r)).center();
         };
-        QVERIFY(test::PressRow(w->ListSelFp, 0));
-        QVERIFY(w->ListTitFP->isVisible());
-        test::sendMouse(w->ListTitFP->viewport(), QEvent::MouseMove, row(w->ListTitFP, 0));
-        QVERIFY(test::PressRow(w->ListTitFP, 0));
-        QVERIFY(test::PressRow(w->ListFPExpli, 1));
-        const QStringList shown = w->LabelRequisitos->text().split('\n', Qt::SkipEmptyParts);
+        QVERIFY(test::PressRow(groups(), 0));
+        QVERIFY(families()->isVisible());
+        test::sendMouse(families()->viewport(), QEvent::MouseMove, row(families(), 0));
+        QVERIFY(test::PressRow(families(), 0));
+        QVERIFY(test::PressRow(certificates(), 1));
+        const QStringList shown = c<QLabel>("LabelRequisitos")->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(shown, QStringList({"Graduado en ESO", "Certificado de nivel 1",
                                      "Prueba de acceso a FP medio"}));
-        QVERIFY(test::Press(w->BotImprimir));
+        QVERIFY(test::Press(c<QPushButton>("BotImprimir")));
         SetPrintSurface(nullptr);
 
         QCOMPARE(PrintBuffer[0].str(), std::string("Certificados de profesionalidad"));
@@ -360,7 +385,7 @@ private slots:
         Certificates[5] = "XOtra familia";
         w->ListSelFpMouseUp(1);
         w->ListTitFPMouseMove(2, 0);
-        QCOMPARE(w->ListFPExpli->count(), 0);
+        QCOMPARE(certificates()->count(), 0);
         w->BotImprimirClick();  // cancelled
         QCOMPARE(PrintLineCount, 3);
         QCOMPARE(PrintBuffer[1].str(), std::string("Familia:"));
@@ -397,55 +422,55 @@ private slots:
     void helpSequenceWritesSevenLinesThenSlidesTheCaptions()
     {
         w->FormActivate();
-        QVERIFY(w->TimerAyuda->isActive());
-        QCOMPARE(w->LabelTit1->x(), w->PanelSelTit0->width());
-        QCOMPARE(w->LabelTit3->x(), w->PanelSelTit2->width() + 250);
+        QVERIFY(c<QTimer>("TimerAyuda")->isActive());
+        QCOMPARE(c<QLabel>("LabelTit1")->x(), c<Panel>("PanelSelTit0")->width());
+        QCOMPARE(c<QLabel>("LabelTit3")->x(), c<Panel>("PanelSelTit2")->width() + 250);
         for (int step = 1; step <= 14; ++step) {
             w->TimerAyudaTimer();
             QCOMPARE(HelpStep, step);
             if (step <= 7)
-                QCOMPARE(w->LabelAyu[std::size_t(step)]->text(),
+                QCOMPARE(helpLabel(step)->text(),
                          QString("Ayuda %1").arg(561 + step));
             if (step < 7)
-                QVERIFY(w->LabelAyu[std::size_t(step + 1)]->text().isEmpty());
+                QVERIFY(helpLabel(step + 1)->text().isEmpty());
             if (step <= 8)
-                QVERIFY(!w->chica->picture().isNull());
+                QVERIFY(!c<ImageBox>("chica")->picture().isNull());
         }
-        QVERIFY(w->TimerAyuda->isActive());
-        QVERIFY(!w->TimerAyu->isActive());
+        QVERIFY(c<QTimer>("TimerAyuda")->isActive());
+        QVERIFY(!c<QTimer>("TimerAyu")->isActive());
         w->TimerAyudaTimer();
         QCOMPARE(HelpStep, 0);
-        QVERIFY(!w->TimerAyuda->isActive());
-        QVERIFY(w->TimerAyu->isActive());
+        QVERIFY(!c<QTimer>("TimerAyuda")->isActive());
+        QVERIFY(c<QTimer>("TimerAyu")->isActive());
 
-        const int x = w->LabelTit1->x();
+        const int x = c<QLabel>("LabelTit1")->x();
         w->TimerAyuTimer();
-        QCOMPARE(w->LabelTit1->x(), x - 4);
+        QCOMPARE(c<QLabel>("LabelTit1")->x(), x - 4);
         for (int i = 0; i < 500; ++i)
             w->TimerAyuTimer();
-        QVERIFY(w->LabelTit1->x() <= 30 && w->LabelTit1->x() > 26);
-        QVERIFY(w->TimerAyu->isActive());  // only the certificates caption stops it
+        QVERIFY(c<QLabel>("LabelTit1")->x() <= 30 && c<QLabel>("LabelTit1")->x() > 26);
+        QVERIFY(c<QTimer>("TimerAyu")->isActive());  // only the certificates caption stops it
 
         w->FormActivate();
-        for (std::size_t n = 1; n <= 7; ++n)
-            QVERIFY(w->LabelAyu[n]->text().isEmpty());
+        for (int n = 1; n <= 7; ++n)
+            QVERIFY(helpLabel(n)->text().isEmpty());
     }
 
     void captionOfCertificatesStopsTheSlide()
     {
         w->FormActivate();
-        w->TimerAyuda->stop();
+        c<QTimer>("TimerAyuda")->stop();
         w->ListSelFpMouseUp(1);
         w->ListTitFPMouseMove(1, 0);
-        w->TimerAyu->start();
+        c<QTimer>("TimerAyu")->start();
         int ticks = 0;
-        while (w->TimerAyu->isActive() && ticks < 1000) {
+        while (c<QTimer>("TimerAyu")->isActive() && ticks < 1000) {
             w->TimerAyuTimer();
             ++ticks;
         }
-        QVERIFY(!w->TimerAyu->isActive());
-        QVERIFY(w->LabelTit3->x() < 81);
-        QVERIFY(w->LabelTit3->x() >= 77);
+        QVERIFY(!c<QTimer>("TimerAyu")->isActive());
+        QVERIFY(c<QLabel>("LabelTit3")->x() < 81);
+        QVERIFY(c<QLabel>("LabelTit3")->x() >= 77);
     }
 
     // ---- Back rule ----
@@ -466,15 +491,15 @@ private slots:
         w->ListFPExpliMouseUp(1);
         w->BotRetrocederFPClick();
         QVERIFY(w->isVisible());
-        QVERIFY(w->ListSelFp->isVisibleTo(w.get()));
-        QVERIFY(w->PanelSelTit0->isVisibleTo(w.get()));
-        QVERIFY(!w->ListTitFP->isVisibleTo(w.get()));
-        QVERIFY(!w->ListFPExpli->isVisibleTo(w.get()));
-        QVERIFY(!w->BotImprimir->isVisibleTo(w.get()));
-        QVERIFY(!w->PanelResul->isVisibleTo(w.get()));  // no detail of a family left behind
+        QVERIFY(groups()->isVisibleTo(w.get()));
+        QVERIFY(c<Panel>("PanelSelTit0")->isVisibleTo(w.get()));
+        QVERIFY(!families()->isVisibleTo(w.get()));
+        QVERIFY(!certificates()->isVisibleTo(w.get()));
+        QVERIFY(!c<QPushButton>("BotImprimir")->isVisibleTo(w.get()));
+        QVERIFY(!c<Panel>("PanelResul")->isVisibleTo(w.get()));  // no detail of a family left behind
         w->BotRetrocederFPClick();
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->PanelResul->isVisibleTo(w.get()));
+        QVERIFY(!c<Panel>("PanelResul")->isVisibleTo(w.get()));
         QCOMPARE(assistant.isVisible(), fromAssistant);
         QCOMPARE(mainWindow.isVisible(), !fromAssistant);
         mainWindow.hide();
@@ -490,15 +515,15 @@ private slots:
         QCOMPARE(HelpStep, 4);
         w->BotRetrocederFPClick();
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->TimerAyuda->isActive());
-        QVERIFY(!w->TimerAyu->isActive());
+        QVERIFY(!c<QTimer>("TimerAyuda")->isActive());
+        QVERIFY(!c<QTimer>("TimerAyu")->isActive());
         QCOMPARE(HelpStep, 0);
         w->show();  // opened again: the sequence starts over
-        QVERIFY(w->TimerAyuda->isActive());
+        QVERIFY(c<QTimer>("TimerAyuda")->isActive());
         w->TimerAyudaTimer();
         QCOMPARE(HelpStep, 1);
-        QCOMPARE(w->LabelAyu[1]->text(), QString("Ayuda 562"));
-        QVERIFY(w->LabelAyu[2]->text().isEmpty());
+        QCOMPARE(helpLabel(1)->text(), QString("Ayuda 562"));
+        QVERIFY(helpLabel(2)->text().isEmpty());
         mainWindow.hide();
     }
 
@@ -510,9 +535,9 @@ private slots:
         w->ListSelFpMouseUp(2);
         QVERIFY(!w->close());
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->TimerAyuda->isActive());
-        QVERIFY(!w->TimerAyu->isActive());
-        QVERIFY(w->ListSelFp->isVisibleTo(w.get()));
+        QVERIFY(!c<QTimer>("TimerAyuda")->isActive());
+        QVERIFY(!c<QTimer>("TimerAyu")->isActive());
+        QVERIFY(groups()->isVisibleTo(w.get()));
         QVERIFY(assistant.isVisible());
         QVERIFY(!mainWindow.isVisible());
         assistant.hide();
