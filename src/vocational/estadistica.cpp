@@ -1,7 +1,5 @@
 #include "vocational/estadistica.h"
 
-#include "ui_estadistica.h"
-
 #include "shared/colours.h"
 #include "shared/data/codes.h"
 #include "shared/data/comunes.h"
@@ -93,24 +91,9 @@ void rectangle(QPainter& p, int x1, int y1, int x2, int y2)
 
 // ---- Creation ------------------------------------------------------------------------------------
 
-TEstadisticas::TEstadisticas(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TEstadisticas>())
+TEstadisticas::TEstadisticas(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    PanelEst1 = ui_->PanelEst1;
-    PanelEst2 = ui_->PanelEst2;
-    chart1 = ui_->chart1;
-    LabelEst1 = ui_->LabelEst1;
-    LabelEst2 = ui_->LabelEst2;
-    LabelEstadis = ui_->LabelEstadis;
-    LabelInfo1 = ui_->LabelInfo1;
-    LabelInfo2 = ui_->LabelInfo2;
-    ScrollBar1 = ui_->ScrollBar1;
-    L1 = ui_->L1;
-    L2 = ui_->L2;
-    Image2 = ui_->Image2;
-    Image3 = ui_->Image3;
-    ButtonRetroEsta = ui_->ButtonRetroEsta;
+    setupUi(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
@@ -122,15 +105,6 @@ TEstadisticas::TEstadisticas(QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(PanelEst1), static_cast<QWidget*>(PanelEst2),
                        static_cast<QWidget*>(LabelInfo1), static_cast<QWidget*>(LabelInfo2)})
         w->installEventFilter(this);
-    for (QWidget* w : {static_cast<QWidget*>(PanelEst2), static_cast<QWidget*>(LabelInfo1),
-                       static_cast<QWidget*>(LabelInfo2)})
-        w->setMouseTracking(true);
-    for (QLabel* l : {LabelEst1, LabelEst2, LabelEstadis, LabelInfo1, LabelInfo2})
-        l->setTextFormat(Qt::PlainText);
-    for (QListWidget* l : {L1, L2}) {
-        l->setSelectionMode(QAbstractItemView::NoSelection);
-        l->setFocusPolicy(Qt::NoFocus);
-    }
 
     FormCreate();
 }

@@ -3,45 +3,24 @@
 // with the chosen title's bar growing, a bar chart of one percentage per professional family
 // ("fami_estad.txt"), and a text comparison of titles and jobs with two reference documents.
 // The higher-level window opens it on one of the three views and it returns there.
+#include "ui_estadistica.h"
 #include "vocational/estadisticadata.h"
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-namespace Ui {
-class TEstadisticas;
-}
-class QLabel;
-class QListWidget;
 class QPainter;
-class QPushButton;
-class QScrollBar;
 class QTimer;
 
 namespace tavrino {
 
-class ImageBox;
-class PaintBox;
-class Panel;
-
-class TEstadisticas : public QWidget {
+class TEstadisticas : public QWidget, private Ui::TEstadisticas {
     Q_OBJECT
 public:
     explicit TEstadisticas(QWidget* parent = nullptr);
     ~TEstadisticas() override;
-
-    // ---- Components ----
-    Panel *PanelEst1, *PanelEst2;
-    PaintBox* chart1;
-    QLabel *LabelEst1, *LabelEst2, *LabelEstadis, *LabelInfo1, *LabelInfo2;
-    QScrollBar* ScrollBar1;
-    QListWidget *L1, *L2;
-    ImageBox *Image2, *Image3;
-    QPushButton* ButtonRetroEsta;
-    QTimer* Timer1;
 
     // ---- Tables read at creation ----
     StatLineTable StatTitles;
@@ -104,7 +83,7 @@ private:
     void DrawBar(QPainter& p, int slot, int item);
     void drawGrowingBar(QPainter& p);
 
-    std::unique_ptr<Ui::TEstadisticas> ui_;
+    QTimer* Timer1;
 };
 
 // The window's one instance.

@@ -2,6 +2,7 @@
 // titles and families charts with the growing bar, the titles-and-jobs view with its
 // documents, scrolling, the way back, and missing or unusable files; then the higher-level
 // window's statistics buttons over the higher-level fixture.
+#include "controls.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
 #include "vocfixture.h"
@@ -87,6 +88,9 @@ class TestEstadistica : public QObject {
     std::unique_ptr<test::DataFixture> fx;
     std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<TEstadisticas> w;
+
+    template <class T = QWidget>
+    T* c(const char* name) const { return test::control<T>(w.get(), name); }
     QWidget higher;
 
     void writeData(const std::vector<std::string>& without = {})
@@ -125,7 +129,7 @@ class TestEstadistica : public QObject {
     void runAnimation(int& ticks)
     {
         ticks = 0;
-        while (w->Timer1->isActive() && ticks < 100) {
+        while (c<QTimer>("Timer1")->isActive() && ticks < 100) {
             w->Timer1Timer();
             ++ticks;
         }
@@ -325,16 +329,16 @@ private slots:
         QCOMPARE(w->StatTitleGroup[11], 2);
         QCOMPARE(w->StatFamilyLineCount, 26);
         QCOMPARE(w->StatFamilyCount, 26);
-        QVERIFY(!w->PanelEst1->isVisibleTo(w.get()));
-        QVERIFY(!w->PanelEst2->isVisibleTo(w.get()));
-        QVERIFY(!w->Timer1->isActive());
-        QCOMPARE(w->Timer1->interval(), 200);
-        QCOMPARE(w->ButtonRetroEsta->text(), QString("Volver"));
-        QCOMPARE(w->PanelEst1->pos(), QPoint(96, 72));
-        QCOMPARE(w->PanelEst2->pos(), QPoint(72, 72));
+        QVERIFY(!c<Panel>("PanelEst1")->isVisibleTo(w.get()));
+        QVERIFY(!c<Panel>("PanelEst2")->isVisibleTo(w.get()));
+        QVERIFY(!c<QTimer>("Timer1")->isActive());
+        QCOMPARE(c<QTimer>("Timer1")->interval(), 200);
+        QCOMPARE(c<QPushButton>("ButtonRetroEsta")->text(), QString("Volver"));
+        QCOMPARE(c<Panel>("PanelEst1")->pos(), QPoint(96, 72));
+        QCOMPARE(c<Panel>("PanelEst2")->pos(), QPoint(72, 72));
         QCOMPARE(w->size(), QSize(WindowWidth, WindowHeight));
-        QCOMPARE(w->LabelEst1->font().pointSize(), 14);
-        QVERIFY(w->LabelInfo1->font().underline());
+        QCOMPARE(c<QLabel>("LabelEst1")->font().pointSize(), 14);
+        QVERIFY(c<QLabel>("LabelInfo1")->font().underline());
     }
 
     void requiredFilesMissing_data()
@@ -353,7 +357,7 @@ private slots:
         // The charts still open on what there is.
         w->labelEstad1Click();
         w->labelEstad3Click();
-        QVERIFY(w->PanelEst1->isVisibleTo(w.get()));
+        QVERIFY(c<Panel>("PanelEst1")->isVisibleTo(w.get()));
     }
 
     void failedStartReadsNothing()
@@ -392,16 +396,16 @@ private slots:
         QCOMPARE(w->StatSelected, selected);
         QCOMPARE(w->ChartMode, ChartKind::Titles);
         QCOMPARE(w->ChartOrigin, 450);
-        QVERIFY(w->PanelEst1->isVisibleTo(w.get()));
-        QVERIFY(!w->PanelEst2->isVisibleTo(w.get()));
-        QCOMPARE(w->LabelEst1->text(), QString("Centros por título"));
-        QCOMPARE(w->LabelEst2->text(),
+        QVERIFY(c<Panel>("PanelEst1")->isVisibleTo(w.get()));
+        QVERIFY(!c<Panel>("PanelEst2")->isVisibleTo(w.get()));
+        QCOMPARE(c<QLabel>("LabelEst1")->text(), QString("Centros por título"));
+        QCOMPARE(c<QLabel>("LabelEst2")->text(),
                  "Título seleccionado: " + QString::fromStdString(w->StatTitles[std::size_t(selected)]));
-        QCOMPARE(w->ScrollBar1->minimum(), 1);
-        QCOMPARE(w->ScrollBar1->maximum(), 6);
-        QCOMPARE(w->ScrollBar1->value(), position);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->minimum(), 1);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->maximum(), 6);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), position);
         QCOMPARE(w->SelectedSlot, slot);
-        QVERIFY(w->Timer1->isActive());
+        QVERIFY(c<QTimer>("Timer1")->isActive());
         QCOMPARE(w->BarValues[2], 3);
         QCOMPARE(w->BarValues[5], 1);
         QVERIFY(desk->messages.isEmpty());
@@ -429,7 +433,7 @@ private slots:
         QCOMPARE(w->AnimatedEnd, 460 + 3);  // (end - 460) is below 30: 30 / 10 a tick
         int ticks = 0;
         runAnimation(ticks);
-        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!c<QTimer>("Timer1")->isActive());
         QCOMPARE(w->AnimatedEnd, end);
         QVERIFY(ticks >= 5 && ticks <= 12);
         QCOMPARE(w->ValueText(title, true), growing);
@@ -442,7 +446,7 @@ private slots:
         create();
         SelectedHigherTitle = 2;
         w->labelEstad1Click();
-        const QImage img = w->chart1->grab().toImage();
+        const QImage img = c<PaintBox>("chart1")->grab().toImage();
         // Slot 1 is the heading "-Familia Uno": a red label left of the origin; slot 2's bar
         // green right of it, its value box yellow.
         QVERIFY(hasColour(img, QRect(300, 30, 150, 20), QColor(255, 0, 0)));
@@ -457,34 +461,34 @@ private slots:
     {
         create();
         w->FormMouseWheel(-120);  // no chart yet
-        QCOMPARE(w->ScrollBar1->value(), 1);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 1);
         SelectedHigherTitle = 9;
         w->labelEstad1Click();
-        QCOMPARE(w->ScrollBar1->value(), 1);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 1);
         QCOMPARE(w->SelectedSlot, 9);
         w->FormMouseWheel(-240);  // two notches down: later items
-        QCOMPARE(w->ScrollBar1->value(), 3);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 3);
         QCOMPARE(w->SelectedSlot, 7);
         // A wheel event over the chart's panel.
         QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
                        Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w->PanelEst1, &up);
-        QCOMPARE(w->ScrollBar1->value(), 2);
+        QApplication::sendEvent(c<Panel>("PanelEst1"), &up);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 2);
         // A smooth-scrolling device: eight events of 30 make two notches down.
         for (int k = 0; k < 8; ++k) {
             QWheelEvent smooth(QPointF(10, 10), QPointF(10, 10), QPoint(0, -4), QPoint(0, -30),
                                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(w->PanelEst1, &smooth);
+            QApplication::sendEvent(c<Panel>("PanelEst1"), &smooth);
         }
-        QCOMPARE(w->ScrollBar1->value(), 4);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 4);
         SelectedHigherTitle = 3;
         w->labelEstad1Click();
-        w->ScrollBar1->setValue(6);  // the chosen item scrolled out of view
+        c<QScrollBar>("ScrollBar1")->setValue(6);  // the chosen item scrolled out of view
         QCOMPARE(w->SelectedSlot, 0);
         int ticks = 0;
         runAnimation(ticks);
         QCOMPARE(w->AnimatedEnd, w->SelectedBar.end);
-        w->chart1->grab();  // draws without the growing bar
+        c<PaintBox>("chart1")->grab();  // draws without the growing bar
     }
 
     // ---- Families chart ----
@@ -496,8 +500,8 @@ private slots:
         w->labelEstad3Click();
         QCOMPARE(w->ChartMode, ChartKind::Families);
         QCOMPARE(w->ChartOrigin, 350);
-        QCOMPARE(w->LabelEst1->text(), QString("Inserción por familia (%)"));
-        QCOMPARE(w->LabelEst2->text(), QString("Familia: Familia 2"));
+        QCOMPARE(c<QLabel>("LabelEst1")->text(), QString("Inserción por familia (%)"));
+        QCOMPARE(c<QLabel>("LabelEst2")->text(), QString("Familia: Familia 2"));
         QCOMPARE(w->BarLabels[26], std::string("Familia 26"));
         QCOMPARE(w->BarValues[2], 125);
         QCOMPARE(w->SelectedBar.end, 350 + 136);
@@ -509,15 +513,15 @@ private slots:
         QVERIFY(desk->messages[0].contains("fami_estad.txt, línea 3"));
         QCOMPARE(w->BarValues[3], 0);
         QCOMPARE(w->ValueText(3, false), QString("----"));
-        QCOMPARE(w->ScrollBar1->maximum(), 12);
-        QCOMPARE(w->ScrollBar1->value(), 1);
-        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->maximum(), 12);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 1);
+        QVERIFY(c<QTimer>("Timer1")->isActive());
         QCOMPARE(StartupFailed, std::uint8_t(0));
         // Each opening reports again; the last family shows the last 15.
         StatsFamily = 26;
         w->labelEstad3Click();
         QCOMPARE(desk->messages.size(), 2);
-        QCOMPARE(w->ScrollBar1->value(), 12);
+        QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 12);
         QCOMPARE(w->SelectedSlot, 15);
     }
 
@@ -556,7 +560,7 @@ private slots:
         QCOMPARE(StartupFailed, std::uint8_t(0));
         QCOMPARE(w->ValueText(26, false), QString("----"));
         QCOMPARE(w->BarValues[26], 0);
-        QVERIFY(w->PanelEst1->isVisibleTo(w.get()));
+        QVERIFY(c<Panel>("PanelEst1")->isVisibleTo(w.get()));
     }
 
     // ---- Titles and jobs ----
@@ -566,20 +570,20 @@ private slots:
         create();
         w->labelEstad1Click();
         w->labelEstad4Click();
-        QVERIFY(w->PanelEst2->isVisibleTo(w.get()));
-        QVERIFY(!w->PanelEst1->isVisibleTo(w.get()));
-        QCOMPARE(w->LabelEst1->text(), QString());
-        QCOMPARE(w->LabelEstadis->text(), QString("Títulos y empleo - 2020"));
-        QCOMPARE(w->LabelInfo1->text(), QString("Ver informe - PDF"));
-        QCOMPARE(w->LabelInfo2->text(), QString("Ver informe - PDF"));
-        QCOMPARE(w->Image2->pos(), w->LabelInfo2->pos() - QPoint(25, 0));
-        QCOMPARE(w->L1->font().pointSize(), 12);
+        QVERIFY(c<Panel>("PanelEst2")->isVisibleTo(w.get()));
+        QVERIFY(!c<Panel>("PanelEst1")->isVisibleTo(w.get()));
+        QCOMPARE(c<QLabel>("LabelEst1")->text(), QString());
+        QCOMPARE(c<QLabel>("LabelEstadis")->text(), QString("Títulos y empleo - 2020"));
+        QCOMPARE(c<QLabel>("LabelInfo1")->text(), QString("Ver informe - PDF"));
+        QCOMPARE(c<QLabel>("LabelInfo2")->text(), QString("Ver informe - PDF"));
+        QCOMPARE(c<ImageBox>("Image2")->pos(), c<QLabel>("LabelInfo2")->pos() - QPoint(25, 0));
+        QCOMPARE(c<QListWidget>("L1")->font().pointSize(), 12);
         const QString b8(8, ' ');
-        QCOMPARE(listItems(w->L1),
+        QCOMPARE(listItems(c<QListWidget>("L1")),
                  (QStringList{"", QString(13, ' ') + "Títulos", "", b8 + "Texto 613", b8 + "Texto 614",
                               b8 + "Texto 615", b8 + "Texto 616", b8 + "Texto 617",
                               QString(12, ' ') + "Fuente"}));
-        QCOMPARE(listItems(w->L2),
+        QCOMPARE(listItems(c<QListWidget>("L2")),
                  (QStringList{"", QString(13, ' ') + "Empleo", "", b8 + "Texto 618", b8 + "Texto 619",
                               b8 + "Texto 620", b8 + "Texto 621", QString(12, ' ') + "Fuente", ""}));
     }
@@ -611,7 +615,7 @@ private slots:
         desk->documentOpens = opens;
         w->labelEstad4Click();
         w->show();
-        QLabel* label = link == 1 ? w->LabelInfo1 : w->LabelInfo2;
+        QLabel* label = link == 1 ? c<QLabel>("LabelInfo1") : c<QLabel>("LabelInfo2");
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
         if (present)
             QCOMPARE(desk->documents,
@@ -631,14 +635,14 @@ private slots:
         create();
         w->labelEstad4Click();
         w->show();
-        QTest::mouseMove(w->PanelEst2, QPoint(5, 5));
-        QVERIFY(!w->LabelInfo1->font().underline());
-        QVERIFY(!w->LabelInfo2->font().underline());
-        QTest::mouseMove(w->LabelInfo2, QPoint(3, 3));
-        QVERIFY(w->LabelInfo2->font().underline());
-        QVERIFY(!w->LabelInfo1->font().underline());
-        QTest::mouseMove(w->PanelEst2, QPoint(6, 6));
-        QVERIFY(!w->LabelInfo2->font().underline());
+        QTest::mouseMove(c<Panel>("PanelEst2"), QPoint(5, 5));
+        QVERIFY(!c<QLabel>("LabelInfo1")->font().underline());
+        QVERIFY(!c<QLabel>("LabelInfo2")->font().underline());
+        QTest::mouseMove(c<QLabel>("LabelInfo2"), QPoint(3, 3));
+        QVERIFY(c<QLabel>("LabelInfo2")->font().underline());
+        QVERIFY(!c<QLabel>("LabelInfo1")->font().underline());
+        QTest::mouseMove(c<Panel>("PanelEst2"), QPoint(6, 6));
+        QVERIFY(!c<QLabel>("LabelInfo2")->font().underline());
     }
 
     // ---- Back ----
@@ -648,9 +652,9 @@ private slots:
         create();
         w->labelEstad1Click();
         w->show();
-        QVERIFY(w->Timer1->isActive());
-        QTest::mouseClick(w->ButtonRetroEsta, Qt::LeftButton);
-        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(c<QTimer>("Timer1")->isActive());
+        QTest::mouseClick(c<QPushButton>("ButtonRetroEsta"), Qt::LeftButton);
+        QVERIFY(!c<QTimer>("Timer1")->isActive());
         QVERIFY(!w->isVisible());
         QVERIFY(higher.isVisible());
     }
@@ -689,10 +693,10 @@ private slots:
         QCOMPARE(StatsFamily, 5);
         QCOMPARE(stats->ChartMode, ChartKind::Families);
         QCOMPARE(stats->StatSelected, 5);
-        QCOMPARE(stats->LabelEst1->text(), QString("Inserción por familia (%)"));
+        QCOMPARE(test::control<QLabel>(stats.get(), "LabelEst1")->text(), QString("Inserción por familia (%)"));
 
         QTest::mouseClick(form8->ButtonEstad3, Qt::LeftButton);
-        QVERIFY(stats->PanelEst2->isVisibleTo(stats.get()));
+        QVERIFY(test::control<Panel>(stats.get(), "PanelEst2")->isVisibleTo(stats.get()));
 
         stats->ButtonRetroEstaClick();
         QVERIFY(!stats->isVisible());

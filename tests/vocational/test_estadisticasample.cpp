@@ -1,6 +1,7 @@
 // The vocational statistics window over the sample data folder copied beside the built
 // program, with the place tables the degrees window loads. With TAVRINO_SHOTS set to a folder,
 // each view is also saved there as a picture.
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "shots.h"
 
@@ -25,21 +26,24 @@ class TestEstadisticaSample : public QObject {
 
     std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<TEstadisticas> w;
+
+    template <class T = QWidget>
+    T* c(const char* name) const { return test::control<T>(w.get(), name); }
     std::unique_ptr<TForm1> form1;
 
     void shot(const char* name)
     {
-        while (w->Timer1->isActive())
+        while (c<QTimer>("Timer1")->isActive())
             w->Timer1Timer();
         test::saveClientShot(w.get(), name);
     }
     // Right edge of the value box of every visible bar stays inside the chart.
     void barsInsideChart()
     {
-        const int first = w->ScrollBar1->value();
+        const int first = c<QScrollBar>("ScrollBar1")->value();
         for (int i = first; i < first + kBarsVisible && i <= w->ChartItemCount; ++i) {
             const BarPlace p = PlaceBar(w->ChartMode, w->ChartOrigin, 1, w->BarValues[std::size_t(i)]);
-            QVERIFY2(p.end + kLinkLength + kValueBoxWidth <= w->chart1->width(),
+            QVERIFY2(p.end + kLinkLength + kValueBoxWidth <= c<PaintBox>("chart1")->width(),
                      qPrintable(QString::fromStdString(w->BarLabels[std::size_t(i)])));
         }
     }
@@ -79,11 +83,11 @@ private slots:
         for (int t = 1; t <= w->StatTitleCount; ++t)  // every title is taught somewhere
             if (w->StatTitles[std::size_t(t)][0] != '-')
                 QVERIFY2(w->BarValues[std::size_t(t)] > 0, qPrintable(QString::number(t)));
-        for (int p = 1; p <= w->ScrollBar1->maximum(); p += 7) {
-            w->ScrollBar1->setValue(p);
+        for (int p = 1; p <= c<QScrollBar>("ScrollBar1")->maximum(); p += 7) {
+            c<QScrollBar>("ScrollBar1")->setValue(p);
             barsInsideChart();
         }
-        w->ScrollBar1->setValue(ChartScrollPosition(title, w->ScrollBar1->maximum()));
+        c<QScrollBar>("ScrollBar1")->setValue(ChartScrollPosition(title, c<QScrollBar>("ScrollBar1")->maximum()));
         shot(qPrintable(QString("est_titles_%1").arg(title)));
         QVERIFY(desk->messages.isEmpty());
     }
@@ -103,7 +107,7 @@ private slots:
         QVERIFY(qAbs(total - 100) < 0.5);
         StatsFamily = 21;
         w->labelEstad3Click();
-        QCOMPARE(w->LabelEst2->text(), QString("Familia: Sanidad"));
+        QCOMPARE(c<QLabel>("LabelEst2")->text(), QString("Familia: Sanidad"));
         shot("est_families");
     }
 
@@ -123,7 +127,7 @@ private slots:
         LanguageFolder = saved;
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
         QCOMPARE(other.StatTitleCount, w->StatTitleCount);
-        const QFontMetrics fm(other.chart1->font());
+        const QFontMetrics fm(test::control<PaintBox>(&other, "chart1")->font());
         for (int t = 1; t <= other.StatTitleCount; ++t) {
             const QString label = QString::fromStdString(other.StatTitles[std::size_t(t)]);
             const int room = kTitlesOrigin - (label.startsWith('-') ? 33 : 0);
@@ -142,7 +146,7 @@ private slots:
     void titlesAndJobs()
     {
         w->labelEstad4Click();
-        for (QListWidget* l : {w->L1, w->L2})
+        for (QListWidget* l : {c<QListWidget>("L1"), c<QListWidget>("L2")})
             for (int i = 0; i < l->count(); ++i)
                 QVERIFY2(l->fontMetrics().horizontalAdvance(l->item(i)->text()) < l->viewport()->width(),
                          qPrintable(l->item(i)->text()));
