@@ -242,10 +242,11 @@ class TestVocationalPaths : public QObject {
     // With TAVRINO_SHOTS set, a picture of the window as it stands, named after the test and
     // numbered.
     int shots_ = 0;
+    QString shotPrefix_;  // instead of the test's name
     QString shotName()
     {
         return QStringLiteral("%1-%2-%3")
-            .arg(QTest::currentTestFunction())
+            .arg(shotPrefix_.isEmpty() ? QString::fromLatin1(QTest::currentTestFunction()) : shotPrefix_)
             .arg(LanguageIndex)
             .arg(++shots_, 2, 10, QLatin1Char('0'));
     }
@@ -271,6 +272,7 @@ private slots:
     }
     void init()
     {
+        shotPrefix_.clear();
         // A test that failed half way leaves no window of its own open for the next one.
         for (int id = 0; id < kWindowCount; ++id)
             if (QWidget* x = WindowOf(WindowId(id)); x && WindowId(id) != WindowId::form0)
@@ -503,90 +505,91 @@ private slots:
 
     // ---- Panels only with their content ----
 
-    void intermediatePlacesShowNoEmptyPanel()
+    // A walk through a window where every step is followed by the check that no panel shows
+    // empty. Steps: "click Name", "item Name row", "region Name r" (r 0: the first region
+    // with a star for the chosen title).
+    void walksShowNoEmptyPanel_data()
     {
-        auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
-        QVERIFY(w);
-#define NO_EMPTY_PANEL(step)                                                                        \
-    do {                                                                                           \
-        step;                                                                                      \
-        settle(w);                                                                                 \
-        shot(w);                                                                                   \
-        QVERIFY2(emptyPanels(w).isEmpty(), qPrintable(#step ": " + emptyPanels(w).join(", ")));   \
-    } while (0)
-        NO_EMPTY_PANEL(click(w->botLug2));
-        NO_EMPTY_PANEL(clickRegion(w->mapa, 1));
-        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
-        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the provinces
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
-        NO_EMPTY_PANEL(clickRegion(w->mapa, 13));   // the Madrid map
-        NO_EMPTY_PANEL(clickRegion(w->mapam, 1));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
-        NO_EMPTY_PANEL(clickRegion(w->mapa, 13));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the menu
-        NO_EMPTY_PANEL(click(w->botTit2));
-        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 0));
-        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 1));
-        NO_EMPTY_PANEL(clickItem(w->ListTit, 0));
-        NO_EMPTY_PANEL(click(w->BotPuesto));
-        NO_EMPTY_PANEL(clickRegion(w->mapa, starredRegion()));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));
-        click(w->botSalir);
-        QCOMPARE(visibleWindows(), QStringList{"form0"});
+        QTest::addColumn<QString>("entry");  // the main menu's label
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QString>("shots");
+        QTest::newRow("intermediate")
+            << "LabelFPM" << int(WindowId::Form3)
+            << QStringList{"click botLug2", "region mapa 1", "item ListSelLugFP 0",
+                           "item ListSelLugFP 0",
+                           "click BotRetrocederFP",  // the provinces
+                           "click BotRetrocederFP",  // the map
+                           "region mapa 13",         // the Madrid map
+                           "region mapam 1",
+                           "click BotRetrocederFP",  // the map
+                           "region mapa 13", "click BotRetrocederFP",
+                           "click BotRetrocederFP",  // the menu
+                           "click botTit2", "item ListPreFam 0", "item ListPreFam 1",
+                           "item ListTit 0", "click BotPuesto", "region mapa 0",
+                           "click BotRetrocederFP", "click BotRetrocederFP"}
+            << "botSalir" << "intermediatePlacesShowNoEmptyPanel";
+        QTest::newRow("basic places")
+            << "LabelFPip" << int(WindowId::FIniPro)
+            << QStringList{"click BotLug", "region mapa 1", "item ListSelLugFP 0",
+                           "item ListSelLugFP 0",
+                           "click BotRetrocederFP",  // the provinces
+                           "click BotRetrocederFP",  // the map
+                           "region mapa 1",
+                           "click BotRetrocederFP"}  // the map
+            << "BotRetrocederFP" << "basicPlacesShowNoEmptyPanel";
+        QTest::newRow("basic titles")
+            << "LabelFPip" << int(WindowId::FIniPro)
+            << QStringList{"item ListSelFp 1", "item ListPreFam 0", "item ListTitFP 0",
+                           "click BotRequisitos", "region mapa 0", "click BotRetrocederFP"}
+            << "BotRetrocederFP" << "basicPlacesShowNoEmptyPanel";
+        QTest::newRow("higher")
+            << "LabelFpS" << int(WindowId::Form8)
+            << QStringList{"click MenuFP2", "region mapa 1", "item ListSelLugFP 0",
+                           "item ListSelLugFP 0",
+                           "click BotRetrocederFP",  // the provinces
+                           "click BotRetrocederFP",  // the map
+                           "region mapa 13",         // the Madrid map
+                           "region mapam 1",
+                           "click BotRetrocederFP",  // the map
+                           "click BotRetrocederFP",  // the start menu
+                           "click MenuFP1", "item ListPreFam 0", "item ListPreFam 1",
+                           "item ListTitFP 0", "click MenuFpTit2", "click MenuFpTit1",
+                           "region mapa 0",
+                           "click BotRetrocederFP",  // the title menu
+                           "click BotRetrocederFP"}  // the start menu
+            << "MenuFP3" << "higherPlacesShowNoEmptyPanel";
     }
-
-    void basicPlacesShowNoEmptyPanel()
+    void walksShowNoEmptyPanel()
     {
-        auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
-        QVERIFY(w);
-        NO_EMPTY_PANEL(click(w->BotLug));
-        NO_EMPTY_PANEL(clickRegion(w->mapa, 1));
-        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
-        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the provinces
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
-        NO_EMPTY_PANEL(clickRegion(w->mapa, 1));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
-        click(w->BotRetrocederFP);
-        QCOMPARE(visibleWindows(), QStringList{"form0"});
-        w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
-        NO_EMPTY_PANEL(clickItem(w->ListSelFp, 1));
-        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 0));
-        NO_EMPTY_PANEL(clickItem(w->ListTitFP, 0));
-        NO_EMPTY_PANEL(click(w->BotRequisitos));
-        NO_EMPTY_PANEL(clickRegion(w->mapa, starredRegion()));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));
-        click(w->BotRetrocederFP);
-        QCOMPARE(visibleWindows(), QStringList{"form0"});
-    }
-
-    void higherPlacesShowNoEmptyPanel()
-    {
-        auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
-        QVERIFY(w);
-        NO_EMPTY_PANEL(click(w->MenuFP2));
-        NO_EMPTY_PANEL(clickRegion(w->mapa, 1));
-        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
-        NO_EMPTY_PANEL(clickItem(w->ListSelLugFP, 0));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the provinces
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
-        NO_EMPTY_PANEL(clickRegion(w->mapa, 13));   // the Madrid map
-        NO_EMPTY_PANEL(clickRegion(w->mapam, 1));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the map
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the start menu
-        NO_EMPTY_PANEL(click(w->MenuFP1));
-        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 0));
-        NO_EMPTY_PANEL(clickItem(w->ListPreFam, 1));
-        NO_EMPTY_PANEL(clickItem(w->ListTitFP, 0));
-        NO_EMPTY_PANEL(click(w->MenuFpTit2));
-        NO_EMPTY_PANEL(click(w->MenuFpTit1));
-        NO_EMPTY_PANEL(clickRegion(w->mapa, starredRegion()));
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the title menu
-        NO_EMPTY_PANEL(click(w->BotRetrocederFP));  // the start menu
-        click(w->MenuFP3);
+        QFETCH(QString, entry);
+        QFETCH(int, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, leave);
+        QFETCH(QString, shots);
+        shotPrefix_ = shots;
+        QWidget* w = open(test::control<QLabel>(menu, qPrintable(entry)), WindowId(window));
+        auto* browser = dynamic_cast<TitleBrowserWindow*>(w);
+        QVERIFY(browser);
+        for (const QString& step : steps) {
+            const QStringList part = step.split(QLatin1Char(' '));
+            const QByteArray name = part.value(1).toLatin1();
+            if (part[0] == QLatin1String("click")) {
+                click(test::control(w, name.constData()));
+            } else if (part[0] == QLatin1String("item")) {
+                clickItem(test::control<QListWidget>(w, name.constData()), part.value(2).toInt());
+            } else {
+                const int region = part.value(2).toInt();
+                clickRegion(test::control<RegionMap>(w, name.constData()),
+                            region > 0 ? region : starredRegion());
+            }
+            settle(browser);
+            shot(browser);
+            QVERIFY2(emptyPanels(w).isEmpty(), qPrintable(step + ": " + emptyPanels(w).join(", ")));
+        }
+        shotPrefix_.clear();
+        click(test::control(w, qPrintable(leave)));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -728,20 +731,21 @@ private slots:
         QTest::mouseClick(menu->LabelDejar, Qt::LeftButton, {}, QPoint(4, 4));
         auto* w = qobject_cast<TCertifica*>(WindowOf(WindowId::Certifica));
         QVERIFY(w);
-        QVERIFY(w->ListSelFp->isVisible());
-        QCOMPARE(w->ListSelFp->count(), 9);
+        auto* groups = test::control<QListWidget>(w, "ListSelFp");
+        QVERIFY(groups->isVisible());
+        QCOMPARE(groups->count(), 9);
         shot(w);
-        const QList<int> icons = groupIcons(w->ListSelFp);
+        const QList<int> icons = groupIcons(groups);
         for (int g = 1; g <= 9; ++g) {
             QList<int> own;
             for (char c : CertificateGroupCodes[std::size_t(g)])
                 if (c != ' ')
                     own << FamilyIconIndex(FamilyCodeNumber(c));
             QVERIFY2(own.contains(icons[g - 1]),
-                     qPrintable(w->ListSelFp->item(g - 1)->text() +
+                     qPrintable(groups->item(g - 1)->text() +
                                 QStringLiteral(": icon %1").arg(icons[g - 1])));
         }
-        click(w->BotRetrocederFP);
+        click(test::control<QPushButton>(w, "BotRetrocederFP"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -752,22 +756,27 @@ private slots:
         QTest::mouseClick(menu->LabelDejar, Qt::LeftButton, {}, QPoint(4, 4));
         auto* w = qobject_cast<TCertifica*>(WindowOf(WindowId::Certifica));
         QVERIFY(w);
+        auto* groups = test::control<QListWidget>(w, "ListSelFp");
+        auto* families = test::control<QListWidget>(w, "ListTitFP");
+        auto* certificates = test::control<QListWidget>(w, "ListFPExpli");
+        auto* detail = test::control<QWidget>(w, "PanelResul");
+        auto* back = test::control<QPushButton>(w, "BotRetrocederFP");
         // A certificate's detail, then back to the groups: the detail goes with its family.
-        clickItem(w->ListSelFp, 0);
+        clickItem(groups, 0);
         // The mouse comes over the family from elsewhere.
-        QTest::mouseMove(w->ListTitFP->viewport(), QPoint(1, 1));
-        QTest::mouseMove(w->ListTitFP->viewport(),
-                         w->ListTitFP->visualItemRect(w->ListTitFP->item(0)).center());
-        QTRY_VERIFY(w->ListFPExpli->isVisible() && w->ListFPExpli->count() > 0);
-        clickItem(w->ListTitFP, 0);
-        clickItem(w->ListFPExpli, 0);
-        QVERIFY(w->PanelResul->isVisible());
+        QTest::mouseMove(families->viewport(), QPoint(1, 1));
+        QTest::mouseMove(families->viewport(),
+                         families->visualItemRect(families->item(0)).center());
+        QTRY_VERIFY(certificates->isVisible() && certificates->count() > 0);
+        clickItem(families, 0);
+        clickItem(certificates, 0);
+        QVERIFY(detail->isVisible());
         shot(w);
-        click(w->BotRetrocederFP);
+        click(back);
         shot(w);
-        QVERIFY(w->ListSelFp->isVisible());
-        QVERIFY(!w->PanelResul->isVisible());
-        click(w->BotRetrocederFP);
+        QVERIFY(groups->isVisible());
+        QVERIFY(!detail->isVisible());
+        click(back);
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
