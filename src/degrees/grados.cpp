@@ -454,6 +454,8 @@ void TForm1::LoadDegreesData()
 
 void TForm1::botinformacionClick() { PanelMenu->show(); }
 
+void TForm1::OpenForInformation() { botinformacionClick(); }
+
 void TForm1::BotMenuInfoButtonClick()
 {
     PanelMenu2->show();

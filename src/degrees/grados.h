@@ -46,6 +46,9 @@ public:
     // RequirementLineCount); the window itself stays as it was.
     std::vector<std::string> ChosenDegreeRequirementLines();
 
+    // Opened by the main menu and the assistant: the information menu shows.
+    void OpenForInformation();
+
     // ---- Components ----
     Panel* Panelinicio;
     ImageBox* degradeini;
@@ -117,7 +120,7 @@ public:
     void LoadDegreesData();
 
     // ---- Menu panel and browser ----
-    Q_INVOKABLE void botinformacionClick();
+    void botinformacionClick();
     void BotMenuInfoButtonClick();
     void BotMenuArtesButtonClick();
     void BotMenuGradosClick();

@@ -310,6 +310,19 @@ void TForm2::BotItinerariosClick()
     botCuestio->hide();
 }
 
+void TForm2::OpenForItineraries() { BotItinerariosClick(); }
+
+void TForm2::OpenForQuestionnaires(Opener opener)
+{
+    if (opener == Opener::MainMenu) {
+        BotLOMCE->hide();
+        botCuestio->show();
+        degradeIti->setGeometry(degradeIti->parentWidget()->rect());
+    } else {
+        botCuestio->show();
+    }
+}
+
 // ---- Menu ---------------------------------------------------------------------------------------------
 
 void TForm2::botCuestioClick() { PanelMenu2->show(); }
@@ -387,7 +400,7 @@ void TForm2::acabarCuesClick()
 
 void TForm2::BitAcabarLogseClick()
 {
-    AlignComponentToClient(this, "PanelItiner");
+    PanelItiner->setGeometry(PanelItiner->parentWidget()->rect());
     ReturnFromSection(this);
 }
 

@@ -3,6 +3,7 @@
 // questionnaire scored by category and a short screening one, answered in a grid, with their
 // results, the studies that each ranked itinerary leads to, printing and saving. At creation it
 // also loads the intermediate-level tables that later windows read.
+#include "navigation/navigation.h"
 #include "shared/data/itineraries.h"
 
 #include <QListWidget>
@@ -41,6 +42,12 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
+    // Opened by the main menu's itineraries entry and the assistant: the itineraries view.
+    void OpenForItineraries();
+    // Opened by the main menu's questionnaires entry (the questionnaire button alone, the
+    // background over the whole window) or by the assistant (the questionnaire button shows).
+    void OpenForQuestionnaires(Opener opener);
+
     // ---- Components ----
     Panel* PanelItiner;
     ImageBox* degradeIti;
@@ -69,7 +76,7 @@ public:
     // ---- Handlers ----
     void FormCreate();
     void LoadQuestionnaires();
-    Q_INVOKABLE void BotItinerariosClick();
+    void BotItinerariosClick();
     void botCuestioClick();
     void BotCuestio1Click();
     void BotCuestio2Click();

@@ -146,6 +146,8 @@ Tprofe::~Tprofe()
         profe = nullptr;
 }
 
+void Tprofe::OpenForQuestionnaire() { BotCuestioClick(); }
+
 void Tprofe::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::Tprofe);

@@ -20,9 +20,8 @@ public:
     explicit Tprofe(QWidget* parent = nullptr);
     ~Tprofe() override;
 
-    // Starts the questionnaire from its introduction (the main menu and the assistant open the
-    // window this way).
-    Q_INVOKABLE void BotCuestioClick();
+    // Opened by the main menu and the assistant: the questionnaire starts.
+    void OpenForQuestionnaire();
 
     // ---- Timer ticks ----
     void TimerFraseTimer();
@@ -36,6 +35,7 @@ protected:
 private:
     // ---- Handlers ----
     void FormCreate();
+    void BotCuestioClick();
     void botSiClick();
     void BotNoClick();
     void AnswerStatement(bool yes);

@@ -1,5 +1,9 @@
 #include "shell/asistente.h"
 
+#include "degrees/grados.h"
+#include "guidance/itinerarios.h"
+#include "guidance/profeU.h"
+#include "navigation/navigation.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
@@ -9,6 +13,9 @@
 #include "shared/tooltip.h"
 #include "shell/windowset.h"
 #include "ui_asistente.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 
@@ -613,9 +620,7 @@ void TForm5::BGarantiaClick()
     StopTourTimers();
     BrowseByTitle = 1;
     BrowseByPlace = 0;
-    SetComponentVisible(w, "ListSelFp", true);
-    SetComponentVisible(w, "BotLug", true);
-    SetComponentVisible(w, "BotRetrocederFP", true);
+    OpenAs(w, &TFIniPro::OpenForTitles);
     ShowInstead(this, w);
 }
 
@@ -634,7 +639,7 @@ void TForm5::BtGMClick()
     StopTourTimers();
     MedioQuestionnaireMode = 0;
     MedioFromAssistant = 1;
-    StartComponentTimer(w, "heli");
+    OpenAs(w, &TForm3::OpenForTitles, Opener::Assistant);
     ShowInstead(this, w);
 }
 
@@ -643,7 +648,7 @@ void TForm5::BcBachiClick()
     QWidget* w = SectionOrNotAvailable(WindowId::Form2);
     if (!w) return;
     StopTourTimers();
-    SetComponentVisible(w, "botCuestio", true);
+    OpenAs(w, &TForm2::OpenForQuestionnaires, Opener::Assistant);
     ShowInstead(this, w);
 }
 
@@ -653,7 +658,7 @@ void TForm5::BitiClick()
     if (!w) return;
     StopTourTimers();
     ShowInstead(this, w);
-    CallHandler(w, "BotItinerariosClick");
+    OpenAs(w, &TForm2::OpenForItineraries);
 }
 
 void TForm5::CatTitClick()
@@ -669,7 +674,7 @@ void TForm5::BotProfeClick()
     QWidget* w = SectionOrNotAvailable(WindowId::profe);
     if (!w) return;
     StopTourTimers();
-    CallHandler(w, "BotCuestioClick");
+    OpenAs(w, &Tprofe::OpenForQuestionnaire);
     ShowInstead(this, w);
 }
 
@@ -678,7 +683,7 @@ void TForm5::BiCarClick()
     QWidget* w = SectionOrNotAvailable(WindowId::Form1);
     if (!w) return;
     StopTourTimers();
-    CallHandler(w, "botinformacionClick");
+    OpenAs(w, &TForm1::OpenForInformation);
     ShowInstead(this, w);
 }
 
@@ -687,7 +692,7 @@ void TForm5::BFpTitGsAsisClick()
     QWidget* w = SectionOrNotAvailable(WindowId::Form8);
     if (!w) return;
     StopTourTimers();
-    SetComponentVisible(w, "PanelFP", true);
+    OpenAs(w, &TForm8::OpenForTitles, Opener::Assistant);
     ShowInstead(this, w);
 }
 

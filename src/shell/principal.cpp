@@ -1,5 +1,9 @@
 #include "shell/principal.h"
 
+#include "degrees/grados.h"
+#include "guidance/itinerarios.h"
+#include "guidance/profeU.h"
+#include "navigation/navigation.h"
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/codes.h"
@@ -17,6 +21,9 @@
 #include "shared/tooltip.h"
 #include "shell/windowset.h"
 #include "ui_principal.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
@@ -93,19 +100,19 @@ QString T(int n) { return QString::fromUtf8(UIText(n)); }
 // The window each menu choice opens.
 std::optional<WindowId> sectionWindow(int choice)
 {
-    switch (choice) {
-    case 1: return WindowId::Form1;
-    case 2: return WindowId::FormCat;
-    case 3: return WindowId::Form2;
-    case 4: return WindowId::Form8;
-    case 5: return WindowId::Form3;
-    case 6: return WindowId::FIniPro;
-    case 7: return WindowId::profe;
-    case 8: return WindowId::FormCon;
-    case 9: return WindowId::Form2;
-    case 11: return WindowId::Form5;
-    default: return std::nullopt;
+    switch (MenuEntry(choice)) {
+    case MenuEntry::Degrees: return WindowId::Form1;
+    case MenuEntry::Catalogue: return WindowId::FormCat;
+    case MenuEntry::Itineraries: return WindowId::Form2;
+    case MenuEntry::HigherLevel: return WindowId::Form8;
+    case MenuEntry::IntermediateLevel: return WindowId::Form3;
+    case MenuEntry::BasicLevel: return WindowId::FIniPro;
+    case MenuEntry::Professions: return WindowId::profe;
+    case MenuEntry::Counselling: return WindowId::FormCon;
+    case MenuEntry::Questionnaires: return WindowId::Form2;
+    case MenuEntry::Assistant: return WindowId::Form5;
     }
+    return std::nullopt;
 }
 
 QString lines(std::initializer_list<QString> parts)
@@ -472,10 +479,10 @@ void Tform0::TimerTextoTimer()
 
 // ---- Menu entries -------------------------------------------------------------------------------
 
-void Tform0::chooseEntry(int choice, QLabel* label)
+void Tform0::chooseEntry(MenuEntry entry, QLabel* label)
 {
     if (transition_) return;
-    MenuChoice = choice;
+    MenuChoice = int(entry);
     OpenMenuChoice(label);
 }
 
@@ -484,7 +491,7 @@ void Tform0::LabelCarrerasClick()
     if (transition_) return;
     setHint(LabelCarreras, true);
     setHint(LabelCat, true);
-    chooseEntry(1, LabelCarreras);
+    chooseEntry(MenuEntry::Degrees, LabelCarreras);
 }
 
 void Tform0::LabelCatClick()
@@ -492,17 +499,17 @@ void Tform0::LabelCatClick()
     if (transition_) return;
     setHint(LabelCarreras, true);
     setHint(LabelCat, true);
-    chooseEntry(2, LabelCat);
+    chooseEntry(MenuEntry::Catalogue, LabelCat);
 }
 
-void Tform0::LabelItiClick() { chooseEntry(3, LabelIti); }
-void Tform0::LabelFpSClick() { chooseEntry(4, LabelFpS); }
-void Tform0::LabelFPMClick() { chooseEntry(5, LabelFPM); }
-void Tform0::LabelFPipClick() { chooseEntry(6, LabelFPip); }
-void Tform0::LabelProfeClick() { chooseEntry(7, LabelProfe); }
-void Tform0::LabelCuesBClick() { chooseEntry(8, LabelCuesB); }
-void Tform0::LabelCuesEClick() { chooseEntry(9, LabelCuesE); }
-void Tform0::LabelAsistenteClick() { chooseEntry(11, LabelAsistente); }
+void Tform0::LabelItiClick() { chooseEntry(MenuEntry::Itineraries, LabelIti); }
+void Tform0::LabelFpSClick() { chooseEntry(MenuEntry::HigherLevel, LabelFpS); }
+void Tform0::LabelFPMClick() { chooseEntry(MenuEntry::IntermediateLevel, LabelFPM); }
+void Tform0::LabelFPipClick() { chooseEntry(MenuEntry::BasicLevel, LabelFPip); }
+void Tform0::LabelProfeClick() { chooseEntry(MenuEntry::Professions, LabelProfe); }
+void Tform0::LabelCuesBClick() { chooseEntry(MenuEntry::Counselling, LabelCuesB); }
+void Tform0::LabelCuesEClick() { chooseEntry(MenuEntry::Questionnaires, LabelCuesE); }
+void Tform0::LabelAsistenteClick() { chooseEntry(MenuEntry::Assistant, LabelAsistente); }
 
 // ---- Language panel -----------------------------------------------------------------------------
 
@@ -833,42 +840,37 @@ void Tform0::openSection()
     const auto section = sectionWindow(MenuChoice);
     QWidget* w = section ? SectionOrNotAvailable(*section) : nullptr;
     if (!w) return;
-    switch (MenuChoice) {
-    case 1:
-        CallHandler(w, "botinformacionClick");
+    switch (MenuEntry(MenuChoice)) {
+    case MenuEntry::Degrees:
+        OpenAs(w, &TForm1::OpenForInformation);
         break;
-    case 3:
-        SetComponentVisible(w, "BotLOMCE", true);
-        SetComponentVisible(w, "botCuestio", false);
+    case MenuEntry::Itineraries:
+        OpenAs(w, &TForm2::OpenForItineraries);
         break;
-    case 4:
-        SetComponentVisible(w, "LabelFP1", true);
-        SetComponentVisible(w, "PanelFP", true);
+    case MenuEntry::HigherLevel:
+        OpenAs(w, &TForm8::OpenForTitles, Opener::MainMenu);
         break;
-    case 5:
+    case MenuEntry::IntermediateLevel:
         MedioFromAssistant = 0;
-        StopComponentTimer(w, "heli");
+        OpenAs(w, &TForm3::OpenForTitles, Opener::MainMenu);
         break;
-    case 6:
+    case MenuEntry::BasicLevel:
         BrowseByTitle = 1;
         BrowseByPlace = 0;
         HelpStep = 0;
-        SetComponentVisible(w, "ListSelFp", true);
-        SetComponentVisible(w, "BotLug", true);
-        SetComponentVisible(w, "BotRetrocederFP", true);
+        OpenAs(w, &TFIniPro::OpenForTitles);
         break;
-    case 7:
-        CallHandler(w, "BotCuestioClick");
+    case MenuEntry::Professions:
+        OpenAs(w, &Tprofe::OpenForQuestionnaire);
         break;
-    case 9:
-        SetComponentVisible(w, "BotLOMCE", false);
-        SetComponentVisible(w, "botCuestio", true);
-        AlignComponentToClient(w, "degradeIti");
+    case MenuEntry::Questionnaires:
+        OpenAs(w, &TForm2::OpenForQuestionnaires, Opener::MainMenu);
         break;
-    case 11:
+    case MenuEntry::Assistant:
         AssistantActive = 1;
         break;
-    default:
+    case MenuEntry::Catalogue:
+    case MenuEntry::Counselling:
         break;
     }
     ShowInstead(this, w);

@@ -24,6 +24,7 @@ class ImageBox;
 class Panel;
 class ShadowLabel;
 struct CourseRow;
+enum class MenuEntry : int;
 
 class Tform0 : public QWidget {
     Q_OBJECT
@@ -163,7 +164,7 @@ private:
     void setGridHint(QTableWidget* grid, bool on, const QString& text = {});
     void openCourseAddress(const CourseRow& row);
     void setHint(QLabel* label, bool on);
-    void chooseEntry(int choice, QLabel* label);
+    void chooseEntry(MenuEntry entry, QLabel* label);
     void openSection();
     void endTransition();
 

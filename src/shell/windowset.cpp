@@ -20,11 +20,8 @@
 #include "vocational/medio.h"
 #include "vocational/superior.h"
 
-#include <QMetaObject>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
-#include <QtDebug>
 #include <array>
 
 namespace tavrino {
@@ -197,56 +194,6 @@ void ReturnFromSection(QWidget* section)
     QWidget* target = AssistantActive ? WindowOf(WindowId::Form5) : nullptr;
     if (!target) target = WindowOf(WindowId::form0);
     ShowInstead(section, target);
-}
-
-namespace {
-
-template <typename T>
-T* component(QWidget* window, const char* name)
-{
-    if (!window) return nullptr;
-    T* c = window->findChild<T*>(QLatin1String(name));
-    if (!c) qCritical("%s has no component %s", qPrintable(window->objectName()), name);
-    return c;
-}
-
-}  // namespace
-
-bool CallHandler(QWidget* window, const char* handler)
-{
-    if (!window) return false;
-    if (QMetaObject::invokeMethod(window, handler, Qt::DirectConnection)) return true;
-    qCritical("%s has no invokable handler %s", qPrintable(window->objectName()), handler);
-    return false;
-}
-
-bool SetComponentVisible(QWidget* window, const char* name, bool visible)
-{
-    QWidget* c = component<QWidget>(window, name);
-    if (c) c->setVisible(visible);
-    return c;
-}
-
-bool StopComponentTimer(QWidget* window, const char* name)
-{
-    QTimer* t = component<QTimer>(window, name);
-    if (t) t->stop();
-    return t;
-}
-
-bool StartComponentTimer(QWidget* window, const char* name)
-{
-    QTimer* t = component<QTimer>(window, name);
-    if (t) t->start();
-    return t;
-}
-
-bool AlignComponentToClient(QWidget* window, const char* name)
-{
-    QWidget* c = component<QWidget>(window, name);
-    if (!c) return false;
-    if (QWidget* parent = c->parentWidget()) c->setGeometry(parent->rect());
-    return true;
 }
 
 }  // namespace tavrino

@@ -97,12 +97,4 @@ void ShowInstead(QWidget* from, QWidget* target);
 // front when AssistantActive is set, otherwise the main window.
 void ReturnFromSection(QWidget* section);
 
-// Cross-window helpers for the settings that an opener makes on a window it shows. They act on
-// the named component of window (at any depth) and return false when there is none.
-bool CallHandler(QWidget* window, const char* handler);  // a slot or Q_INVOKABLE without arguments
-bool SetComponentVisible(QWidget* window, const char* name, bool visible);
-bool StopComponentTimer(QWidget* window, const char* name);
-bool StartComponentTimer(QWidget* window, const char* name);
-bool AlignComponentToClient(QWidget* window, const char* name);
-
 }  // namespace tavrino

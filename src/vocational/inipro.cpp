@@ -155,6 +155,13 @@ TFIniPro::~TFIniPro()
         FIniPro = nullptr;
 }
 
+void TFIniPro::OpenForTitles()
+{
+    ListSelFp->show();
+    BotLug->show();
+    BotRetrocederFP->show();
+}
+
 void TFIniPro::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::TFIniPro);

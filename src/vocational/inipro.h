@@ -28,6 +28,10 @@ public:
     explicit TFIniPro(QWidget* parent = nullptr);
     ~TFIniPro() override;
 
+    // Opened by the main menu and the assistant to browse by title: the families list and its
+    // buttons show.
+    void OpenForTitles();
+
     // ---- Components ----
     ImageBox* degradeMapa2;
     QLabel *LabelFPIp1, *LabelAno;

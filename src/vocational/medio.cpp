@@ -152,6 +152,14 @@ TForm3::~TForm3()
         Form3 = nullptr;
 }
 
+void TForm3::OpenForTitles(Opener opener)
+{
+    if (opener == Opener::MainMenu)
+        heli->stop();
+    else
+        heli->start();
+}
+
 void TForm3::wire()
 {
     connect(botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);

@@ -5,6 +5,7 @@
 // place (region, province or an area of the Catalan or Madrid map, town, centres with their
 // titles at one or all levels); printing a title or a place; and the short questionnaire that
 // the itineraries window opens (areas, statements, proposed titles and their centres).
+#include "navigation/navigation.h"
 #include "vocational/browserwindow.h"
 #include "vocational/medioviews.h"
 
@@ -31,6 +32,9 @@ class TForm3 : public RegionalBrowserWindow {
 public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
+
+    // Opened by the main menu (the helicopter stopped) or by the assistant (it flies).
+    void OpenForTitles(Opener opener);
 
     // ---- Components ----
     ImageBox *degradeMapa2, *HeliPeque;

@@ -151,6 +151,12 @@ TForm8::~TForm8()
         Form8 = nullptr;
 }
 
+void TForm8::OpenForTitles(Opener opener)
+{
+    if (opener == Opener::MainMenu) LabelFP1->show();
+    PanelFP->show();
+}
+
 void TForm8::FormCreate()
 {
     ApplyWindowFrame(this, WindowKind::TForm8);

@@ -5,6 +5,7 @@
 // town, centres with their titles at one or all levels), and the printouts of a title and of a
 // place. Its creation rewrites centre lists 2 and 4 and makes their sub-map keys, which the
 // intermediate- and basic-level windows read.
+#include "navigation/navigation.h"
 #include "vocational/browserwindow.h"
 
 #include <QColor>
@@ -28,6 +29,9 @@ class TForm8 : public RegionalBrowserWindow {
 public:
     explicit TForm8(QWidget* parent = nullptr);
     ~TForm8() override;
+
+    // Opened by the main menu (the caption and the families) or by the assistant (the families).
+    void OpenForTitles(Opener opener);
 
     // ---- Components ----
     ImageBox* degradeini;

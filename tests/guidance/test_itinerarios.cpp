@@ -737,11 +737,10 @@ private slots:
     void joinsTheWindowSet()
     {
         QVERIFY(FactoryOf(WindowId::Form2));
-        QVERIFY(w->metaObject()->indexOfMethod("BotItinerariosClick()") >= 0);
         // Left in the questionnaire view, the window comes back in the itineraries view.
         w->BotLOMCE->hide();
         w->botCuestio->show();
-        QVERIFY(CallHandler(w.get(), "BotItinerariosClick"));
+        w->OpenForItineraries();
         QVERIFY(w->BotLOMCE->isVisible());
         QVERIFY(!w->botCuestio->isVisible());
     }

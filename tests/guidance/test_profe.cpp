@@ -686,7 +686,7 @@ private slots:
         QVERIFY(CreateWindow(WindowId::profe));
         QVERIFY(profe);
         QCOMPARE(WindowOf(WindowId::profe), static_cast<QWidget*>(profe));
-        QVERIFY(CallHandler(profe, "BotCuestioClick"));  // as the main menu and the assistant call it
+        profe->OpenForQuestionnaire();  // as the main menu and the assistant open it
         QVERIFY(shown(test::control<QWidget>(profe, "PanelFrase")));
         QCOMPARE(test::control<QLabel>(profe, "LabelFrase0")->text(), QString("T631"));
         DeleteWindow(WindowId::profe);

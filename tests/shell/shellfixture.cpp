@@ -5,7 +5,6 @@
 #include "shared/pictures.h"
 
 #include <QImage>
-#include <QTimer>
 
 namespace tavrino::test {
 
@@ -45,24 +44,10 @@ ShellFixture::~ShellFixture()
     StartupFailed = 0;
 }
 
-FakeSection::FakeSection(const QString& name, std::initializer_list<const char*> components)
+FakeSection::FakeSection(const QString& name)
 {
     setObjectName(name);
     resize(300, 200);
-    for (const char* c : components) {
-        auto* w = new QWidget(this);
-        w->setObjectName(QLatin1String(c));
-        w->setGeometry(10, 10, 20, 20);
-        w->hide();
-    }
-    auto* heli = new QTimer(this);
-    heli->setObjectName("heli");
-    heli->start(1000);
-}
-
-QWidget* FakeSection::component(const char* name) const
-{
-    return findChild<QWidget*>(QLatin1String(name));
 }
 
 }  // namespace tavrino::test

@@ -4,9 +4,7 @@
 #include "fixture.h"
 #include "shell/windowset.h"
 
-#include <QStringList>
 #include <QWidget>
-#include <initializer_list>
 
 namespace tavrino::test {
 
@@ -18,17 +16,11 @@ public:
     DataFixture data;
 };
 
-// A section window: named components (hidden at first), a timer "heli" (running) and the
-// handlers an opener calls, which it counts.
+// A stand-in for a section window, for the tests of which window shows.
 class FakeSection : public QWidget {
     Q_OBJECT
 public:
-    explicit FakeSection(const QString& name, std::initializer_list<const char*> components = {});
-    QWidget* component(const char* name) const;
-    QStringList calls;
-    Q_INVOKABLE void botinformacionClick() { calls << "botinformacionClick"; }
-    Q_INVOKABLE void BotCuestioClick() { calls << "BotCuestioClick"; }
-    Q_INVOKABLE void BotItinerariosClick() { calls << "BotItinerariosClick"; }
+    explicit FakeSection(const QString& name);
 };
 
 }  // namespace tavrino::test

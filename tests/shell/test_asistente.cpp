@@ -452,59 +452,36 @@ private slots:
         QCOMPARE(form->TourTexts[11], QString("Otra pregunta"));
     }
 
+    // Which window each choice opens and the shared state it sets; the state of the section
+    // windows themselves is tested on the window set (test_sectionentries).
     void choices_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("components");
-        QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("state");
-        QTest::addColumn<bool>("heliRuns");
         const QString kept = "assistant=1 menu=11 title=0 place=1 medioFromAssistant=0 questionnaire=1";
         QTest::newRow("basic level") << "BGarantia" << "FIniPro"
-                                     << QStringList{"ListSelFp", "BotLug", "BotRetrocederFP"} << QStringList{}
-                                     << "assistant=1 menu=11 title=1 place=0 medioFromAssistant=0 questionnaire=1"
-                                     << false;
-        QTest::newRow("certificates") << "BDejar" << "Certifica" << QStringList{} << QStringList{} << kept << false;
-        QTest::newRow("intermediate") << "BtGM" << "Form3" << QStringList{} << QStringList{}
-                                      << "assistant=1 menu=11 title=0 place=1 medioFromAssistant=1 questionnaire=0"
-                                      << true;
-        QTest::newRow("questionnaires") << "BcBachi" << "Form2" << QStringList{"botCuestio"} << QStringList{}
-                                        << kept << false;
-        QTest::newRow("itineraries") << "Biti" << "Form2" << QStringList{} << QStringList{"BotItinerariosClick"}
-                                     << kept << false;
-        QTest::newRow("itineraries b") << "BitiB" << "Form2" << QStringList{}
-                                       << QStringList{"BotItinerariosClick"} << kept << false;
-        QTest::newRow("catalogue") << "CatTit" << "FormCat" << QStringList{} << QStringList{} << kept << false;
-        QTest::newRow("catalogue b") << "CatTitB" << "FormCat" << QStringList{} << QStringList{} << kept << false;
-        QTest::newRow("professions") << "BotProfe" << "profe" << QStringList{} << QStringList{"BotCuestioClick"}
-                                     << kept << false;
-        QTest::newRow("professions b") << "BotProfeB" << "profe" << QStringList{}
-                                       << QStringList{"BotCuestioClick"} << kept << false;
-        QTest::newRow("degrees") << "BiCar" << "Form1" << QStringList{} << QStringList{"botinformacionClick"}
-                                 << kept << false;
-        QTest::newRow("higher level") << "BFpTitGsAsis" << "Form8" << QStringList{"PanelFP"} << QStringList{}
-                                      << kept << false;
-        QTest::newRow("counselling") << "BConsejoAsis" << "FormCon" << QStringList{} << QStringList{} << kept
-                                     << false;
+                                     << "assistant=1 menu=11 title=1 place=0 medioFromAssistant=0 questionnaire=1";
+        QTest::newRow("certificates") << "BDejar" << "Certifica" << kept;
+        QTest::newRow("intermediate") << "BtGM" << "Form3"
+                                      << "assistant=1 menu=11 title=0 place=1 medioFromAssistant=1 questionnaire=0";
+        QTest::newRow("questionnaires") << "BcBachi" << "Form2" << kept;
+        QTest::newRow("itineraries") << "Biti" << "Form2" << kept;
+        QTest::newRow("itineraries b") << "BitiB" << "Form2" << kept;
+        QTest::newRow("catalogue") << "CatTit" << "FormCat" << kept;
+        QTest::newRow("catalogue b") << "CatTitB" << "FormCat" << kept;
+        QTest::newRow("professions") << "BotProfe" << "profe" << kept;
+        QTest::newRow("professions b") << "BotProfeB" << "profe" << kept;
+        QTest::newRow("degrees") << "BiCar" << "Form1" << kept;
+        QTest::newRow("higher level") << "BFpTitGsAsis" << "Form8" << kept;
+        QTest::newRow("counselling") << "BConsejoAsis" << "FormCon" << kept;
     }
     void choices()
     {
         QFETCH(QString, button);
         QFETCH(QString, window);
-        QFETCH(QStringList, components);
-        QFETCH(QStringList, calls);
         QFETCH(QString, state);
-        QFETCH(bool, heliRuns);
-        std::vector<QByteArray> keep;
-        for (const QString& c : components) keep.push_back(c.toLatin1());
         FakeSection section(window);
-        for (const QByteArray& c : keep) {
-            auto* w = new QWidget(&section);
-            w->setObjectName(QString::fromLatin1(c));
-            w->hide();
-        }
-        section.findChild<QTimer*>("heli")->stop();
         WindowId id = WindowId::form0;
         for (int i = 0; i < kWindowCount; ++i)
             if (window == QLatin1String(WindowName(WindowId(i)))) id = WindowId(i);
@@ -521,10 +498,7 @@ private slots:
         QVERIFY(form->isHidden());
         QVERIFY(section.isVisible());
         QVERIFY(!anyTourTimer());
-        QCOMPARE(section.calls, calls);
-        for (const QString& c : components) QVERIFY2(!section.component(qPrintable(c))->isHidden(), qPrintable(c));
         QCOMPARE(navigationState(), state);
-        QCOMPARE(section.findChild<QTimer*>("heli")->isActive(), heliRuns);
         QVERIFY(desk->messages.isEmpty());
     }
 

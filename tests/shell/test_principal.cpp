@@ -278,7 +278,7 @@ private slots:
             return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         };
         auto whole = [this] { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-        FakeSection section("section", {"BotLOMCE", "botCuestio", "degradeIti"});
+        FakeSection section("section");
         SetWindow(WindowId::Form1, &section);
         SetWindow(WindowId::Form2, &section);
         // The test gives the ticks; the timers do not tick meanwhile.
@@ -303,42 +303,28 @@ private slots:
         QVERIFY(section.isVisible());
     }
 
+    // Which window each entry opens and the shared state it sets; the state of the section
+    // windows themselves is tested on the window set (test_sectionentries).
     void sectionOpens_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("window");
-        QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QStringList>("hidden");
-        const QStringList none;
-        QTest::newRow("degrees") << "LabelCarreras" << int(WindowId::Form1) << QStringList{"botinformacionClick"}
-                                 << none << none;
-        QTest::newRow("catalogue") << "LabelCat" << int(WindowId::FormCat) << none << none << none;
-        QTest::newRow("itineraries") << "LabelIti" << int(WindowId::Form2) << none << QStringList{"BotLOMCE"}
-                                     << QStringList{"botCuestio"};
-        QTest::newRow("higher") << "LabelFpS" << int(WindowId::Form8) << none << QStringList{"LabelFP1", "PanelFP"}
-                                << none;
-        QTest::newRow("intermediate") << "LabelFPM" << int(WindowId::Form3) << none << none << none;
-        QTest::newRow("basic") << "LabelFPip" << int(WindowId::FIniPro) << none
-                               << QStringList{"ListSelFp", "BotLug", "BotRetrocederFP"} << none;
-        QTest::newRow("professions") << "LabelProfe" << int(WindowId::profe) << QStringList{"BotCuestioClick"}
-                                     << none << none;
-        QTest::newRow("counselling") << "LabelCuesB" << int(WindowId::FormCon) << none << none << none;
-        QTest::newRow("questionnaires") << "LabelCuesE" << int(WindowId::Form2) << none << QStringList{"botCuestio"}
-                                        << QStringList{"BotLOMCE"};
-        QTest::newRow("assistant") << "LabelAsistente" << int(WindowId::Form5) << none << none << none;
+        QTest::newRow("degrees") << "LabelCarreras" << int(WindowId::Form1);
+        QTest::newRow("catalogue") << "LabelCat" << int(WindowId::FormCat);
+        QTest::newRow("itineraries") << "LabelIti" << int(WindowId::Form2);
+        QTest::newRow("higher") << "LabelFpS" << int(WindowId::Form8);
+        QTest::newRow("intermediate") << "LabelFPM" << int(WindowId::Form3);
+        QTest::newRow("basic") << "LabelFPip" << int(WindowId::FIniPro);
+        QTest::newRow("professions") << "LabelProfe" << int(WindowId::profe);
+        QTest::newRow("counselling") << "LabelCuesB" << int(WindowId::FormCon);
+        QTest::newRow("questionnaires") << "LabelCuesE" << int(WindowId::Form2);
+        QTest::newRow("assistant") << "LabelAsistente" << int(WindowId::Form5);
     }
     void sectionOpens()
     {
         QFETCH(QString, name);
         QFETCH(int, window);
-        QFETCH(QStringList, calls);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, hidden);
-        FakeSection section("section", {"BotLOMCE", "botCuestio", "degradeIti", "LabelFP1", "PanelFP",
-                                        "ListSelFp", "BotLug", "BotRetrocederFP"});
-        section.component("botCuestio")->show();
-        section.component("BotLOMCE")->show();
+        FakeSection section("section");
         SetWindow(WindowId(window), &section);
 
         QTest::mouseClick(label(name), Qt::LeftButton);
@@ -350,18 +336,13 @@ private slots:
         QVERIFY(desk->messages.isEmpty());
         QVERIFY(section.isVisible());
         QVERIFY(form->isHidden());
-        QCOMPARE(section.calls, calls);
-        for (const QString& c : shown) QVERIFY2(!section.component(qPrintable(c))->isHidden(), qPrintable(c));
-        for (const QString& c : hidden) QVERIFY2(section.component(qPrintable(c))->isHidden(), qPrintable(c));
 
         const auto id = WindowId(window);
         QCOMPARE(AssistantActive, id == WindowId::Form5 ? 1 : 0);
         QCOMPARE(MedioFromAssistant, id == WindowId::Form3 ? 0 : 1);
-        QCOMPARE(section.findChild<QTimer*>("heli")->isActive(), id != WindowId::Form3);
         QCOMPARE(BrowseByTitle, id == WindowId::FIniPro ? 1 : 0);
         QCOMPARE(BrowseByPlace, id == WindowId::FIniPro ? 0 : 1);
         QCOMPARE(HelpStep, id == WindowId::FIniPro ? 0 : 7);
-        if (name == "LabelCuesE") QCOMPARE(section.component("degradeIti")->geometry(), section.rect());
 
         // back in the main menu the chosen entry keeps its colour; the intro does not replay
         if (id == WindowId::Form5) AssistantActive = 0;  // the assistant's own way back
@@ -375,7 +356,7 @@ private slots:
 
     void secondClickDuringTransitionIsIgnored()
     {
-        FakeSection degrees("Form1"), itineraries("Form2", {"BotLOMCE", "botCuestio"});
+        FakeSection degrees("Form1"), itineraries("Form2");
         SetWindow(WindowId::Form1, &degrees);
         SetWindow(WindowId::Form2, &itineraries);
         QTest::mouseClick(form->LabelCarreras, Qt::LeftButton);

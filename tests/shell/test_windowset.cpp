@@ -100,26 +100,6 @@ private slots:
         QVERIFY(assistantWindow.isHidden());
     }
 
-    void componentHelpers()
-    {
-        FakeSection w("Form2", {"BotLOMCE", "degradeIti"});
-        w.component("degradeIti")->setParent(w.component("BotLOMCE"));
-        w.component("BotLOMCE")->setGeometry(0, 0, 120, 90);
-        QVERIFY(SetComponentVisible(&w, "BotLOMCE", true));
-        QVERIFY(!w.component("BotLOMCE")->isHidden());
-        QVERIFY(AlignComponentToClient(&w, "degradeIti"));
-        QCOMPARE(w.component("degradeIti")->geometry(), QRect(0, 0, 120, 90));
-        QVERIFY(StopComponentTimer(&w, "heli"));
-        QVERIFY(!w.findChild<QTimer*>("heli")->isActive());
-        QVERIFY(CallHandler(&w, "BotCuestioClick"));
-        QCOMPARE(w.calls, QStringList{"BotCuestioClick"});
-
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("no component"));
-        QVERIFY(!SetComponentVisible(&w, "Missing", true));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("no invokable handler"));
-        QVERIFY(!CallHandler(&w, "Missing"));
-    }
-
     void notAvailableGoesThroughTheDesktop()
     {
         RecordingDesktop desk;
