@@ -11,7 +11,7 @@
 #include "shared/fittext.h"
 #include "shared/frame.h"
 #include "shared/imagelists.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "widgets/paintbox.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"

@@ -21,7 +21,7 @@
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 
 
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "degrees/grados.h"
 
 #include "shared/data/degreedata.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"

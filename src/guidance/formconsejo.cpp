@@ -12,7 +12,7 @@
 #include "shared/imagelists.h"
 #include "shared/printing.h"
 #include "shared/savefile.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "widgets/checklistbox.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"

@@ -8,7 +8,7 @@
 #include "shared/imagelists.h"
 #include "shared/markedlines.h"
 #include "shared/tooltip.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "widgets/bitbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/paintbox.h"

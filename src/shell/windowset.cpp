@@ -9,8 +9,6 @@
 #include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
 #include "shared/aviso.h"
-#include "shared/data/comunes.h"
-#include "shared/desktop.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
 #include "vocational/catU.h"
@@ -57,10 +55,7 @@ constexpr WindowEntry entry(const char* name)
     return {name, &make<T, instance>, &release<T, instance>};
 }
 
-constexpr WindowEntry notBuilt(const char* name) { return {name, nullptr, nullptr}; }
-
-// One line per window, in WindowId order. A window that this build does not have yet is
-// notBuilt; its issue replaces that with entry<TClass, &Instance>("Instance").
+// One line per window, in WindowId order.
 const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<Tform0, &form0>("form0"),
     entry<TForm1, &Form1>("Form1"),
@@ -81,12 +76,6 @@ const std::array<WindowEntry, kWindowCount> kWindows{{
     entry<TFormEstGra, &FormEstGra>("FormEstGra"),
 }};
 
-std::array<QPointer<QWidget>, kWindowCount>& windows()
-{
-    static std::array<QPointer<QWidget>, kWindowCount> w;
-    return w;
-}
-
 QPointer<QWidget>& splash()
 {
     static QPointer<QWidget> s;
@@ -98,15 +87,6 @@ std::size_t slot(WindowId id) { return std::size_t(id); }
 }  // namespace
 
 const char* WindowName(WindowId id) { return kWindows[slot(id)].name; }
-
-QWidget* WindowOf(WindowId id) { return windows()[slot(id)].data(); }
-
-void SetWindow(WindowId id, QWidget* window) { windows()[slot(id)] = window; }
-
-void ForgetWindows()
-{
-    for (auto& w : windows()) w = nullptr;
-}
 
 WindowFactory FactoryOf(WindowId id) { return kWindows[slot(id)].factory; }
 
@@ -163,37 +143,6 @@ void RunStartupSequence(const StartupHooks& hooks)
         case StartupAction::Pause: hooks.pause(); break;
         }
     }
-}
-
-QString SectionNotAvailableText()
-{
-    return QStringLiteral("Esta sección todavía no está disponible.");
-}
-
-void ShowSectionNotAvailable() { desktop().showMessage(SectionNotAvailableText()); }
-
-QWidget* SectionOrNotAvailable(WindowId id)
-{
-    QWidget* w = WindowOf(id);
-    if (!w) ShowSectionNotAvailable();
-    return w;
-}
-
-void ShowInstead(QWidget* from, QWidget* target)
-{
-    if (target) {
-        target->show();
-        target->raise();
-        target->activateWindow();
-    }
-    if (from && from != target) from->hide();
-}
-
-void ReturnFromSection(QWidget* section)
-{
-    QWidget* target = AssistantActive ? WindowOf(WindowId::Form5) : nullptr;
-    if (!target) target = WindowOf(WindowId::form0);
-    ShowInstead(section, target);
 }
 
 }  // namespace tavrino

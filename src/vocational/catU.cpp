@@ -12,7 +12,7 @@
 #include "shared/imagelists.h"
 #include "shared/markedlines.h"
 #include "shared/printing.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "vocational/certifiU.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"

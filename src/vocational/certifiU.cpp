@@ -9,7 +9,7 @@
 #include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"

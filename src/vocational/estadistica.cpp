@@ -9,7 +9,7 @@
 #include "shared/desktop.h"
 #include "shared/frame.h"
 #include "shared/imagelists.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "widgets/imagebox.h"
 #include "widgets/paintbox.h"
 #include "widgets/panel.h"

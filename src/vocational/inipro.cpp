@@ -12,7 +12,7 @@
 #include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"

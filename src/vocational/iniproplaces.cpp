@@ -8,7 +8,7 @@
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/printing.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"

@@ -10,7 +10,7 @@
 #include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/pictures.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "vocational/browserdraw.h"
 #include "vocational/mediodraw.h"
 #include "widgets/checklistbox.h"

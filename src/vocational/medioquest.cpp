@@ -10,7 +10,7 @@
 #include "shared/data/uitexts.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "vocational/browserdraw.h"
 #include "widgets/checklistbox.h"
 #include "widgets/gradientbutton.h"

@@ -13,7 +13,7 @@
 #include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
-#include "shell/windowset.h"
+#include "navigation/navigation.h"
 #include "vocational/browserdraw.h"
 #include "vocational/estadistica.h"
 #include "vocational/superiorviews.h"
