@@ -162,7 +162,6 @@ void RegionMap::hoverAt(QPoint p)
     }
     if (areaCursor_)
         setCursor(area ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    emit hovered(value);
 }
 
 void RegionMap::starTick()

@@ -10,8 +10,7 @@
 //     phase StarPhaseX/StarPhaseY (the stars stay on the picture until resetPicture()),
 //   - reports clicks.
 // The region map, the Catalan and the Madrid maps are set up with useRegionMap(),
-// useSubMapC() and useSubMapM(); a window with its own rules changes the caption rule,
-// the label width or the cursor rule.
+// useSubMapC() and useSubMapM(); a window chooses the cursor rule.
 //
 // A window with a region map and the two regional maps sharing one name label shown 220
 // pixels below the pointer, the hand cursor only over areas:
@@ -41,17 +40,6 @@ class RegionMap : public QWidget {
     Q_OBJECT
 
 public:
-    // Mask value at picture column x (1..width), row y (1..height).
-    using MaskLookup = std::function<int(int x, int y)>;
-    // The caption and, when not 0, the label width for an area in range.
-    struct HoverText {
-        QString caption;
-        int width = 0;
-    };
-    using CaptionRule = std::function<HoverText(int area)>;
-    // A star table indexed by region 1..19.
-    using StarTable = std::array<std::uint8_t, 20>;
-
     explicit RegionMap(QWidget* parent = nullptr);
 
     // The region map: MapBitmap, MapMask, regions 1..19, region names, stars of RegionStars
@@ -63,10 +51,6 @@ public:
     // The Madrid map: SubMapMBitmap, SubMapMMask, areas 1..28 named by their "comarcasm"
     // lines, label width 250 over an area and unchanged elsewhere, no stars.
     void useSubMapM();
-    // Any picture and mask; areas 1..lastArea count, other values are no area.
-    void setMap(const QImage& picture, MaskLookup mask, int maskWidth, int maskHeight,
-                int lastArea);
-
     // ---- Picture ----
     // Draws the clean picture again, wiping the stars.
     void resetPicture();
@@ -86,11 +70,6 @@ public:
     // The name label and where it goes: its top-left corner at offset + the pointer, in the
     // label's parent coordinates, moved back inside the parent where it would cross its edge.
     void setHoverLabel(QLabel* label, QPoint offset = {});
-    QLabel* hoverLabel() const { return label_; }
-    // Label width set on every move over the map; 0 keeps the label's width. A caption that
-    // does not fit widens the label.
-    void setHoverWidth(int width) { hoverWidth_ = width; }
-    void setCaptionRule(CaptionRule rule) { captionRule_ = std::move(rule); }
     // true: hand cursor over an area, default cursor elsewhere; false: the widget's cursor
     // stays as set (a hand everywhere by default).
     void setAreaCursor(bool on);
@@ -101,8 +80,6 @@ public:
     static QString RegionName(int r);
 
     // ---- Stars ----
-    // The star table read at every tick (nullptr: no stars) and the star points.
-    void setStars(const StarTable* stars) { stars_ = stars; }
     // One tick of the blinking stars on the shared phase.
     void starTick();
 
@@ -112,8 +89,6 @@ public:
     void clickAt(QPoint p);
 
 signals:
-    // After the hover rule ran on the map; value is the mask value (any value).
-    void hovered(int value);
     void clicked();
     void areaClicked(int area);
 
@@ -124,6 +99,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    // Mask value at picture column x (1..width), row y (1..height).
+    using MaskLookup = std::function<int(int x, int y)>;
+    // The caption and, when not 0, the label width for an area in range.
+    struct HoverText {
+        QString caption;
+        int width = 0;
+    };
+    using CaptionRule = std::function<HoverText(int area)>;
+    // The star table read at every tick (nullptr: no stars), indexed by region 1..19.
+    using StarTable = std::array<std::uint8_t, 20>;
+
+    // Any picture and mask; areas 1..lastArea count, other values are no area.
+    void setMap(const QImage& picture, MaskLookup mask, int maskWidth, int maskHeight,
+                int lastArea);
+
     QImage picture_;
     QImage canvas_;
     MaskLookup mask_;
@@ -132,6 +122,8 @@ private:
     int lastArea_ = 0;
     QPointer<QLabel> label_;
     QPoint labelOffset_;
+    // Label width set on every move over the map; 0 keeps the label's width. A caption that
+    // does not fit widens the label.
     int hoverWidth_ = 0;
     CaptionRule captionRule_;
     bool areaCursor_ = false;
