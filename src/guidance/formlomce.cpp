@@ -1,5 +1,6 @@
 #include "guidance/formlomce.h"
 
+#include "navigation/navigation.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
@@ -8,7 +9,6 @@
 #include "shared/imagelists.h"
 #include "shared/markedlines.h"
 #include "shared/tooltip.h"
-#include "navigation/navigation.h"
 #include "widgets/bitbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/paintbox.h"

@@ -119,7 +119,7 @@ class TestProfe : public QObject {
     // Answers the introduction and then the long statements in order (true = Yes).
     void answer(const QList<bool>& yes)
     {
-        w->BotCuestioClick();
+        w->OpenForQuestionnaire();
         QVERIFY(test::Press(BotSi()));
         for (bool y : yes)
             QTest::mouseClick(y ? BotSi() : BotNo(), Qt::LeftButton);
@@ -198,7 +198,7 @@ private slots:
     void introductionThenStatements()
     {
         StudentName = "Antes";
-        w->BotCuestioClick();
+        w->OpenForQuestionnaire();
         QCOMPARE(texts(ListCues()).size(), 5);
         QCOMPARE(ListCues()->item(0)->text(), QString("Me gusta la ciencia"));
         QVERIFY(!ListCues()->isEnabled());
@@ -273,7 +273,7 @@ private slots:
 
     void statementPanelGrowsBack()
     {
-        w->BotCuestioClick();
+        w->OpenForQuestionnaire();
         QCOMPARE(PanelFrase()->geometry(), QRect(304, 332, 481, 10));
         QVERIFY(TimerFrase()->isActive());
         int ticks = 0;
@@ -670,7 +670,7 @@ private slots:
         QVERIFY(test::Press(BotFraSig()));
         QVERIFY(test::Press(BotAcabar()));  // back to the assistant, nothing hidden
         AssistantActive = 0;
-        w->BotCuestioClick();
+        w->OpenForQuestionnaire();
         for (QWidget* c : {(QWidget*)PanelResul(), (QWidget*)BotImp(), (QWidget*)ListSel(),
                            (QWidget*)PanelSelTit0()})
             QVERIFY(!shown(c));

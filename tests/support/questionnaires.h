@@ -76,7 +76,7 @@ inline bool AnswerItineraries(TForm2* w, bool screening)
 // each page of short statements.
 inline bool AnswerProfessions(Tprofe* w, const std::function<void(int page)>& step = {})
 {
-    w->BotCuestioClick();
+    w->OpenForQuestionnaire();
     QCoreApplication::processEvents();
     auto* BotNo = control<QPushButton>(w, "BotNo");
     auto* BotImp = control<QPushButton>(w, "BotImp");
