@@ -1,12 +1,14 @@
 // libFuzzer target: the readers of the data folder's other text and binary files over
 // arbitrary bytes: the interface texts, the region masks, the course list, the professions
 // questionnaire's statements and professions, short line files, centre files, the
-// intermediate questionnaire, the statistics readers and the check of on-demand text files.
+// intermediate questionnaire, the statistics readers, the check of on-demand text files and
+// the graduate employment table.
 // Byte 0 picks the reader; the rest is the file. After each read the tables are checked.
 #include "fuzzcheck.h"
 #include "shared/data/comunes.h"
 #include "shared/data/courses.h"
 #include "shared/data/degreedata.h"
+#include "shared/data/degreestats.h"
 #include "shared/data/itineraries.h"
 #include "shared/data/lists.h"
 #include "shared/data/masks.h"
@@ -48,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     if (size < 1)
         return 0;
-    const int reader = data[0] % 13;
+    const int reader = data[0] % 14;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     {
         std::FILE* f = std::fopen(filePath().c_str(), "wb");
@@ -142,6 +144,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a text file is read whole or refused with its message");
         for (const std::string& l : lines)
             check(l.size() <= kDataLineCapacity, "line within its capacity");
+        break;
+    }
+    case 13: {
+        std::vector<std::string> lines;
+        std::string message;
+        int n = -1;
+        const bool read = ReadEmploymentLines(path, lines, n, message);
+        check(read ? n >= 0 && lines.size() == std::size_t(n) + 1 : n == 0 && !message.empty(),
+              "employment lines");
+        for (int i = 1; i <= n; ++i)
+            for (const std::string& cell : EmploymentCells(lines[std::size_t(i)], i))
+                check(wellFormedUtf8(cell), "employment cell");
         break;
     }
     }

@@ -22,7 +22,8 @@ case "$target" in
   loaders)  sources=("${data[@]}"); libs=(); maxlen=2000000 ;;
   texts)    sources=("${data[@]}" src/shared/data/uitexts.cpp src/shared/data/masks.cpp
                      src/shared/data/courses.cpp src/shared/data/professions.cpp
-                     src/shared/data/degreedata.cpp src/shared/data/itineraries.cpp
+                     src/shared/data/degreedata.cpp src/shared/data/degreestats.cpp src/shared/data/references.cpp
+                     src/shared/data/itineraries.cpp
                      src/vocational/estadisticadata.cpp)
             libs=(); maxlen=2000000 ;;
   pictures) sources=("${data[@]}" src/shared/pictures.cpp)

@@ -1,7 +1,5 @@
 #include "degrees/MapaEstrellas.h"
 
-#include "ui_MapaEstrellas.h"
-
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/frame.h"
@@ -19,16 +17,16 @@ TForm7* Form7 = nullptr;
 namespace {
 
 constexpr int kStarInterval = 200;
+// The region name under the mouse: black on yellow.
+constexpr std::uint32_t kNameBackColour = 0x00FFFF;
 // The map sits this far left of and above the window's client origin.
 constexpr QPoint kMapOrigin(-15, -8);
 
 }  // namespace
 
-TForm7::TForm7(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm7>())
+TForm7::TForm7(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    MapaEstrellas = ui_->MapaEstrellas;
-    PanelMapa = ui_->PanelMapa;
+    setupUi(this);
     TimerEstrellas = new QTimer(this);
     TimerEstrellas->setObjectName("TimerEstrellas");
     TimerEstrellas->setInterval(kStarInterval);
@@ -46,12 +44,11 @@ void TForm7::FormCreate()
     MapaEstrellas->setHoverLabel(PanelMapa);
     MapaEstrellas->move(kMapOrigin);
     QPalette pal = PanelMapa->palette();
-    pal.setColor(QPalette::Window, toQColor(0x00FFFF));
+    pal.setColor(QPalette::Window, toQColor(kNameBackColour));
     pal.setColor(QPalette::WindowText, toQColor(kBlack));
     PanelMapa->setPalette(pal);
     QFont f = PanelMapa->font();
     f.setFamilies({QString::fromStdString(FontMain)});
-    f.setPointSize(8);
     PanelMapa->setFont(f);
     resize(MapaEstrellas->width() - 10, MapaEstrellas->height() - 20);
     move(WindowWidth / 2 - MapaEstrellas->width() + 90, 0);
@@ -68,13 +65,12 @@ void TForm7::MapaEstrellasClick()
         return;
     SelectedRegion = RegionUnderMouse;
     if (DoubleDegreesMode) {
-        if (showDoubleDegreesOfRegion)
-            showDoubleDegreesOfRegion(SelectedRegion);
+        emit doubleDegreesRegionChosen(SelectedRegion);
         return;
     }
     const int row = RegionFirstRow[std::size_t(SelectedRegion)];
-    if (row > 0 && scrollGridTo)
-        scrollGridTo(row);
+    if (row > 0)
+        emit regionRowChosen(row);
 }
 
 void TForm7::ShowMap(QWidget* owner)

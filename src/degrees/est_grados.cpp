@@ -1,7 +1,5 @@
 #include "degrees/est_grados.h"
 
-#include "ui_est_grados.h"
-
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
@@ -57,78 +55,13 @@ constexpr std::uint32_t kValueBoxColour = 0x00FFFF;
 QString ui(int n) { return QString::fromUtf8(UIText(n)); }
 
 QString fromLatin1(std::string_view s) { return QString::fromStdString(Latin1ToUtf8(s)); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string statFile(const char* name) { return DataDir + "pdf/est/" + name; }
 
-bool isTrimmed(unsigned char c) { return c <= ' '; }
-
 }  // namespace
 
-// ---- Chart rows -------------------------------------------------------------------------
-
-int StatBranchIcon(int position)
-{
-    switch (position) {
-    case 1: return 1;
-    case 2: return 4;
-    case 3: return 0;
-    case 4: return 2;
-    case 5: return 5;
-    case 6: return 3;
-    default: return 6;
-    }
-}
-
-void SortStatBars(std::vector<StatBar>& bars)
-{
-    const std::size_t n = bars.size();
-    for (std::size_t i = 1; i < n; ++i)
-        for (std::size_t j = n; j >= i + 1; --j)
-            if (bars[j - 2].value < bars[j - 1].value)
-                std::swap(bars[j - 2], bars[j - 1]);
-}
-
-std::vector<StatBar> EnrolmentBranchBars()
-{
-    return {{ui(517), 46, "46%", 1},
-            {ui(518), 19, "19%", 2},
-            {ui(515), 10, "10%", 3},
-            {ui(519), 20, "20%", 4},
-            {ui(516), 6, "6%", 5}};
-}
-
-std::vector<StatBar> PerformanceBranchBars()
-{
-    return {{ui(517), 79.6, "79,60%", 1},
-            {ui(518), 66.9, "66,90%", 2},
-            {ui(515), 75.9, "75,90%", 3},
-            {ui(519), 83.5, "83,50%", 4},
-            {ui(516), 73.6, "73,60%", 5}};
-}
-
-std::vector<StatBar> EnrolmentChartRows()
-{
-    std::vector<StatBar> branches = EnrolmentBranchBars();
-    SortStatBars(branches);
-    std::vector<StatBar> rows{{ui(375) + "...", 0, {}, kStatHeading}};
-    rows.insert(rows.end(), branches.begin(), branches.end());
-    rows.push_back({ui(421), 0, {}, kStatHeading});
-    rows.push_back({ui(402), 75, "75%", 0});
-    rows.push_back({ui(403), 25, "25%", 0});
-    return rows;
-}
-
-std::vector<StatBar> PerformanceChartRows()
-{
-    std::vector<StatBar> branches = PerformanceBranchBars();
-    SortStatBars(branches);
-    std::vector<StatBar> rows{{ui(375), 0, {}, kStatHeading}};
-    rows.insert(rows.end(), branches.begin(), branches.end());
-    rows.push_back({ui(426), 77.4, "77,40%", 0});
-    rows.push_back({ui(402), 75.6, "75,60%", 0});
-    rows.push_back({ui(403), 85.6, "85,60%", 0});
-    return rows;
-}
+// ---- Chart geometry ---------------------------------------------------------------------
 
 StatBarPlace PlaceStatBar(int row, double value, int labelWidth, int topMargin, int leftMargin)
 {
@@ -140,35 +73,6 @@ StatBarPlace PlaceStatBar(int row, double value, int labelWidth, int topMargin, 
 }
 
 // ---- Employment table -------------------------------------------------------------------
-
-bool ReadEmploymentLines(const std::filesystem::path& path, std::vector<std::string>& lines,
-                         int& count, std::string& message)
-{
-    std::vector<std::string> raw;
-    lines.assign(1, std::string());
-    count = 0;
-    if (readTextFile(path, raw, message) != TextFileStatus::Read)
-        return false;
-    for (const std::string& l : raw) {
-        std::size_t from = 0, to = l.size();
-        while (from < to && isTrimmed(static_cast<unsigned char>(l[from]))) ++from;
-        while (to > from && isTrimmed(static_cast<unsigned char>(l[to - 1]))) --to;
-        lines.push_back(l.substr(from, to - from));
-    }
-    count = linesInUse(raw);
-    lines.resize(std::size_t(count) + 1);
-    return true;
-}
-
-QStringList EmploymentCells(const std::string& line, int lineNumber)
-{
-    auto cut = [&](std::size_t from, std::size_t to) { return fromLatin1(columns(line, from, to)); };
-    if (lineNumber == 1)
-        return {QString(), cut(1, 41), "  " + cut(42, 46), "  " + cut(48, 51), "  " + cut(53, 56),
-                "  " + cut(57, 62)};
-    return {QString::number(lineNumber - 1), cut(5, 44), cut(45, 50), cut(52, 55), cut(57, 60),
-            cut(62, 67)};
-}
 
 QString EmploymentColumnHint(int column)
 {
@@ -187,32 +91,9 @@ QString EmploymentColumnHint(int column)
 
 // ---- The window -------------------------------------------------------------------------
 
-TFormEstGra::TFormEstGra(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormEstGra>())
+TFormEstGra::TFormEstGra(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    ButtonRetroEsta = ui_->ButtonRetroEsta;
-    ButtonMatricula = ui_->ButtonMatricula;
-    ButtonDific = ui_->ButtonDific;
-    ButtonTrabajo = ui_->ButtonTrabajo;
-    LabelWeb = ui_->LabelWeb;
-    PanelEst1 = ui_->PanelEst1;
-    LabelEst1 = ui_->LabelEst1;
-    LabelEst2 = ui_->LabelEst2;
-    chart1 = ui_->chart1;
-    LabelWeb2 = ui_->LabelWeb2;
-    ButtonMas0 = ui_->ButtonMas0;
-    ButtonMas1 = ui_->ButtonMas1;
-    ButtonMas2 = ui_->ButtonMas2;
-    ButtonMas3 = ui_->ButtonMas3;
-    ButtonMas21 = ui_->ButtonMas21;
-    ButtonMas22 = ui_->ButtonMas22;
-    PanelInser = ui_->PanelInser;
-    RichSalidas = ui_->RichSalidas;
-    reja = ui_->reja;
-    LabelInser = ui_->LabelInser;
-    LabelInser2 = ui_->LabelInser2;
-    ButtonMas31 = ui_->ButtonMas31;
-    ButtonMas32 = ui_->ButtonMas32;
+    setupUi(this);
 
     connect(ButtonRetroEsta, &QPushButton::clicked, this, &TFormEstGra::ButtonRetroEstaClick);
     connect(ButtonMatricula, &QPushButton::clicked, this, &TFormEstGra::ButtonMatriculaClick);
@@ -228,12 +109,9 @@ TFormEstGra::TFormEstGra(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
     connect(ButtonMas32, &QPushButton::clicked, this, &TFormEstGra::ButtonMas32Click);
     connect(chart1, &PaintBox::paint, this, &TFormEstGra::FormPaint);
 
-    for (QLabel* l : {LabelWeb, LabelWeb2}) {
-        l->setMouseTracking(true);
+    for (QLabel* l : {LabelWeb, LabelWeb2})
         l->installEventFilter(this);
-    }
     PanelEst1->installEventFilter(this);
-    reja->setMouseTracking(true);
     reja->viewport()->setMouseTracking(true);
     reja->viewport()->installEventFilter(this);
     FormCreate();
@@ -353,20 +231,21 @@ void TFormEstGra::FormPaint(QPainter& canvas)
 void TFormEstGra::DrawStatBar(QPainter& canvas, const StatBar& bar)
 {
     const QFontMetrics fm(canvas.font());
+    const QString label = q(bar.label);
     const StatBarPlace at =
-        PlaceStatBar(StatChartRow, bar.value, fm.horizontalAdvance(bar.label), TopMargin, LeftMargin);
+        PlaceStatBar(StatChartRow, bar.value, fm.horizontalAdvance(label), TopMargin, LeftMargin);
     auto textAt = [&](int x, int y, const QString& s) {
         canvas.drawText(QRect(x, y, fm.horizontalAdvance(s) + 4, fm.height()),
                         Qt::AlignLeft | Qt::AlignTop, s);
     };
     if (bar.position == kStatHeading) {
         canvas.setPen(toQColor(kHeadingColour));
-        textAt(at.labelX, at.y + 2, bar.label);
+        textAt(at.labelX, at.y + 2, label);
         return;
     }
     canvas.drawPixmap(at.labelX - 42, at.y - 10, BranchIcons().pixmap(StatBranchIcon(bar.position)));
     canvas.setPen(toQColor(kBlack));
-    textAt(at.labelX, at.y + 2, bar.label);
+    textAt(at.labelX, at.y + 2, label);
     // Rectangles cover [x1, x2) x [y1, y2) with their outline.
     canvas.setBrush(toQColor(kBarColour));
     canvas.drawRect(QRect(QPoint(kBarStart, at.y), QPoint(at.barEnd - 1, at.y + kBarHeight - 1)));
@@ -376,7 +255,7 @@ void TFormEstGra::DrawStatBar(QPainter& canvas, const StatBar& bar)
     canvas.drawRect(QRect(QPoint(at.barEnd + kConnector, at.y),
                           QPoint(at.barEnd + kConnector + kValueBox - 1, at.y + kBarHeight - 1)));
     canvas.setPen(toQColor(kValueColour));
-    textAt(at.barEnd + 18, at.y + 2, bar.text);
+    textAt(at.barEnd + 18, at.y + 2, q(bar.text));
 }
 
 void TFormEstGra::ButtonTrabajoClick()
@@ -446,10 +325,10 @@ void TFormEstGra::HighlightWord(RichMemo* memo, const QString& word)
 
 void TFormEstGra::fillEmploymentGrid()
 {
-    static constexpr int kWidths[6] = {40, 265, 60, 40, 40, 60};
+    static constexpr int kWidths[kEmploymentColumns] = {40, 265, 60, 40, 40, 60};
     reja->clearContents();
-    reja->setColumnCount(6);
-    for (int c = 0; c < 6; ++c)
+    reja->setColumnCount(kEmploymentColumns);
+    for (int c = 0; c < kEmploymentColumns; ++c)
         reja->setColumnWidth(c, kWidths[c]);
     reja->setRowCount(EmploymentCount);
     // Narrow columns: right-aligned figures lose their leading blanks rather than end in "...".
@@ -458,9 +337,9 @@ void TFormEstGra::fillEmploymentGrid()
     ElideColumn(reja, 1);
     const QColor fixed = palette().color(QPalette::Button);
     for (int i = 1; i <= EmploymentCount; ++i) {
-        const QStringList cells = EmploymentCells(EmploymentLines[std::size_t(i)], i);
-        for (int c = 0; c < 6; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
+        const auto cells = EmploymentCells(EmploymentLines[std::size_t(i)], i);
+        for (int c = 0; c < kEmploymentColumns; ++c) {
+            auto* item = new QTableWidgetItem(q(cells[std::size_t(c)]));
             if (i == 1) {
                 QFont f = reja->font();
                 f.setBold(true);
@@ -485,7 +364,6 @@ void TFormEstGra::rejaMouseMove(const QPoint& pos)
     reja->setToolTip(EmploymentColumnHint(cell.x()));
     if (cell != LastHintCell) {
         QToolTip::hideText();
-        ++HintCancels;
         LastHintCell = cell;
     }
 }

@@ -1,7 +1,5 @@
 #include "degrees/grados.h"
 
-#include "ui_grados.h"
-#include "ui_gradosexplica.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/pasarelaFP.h"
@@ -10,7 +8,6 @@
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
-#include "shared/data/references.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
@@ -53,6 +50,7 @@ QString trimmedName(int d) { return q(Trimmed(DegreeName(d))); }
 
 fs::path languageFile(const char* name) { return fs::path(DataDir + LanguageFolder + name); }
 fs::path dataFile(const char* name) { return fs::path(DataDir + name); }
+
 
 // TForm1.ImageList1: 1 degree node, 4 heading node, 0 and 2 selected nodes, 3 the bullet.
 QPixmap degreeIcon(int index)
@@ -169,76 +167,17 @@ void setCaption(QPushButton* b, const QString& text)
 
 // ---- Creation ------------------------------------------------------------------------------------
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    Panelinicio = ui_->Panelinicio;
-    degradeini = ui_->degradeini;
-    PanelMenu = ui_->PanelMenu;
-    BotMenuGrados = ui_->BotMenuGrados;
-    BotMenuUni = ui_->BotMenuUni;
-    BotMenuDobles = ui_->BotMenuDobles;
-    BotMenuInfo = ui_->BotMenuInfo;
-    BotMenuArtes = ui_->BotMenuArtes;
-    BotMenuDepor = ui_->BotMenuDepor;
-    BotMenuRetro = ui_->BotMenuRetro;
-    PanelMenu2 = ui_->PanelMenu2;
-    BotMaster = ui_->BotMaster;
-    botinfo1 = ui_->botinfo1;
-    ButEstadisticas = ui_->ButEstadisticas;
-    botinfo2 = ui_->botinfo2;
-    botinfo3 = ui_->botinfo3;
-    PanelMenu4 = ui_->PanelMenu4;
-    BotArtesPlas = ui_->BotArtesPlas;
-    BotMusica = ui_->BotMusica;
-    BotDanza = ui_->BotDanza;
-    BotDramatico = ui_->BotDramatico;
-    PanelTree = ui_->PanelTree;
-    ButtonRetroN = ui_->ButtonRetroN;
-    ComboAgru = ui_->ComboAgru;
-    Listramas = ui_->Listramas;
-    listgrados = ui_->listgrados;
-    Tree = ui_->Tree;
-    PanelCarSel = ui_->PanelCarSel;
-    PanelSelTit = ui_->PanelSelTit;
-    PanelSel = ui_->PanelSel;
-    BotUni = ui_->BotUni;
-    BotReq = ui_->BotReq;
-    BotSal = ui_->BotSal;
-    BotDoblesCar = ui_->BotDoblesCar;
-    BotCorte = ui_->BotCorte;
-    BotPonde = ui_->BotPonde;
-    LabelMaster = ui_->LabelMaster;
-    GridNotas = ui_->GridNotas;
-    ListSel = ui_->ListSel;
-    RichSalidas = ui_->RichSalidas;
+    Ui::TForm1::setupUi(this);
     createSectionComponents();
 
     TimerSlide = new QTimer(this);
     TimerSlide->setObjectName(QStringLiteral("TimerSlide"));
     TimerSlide->setInterval(30);
 
-    // Grids and lists as designed.
-    for (QTableWidget* g : {listgrados, GridNotas}) {
-        g->setColumnCount(2);
-        g->horizontalHeader()->hide();
-        g->verticalHeader()->hide();
-        g->setShowGrid(false);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setWordWrap(false);
-    }
-    listgrados->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listgrados->setSelectionMode(QAbstractItemView::SingleSelection);
-    listgrados->verticalHeader()->setDefaultSectionSize(19);
-    listgrados->setMouseTracking(true);
     listgrados->viewport()->installEventFilter(this);
-    GridNotas->verticalHeader()->setDefaultSectionSize(19);
-    GridNotas->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tree->setMouseTracking(true);
     Tree->viewport()->setAttribute(Qt::WA_Hover);
-    Tree->setIconSize(QSize(16, 16));
-    ListSel->setMouseTracking(true);
     ListSel->viewport()->installEventFilter(this);
 
     Listramas->setItemDelegate(new BranchDelegate(Listramas));
@@ -272,8 +211,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 
     // A region clicked on the pop-up map brings this window's grid to it.
     if (Form7) {
-        Form7->scrollGridTo = [this](int row) { ScrollGridNotasTo(row); };
-        Form7->showDoubleDegreesOfRegion = [this](int region) { ShowDoubleDegreesOfRegion(region); };
+        connect(Form7, &TForm7::regionRowChosen, this, &TForm1::ScrollGridNotasTo);
+        connect(Form7, &TForm7::doubleDegreesRegionChosen, this, &TForm1::ShowDoubleDegreesOfRegion);
     }
 
     FormCreate();
@@ -281,10 +220,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 
 TForm1::~TForm1()
 {
-    if (Form7) {
-        Form7->scrollGridTo = nullptr;
-        Form7->showDoubleDegreesOfRegion = nullptr;
-    }
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -313,38 +248,7 @@ void TForm1::FormCreate()
 
     if (StartupFailed)
         return;  // the main routine ends the program
-    LoadListFile(dataFile("comunida"), RegionNames, RegionCount, ShortListWidth);
-    LoadUniversities(dataFile("lugar"));
-    if (LoadRegionWebAddresses(dataFile("comuint")) && RegionWebAddressCount < kRegionCount)
-        DataErrorReport(dataFile("comuint").string())
-            .error(RegionWebAddressCount + 1, "faltan comunidades (se necesitan " +
-                                                  std::to_string(kRegionCount) + " líneas)");
-    const char* centreFiles[] = {"lu1", "lu2", "lu3", "lu4"};
-    for (int i = 1; i <= 4; ++i)
-        LoadListFile(dataFile(centreFiles[i - 1]), CentreLists[std::size_t(i)], centreCount(i),
-                     ListWidth);
-    // One row for each of the twelve itineraries.
-    for (auto [name, table] : {std::pair{"cuestiocua", &QualityProfiles},
-                               std::pair{"cuestioint", &InterestProfiles}})
-        if (LoadQuestionTable(dataFile(name), *table))
-            CheckRecordCount(dataFile(name), 12, kQuestionRowCapacity, "filas de itinerarios");
-    if (LoadQuestionTable(dataFile("cuestioeso"), EsoQuestionCategories))
-        CheckRecordCount(dataFile("cuestioeso"), 1, kQuestionRowCapacity, "filas de categorías");
-    LoadDegreeUniversities(dataFile("datcarnphp"), languageFile("carreran"));
-    // Every degree and every higher title has its record, and no record is left over.
-    auto needRecords = [](const char* name, bool loaded, const char* list, int count) {
-        if (loaded)
-            CheckRecordCount(dataFile(name), languageFile(list), count);
-    };
-    needRecords("datgradosphp", LoadDegreeRecords(dataFile("datgradosphp")), "carreran",
-                std::min(DegreeCount, kDegreeCapacity));
-    FillDegreeBranch();
-    needRecords("datfpsphp", LoadHigherTitleRecords(dataFile("datfpsphp")), "fp",
-                std::min(HigherTitleCount, kTitleCapacity));
-    LoadPlaceBlocks(dataFile("datluggsphp"), HigherPlaceTitles);
-    LoadDoubleDegrees(dataFile("dobles"));
-    if (!StartupFailed)
-        CheckDegreeWindowReferences();
+    LoadDegreeDataFiles();
     DoubleDegreesMode = 0;
     DegreesSection = 0;
 }
@@ -402,50 +306,8 @@ void TForm1::LoadDegreesData()
 
     // A start that failed before this window was created ends the program: nothing more
     // is read (and reported again).
-    if (StartupFailed)
+    if (!LoadDegreeLanguageFiles())
         return;
-
-    // The language files, in their order.
-    ReadShortLines70(languageFile("materiasp"), SubjectLines, SubjectLineCount);
-    LoadListFile(languageFile("carreran"), DegreeNames, DegreeCount, ListWidth);
-    LoadNewDegreeNotes(languageFile("carrenue"));
-    LoadListFile(languageFile("carreranb"), DegreeSubAreas, DegreeSubAreaCount, ListWidth);
-    LoadListFile(languageFile("otros"), OtherStudies, OtherStudyCount, ShortListWidth);
-    ItineraryCount = 0;
-    if (LoadListFile(languageFile("itinerar"), Itineraries, ItineraryCount, ListWidth) &&
-        ItineraryCount < 12) {
-        DataErrorReport(languageFile("itinerar").string())
-            .error(0, "faltan itinerarios (se necesitan 12 líneas)");
-        for (int i = ItineraryCount + 1; i <= 12; ++i)
-            Itineraries[std::size_t(i)].clear();
-    }
-    LoadListFile(languageFile("fp"), HigherTitles, HigherTitleCount, TitleListWidth);
-    LoadListHeadings(languageFile("fp"), HigherHeadings, HigherHeadingCount, TitleListWidth,
-                     HigherHeadingLines);
-    LoadListFile(languageFile("reqfp"), HigherTitleInfo, HigherTitleInfoCount, ShortListWidth);
-    LoadSubjectsFile(languageFile("asignafp"), HigherSubjects);
-    LoadOtherSubjectsFile(languageFile("asignaot"));
-    LoadListFileRaw(languageFile("activida"), Activities, ActivityCount);
-    FamilyCount = 0;
-    if (LoadListFileRaw(languageFile("familias"), Families, FamilyCount) && FamilyCount < 38) {
-        DataErrorReport(languageFile("familias").string())
-            .error(0, "faltan los grupos de familias (líneas 30 a 38)");
-        for (int i = FamilyCount + 1; i <= 38; ++i)
-            Families[std::size_t(i)].clear();
-    }
-    ItineraryCount = 12;
-    FamilyCount = 26;
-    BuildFamilyGroups();
-    SplitActivityCodes();
-    ReadProfessions(languageFile("profesio"), ProfessionCount);
-    FillBranchNames();
-
-    if (StartupFailed)
-        return;
-    ComputeTitleMarkers();
-    DegreeNames[0] = UIText(48);
-    HigherTitles[0] = UIText(294);
-    HigherTitleInfo[0] = UIText(277);
     DegreeOrUniversitySection = 0;
     ArtsListShown = MusicMode = DanceMode = DramaMode = PlasticArtsMode = 0;
 }

@@ -3,6 +3,9 @@
 // trees), and the detail of a degree (universities and cut-off marks by region, double
 // degrees, description, requirements). Its creation loads most of the common degree and
 // vocational tables that later windows read.
+#include "ui_grados.h"
+#include "ui_gradosexplica.h"
+
 #include "degrees/gradosartesviews.h"
 #include "degrees/gradosviews.h"
 #include "shared/slidepanel.h"
@@ -10,33 +13,18 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace Ui {
-class TForm1;
-class PanelGradosT;
-}
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QTableWidget;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace tavrino {
 
-class BitButton;
-class GradientButton;
-class ImageBox;
 class Panel;
-class RegionMap;
 class RichMemo;
 
-class TForm1 : public QWidget {
+// The controls of the window (grados.ui) and of its explanation panel (gradosexplica.ui).
+class TForm1 : public QWidget, private Ui::TForm1, private Ui::PanelGradosT {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -49,42 +37,13 @@ public:
     // Opened by the main menu and the assistant: the information menu shows.
     void OpenForInformation();
 
-    // ---- Components ----
-    Panel* Panelinicio;
-    ImageBox* degradeini;
-    Panel* PanelMenu;
-    GradientButton *BotMenuGrados, *BotMenuUni, *BotMenuDobles, *BotMenuInfo, *BotMenuArtes,
-        *BotMenuDepor, *BotMenuRetro;
-    Panel* PanelMenu2;
-    GradientButton *BotMaster, *botinfo1, *ButEstadisticas, *botinfo2, *botinfo3;
-    Panel* PanelMenu4;
-    GradientButton *BotArtesPlas, *BotMusica, *BotDanza, *BotDramatico;
-    Panel* PanelTree;
-    GradientButton* ButtonRetroN;
-    QComboBox* ComboAgru;
-    QListWidget* Listramas;
-    QTableWidget* listgrados;
-    QTreeWidget* Tree;
-    Panel* PanelCarSel;
-    Panel* PanelSelTit;
-    Panel* PanelSel;
-    GradientButton *BotUni, *BotReq, *BotSal, *BotDoblesCar, *BotCorte, *BotPonde;
-    QLabel* LabelMaster;
-    QTableWidget* GridNotas;
-    QListWidget* ListSel;
-    RichMemo* RichSalidas;
+    // ---- Components made in code ----
     QTimer* TimerSlide;
-    // Masters view, arts lists and the degree and arts printout.
-    QLabel* LabelMaster2;
-    GradientButton *BotImprimirN, *BotArtesTit, *BotArtesEsp, *BotArtesLug;
     // Explanation panel of university studies (built from its own form).
     Panel* PanelGradosT;
-    ImageBox* ImageGrados;
-    Panel* PanelGrado;
     std::array<Panel*, 8> PanelMueve{};  // 1..7: PanelMueve1, panelmueve2, Panelmueve3 .. 7
     std::array<QRect, 8> coverDesign_{};   // where each cover panel lies before it is wiped
     QLabel* LabelGTexto;
-    BitButton *BotAvanza, *BotAcabarG;
     QTimer *Timergrado, *Timerfrase;
 
     // ---- State of the window ----
@@ -176,7 +135,6 @@ public:
     void BotAvanzaClick();
     void TimerfraseTimer();
     void BotAcabarGClick();
-    void PanelGradosTClick() {}
     void RevealExplanationStep(bool waits, Panel* panel, const QString& sentence);
 
     // ---- Artistic education ----
@@ -201,15 +159,6 @@ public:
     void GridNotasDblClick();
 
     // ---- Universities and centres, title search, double degrees by degree ----
-    Panel* PanelEstrellas;
-    RegionMap* mapa;
-    QLabel* PanelMapa;
-    QListWidget* ListComunidad;
-    QListWidget* listSel2;
-    GradientButton *BotRetroceder, *BotImprimir, *BotIntUni;
-    QLineEdit* EditBusTit;
-    BitButton* BitBusTit;
-    QLabel *LabelBusTit, *LabelBusTit2;
     // University number of each line of ListComunidad after a region click (1..40).
     std::array<std::int32_t, 41> RegionUniversity{};
     std::array<std::string, 151> CentreFileLines;
@@ -268,9 +217,6 @@ private:
     ArtsKind artsKindShown() const;
     void fillListSel(const std::vector<std::string>& lines);
     void setExplanationCaptions();
-
-    std::unique_ptr<Ui::TForm1> ui_;
-    std::unique_ptr<Ui::PanelGradosT> explanationUi_;
 };
 
 // The window's one instance.

@@ -4,7 +4,6 @@
 // sections of the menu panel.
 #include "degrees/grados.h"
 
-#include "ui_grados.h"
 
 #include "degrees/gradossections.h"
 #include "shared/colours.h"
@@ -33,6 +32,9 @@
 namespace tavrino {
 
 namespace {
+
+// The region name under the mouse: black on yellow.
+constexpr std::uint32_t kRegionNameBackColour = 0x00FFFF;
 
 // The search button's glyph: a green tick, drawn here because the style's own standard
 // icons are looked up through the desktop's icon themes, which costs more than the window.
@@ -102,22 +104,9 @@ private:
 
 void TForm1::createSectionComponents()
 {
-    PanelEstrellas = ui_->PanelEstrellas;
-    mapa = ui_->mapa;
-    PanelMapa = ui_->PanelMapa;
-    ListComunidad = ui_->ListComunidad;
-    listSel2 = ui_->listSel2;
-    BotRetroceder = ui_->BotRetroceder;
-    BotImprimir = ui_->BotImprimir;
-    BotIntUni = ui_->BotIntUni;
-    EditBusTit = ui_->EditBusTit;
-    BitBusTit = ui_->BitBusTit;
-    LabelBusTit = ui_->LabelBusTit;
-    LabelBusTit2 = ui_->LabelBusTit2;
-
     ListComunidad->setItemDelegate(new RegionListDelegate(this, ListComunidad));
     ListComunidad->setCursor(Qt::PointingHandCursor);
-    SetBackgroundColour(PanelMapa, 0x00FFFF);
+    SetBackgroundColour(PanelMapa, kRegionNameBackColour);
     SetTextColour(PanelMapa, kBlack);
 
     // Captions.

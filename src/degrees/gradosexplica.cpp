@@ -3,8 +3,6 @@
 #include "degrees/grados.h"
 #include "degrees/gradostext.h"
 
-#include "ui_grados.h"
-#include "ui_gradosexplica.h"
 
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
@@ -112,41 +110,31 @@ QString joinedTexts(int a, int b)
 
 void TForm1::setUpTextSections()
 {
-    LabelMaster2 = ui_->LabelMaster2;
-    BotImprimirN = ui_->BotImprimirN;
-    BotArtesTit = ui_->BotArtesTit;
-    BotArtesEsp = ui_->BotArtesEsp;
-    BotArtesLug = ui_->BotArtesLug;
 
     // The explanation panel over the whole window.
-    explanationUi_ = std::make_unique<Ui::PanelGradosT>();
     PanelGradosT = new Panel(this);
-    explanationUi_->setupUi(PanelGradosT);
+    Ui::PanelGradosT::setupUi(PanelGradosT);
     PanelGradosT->hide();
-    ImageGrados = explanationUi_->ImageGrados;
-    PanelGrado = explanationUi_->PanelGrado;
     PanelMueve = {nullptr,
-                  explanationUi_->PanelMueve1,
-                  explanationUi_->panelmueve2,
-                  explanationUi_->Panelmueve3,
-                  explanationUi_->Panelmueve4,
-                  explanationUi_->Panelmueve5,
-                  explanationUi_->Panelmueve6,
-                  explanationUi_->Panelmueve7};
+                  PanelMueve1,
+                  panelmueve2,
+                  Panelmueve3,
+                  Panelmueve4,
+                  Panelmueve5,
+                  Panelmueve6,
+                  Panelmueve7};
     for (std::size_t c = 1; c < PanelMueve.size(); ++c)
         coverDesign_[c] = PanelMueve[c]->geometry();
-    BotAvanza = explanationUi_->BotAvanza;
-    BotAcabarG = explanationUi_->BotAcabarG;
     LabelGTexto = new SentenceLabel(PanelGradosT);
     LabelGTexto->setObjectName(QStringLiteral("LabelGTexto"));
     LabelGTexto->setTextFormat(Qt::PlainText);
     LabelGTexto->setGeometry(22, 390, 0, 110);
-    for (ImageBox* arrow : {explanationUi_->ImageG2, explanationUi_->ImageG3,
-                            explanationUi_->ImageG4, explanationUi_->ImageG6,
-                            explanationUi_->ImageG7, explanationUi_->ImageG8})
+    for (ImageBox* arrow : {ImageG2, ImageG3,
+                            ImageG4, ImageG6,
+                            ImageG7, ImageG8})
         arrow->setPicture(arrowPicture(arrow->size(), Arrow::Right));
-    explanationUi_->ImageG5->setPicture(
-        arrowPicture(explanationUi_->ImageG5->size(), Arrow::Down));
+    ImageG5->setPicture(
+        arrowPicture(ImageG5->size(), Arrow::Down));
     BotAvanza->setIcon(QIcon(arrowPicture(QSize(36, 24), Arrow::Right)));
     BotAvanza->setIconSize(QSize(36, 24));
     Timergrado = new QTimer(this);
@@ -191,13 +179,13 @@ void TForm1::setExplanationCaptions()
         QLabel* label;
         int a, b;
     } captions[] = {
-        {explanationUi_->LabelG0, 502, 0},  {explanationUi_->LabelG1, 522, 0},
-        {explanationUi_->LabelG2, 670, 664}, {explanationUi_->LabelG3, 667, 665},
-        {explanationUi_->LabelG8, 551, 0},  {explanationUi_->LabelG11, 668, 664},
-        {explanationUi_->LabelG12, 669, 665}, {explanationUi_->LabelG5, 550, 0},
-        {explanationUi_->LabelG10, 550, 0}, {explanationUi_->LabelGT, 671, 0},
-        {explanationUi_->LabelG9, 485, 0},  {explanationUi_->LabelG4, 552, 0},
-        {explanationUi_->LabelG7, 666, 665}, {explanationUi_->LabelG6, 466, 0},
+        {LabelG0, 502, 0},  {LabelG1, 522, 0},
+        {LabelG2, 670, 664}, {LabelG3, 667, 665},
+        {LabelG8, 551, 0},  {LabelG11, 668, 664},
+        {LabelG12, 669, 665}, {LabelG5, 550, 0},
+        {LabelG10, 550, 0}, {LabelGT, 671, 0},
+        {LabelG9, 485, 0},  {LabelG4, 552, 0},
+        {LabelG7, 666, 665}, {LabelG6, 466, 0},
     };
     for (const auto& c : captions) {
         c.label->setTextFormat(Qt::PlainText);
@@ -218,11 +206,11 @@ void TForm1::setExplanationCaptions()
         f.setBold(bold);
         l->setFont(f);
     };
-    setSize(explanationUi_->LabelG0, 16, true);
-    for (QLabel* l : {explanationUi_->LabelG1, explanationUi_->LabelG8, explanationUi_->LabelG5,
-                      explanationUi_->LabelG10, explanationUi_->LabelGT})
+    setSize(LabelG0, 16, true);
+    for (QLabel* l : {LabelG1, LabelG8, LabelG5,
+                      LabelG10, LabelGT})
         setSize(l, 14, true);
-    setSize(explanationUi_->LabelG4, 9, true);
+    setSize(LabelG4, 9, true);
     setSize(LabelGTexto, 14, true);
     SetTextColour(LabelGTexto, 0x000080);
 }

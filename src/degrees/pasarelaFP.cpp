@@ -1,7 +1,5 @@
 #include "degrees/pasarelaFP.h"
 
-#include "ui_pasarelaFP.h"
-
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
@@ -30,6 +28,14 @@ TForm6* Form6 = nullptr;
 namespace {
 
 constexpr int kNoMark = 10;
+// The three thresholds of the cut-off buttons, in tenths.
+constexpr int kThresholdSix = 60;
+constexpr int kThresholdEight = 80;
+constexpr int kThresholdTen = 100;
+constexpr int kDegreeColumnWidth = 340;
+constexpr int kCountColumnWidth = 80;
+constexpr int kUniversityColumnWidth = 300;
+constexpr int kMarkColumnWidth = 40;
 constexpr const char* kSchoolYear = "2025/26";
 constexpr const char* kWeightingWebFolder = "/materiales/Ponderacion/";
 
@@ -107,31 +113,9 @@ QStringList WeightingPdfs(const QString& folder)
     return names;
 }
 
-TForm6::TForm6(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm6>())
+TForm6::TForm6(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    PanelCorte = ui_->PanelCorte;
-    Imagecorte = ui_->Imagecorte;
-    LabelCorteSelecti = ui_->LabelCorteSelecti;
-    LabelCorte1 = ui_->LabelCorte1;
-    LabelCorte2 = ui_->LabelCorte2;
-    LabelCorte3 = ui_->LabelCorte3;
-    LabelTotal = ui_->LabelTotal;
-    LabelMasde = ui_->LabelMasde;
-    Buttoncorte6 = ui_->Buttoncorte6;
-    Buttoncorte7 = ui_->Buttoncorte7;
-    ButtonCorte8 = ui_->ButtonCorte8;
-    L = ui_->L;
-    listCalc = ui_->listCalc;
-    BotCerrar3 = ui_->BotCerrar3;
-    PanelPonderacion = ui_->PanelPonderacion;
-    ImagePonderacion = ui_->ImagePonderacion;
-    PanelPonderacion2 = ui_->PanelPonderacion2;
-    LabelPondera1 = ui_->LabelPondera1;
-    LabelUni2 = ui_->LabelUni2;
-    LabelUnis = ui_->LabelUnis;
-    ListUnis = ui_->ListUnis;
-    Botcerrar4 = ui_->Botcerrar4;
+    setupUi(this);
 
     connect(Buttoncorte6, &QPushButton::clicked, this, &TForm6::Buttoncorte6Click);
     connect(Buttoncorte7, &QPushButton::clicked, this, &TForm6::Buttoncorte7Click);
@@ -168,10 +152,10 @@ void TForm6::FormCreate()
     Botcerrar4->setText(UIText(13));
     LabelPondera1->setText(UIText(689));
     LabelUnis->setText(QString(UIText(678)) + " " + UIText(239));
-    L->setColumnWidth(0, 340);
-    L->setColumnWidth(1, 80);
-    listCalc->setColumnWidth(0, 300);
-    listCalc->setColumnWidth(1, 40);
+    L->setColumnWidth(0, kDegreeColumnWidth);
+    L->setColumnWidth(1, kCountColumnWidth);
+    listCalc->setColumnWidth(0, kUniversityColumnWidth);
+    listCalc->setColumnWidth(1, kMarkColumnWidth);
 }
 
 void TForm6::ShowCutoffPanel()
@@ -201,9 +185,9 @@ void TForm6::thresholdClick(QPushButton* button, int threshold)
     CutoffList(threshold);
 }
 
-void TForm6::Buttoncorte6Click() { thresholdClick(Buttoncorte6, 60); }
-void TForm6::Buttoncorte7Click() { thresholdClick(Buttoncorte7, 80); }
-void TForm6::ButtonCorte8Click() { thresholdClick(ButtonCorte8, 100); }
+void TForm6::Buttoncorte6Click() { thresholdClick(Buttoncorte6, kThresholdSix); }
+void TForm6::Buttoncorte7Click() { thresholdClick(Buttoncorte7, kThresholdEight); }
+void TForm6::ButtonCorte8Click() { thresholdClick(ButtonCorte8, kThresholdTen); }
 
 void TForm6::CutoffList(int threshold)
 {
@@ -246,8 +230,8 @@ void TForm6::LClick()
     LabelCorte3->setText(name ? name->text() : QString());
     listCalc->show();
     listCalc->setRowCount(0);
-    listCalc->setColumnWidth(0, 300);
-    listCalc->setColumnWidth(1, 40);
+    listCalc->setColumnWidth(0, kUniversityColumnWidth);
+    listCalc->setColumnWidth(1, kMarkColumnWidth);
     const std::vector<Hit>& hits = rowHits_[std::size_t(row)];
     listCalc->setRowCount(int(hits.size()));
     for (std::size_t k = 0; k < hits.size(); ++k) {

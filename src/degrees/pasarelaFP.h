@@ -2,26 +2,18 @@
 // The cut-off marks and weightings window: the degrees with universities whose cut-off mark
 // reaches a threshold, the universities of a chosen degree, and the weighting documents of
 // the universities.
+#include "ui_pasarelaFP.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace Ui {
-class TForm6;
-}
-class QLabel;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace tavrino {
-
-class ImageBox;
-class Panel;
 
 // A mark in tenths right-aligned in 3 characters with a comma before its last digit
 // (105 -> "10,5", 85 -> " 8,5").
@@ -31,43 +23,27 @@ std::string CutoffMarkText(int tenths);
 // case, sorted by name without regard to case.
 QStringList WeightingPdfs(const QString& folder);
 
-class TForm6 : public QWidget {
+class TForm6 : public QWidget, private Ui::TForm6 {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
     ~TForm6() override;
 
-    Panel* PanelCorte;
-    ImageBox* Imagecorte;
-    QLabel* LabelCorteSelecti;
-    QLabel* LabelCorte1;
-    QLabel* LabelCorte2;
-    QLabel* LabelCorte3;
-    QLabel* LabelTotal;
-    QLabel* LabelMasde;
-    QPushButton* Buttoncorte6;
-    QPushButton* Buttoncorte7;
-    QPushButton* ButtonCorte8;
-    QTableWidget* L;
-    QTableWidget* listCalc;
-    QPushButton* BotCerrar3;
-    Panel* PanelPonderacion;
-    ImageBox* ImagePonderacion;
-    Panel* PanelPonderacion2;
-    QLabel* LabelPondera1;
-    QLabel* LabelUni2;
-    QLabel* LabelUnis;
-    QListWidget* ListUnis;
-    QPushButton* Botcerrar4;
-
-    void FormCreate();
     // The cut-off panel in front (the degrees window shows the window first).
     void ShowCutoffPanel();
     // The weighting panel in front, with the documents of DataDir + "pdf/".
     void ShowWeightingPanel();
+
+private:
+    struct Hit {
+        int university;
+        int mark;
+    };
+    void FormCreate();
     void ListWeightingPdfs(const QString& folder);
     // Builds the degree grid for a threshold in tenths.
     void CutoffList(int threshold);
+    void thresholdClick(QPushButton* button, int threshold);
 
     void Buttoncorte6Click();
     void Buttoncorte7Click();
@@ -77,14 +53,6 @@ public:
     void BotCerrar3Click();
     void Botcerrar4Click();
 
-private:
-    struct Hit {
-        int university;
-        int mark;
-    };
-    void thresholdClick(QPushButton* button, int threshold);
-
-    std::unique_ptr<Ui::TForm6> ui_;
     // The hits of each row of L, kept until the next threshold.
     std::vector<std::vector<Hit>> rowHits_;
 };

@@ -1,6 +1,7 @@
 // The degrees window with its pop-up map, and moving back inside the window.
 #include "../degrees/degreefixture.h"
 #include "mapfixture.h"
+#include "controls.h"
 #include "recordingdesktop.h"
 
 #include "degrees/MapaEstrellas.h"
@@ -73,6 +74,7 @@ class TestGradosNav : public QObject {
         return set;
     }
     static QPoint regionPoint(int r) { return QPoint(RegionX[r], RegionY[r]); }
+    RegionMap* mapPicture() const { return test::control<RegionMap>(map.get(), "MapaEstrellas"); }
 
     // Medicina (regions 13, 1, 13, 9) with its universities showing and the map over them.
     void showMedicina()
@@ -84,7 +86,7 @@ class TestGradosNav : public QObject {
         QVERIFY(map->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(map.get()));
         // Room for three rows: the grid can bring any heading to its top.
-        w->GridNotas->resize(w->GridNotas->width(), 3 * w->GridNotas->rowHeight(0));
+        test::control<QTableWidget>(w.get(), "GridNotas")->resize(test::control<QTableWidget>(w.get(), "GridNotas")->width(), 3 * test::control<QTableWidget>(w.get(), "GridNotas")->rowHeight(0));
     }
 
 private slots:
@@ -123,10 +125,10 @@ private slots:
     void starsOnTheRegionsOfTheDegree()
     {
         showMedicina();
-        QVERIFY(map->TimerEstrellas->isActive());
+        QVERIFY(test::control<QTimer>(map.get(), "TimerEstrellas")->isActive());
         for (int i = 0; i < 3; ++i)
             map->TimerEstrellasTimer();
-        const QImage& canvas = map->MapaEstrellas->canvas();
+        const QImage& canvas = mapPicture()->canvas();
         for (int r = 1; r <= kRegionCount; ++r) {
             const QPoint p = regionPoint(r);
             const bool changed = canvas.pixel(p) != MapBitmap.pixel(p);
@@ -137,25 +139,25 @@ private slots:
     void regionClickBringsItsHeadingToTheTop()
     {
         showMedicina();
-        QTest::mouseClick(map->MapaEstrellas, Qt::LeftButton, {}, regionPoint(9));
+        QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(9));
         QCOMPARE(SelectedRegion, 9);
         QCOMPARE(RegionFirstRow[9], 4);
-        QCOMPARE(w->GridNotas->rowAt(0), 4);
-        QVERIFY(w->GridNotas->item(4, 0)->text().startsWith("- Cataluña"));
-        QTest::mouseClick(map->MapaEstrellas, Qt::LeftButton, {}, regionPoint(13));
-        QCOMPARE(w->GridNotas->rowAt(0), RegionFirstRow[13]);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), 4);
+        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->item(4, 0)->text().startsWith("- Cataluña"));
+        QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(13));
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), RegionFirstRow[13]);
     }
 
     void clickOnARegionWithoutStarLeavesTheGrid()
     {
         showMedicina();
-        QTest::mouseClick(map->MapaEstrellas, Qt::LeftButton, {}, regionPoint(9));
-        QTest::mouseClick(map->MapaEstrellas, Qt::LeftButton, {}, regionPoint(12));
+        QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(9));
+        QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(12));
         QCOMPARE(SelectedRegion, 12);
-        QCOMPARE(w->GridNotas->rowAt(0), 4);
-        QTest::mouseClick(map->MapaEstrellas, Qt::LeftButton, {}, QPoint(60, 20));  // sea
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), 4);
+        QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, QPoint(60, 20));  // sea
         QCOMPARE(SelectedRegion, 12);
-        QCOMPARE(w->GridNotas->rowAt(0), 4);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), 4);
     }
 
     void doubleDegreesOfAClickedRegion()
@@ -163,12 +165,12 @@ private slots:
         showMedicina();
         w->BotDoblesCarMouseUp();
         QVERIFY(map->isVisible());
-        QTest::mouseClick(map->MapaEstrellas, Qt::LeftButton, {}, regionPoint(9));
+        QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(9));
         // Three title rows, Barcelona's heading and its one double degree with Medicina.
-        QCOMPARE(w->GridNotas->rowCount(), 5);
-        QVERIFY(w->GridNotas->item(3, 0)->text().startsWith("- Universitat de Barcelona"));
-        QTest::mouseClick(map->MapaEstrellas, Qt::LeftButton, {}, regionPoint(1));
-        QCOMPARE(w->GridNotas->rowCount(), 3);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 5);
+        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->item(3, 0)->text().startsWith("- Universitat de Barcelona"));
+        QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(1));
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 3);
     }
 
     void leavingTheWindowTakesTheMap()
@@ -178,10 +180,10 @@ private slots:
         showMedicina();
         w->BotMenuRetroClick();
         QVERIFY(!w->isVisible());
-        QVERIFY(w->PanelMenu->isHidden());
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isHidden());
         QVERIFY(mainWindow.isVisible());
         QVERIFY(!map->isVisible());
-        QVERIFY(!map->TimerEstrellas->isActive());
+        QVERIFY(!test::control<QTimer>(map.get(), "TimerEstrellas")->isActive());
     }
 
     void leavingForTheAssistant()
@@ -264,7 +266,7 @@ private slots:
             flag(f) = 0;
         for (const QString& f : flags)
             flag(f) = 1;
-        w->PanelMenu->hide();
+        test::control<Panel>(w.get(), "PanelMenu")->hide();
         for (const QString& name : showing) {
             if (name == "Form7")
                 map->ShowMap(w.get());
@@ -272,7 +274,7 @@ private slots:
                 part(name)->show();
         }
         const bool masters = flags.contains("Masters");
-        w->PanelSel->move(w->PanelSel->x(), w->PanelSelTop + 100);
+        test::control<Panel>(w.get(), "PanelSel")->move(test::control<Panel>(w.get(), "PanelSel")->x(), w->PanelSelTop + 100);
 
         w->BotRetrocederClick();
 
@@ -282,27 +284,27 @@ private slots:
         for (const QString& name : hiddenAfter)
             QVERIFY2(part(name)->isHidden(), qPrintable(name));
         if (hiddenAfter.contains("Form7"))
-            QVERIFY(!map->TimerEstrellas->isActive());
+            QVERIFY(!test::control<QTimer>(map.get(), "TimerEstrellas")->isActive());
         // Every step but the masters one puts the detail panel back at its design top.
-        QCOMPARE(w->PanelSel->y() == w->PanelSelTop, !masters);
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSel")->y() == w->PanelSelTop, !masters);
     }
 
     void twoPressesFromAUniversitysDegrees()
     {
         DegreeOrUniversitySection = 1;
         DegreesSection = 0;
-        w->PanelMenu->hide();
+        test::control<Panel>(w.get(), "PanelMenu")->hide();
         for (const char* name : {"PanelSel", "GridNotas", "ListComunidad"})
             part(name)->show();
         w->BotRetrocederClick();
         QVERIFY(part("ListComunidad")->isHidden());
         QVERIFY(!part("PanelEstrellas")->isHidden());
-        QVERIFY(!w->PanelSel->isHidden());
-        QVERIFY(!w->GridNotas->isHidden());
+        QVERIFY(!test::control<Panel>(w.get(), "PanelSel")->isHidden());
+        QVERIFY(!test::control<QTableWidget>(w.get(), "GridNotas")->isHidden());
         w->BotRetrocederClick();
         QVERIFY(part("PanelEstrellas")->isHidden());
-        QVERIFY(w->PanelSel->isHidden());
-        QVERIFY(!w->PanelMenu->isHidden());
+        QVERIFY(test::control<Panel>(w.get(), "PanelSel")->isHidden());
+        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu")->isHidden());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
     }
 
@@ -327,13 +329,13 @@ private slots:
         QFETCH(bool, namePanel);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->PanelMenu->show();
-        w->PanelMenu2->show();
-        w->PanelMenu4->show();
+        test::control<Panel>(w.get(), "PanelMenu")->show();
+        test::control<Panel>(w.get(), "PanelMenu2")->show();
+        test::control<Panel>(w.get(), "PanelMenu4")->show();
         part("PanelMapa")->show();
         QWidget* target = part(over);
         if (over == "Panelinicio")
-            w->degradeini->hide();  // it covers the whole panel
+            test::control<ImageBox>(w.get(), "degradeini")->hide();  // it covers the whole panel
         // A point on the control itself, not on a control it holds.
         QPoint at(2, 2);
         while (target->childAt(at) && at.y() < target->height())
@@ -341,8 +343,8 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(QPointF(at)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
-        QCOMPARE(!w->PanelMenu2->isHidden(), menu2);
-        QCOMPARE(!w->PanelMenu4->isHidden(), menu4);
+        QCOMPARE(!test::control<Panel>(w.get(), "PanelMenu2")->isHidden(), menu2);
+        QCOMPARE(!test::control<Panel>(w.get(), "PanelMenu4")->isHidden(), menu4);
         QCOMPARE(!part("PanelMapa")->isHidden(), namePanel);
     }
 };

@@ -1,4 +1,5 @@
 #include "mapfixture.h"
+#include "controls.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "shared/data/comunes.h"
@@ -42,10 +43,10 @@ class TestMapaEstrellas : public QObject {
         form->ShowMap(&degrees->window);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    void clickMap(QPoint mapPoint)
-    {
-        QTest::mouseClick(form->MapaEstrellas, Qt::LeftButton, {}, mapPoint);
-    }
+    void clickMap(QPoint mapPoint) { QTest::mouseClick(map(), Qt::LeftButton, {}, mapPoint); }
+    RegionMap* map() const { return test::control<RegionMap>(form.get(), "MapaEstrellas"); }
+    QLabel* panel() const { return test::control<QLabel>(form.get(), "PanelMapa"); }
+    QTimer* timer() const { return test::control<QTimer>(form.get(), "TimerEstrellas"); }
     static QPoint regionPoint(int r) { return QPoint(RegionX[r], RegionY[r]); }
 
 private slots:
@@ -57,9 +58,9 @@ private slots:
         form = std::make_unique<TForm7>();
         degrees = std::make_unique<DegreesWindow>();
         QTableWidget* grid = degrees->grid;
-        form->scrollGridTo = [grid](int row) {
+        connect(form.get(), &TForm7::regionRowChosen, grid, [grid](int row) {
             grid->scrollTo(grid->model()->index(row, 0), QAbstractItemView::PositionAtTop);
-        };
+        });
     }
     void cleanup()
     {
@@ -70,27 +71,27 @@ private slots:
     void createdAsASmallWindowOverTheMap()
     {
         QCOMPARE(form->size(), QSize(281 - 10, 196 - 20));
-        QCOMPARE(form->MapaEstrellas->pos(), QPoint(-15, -8));
-        QCOMPARE(form->MapaEstrellas->size(), QSize(281, 196));
-        QCOMPARE(form->TimerEstrellas->interval(), 200);
-        QVERIFY(!form->TimerEstrellas->isActive());
+        QCOMPARE(map()->pos(), QPoint(-15, -8));
+        QCOMPARE(map()->size(), QSize(281, 196));
+        QCOMPARE(timer()->interval(), 200);
+        QVERIFY(!timer()->isActive());
         QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(form->PanelMapa->isHidden());
+        QVERIFY(panel()->isHidden());
     }
 
     void hoverShowsTheNameAtThePointer()
     {
         showMap();
-        QTest::mouseMove(form->MapaEstrellas, regionPoint(13));
+        QTest::mouseMove(map(), regionPoint(13));
         QTRY_COMPARE(RegionUnderMouse, 13);
-        QVERIFY(form->PanelMapa->isVisible());
-        QCOMPARE(form->PanelMapa->text(), QString("Región 13"));
-        QCOMPARE(form->PanelMapa->pos(), regionPoint(13));
-        QCOMPARE(form->PanelMapa->width(), 115);
+        QVERIFY(panel()->isVisible());
+        QCOMPARE(panel()->text(), QString("Región 13"));
+        QCOMPARE(panel()->pos(), regionPoint(13));
+        QCOMPARE(panel()->width(), 115);
         // The map shown again for another degree keeps no name of the last one.
         form->ShowMap(&degrees->window);
-        QVERIFY(form->PanelMapa->isHidden());
-        QCOMPARE(form->PanelMapa->text(), QString());
+        QVERIFY(panel()->isHidden());
+        QCOMPARE(panel()->text(), QString());
     }
 
     void showMapStartsCleanStars()
@@ -98,14 +99,14 @@ private slots:
         RegionStars[1] = RegionStars[9] = RegionStars[13] = 1;
         showMap();
         QVERIFY(form->isVisible());
-        QVERIFY(form->TimerEstrellas->isActive());
+        QVERIFY(timer()->isActive());
         for (int i = 0; i < 3; ++i)
             form->TimerEstrellasTimer();
-        QVERIFY(form->MapaEstrellas->canvas() != MapBitmap);
+        QVERIFY(map()->canvas() != MapBitmap);
         form->HideMap();
-        QVERIFY(!form->TimerEstrellas->isActive());
+        QVERIFY(!timer()->isActive());
         showMap();
-        QCOMPARE(form->MapaEstrellas->canvas(), MapBitmap.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(map()->canvas(), MapBitmap.convertToFormat(QImage::Format_RGB32));
     }
 
     void leavesWithItsOwner()
@@ -113,7 +114,7 @@ private slots:
         showMap();
         degrees->window.hide();
         QVERIFY(!form->isVisible());
-        QVERIFY(!form->TimerEstrellas->isActive());
+        QVERIFY(!timer()->isActive());
     }
 
     void clickOnARegionPutsItsHeadingAtTheTop()
@@ -149,7 +150,8 @@ private slots:
     void doubleDegreesModeRebuildsForTheRegion()
     {
         QList<int> regions;
-        form->showDoubleDegreesOfRegion = [&](int region) { regions << region; };
+        connect(form.get(), &TForm7::doubleDegreesRegionChosen, this,
+                [&](int region) { regions << region; });
         DoubleDegreesMode = 1;
         RegionFirstRow[9] = 30;
         showMap();

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "degrees/pasarelaFP.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
@@ -41,6 +42,15 @@ QString cell(const QTableWidget* grid, int row, int column)
 }
 
 using test::items;
+using test::Press;
+using test::PressCell;
+using test::PressRow;
+
+// The button of each threshold in tenths.
+const char* thresholdButton(int threshold)
+{
+    return threshold == 60 ? "Buttoncorte6" : threshold == 80 ? "Buttoncorte7" : "ButtonCorte8";
+}
 
 }  // namespace
 
@@ -48,6 +58,23 @@ class TestPasarelaFP : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm6> form;
+
+    template <class T = QWidget>
+    T* c(const char* name) const { return test::control<T>(form.get(), name); }
+    QTableWidget* grid(const char* name) const { return c<QTableWidget>(name); }
+    // The window on screen with its cut-off panel in front, as the degrees window opens it.
+    void showCutoff()
+    {
+        form->show();
+        form->ShowCutoffPanel();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void showWeighting()
+    {
+        form->show();
+        form->ShowWeightingPanel();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
 
 private slots:
     void init()
@@ -88,15 +115,16 @@ private slots:
             DegreeUniversities[1][k + 1] = std::uint8_t(1 + k % 4);
         }
         setDegree(2, "Enfermería", {120});
-        form->CutoffList(threshold);
-        QVERIFY(!form->L->isHidden());
+        showCutoff();
+        QVERIFY(Press(form.get(), thresholdButton(threshold)));
+        QVERIFY(!grid("L")->isHidden());
         if (count.isEmpty()) {
-            QCOMPARE(form->L->rowCount(), 1);
-            QCOMPARE(cell(form->L, 0, 0), QString("Enfermería"));
+            QCOMPARE(grid("L")->rowCount(), 1);
+            QCOMPARE(cell(grid("L"), 0, 0), QString("Enfermería"));
         } else {
-            QCOMPARE(form->L->rowCount(), 2);
-            QCOMPARE(cell(form->L, 0, 0), QString("Medicina"));
-            QCOMPARE(cell(form->L, 0, 1), count);
+            QCOMPARE(grid("L")->rowCount(), 2);
+            QCOMPARE(cell(grid("L"), 0, 0), QString("Medicina"));
+            QCOMPARE(cell(grid("L"), 0, 1), count);
         }
     }
 
@@ -105,28 +133,27 @@ private slots:
         DegreeCount = 2;
         setDegree(1, "Medicina", {10, 85, 79, 105});
         setDegree(2, "Derecho", {50});
-        form->Buttoncorte7->click();
-        QCOMPARE(form->LabelMasde->text(), form->Buttoncorte7->text());
-        QCOMPARE(form->L->rowCount(), 1);
-        form->L->setCurrentCell(0, 0);
-        form->LClick();
-        QCOMPARE(form->LabelCorte3->text(), QString("Medicina"));
-        QVERIFY(!form->listCalc->isHidden());
-        QCOMPARE(form->listCalc->rowCount(), 2);
-        QCOMPARE(cell(form->listCalc, 0, 0), QString("Universidad de Cádiz"));
-        QCOMPARE(cell(form->listCalc, 0, 1), QString(" 8,5"));
-        QCOMPARE(cell(form->listCalc, 1, 0), QString("Universidad de Granada"));
-        QCOMPARE(cell(form->listCalc, 1, 1), QString("10,5"));
+        showCutoff();
+        QVERIFY(Press(form.get(), "Buttoncorte7"));
+        QCOMPARE(c<QLabel>("LabelMasde")->text(), c<QPushButton>("Buttoncorte7")->text());
+        QCOMPARE(grid("L")->rowCount(), 1);
+        QVERIFY(PressCell(grid("L"), 0, 0));
+        QCOMPARE(c<QLabel>("LabelCorte3")->text(), QString("Medicina"));
+        QVERIFY(!grid("listCalc")->isHidden());
+        QCOMPARE(grid("listCalc")->rowCount(), 2);
+        QCOMPARE(cell(grid("listCalc"), 0, 0), QString("Universidad de Cádiz"));
+        QCOMPARE(cell(grid("listCalc"), 0, 1), QString(" 8,5"));
+        QCOMPARE(cell(grid("listCalc"), 1, 0), QString("Universidad de Granada"));
+        QCOMPARE(cell(grid("listCalc"), 1, 1), QString("10,5"));
         // A click on the universities rebuilds the same list.
-        form->listCalc->setCurrentCell(1, 0);
-        form->LClick();
-        QCOMPARE(form->listCalc->rowCount(), 2);
-        QCOMPARE(cell(form->listCalc, 1, 0), QString("Universidad de Granada"));
+        QVERIFY(PressCell(grid("listCalc"), 1, 0));
+        QCOMPARE(grid("listCalc")->rowCount(), 2);
+        QCOMPARE(cell(grid("listCalc"), 1, 0), QString("Universidad de Granada"));
         // A threshold clears the universities and the degree.
-        form->ButtonCorte8->click();
-        QCOMPARE(form->listCalc->rowCount(), 0);
-        QCOMPARE(form->LabelCorte3->text(), QString());
-        QCOMPARE(form->L->rowCount(), 1);
+        QVERIFY(Press(form.get(), "ButtonCorte8"));
+        QCOMPARE(grid("listCalc")->rowCount(), 0);
+        QCOMPARE(c<QLabel>("LabelCorte3")->text(), QString());
+        QCOMPARE(grid("L")->rowCount(), 1);
     }
 
     // The counts of every row, and the marks of every university, stand in one column: each
@@ -137,14 +164,11 @@ private slots:
         setDegree(1, "Medicina", {120, 110, 101, 100, 100, 100, 100, 100, 100, 100, 99, 50});
         setDegree(2, "Derecho", {85, 10, 59});
         setDegree(3, "Farmacia", {111, 61});
-        form->show();
-        form->ShowCutoffPanel();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QVERIFY(form->Buttoncorte6->isVisible());
-        QTest::mouseClick(form->Buttoncorte6, Qt::LeftButton);
-        QCOMPARE(form->L->rowCount(), 3);
-        QCOMPARE(cell(form->L, 0, 1), QString("11  (12)"));
-        QCOMPARE(cell(form->L, 1, 1), QString(" 1  ( 2)"));
+        showCutoff();
+        QVERIFY(Press(form.get(), "Buttoncorte6"));
+        QCOMPARE(grid("L")->rowCount(), 3);
+        QCOMPARE(cell(grid("L"), 0, 1), QString("11  (12)"));
+        QCOMPARE(cell(grid("L"), 1, 1), QString(" 1  ( 2)"));
         const auto widths = [](const QTableWidget* grid) {
             QSet<int> w;
             for (int r = 0; r < grid->rowCount(); ++r) {
@@ -155,11 +179,10 @@ private slots:
             }
             return w;
         };
-        QCOMPARE(widths(form->L).size(), 1);
-        form->L->setCurrentCell(2, 0);
-        form->LClick();
-        QCOMPARE(cell(form->listCalc, 1, 1), QString(" 6,1"));
-        QCOMPARE(widths(form->listCalc).size(), 1);
+        QCOMPARE(widths(grid("L")).size(), 1);
+        QVERIFY(PressCell(grid("L"), 2, 0));
+        QCOMPARE(cell(grid("listCalc"), 1, 1), QString(" 6,1"));
+        QCOMPARE(widths(grid("listCalc")).size(), 1);
         form->hide();
     }
 
@@ -167,11 +190,12 @@ private slots:
     {
         DegreeCount = 1;
         setDegree(1, "Medicina", {50});
-        form->ButtonCorte8->click();
-        QCOMPARE(form->L->rowCount(), 0);
-        form->LClick();
-        QCOMPARE(form->LabelCorte3->text(), QString());
-        QCOMPARE(form->listCalc->rowCount(), 0);
+        showCutoff();
+        QVERIFY(Press(form.get(), "ButtonCorte8"));
+        QCOMPARE(grid("L")->rowCount(), 0);
+        QTest::mouseClick(grid("L")->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+        QCOMPARE(c<QLabel>("LabelCorte3")->text(), QString());
+        QCOMPARE(grid("listCalc")->rowCount(), 0);
     }
 
     void universityOutsideTheListIsShownEmpty()
@@ -179,12 +203,12 @@ private slots:
         DegreeCount = 1;
         setDegree(1, "Medicina", {120});
         DegreeUniversities[1][1] = 200;
-        form->CutoffList(60);
-        form->L->setCurrentCell(0, 0);
-        form->LClick();
-        QCOMPARE(form->listCalc->rowCount(), 1);
-        QCOMPARE(cell(form->listCalc, 0, 0), QString());
-        QCOMPARE(cell(form->listCalc, 0, 1), QString("12,0"));
+        showCutoff();
+        QVERIFY(Press(form.get(), "Buttoncorte6"));
+        QVERIFY(PressCell(grid("L"), 0, 0));
+        QCOMPARE(grid("listCalc")->rowCount(), 1);
+        QCOMPARE(cell(grid("listCalc"), 0, 0), QString());
+        QCOMPARE(cell(grid("listCalc"), 0, 1), QString("12,0"));
     }
 
     void markText_data()
@@ -212,14 +236,14 @@ private slots:
         data.write("pdf/pdf", "x");
         QVERIFY(QDir().mkpath(QString::fromStdString(data.path("pdf/x.pdf").string())));
         DataDir = data.dir();
-        form->ListUnis->addItem("stale");
-        form->ShowWeightingPanel();
-        QVERIFY(!form->PanelPonderacion->isHidden());
-        QVERIFY(form->PanelCorte->isHidden());
-        QCOMPARE(items(form->ListUnis), (QStringList{"a.PDF", "b.Pdf", "C.pdf"}));
+        c<QListWidget>("ListUnis")->addItem("stale");
+        showWeighting();
+        QVERIFY(!c("PanelPonderacion")->isHidden());
+        QVERIFY(c("PanelCorte")->isHidden());
+        QCOMPARE(items(c<QListWidget>("ListUnis")), (QStringList{"a.PDF", "b.Pdf", "C.pdf"}));
         form->ShowCutoffPanel();
-        QVERIFY(form->PanelPonderacion->isHidden());
-        QVERIFY(!form->PanelCorte->isHidden());
+        QVERIFY(c("PanelPonderacion")->isHidden());
+        QVERIFY(!c("PanelCorte")->isHidden());
     }
 
     void weightingDocumentOpensLocallyOrFromTheWeb()
@@ -228,17 +252,15 @@ private slots:
         test::DataFixture data;
         data.write("pdf/ugr.pdf", "%PDF");
         DataDir = data.dir();
-        form->ShowWeightingPanel();
-        form->ListUnis->addItem("zaragoza.pdf");  // listed, then removed from the folder
+        showWeighting();
+        c<QListWidget>("ListUnis")->addItem("zaragoza.pdf");  // listed, then removed from the folder
 
-        form->ListUnis->setCurrentRow(0);
-        form->ListUnisDblClick();
+        QVERIFY(PressRow(c<QListWidget>("ListUnis"), 0, true));
         QCOMPARE(desk.documents.size(), 1);
         QVERIFY(desk.documents[0].endsWith("pdf/ugr.pdf"));
         QVERIFY(desk.urls.isEmpty());
 
-        form->ListUnis->setCurrentRow(1);
-        form->ListUnisDblClick();
+        QVERIFY(PressRow(c<QListWidget>("ListUnis"), 1, true));
         QCOMPARE(desk.documents.size(), 1);
         QCOMPARE(desk.urls, QList<QUrl>{publisherUrl("/materiales/Ponderacion/zaragoza.pdf")});
         QVERIFY(desk.urls[0].toString().startsWith("https://"));
@@ -247,36 +269,39 @@ private slots:
     void doubleClickWithNothingChosenDoesNothing()
     {
         test::RecordingDesktop desk;
-        form->ListUnis->addItem("a.pdf");
-        form->ListUnis->setCurrentItem(nullptr);
-        form->ListUnisDblClick();
+        test::DataFixture data;
+        DataDir = data.dir();
+        showWeighting();
+        auto* list = c<QListWidget>("ListUnis");
+        list->addItem("a.pdf");
+        list->setCurrentItem(nullptr);
+        // Below the one line: no document is chosen.
+        test::DoubleClickAt(list->viewport(), QPoint(20, list->viewport()->height() - 5));
         QVERIFY(desk.documents.isEmpty());
         QVERIFY(desk.urls.isEmpty());
     }
 
     void closeButtonsHideTheirPanelAndTheWindow()
     {
-        form->show();
-        form->ShowCutoffPanel();
-        form->BotCerrar3->click();
-        QVERIFY(form->PanelCorte->isHidden());
+        showCutoff();
+        QVERIFY(Press(form.get(), "BotCerrar3"));
+        QVERIFY(c("PanelCorte")->isHidden());
         QVERIFY(!form->isVisible());
-        form->show();
-        form->ShowWeightingPanel();
-        form->Botcerrar4->click();
-        QVERIFY(form->PanelPonderacion->isHidden());
+        showWeighting();
+        QVERIFY(Press(form.get(), "Botcerrar4"));
+        QVERIFY(c("PanelPonderacion")->isHidden());
         QVERIFY(!form->isVisible());
     }
 
     void backgroundIsTheGradient()
     {
-        const QImage picture = form->Imagecorte->picture().toImage();
+        const QImage picture = c<ImageBox>("Imagecorte")->picture().toImage();
         QCOMPARE(picture.size(), QSize(1330, 750));
         QCOMPARE(QColor(picture.pixel(10, 0)), QColor(Qt::white));
         // Towards $008000 (green 128) at the bottom.
         QCOMPARE(QColor(picture.pixel(10, 749)).red(), 1);
         QCOMPARE(QColor(picture.pixel(10, 749)).green(), 129);
-        QCOMPARE(form->ImagePonderacion->picture().toImage(), picture);
+        QCOMPARE(c<ImageBox>("ImagePonderacion")->picture().toImage(), picture);
     }
 };
 

@@ -1,5 +1,6 @@
 // The degree statistics window: chart rows and their places, the employment table and its
 // explanation, documents and web pages, the hints of the grid, leaving the window.
+#include "controls.h"
 #include "degreefixture.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
@@ -29,6 +30,7 @@
 #include <memory>
 
 using namespace tavrino;
+using test::Press;
 
 namespace {
 
@@ -62,22 +64,6 @@ void useTexts()
         AssignUIText(n, t);
 }
 
-QStringList labelsOf(const std::vector<StatBar>& rows)
-{
-    QStringList l;
-    for (const StatBar& r : rows)
-        l << r.label;
-    return l;
-}
-
-QList<double> valuesOf(const std::vector<StatBar>& rows)
-{
-    QList<double> v;
-    for (const StatBar& r : rows)
-        v << r.value;
-    return v;
-}
-
 }  // namespace
 
 class TestEstGrados : public QObject {
@@ -96,14 +82,14 @@ class TestEstGrados : public QObject {
 
     QString cell(int row, int column) const
     {
-        const QTableWidgetItem* item = w->reja->item(row, column);
+        const QTableWidgetItem* item = test::control<QTableWidget>(w.get(), "reja")->item(row, column);
         return item ? item->text() : QStringLiteral("<none>");
     }
 
     // Every pixel of the chart has the panel's colour.
     bool chartIsEmpty() const
     {
-        const QImage image = w->chart1->grab().toImage();
+        const QImage image = test::control<PaintBox>(w.get(), "chart1")->grab().toImage();
         const QRgb back = toQColor(ColourListBack).rgb();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -126,6 +112,8 @@ private slots:
         StartupFailed = 0;
         useTexts();
         w = std::make_unique<TFormEstGra>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
     void cleanup()
     {
@@ -136,65 +124,6 @@ private slots:
     }
 
     // ---- Chart rows ----
-
-    void branchIcons_data()
-    {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("icon");
-        const int rows[][2] = {{1, 1}, {2, 4}, {3, 0}, {4, 2}, {5, 5}, {6, 3}, {7, 6}, {0, 6}, {-1, 6}, {8, 6}};
-        for (const auto& r : rows)
-            QTest::addRow("%d", r[0]) << r[0] << r[1];
-    }
-    void branchIcons()
-    {
-        QFETCH(int, position);
-        QFETCH(int, icon);
-        QCOMPARE(StatBranchIcon(position), icon);
-    }
-
-    void sortKeepsEqualValuesInOrder()
-    {
-        std::vector<StatBar> bars{{"a", 5, "", 1}, {"b", 7, "", 2}, {"c", 5, "", 3}, {"d", 9, "", 4}, {"e", 7, "", 5}};
-        SortStatBars(bars);
-        QCOMPARE(labelsOf(bars), (QStringList{"d", "b", "e", "a", "c"}));
-        std::vector<StatBar> one{{"x", 1, "", 1}}, none;
-        SortStatBars(one);
-        SortStatBars(none);
-        QCOMPARE(one.front().label, QString("x"));
-    }
-
-    void chartsInOrder_data()
-    {
-        QTest::addColumn<bool>("enrolment");
-        QTest::addColumn<QStringList>("labels");
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<QList<int>>("positions");
-        QTest::addRow("enrolment")
-            << true
-            << QStringList{"Ramas...", "Sociales", "Salud", "Ingeniería", "Artes", "Ciencias", "Por tipo",
-                           "Públicas", "Privadas"}
-            << QList<double>{0, 46, 20, 19, 10, 6, 0, 75, 25} << QList<int>{-1, 1, 4, 2, 3, 5, -1, 0, 0};
-        QTest::addRow("performance")
-            << false
-            << QStringList{"Ramas", "Salud", "Sociales", "Artes", "Ciencias", "Ingeniería", "Total",
-                           "Públicas", "Privadas"}
-            << QList<double>{0, 83.5, 79.6, 75.9, 73.6, 66.9, 77.4, 75.6, 85.6}
-            << QList<int>{-1, 4, 1, 3, 5, 2, 0, 0, 0};
-    }
-    void chartsInOrder()
-    {
-        QFETCH(bool, enrolment);
-        QFETCH(QStringList, labels);
-        QFETCH(QList<double>, values);
-        QFETCH(QList<int>, positions);
-        const std::vector<StatBar> rows = enrolment ? EnrolmentChartRows() : PerformanceChartRows();
-        QCOMPARE(labelsOf(rows), labels);
-        QCOMPARE(valuesOf(rows), values);
-        QList<int> p;
-        for (const StatBar& r : rows)
-            p << r.position;
-        QCOMPARE(p, positions);
-    }
 
     void barPlaces_data()
     {
@@ -224,67 +153,23 @@ private slots:
 
     // ---- Employment table ----
 
-    void employmentCells_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QStringList>("cells");
-        QTest::addRow("header") << QString::fromLatin1(kHeader.c_str()) << 1
-                                << QStringList{"", padded("Grado", 41).c_str(), "  (0)  ", "  (1) ",
-                                               "  (2) ", "  (3)   "};
-        QTest::addRow("degree") << QString::fromLatin1(kLine1.c_str()) << 2
-                                << QStringList{"1", QString("Educación Social").leftJustified(40), "  3706",
-                                               " 94%", " 93%", "36.607"};
-        QTest::addRow("short") << QString("007 Medicina     120") << 8
-                               << QStringList{"7", "Medicina     120", "", "", "", ""};
-        QTest::addRow("cut in the second column") << QString("009 " + QString(40, 'x') + "  12") << 10
-                                                  << QStringList{"9", QString(40, 'x'), "  12", "", "", ""};
-        QTest::addRow("empty") << QString() << 3 << QStringList{"2", "", "", "", "", ""};
-    }
-    void employmentCells()
-    {
-        QFETCH(QString, line);
-        QFETCH(int, number);
-        QFETCH(QStringList, cells);
-        QStringList expected = cells;
-        QCOMPARE(EmploymentCells(line.toLatin1().toStdString(), number), expected);
-    }
-
-    void employmentLinesAreTrimmed()
-    {
-        fx->write("pdf/est/insercion", "  Grado  \r\n\t001 Medicina \t\r\n\r\nlast");
-        std::vector<std::string> lines;
-        int count = -1;
-        std::string message;
-        QVERIFY(ReadEmploymentLines(est("insercion"), lines, count, message));
-        QCOMPARE(count, 4);
-        QCOMPARE(lines.size(), std::size_t(5));
-        QCOMPARE(lines[1], std::string("Grado"));
-        QCOMPARE(lines[2], std::string("001 Medicina"));
-        QCOMPARE(lines[3], std::string());
-        QCOMPARE(lines[4], std::string("last"));
-        QVERIFY(!ReadEmploymentLines(est("nothing"), lines, count, message));
-        QCOMPARE(count, 0);
-        QCOMPARE(message, MissingFileMessage(est("nothing")));
-    }
-
     void employmentView()
     {
-        w->ButtonMatriculaClick();
-        w->ButtonTrabajoClick();
+        QVERIFY(Press(w.get(), "ButtonMatricula"));
+        QVERIFY(Press(w.get(), "ButtonTrabajo"));
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-        QVERIFY(!w->PanelInser->isHidden());
-        QCOMPARE(w->LabelInser->text(), QString("Explicaciones de la Tabla"));
-        QCOMPARE(w->LabelInser2->text(), QString("Tabla - Datos: 2023"));
-        for (QPushButton* b : {w->ButtonMas0, w->ButtonMas1, w->ButtonMas2, w->ButtonMas3, w->ButtonMas21,
-                               w->ButtonMas22})
+        QVERIFY(!test::control<Panel>(w.get(), "PanelInser")->isHidden());
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelInser")->text(), QString("Explicaciones de la Tabla"));
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelInser2")->text(), QString("Tabla - Datos: 2023"));
+        for (QPushButton* b : {test::control<QPushButton>(w.get(), "ButtonMas0"), test::control<QPushButton>(w.get(), "ButtonMas1"), test::control<QPushButton>(w.get(), "ButtonMas2"), test::control<QPushButton>(w.get(), "ButtonMas3"), test::control<QPushButton>(w.get(), "ButtonMas21"),
+                               test::control<QPushButton>(w.get(), "ButtonMas22")})
             QVERIFY(b->isHidden());
-        QVERIFY(!w->ButtonMas31->isHidden());
-        QVERIFY(!w->ButtonMas32->isHidden());
-        QCOMPARE(w->ButtonMas31->text(), QString("Bajar tabla Excel"));
+        QVERIFY(!test::control<QPushButton>(w.get(), "ButtonMas31")->isHidden());
+        QVERIFY(!test::control<QPushButton>(w.get(), "ButtonMas32")->isHidden());
+        QCOMPARE(test::control<QPushButton>(w.get(), "ButtonMas31")->text(), QString("Bajar tabla Excel"));
 
-        QCOMPARE(w->reja->rowCount(), 3);
-        QCOMPARE(w->reja->columnCount(), 6);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "reja")->rowCount(), 3);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "reja")->columnCount(), 6);
         QCOMPARE(cell(0, 2), QString("  (0)  "));
         QCOMPARE(cell(1, 0), QString("1"));
         QCOMPARE(cell(1, 1).trimmed(), QString("Educación Social"));
@@ -292,10 +177,10 @@ private slots:
         QCOMPARE(cell(2, 5), QString("31.797"));
         const int widths[] = {40, 265, 60, 40, 40, 60};
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(w->reja->columnWidth(c), widths[c]);
+            QCOMPARE(test::control<QTableWidget>(w.get(), "reja")->columnWidth(c), widths[c]);
 
         // The explanation: plain text, first line and every "Explicaciones" red and bold.
-        RichMemo* m = w->RichSalidas;
+        RichMemo* m = test::control<RichMemo>(w.get(), "RichSalidas");
         QCOMPARE(m->line(2), QString("Texto con <b>marcas</b> y explicaciones."));
         const QColor red = toQColor(0x0000FF);
         QCOMPARE(m->textAttributes(0).colour, red);
@@ -320,17 +205,17 @@ private slots:
     {
         QFETCH(QString, missing);
         std::filesystem::remove(est(missing.toLatin1().constData()));
-        w->ButtonTrabajoClick();
+        QVERIFY(Press(w.get(), "ButtonTrabajo"));
         QCOMPARE(desk->messages,
                  QStringList{QString::fromStdString(MissingFileMessage(DataDir + "pdf/est/" + missing.toStdString()))});
         QCOMPARE(StartupFailed, std::uint8_t(0));
-        QVERIFY(!w->PanelInser->isHidden());
+        QVERIFY(!test::control<Panel>(w.get(), "PanelInser")->isHidden());
         if (missing == "insercion") {
-            QCOMPARE(w->reja->rowCount(), 0);
-            QVERIFY(w->RichSalidas->lineCount() > 3);
+            QCOMPARE(test::control<QTableWidget>(w.get(), "reja")->rowCount(), 0);
+            QVERIFY(test::control<RichMemo>(w.get(), "RichSalidas")->lineCount() > 3);
         } else {
-            QCOMPARE(w->reja->rowCount(), 3);
-            QVERIFY(w->RichSalidas->toPlainText().isEmpty());
+            QCOMPARE(test::control<QTableWidget>(w.get(), "reja")->rowCount(), 3);
+            QVERIFY(test::control<RichMemo>(w.get(), "RichSalidas")->toPlainText().isEmpty());
         }
     }
 
@@ -340,19 +225,19 @@ private slots:
         for (int i = 0; i < kEmploymentCapacity; ++i)
             lines.push_back(kLine1);
         writeEmployment(lines);
-        w->ButtonTrabajoClick();
+        QVERIFY(Press(w.get(), "ButtonTrabajo"));
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("insercion"));
         QVERIFY(desk->messages[0].contains("150"));
-        QCOMPARE(w->reja->rowCount(), 0);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "reja")->rowCount(), 0);
         QCOMPARE(StartupFailed, std::uint8_t(0));
 
         lines.pop_back();
         writeEmployment(lines);
         desk->messages.clear();
-        w->ButtonTrabajoClick();
+        QVERIFY(Press(w.get(), "ButtonTrabajo"));
         QVERIFY(desk->messages.isEmpty());
-        QCOMPARE(w->reja->rowCount(), kEmploymentCapacity);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "reja")->rowCount(), kEmploymentCapacity);
     }
 
     // ---- Charts on screen ----
@@ -360,25 +245,27 @@ private slots:
     void chartViews()
     {
         QVERIFY(chartIsEmpty());
-        w->ButtonMatriculaClick();
-        QCOMPARE(w->LabelEst1->text(), QString("Matriculados   2023-2024"));
-        QCOMPARE(w->LabelEst2->text(), QString("Rama mayor: Sociales\nEn públicas: 75%"));
-        for (QPushButton* b : {w->ButtonMas0, w->ButtonMas1, w->ButtonMas2, w->ButtonMas3})
+        QVERIFY(Press(w.get(), "ButtonMatricula"));
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelEst1")->text(), QString("Matriculados   2023-2024"));
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelEst2")->text(), QString("Rama mayor: Sociales\nEn públicas: 75%"));
+        for (QPushButton* b : {test::control<QPushButton>(w.get(), "ButtonMas0"), test::control<QPushButton>(w.get(), "ButtonMas1"), test::control<QPushButton>(w.get(), "ButtonMas2"), test::control<QPushButton>(w.get(), "ButtonMas3")})
             QVERIFY(!b->isHidden());
-        for (QPushButton* b : {w->ButtonMas21, w->ButtonMas22, w->ButtonMas31, w->ButtonMas32})
+        for (QPushButton* b : {test::control<QPushButton>(w.get(), "ButtonMas21"), test::control<QPushButton>(w.get(), "ButtonMas22"), test::control<QPushButton>(w.get(), "ButtonMas31"), test::control<QPushButton>(w.get(), "ButtonMas32")})
             QVERIFY(b->isHidden());
         // The first bar (row 2, y 45) is green from x 350; its value box yellow after the connector.
-        QImage image = w->chart1->grab().toImage();
+        QImage image = test::control<PaintBox>(w.get(), "chart1")->grab().toImage();
         QCOMPARE(QColor(image.pixel(360, 55)), toQColor(0x008000));
         QCOMPARE(QColor(image.pixel(452 + 15 + 55, 47)), toQColor(0x00FFFF));
-        QCOMPARE(w->StatChartRow, 9);
+        // Nine rows, the last one "Privadas" (25): a bar at row 9 and nothing below it.
+        QCOMPARE(QColor(image.pixel(360, 10 + 8 * 35 + 10)), toQColor(0x008000));
+        QCOMPARE(QColor(image.pixel(360, 10 + 9 * 35 + 10)), toQColor(ColourListBack));
 
-        w->ButtonDificClick();
-        QCOMPARE(w->LabelEst1->text(), QString("Tasa de rendimiento 2021-22"));
-        QCOMPARE(w->LabelEst2->text(), QString("Aprobados\nsobre matriculados\nMedia: 77,40%"));
-        QVERIFY(!w->ButtonMas21->isHidden());
-        QVERIFY(w->ButtonMas0->isHidden());
-        image = w->chart1->grab().toImage();
+        QVERIFY(Press(w.get(), "ButtonDific"));
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelEst1")->text(), QString("Tasa de rendimiento 2021-22"));
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelEst2")->text(), QString("Aprobados\nsobre matriculados\nMedia: 77,40%"));
+        QVERIFY(!test::control<QPushButton>(w.get(), "ButtonMas21")->isHidden());
+        QVERIFY(test::control<QPushButton>(w.get(), "ButtonMas0")->isHidden());
+        image = test::control<PaintBox>(w.get(), "chart1")->grab().toImage();
         // 83.5 rounds to 84: the bar ends at 508 with the connector beyond it.
         QCOMPARE(QColor(image.pixel(505, 55)), toQColor(0x008000));
         QCOMPARE(QColor(image.pixel(508 + 15 + 55, 47)), toQColor(0x00FFFF));
@@ -395,17 +282,17 @@ private slots:
     {
         QFETCH(int, chartBefore);
         if (chartBefore == 1)
-            w->ButtonMatriculaClick();
+            QVERIFY(Press(w.get(), "ButtonMatricula"));
         if (chartBefore == 2)
-            w->ButtonDificClick();
-        w->ButtonTrabajoClick();
-        QVERIFY(w->rowsToPaint().empty());
+            QVERIFY(Press(w.get(), "ButtonDific"));
+        QVERIFY(Press(w.get(), "ButtonTrabajo"));
         QVERIFY(chartIsEmpty());
-        QVERIFY(!w->PanelInser->isHidden());
+        QVERIFY(!test::control<Panel>(w.get(), "PanelInser")->isHidden());
         // A chart button brings the chart back over the table's place.
-        w->ButtonDificClick();
-        QVERIFY(w->PanelInser->isHidden());
-        QCOMPARE(w->rowsToPaint().size(), std::size_t(9));
+        QVERIFY(Press(w.get(), "ButtonDific"));
+        QVERIFY(test::control<Panel>(w.get(), "PanelInser")->isHidden());
+        // All nine rows drawn again: the bar of the last one ("Privadas").
+        QCOMPARE(QColor(test::control<PaintBox>(w.get(), "chart1")->grab().toImage().pixel(360, 10 + 8 * 35 + 10)), toQColor(0x008000));
     }
 
     // ---- Documents and web pages ----
@@ -414,44 +301,44 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("file");
-        QTest::addRow("0") << "ButtonMas0" << "Matricula.pdf";
-        QTest::addRow("1") << "ButtonMas1" << "PreciosMatricula.pdf";
-        QTest::addRow("2") << "ButtonMas2" << "NotaMedia.pdf";
-        QTest::addRow("3") << "ButtonMas3" << "Movilidad.pdf";
-        QTest::addRow("21") << "ButtonMas21" << "Tasa_Rendimiento.pdf";
-        QTest::addRow("22") << "ButtonMas22" << "Becas.pdf";
-        QTest::addRow("31") << "ButtonMas31" << "Grados.xlsx";
-        QTest::addRow("32") << "ButtonMas32" << "CompletoInsercion.pdf";
+        QTest::addColumn<QString>("view");  // the button that shows the document's button
+        QTest::addRow("0") << "ButtonMas0" << "Matricula.pdf" << "ButtonMatricula";
+        QTest::addRow("1") << "ButtonMas1" << "PreciosMatricula.pdf" << "ButtonMatricula";
+        QTest::addRow("2") << "ButtonMas2" << "NotaMedia.pdf" << "ButtonMatricula";
+        QTest::addRow("3") << "ButtonMas3" << "Movilidad.pdf" << "ButtonMatricula";
+        QTest::addRow("21") << "ButtonMas21" << "Tasa_Rendimiento.pdf" << "ButtonDific";
+        QTest::addRow("22") << "ButtonMas22" << "Becas.pdf" << "ButtonDific";
+        QTest::addRow("31") << "ButtonMas31" << "Grados.xlsx" << "ButtonTrabajo";
+        QTest::addRow("32") << "ButtonMas32" << "CompletoInsercion.pdf" << "ButtonTrabajo";
     }
     void documents()
     {
         QFETCH(QString, button);
         QFETCH(QString, file);
-        auto* b = w->findChild<QPushButton*>(button);
-        QVERIFY(b);
+        QFETCH(QString, view);
+        QVERIFY(Press(w.get(), view.toLatin1().constData()));
+        auto* b = test::control<QPushButton>(w.get(), button.toLatin1().constData());
         // Missing locally: the publisher's copy.
-        b->click();
+        QVERIFY(Press(b));
         QVERIFY(desk->documents.isEmpty());
         QCOMPARE(desk->urls, QList<QUrl>{publisherUrl("/materiales/est/" + file)});
         // Present: the local copy.
         fx->write("pdf/est/" + file.toStdString(), "%PDF-1.4\n");
         desk->urls.clear();
-        b->click();
+        QVERIFY(Press(b));
         QCOMPARE(desk->documents.size(), 1);
         QVERIFY(desk->documents[0].endsWith("/pdf/est/" + file));
         QVERIFY(desk->urls.isEmpty());
         // Present but the viewer cannot start: the web again.
         desk->documentOpens = false;
-        b->click();
+        QVERIFY(Press(b));
         QCOMPARE(desk->urls, QList<QUrl>{publisherUrl("/materiales/est/" + file)});
     }
 
     void webLabels()
     {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTest::mouseClick(w->LabelWeb, Qt::LeftButton);
-        QTest::mouseClick(w->LabelWeb2, Qt::LeftButton);
+        QTest::mouseClick(test::control<QLabel>(w.get(), "LabelWeb"), Qt::LeftButton);
+        QTest::mouseClick(test::control<QLabel>(w.get(), "LabelWeb2"), Qt::LeftButton);
         QCOMPARE(desk->urls.size(), 2);
         QCOMPARE(desk->urls[0], publisherUrl("/materiales/est/Universidad_Datosycifras.pdf"));
         QCOMPARE(desk->urls[1].path(), QString("/servicios-al-ciudadano/estadisticas/ultimas.html"));
@@ -460,47 +347,41 @@ private slots:
 
     void webLabelUnderlinedUnderTheMouse()
     {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         auto move = [](QWidget* target) {
             QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(target, &e);
         };
-        move(w->LabelWeb);
-        QVERIFY(w->LabelWeb->font().underline());
-        QVERIFY(!w->LabelWeb2->font().underline());
+        move(test::control<QLabel>(w.get(), "LabelWeb"));
+        QVERIFY(test::control<QLabel>(w.get(), "LabelWeb")->font().underline());
+        QVERIFY(!test::control<QLabel>(w.get(), "LabelWeb2")->font().underline());
         move(FrameClient(w.get()));
-        QVERIFY(!w->LabelWeb->font().underline());
-        w->LabelWebMouseMove(w->LabelWeb2);
-        QVERIFY(w->LabelWeb2->font().underline());
-        w->PanelEst1MouseLeave();
-        QVERIFY(!w->LabelWeb2->font().underline());
+        QVERIFY(!test::control<QLabel>(w.get(), "LabelWeb")->font().underline());
+        move(test::control<QLabel>(w.get(), "LabelWeb2"));
+        QVERIFY(test::control<QLabel>(w.get(), "LabelWeb2")->font().underline());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(test::control<Panel>(w.get(), "PanelEst1"), &leave);
+        QVERIFY(!test::control<QLabel>(w.get(), "LabelWeb2")->font().underline());
     }
 
     // ---- Hints of the grid ----
 
     void gridHints()
     {
-        w->show();
-        w->ButtonTrabajoClick();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const QRect c11 = w->reja->visualRect(w->reja->model()->index(1, 1));
-        const QRect c13 = w->reja->visualRect(w->reja->model()->index(1, 3));
-        w->rejaMouseMove(c11.topLeft() + QPoint(2, 2));
-        QCOMPARE(w->reja->toolTip(), QString("Grados ordenados por la media de las 3 columnas"));
-        const int cancels = w->HintCancels;
-        w->rejaMouseMove(c11.topLeft() + QPoint(30, 5));
-        QCOMPARE(w->HintCancels, cancels);
-        QCOMPARE(w->LastHintCell, QPoint(1, 1));
-        w->rejaMouseMove(c13.topLeft() + QPoint(2, 2));
-        QCOMPARE(w->HintCancels, cancels + 1);
-        QCOMPARE(w->reja->toolTip(),
-                 QString("(1) el porcentaje de los que han encontrado trabajo"));
-        // Through real mouse moves over the viewport.
-        QTest::mouseMove(w->reja->viewport(), c11.center());
-        QTRY_COMPARE(w->LastHintCell, QPoint(1, 1));
-        QCOMPARE(w->reja->toolTip(), QString("Grados ordenados por la media de las 3 columnas"));
+        QVERIFY(Press(w.get(), "ButtonTrabajo"));
+        QTableWidget* grid = test::control<QTableWidget>(w.get(), "reja");
+        QWidget* view = grid->viewport();
+        const QRect c11 = grid->visualRect(grid->model()->index(1, 1));
+        const QRect c13 = grid->visualRect(grid->model()->index(1, 3));
+        QTest::mouseMove(view, c11.topLeft() + QPoint(2, 2));
+        QTRY_COMPARE(grid->toolTip(), QString("Grados ordenados por la media de las 3 columnas"));
+        // Within the cell the hint stays; in another cell it is that cell's.
+        QTest::mouseMove(view, c11.topLeft() + QPoint(30, 5));
+        QCOMPARE(grid->toolTip(), QString("Grados ordenados por la media de las 3 columnas"));
+        QTest::mouseMove(view, c13.topLeft() + QPoint(2, 2));
+        QTRY_COMPARE(grid->toolTip(), QString("(1) el porcentaje de los que han encontrado trabajo"));
+        QTest::mouseMove(view, c11.center());
+        QTRY_COMPARE(grid->toolTip(), QString("Grados ordenados por la media de las 3 columnas"));
     }
 
     // ---- Leaving ----
@@ -518,18 +399,17 @@ private slots:
         QWidget mainWindow;
         SetWindow(WindowId::Form1, &degrees);
         SetWindow(WindowId::form0, &mainWindow);
-        w->show();
-        w->ButtonTrabajoClick();
+        QVERIFY(Press(w.get(), "ButtonTrabajo"));
         if (closeBox)
             w->close();
         else
-            w->ButtonRetroEsta->click();
+            QVERIFY(Press(w.get(), "ButtonRetroEsta"));
         QVERIFY(w->isHidden());
         QVERIFY(degrees.isVisible());
         QVERIFY(!mainWindow.isVisible());
-        QVERIFY(w->PanelInser->isHidden());
-        for (QPushButton* b : {w->ButtonMas0, w->ButtonMas1, w->ButtonMas2, w->ButtonMas3, w->ButtonMas21,
-                               w->ButtonMas22, w->ButtonMas31, w->ButtonMas32})
+        QVERIFY(test::control<Panel>(w.get(), "PanelInser")->isHidden());
+        for (QPushButton* b : {test::control<QPushButton>(w.get(), "ButtonMas0"), test::control<QPushButton>(w.get(), "ButtonMas1"), test::control<QPushButton>(w.get(), "ButtonMas2"), test::control<QPushButton>(w.get(), "ButtonMas3"), test::control<QPushButton>(w.get(), "ButtonMas21"),
+                               test::control<QPushButton>(w.get(), "ButtonMas22"), test::control<QPushButton>(w.get(), "ButtonMas31"), test::control<QPushButton>(w.get(), "ButtonMas32")})
             QVERIFY(b->isHidden());
         ForgetWindows();
     }
@@ -545,10 +425,12 @@ private slots:
         SetWindow(WindowId::Form1, &degrees);
         SetWindow(WindowId::FormEstGra, &statistics);
         degrees.show();
-        degrees.ButEstadisticas->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&degrees));
+        QVERIFY(Press(&degrees, "BotMenuInfo"));
+        QVERIFY(Press(&degrees, "ButEstadisticas"));
         QVERIFY(degrees.isHidden());
         QVERIFY(statistics.isVisible());
-        statistics.ButtonRetroEsta->click();
+        QVERIFY(Press(&statistics, "ButtonRetroEsta"));
         QVERIFY(statistics.isHidden());
         QVERIFY(degrees.isVisible());
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
@@ -562,62 +444,29 @@ private slots:
         data.install();
         TForm1 degrees;
         degrees.show();
-        degrees.ButEstadisticas->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&degrees));
+        QVERIFY(Press(&degrees, "BotMenuInfo"));
+        QVERIFY(Press(&degrees, "ButEstadisticas"));
         QVERIFY(degrees.isVisible());
         QCOMPARE(desk->messages, QStringList{SectionNotAvailableText()});
-    }
-
-    // ---- The shipped data folder (source tree) ----
-
-    void shippedEmploymentTable()
-    {
-        const auto dir = test::sampleDataDir() / "pdf" / "est";
-        std::vector<std::string> lines;
-        int count = 0;
-        std::string message;
-        QVERIFY(ReadEmploymentLines(dir / "insercion", lines, count, message));
-        QVERIFY(count <= kEmploymentCapacity);
-        QCOMPARE(count - 1, 108);  // the first column's hint
-        QStringList marks;
-        for (const QString& c : EmploymentCells(lines[1], 1).mid(2))
-            marks << c.trimmed();
-        QCOMPARE(marks, (QStringList{"(0)", "(1)", "(2)", "(3)"}));
-        for (int i = 2; i <= count; ++i) {
-            const QStringList cells = EmploymentCells(lines[std::size_t(i)], i);
-            const QString where = QString("line %1: %2").arg(i).arg(cells.join('|'));
-            QVERIFY2(lines[std::size_t(i)].size() == 67, qPrintable(where));
-            QVERIFY2(lines[std::size_t(i)].substr(0, 3) == QString::asprintf("%03d", i - 1).toStdString(),
-                     qPrintable(where));
-            QVERIFY2(!cells[1].trimmed().isEmpty() && cells[1].size() == 40, qPrintable(where));
-            bool ok = false;
-            QVERIFY2(cells[2].trimmed().toInt(&ok) > 0 && ok, qPrintable(where));
-            for (int c : {3, 4})
-                QVERIFY2(cells[c].endsWith('%') && cells[c].chopped(1).trimmed().toInt(&ok) <= 100 && ok,
-                         qPrintable(where));
-            QVERIFY2(QRegularExpression("^\\d{2}\\.\\d{3}$").match(cells[5]).hasMatch(), qPrintable(where));
-        }
-        std::vector<std::string> explanation;
-        QVERIFY(ReadEmploymentLines(dir / "resins", explanation, count, message));
-        QVERIFY(count > 2);
-        QVERIFY(explanation[1].find("Explicaciones") == 0);
     }
 
     // ---- Creation ----
 
     void introduction()
     {
-        QCOMPARE(w->ButtonRetroEsta->text(), QString("Retroceder"));
-        QCOMPARE(w->ButtonMatricula->text(), QString("Matrícula"));
-        QCOMPARE(w->ButtonDific->text(), QString("Rendimiento académico"));
-        QCOMPARE(w->ButtonTrabajo->text(), QString("Empleo"));
-        QCOMPARE(w->LabelWeb->text(), QString("Ver en Internet"));
-        QCOMPARE(w->LabelWeb->toolTip(), QString("Abre la web"));
-        QCOMPARE(w->LabelEst1->text(), QString("Estadísticas"));
-        QCOMPARE(w->LabelEst2->text(), QString("\nFuente. Curso 2023-2024"));
-        QCOMPARE(w->PanelEst1->pos(), QPoint(96, 72));
-        QVERIFY(w->LabelEst1->font().bold());
-        QCOMPARE(w->LabelEst1->font().pointSize(), 12);
-        QVERIFY(w->PanelInser->isHidden());
+        QCOMPARE(test::control<QPushButton>(w.get(), "ButtonRetroEsta")->text(), QString("Retroceder"));
+        QCOMPARE(test::control<QPushButton>(w.get(), "ButtonMatricula")->text(), QString("Matrícula"));
+        QCOMPARE(test::control<QPushButton>(w.get(), "ButtonDific")->text(), QString("Rendimiento académico"));
+        QCOMPARE(test::control<QPushButton>(w.get(), "ButtonTrabajo")->text(), QString("Empleo"));
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelWeb")->text(), QString("Ver en Internet"));
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelWeb")->toolTip(), QString("Abre la web"));
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelEst1")->text(), QString("Estadísticas"));
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelEst2")->text(), QString("\nFuente. Curso 2023-2024"));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelEst1")->pos(), QPoint(96, 72));
+        QVERIFY(test::control<QLabel>(w.get(), "LabelEst1")->font().bold());
+        QCOMPARE(test::control<QLabel>(w.get(), "LabelEst1")->font().pointSize(), 12);
+        QVERIFY(test::control<Panel>(w.get(), "PanelInser")->isHidden());
         for (QPushButton* b : w->findChildren<QPushButton*>())
             if (b->objectName().startsWith("ButtonMas"))
                 QVERIFY2(b->isHidden(), qPrintable(b->objectName()));

@@ -1,5 +1,6 @@
 #include "commalocale.h"
 #include "degreefixture.h"
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
@@ -90,9 +91,9 @@ private slots:
         QCOMPARE(ProfessionCount, 3);
         QCOMPARE(UniversityCount, 5);
         QCOMPARE(DoubleUniversityCount, 2);
-        QCOMPARE(w->ComboAgru->count(), 5);
-        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
-        QCOMPARE(w->PanelMenu2->x(), w->PanelMenu->x() + w->PanelMenu->width());
+        QCOMPARE(test::control<QComboBox>(w.get(), "ComboAgru")->count(), 5);
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelMenu2")->x(), test::control<Panel>(w.get(), "PanelMenu")->x() + test::control<Panel>(w.get(), "PanelMenu")->width());
     }
 
     void shortFilesAreReported_data()
@@ -166,22 +167,22 @@ private slots:
     {
         w->botinformacionClick();
         w->BotMenuGradosClick();
-        QCOMPARE(w->Listramas->count(), 6);
-        w->Listramas->setCurrentRow(2);  // branch 3
+        QCOMPARE(test::control<QListWidget>(w.get(), "Listramas")->count(), 6);
+        test::control<QListWidget>(w.get(), "Listramas")->setCurrentRow(2);  // branch 3
         w->ListramasClick();
-        QVERIFY(w->listgrados->isVisibleTo(w.get()));
-        QCOMPARE(test::column(w->listgrados, 0).at(1).trimmed(), QString("Medicina"));
+        QVERIFY(test::control<QTableWidget>(w.get(), "listgrados")->isVisibleTo(w.get()));
+        QCOMPARE(test::column(test::control<QTableWidget>(w.get(), "listgrados"), 0).at(1).trimmed(), QString("Medicina"));
         w->show();
-        const QRect cell = w->listgrados->visualItemRect(w->listgrados->item(1, 0));
-        QTest::mouseClick(w->listgrados->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell = test::control<QTableWidget>(w.get(), "listgrados")->visualItemRect(test::control<QTableWidget>(w.get(), "listgrados")->item(1, 0));
+        QTest::mouseClick(test::control<QTableWidget>(w.get(), "listgrados")->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(SelectedDegree, 1);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Medicina"));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Medicina"));
         // The degree can be printed from here.
-        QVERIFY(w->BotImprimirN->isVisibleTo(w.get()));
-        QVERIFY(w->BotImprimirN->isEnabled());
+        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimirN")->isVisibleTo(w.get()));
+        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimirN")->isEnabled());
 
-        const QStringList text = test::column(w->GridNotas, 0);
-        const QStringList marks = test::column(w->GridNotas, 1);
+        const QStringList text = test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0);
+        const QStringList marks = test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1);
         QCOMPARE(text.size(), 9);
         QCOMPARE(text[0], "-" + QString(17, ' ') + "Universidades");
         QCOMPARE(marks[1], QString("Not."));
@@ -206,7 +207,7 @@ private slots:
         RegionStars.fill(1);
         SelectedDegree = 5;
         w->BotUniClick();
-        QCOMPARE(w->GridNotas->rowCount(), 2);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 2);
         for (int g = 1; g <= 19; ++g)
             QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(0));
     }
@@ -220,22 +221,22 @@ private slots:
         SelectedDegree = 1;
         w->BotUniClick();
         QVERIFY(map.isVisible());
-        QVERIFY(map.TimerEstrellas->isActive());
+        QVERIFY(test::control<QTimer>(&map, "TimerEstrellas")->isActive());
         // a click on Madrid brings its heading to the top of the grid
-        w->GridNotas->resize(w->GridNotas->width(), 3 * 19);
-        QVERIFY(map.scrollGridTo);
-        map.scrollGridTo(RegionFirstRow[13]);
-        QCOMPARE(w->GridNotas->rowAt(0), RegionFirstRow[13]);
+        test::control<QTableWidget>(w.get(), "GridNotas")->resize(test::control<QTableWidget>(w.get(), "GridNotas")->width(), 3 * 19);
+        emit map.regionRowChosen(RegionFirstRow[13]);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), RegionFirstRow[13]);
         w->BotSalClick();
         QVERIFY(!map.isVisible());
         w->BotDoblesCarMouseUp();
         QVERIFY(map.isVisible());
-        map.showDoubleDegreesOfRegion(9);
-        QCOMPARE(w->GridNotas->rowCount(), 5);
+        emit map.doubleDegreesRegionChosen(9);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 5);
         w->BotReqClick();
         QVERIFY(!map.isVisible());
         w.reset();
-        QVERIFY(!map.scrollGridTo);
+        emit map.regionRowChosen(RegionFirstRow[13]);  // reaches no window any more
+        emit map.doubleDegreesRegionChosen(9);
         Form7 = nullptr;
     }
 
@@ -243,19 +244,19 @@ private slots:
     {
         SelectedDegree = 1;
         w->BotUniClick();
-        const int rows = w->GridNotas->rowCount();
+        const int rows = test::control<QTableWidget>(w.get(), "GridNotas")->rowCount();
         w->BotCorteMouseUp();
         w->BotPondeMouseUp();
         QCOMPARE(desk->messages,
                  QStringList({SectionNotAvailableText(), SectionNotAvailableText()}));
-        QVERIFY(w->GridNotas->isVisibleTo(w.get()));
-        QCOMPARE(w->GridNotas->rowCount(), rows);
+        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), rows);
         TForm6 cutoff;
         Form6 = &cutoff;
         w->BotCorteMouseUp();
         QVERIFY(cutoff.isVisible());
         QVERIFY(cutoff.findChild<QWidget*>("PanelCorte")->isVisibleTo(&cutoff));
-        QVERIFY(!w->GridNotas->isVisibleTo(w.get()));
+        QVERIFY(!test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
         Form6 = nullptr;
     }
 
@@ -280,11 +281,11 @@ private slots:
         QFETCH(int, branch);
         QFETCH(QStringList, rows);
         w->BotMenuGradosClick();
-        w->Listramas->setCurrentRow(branch - 1);
+        test::control<QListWidget>(w.get(), "Listramas")->setCurrentRow(branch - 1);
         w->ListramasClick();
         QStringList got;
-        for (int r = 0; r < w->listgrados->rowCount(); ++r) {
-            const QString t = w->listgrados->item(r, 0)->text().trimmed();
+        for (int r = 0; r < test::control<QTableWidget>(w.get(), "listgrados")->rowCount(); ++r) {
+            const QString t = test::control<QTableWidget>(w.get(), "listgrados")->item(r, 0)->text().trimmed();
             const bool heading = w->HeadingRow[std::size_t(r)];
             QCOMPARE(w->RowDegree[std::size_t(r) + 1] == 0, heading);
             got << (heading ? "# " + t : t);
@@ -330,20 +331,20 @@ private slots:
     void treeInTheWindow()
     {
         w->BotMenuGradosClick();
-        w->ComboAgru->setCurrentIndex(3);  // by itinerary
+        test::control<QComboBox>(w.get(), "ComboAgru")->setCurrentIndex(3);  // by itinerary
         w->ComboAgruChange();
-        QVERIFY(w->Tree->isVisibleTo(w.get()));
-        QCOMPARE(w->Tree->topLevelItemCount(), 11);
-        QTreeWidgetItem* five = w->Tree->topLevelItem(4);
+        QVERIFY(test::control<QTreeWidget>(w.get(), "Tree")->isVisibleTo(w.get()));
+        QCOMPARE(test::control<QTreeWidget>(w.get(), "Tree")->topLevelItemCount(), 11);
+        QTreeWidgetItem* five = test::control<QTreeWidget>(w.get(), "Tree")->topLevelItem(4);
         QCOMPARE(five->childCount(), 2);
-        w->Tree->setCurrentItem(five->child(1));
+        test::control<QTreeWidget>(w.get(), "Tree")->setCurrentItem(five->child(1));
         w->TreeClick();
         QCOMPARE(SelectedDegree, 3);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Derecho"));
-        w->Tree->setCurrentItem(five);
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Derecho"));
+        test::control<QTreeWidget>(w.get(), "Tree")->setCurrentItem(five);
         w->TreeClick();
-        QCOMPARE(w->PanelSelTit->caption(), QString());
-        QCOMPARE(w->GridNotas->rowCount(), 1);
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString());
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 1);
     }
 
     // ---- Requirements ----
@@ -383,21 +384,21 @@ private slots:
     {
         SelectedDegree = 2;
         w->BotReqClick();
-        QVERIFY(w->ListSel->isVisibleTo(w.get()));
-        QVERIFY(!w->GridNotas->isVisibleTo(w.get()));
+        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->isVisibleTo(w.get()));
+        QVERIFY(!test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
         const QStringList expected = qlines(RequirementLines(2, false));
-        QCOMPARE(w->ListSel->count(), int(expected.size()));
-        QCOMPARE(w->ListSel->item(2)->text(), QString("Notas de corte"));
-        QCOMPARE(w->ListSel->item(3)->text(), QString("Nota media alta: 6.2"));
-        QCOMPARE(w->ListSel->item(w->ListSel->count() - 1)->text(), QString("c715"));
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), int(expected.size()));
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->item(2)->text(), QString("Notas de corte"));
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->item(3)->text(), QString("Nota media alta: 6.2"));
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->item(test::control<QListWidget>(w.get(), "ListSel")->count() - 1)->text(), QString("c715"));
     }
 
     void requirementsForTheCatalogue()
     {
         SelectedDegree = 1;
         w->BotUniClick();
-        const int rows = w->GridNotas->rowCount();
-        const QString title = w->PanelSelTit->caption();
+        const int rows = test::control<QTableWidget>(w.get(), "GridNotas")->rowCount();
+        const QString title = test::control<Panel>(w.get(), "PanelSelTit")->caption();
         ReturnDegree = 3;
         ReturnDegreePending = 1;
         SelectedDegree = 2;
@@ -410,11 +411,11 @@ private slots:
         QCOMPARE(RequirementsToList, std::uint8_t(0));
         QCOMPARE(SelectedDegree, 2);
         // The screen is as it was.
-        QVERIFY(w->GridNotas->isVisibleTo(w.get()));
-        QCOMPARE(w->GridNotas->rowCount(), rows);
-        QCOMPARE(w->PanelSelTit->caption(), title);
-        QCOMPARE(w->ListSel->count(), 0);
-        QVERIFY(!w->ListSel->isVisibleTo(w.get()));
+        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), rows);
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), title);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
+        QVERIFY(!test::control<QListWidget>(w.get(), "ListSel")->isVisibleTo(w.get()));
     }
 
     void cutoffStats_data()
@@ -464,7 +465,7 @@ private slots:
     {
         SelectedDegree = 1;
         w->BotSalClick();
-        RichMemo* m = w->RichSalidas;
+        RichMemo* m = test::control<RichMemo>(w.get(), "RichSalidas");
         QVERIFY(m->isVisibleTo(w.get()));
         QCOMPARE(m->lines().mid(0, 3), QStringList({"Medicina: primera línea",
                                                     "Salidas Profesionales", "en hospitales"}));
@@ -482,11 +483,11 @@ private slots:
     {
         SelectedDegree = 2;
         w->BotSalClick();
-        const QString text = w->RichSalidas->toPlainText();
+        const QString text = test::control<RichMemo>(w.get(), "RichSalidas")->toPlainText();
         const int second = int(text.lastIndexOf("Perfil"));
         QVERIFY(second > int(text.indexOf("Perfil")));
-        QCOMPARE(w->RichSalidas->textAttributes(second).colour, QColor(0, 128, 0));
-        QCOMPARE(w->RichSalidas->textAttributes(int(text.indexOf(" y "))).colour,
+        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->textAttributes(second).colour, QColor(0, 128, 0));
+        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->textAttributes(int(text.indexOf(" y "))).colour,
                  QColor(0, 0, 0));
     }
 
@@ -494,7 +495,7 @@ private slots:
     {
         SelectedDegree = 6;
         w->BotSalClick();
-        QCOMPARE(w->RichSalidas->lines().mid(0, 3),
+        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->lines().mid(0, 3),
                  QStringList({"Bellas Artes", "Plan de Estudios", "ultima linea"}));
     }
 
@@ -517,7 +518,7 @@ private slots:
         w->BotSalClick();
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("grados.txt"));
-        QCOMPARE(w->RichSalidas->toPlainText(), QString());
+        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->toPlainText(), QString());
         QCOMPARE(StartupFailed, std::uint8_t(0));
     }
 
@@ -528,25 +529,25 @@ private slots:
         SelectedDegree = 1;
         w->BotDoblesCarMouseUp();
         QCOMPARE(DoubleDegreesMode, std::uint8_t(1));
-        const QStringList text = test::column(w->GridNotas, 0);
+        const QStringList text = test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0);
         QCOMPARE(test::trimmed::all(text.mid(3)),
                  QStringList({"- Universidad Complutense", "+ Derecho", "+ Historia",
                               "- Universitat de Barcelona", "+ Historia"}));
-        QCOMPARE(test::column(w->GridNotas, 1).mid(3),
+        QCOMPARE(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1).mid(3),
                  QStringList({" ", "  9,8", "  -  ", " ", "  8,1"}));
         QCOMPARE(text[4].size(), 47);
         for (int g = 1; g <= 19; ++g)
             QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(g == 9 || g == 13));
 
         w->ShowDoubleDegreesOfRegion(9);
-        QCOMPARE(test::trimmed::all(test::column(w->GridNotas, 0).mid(3)),
+        QCOMPARE(test::trimmed::all(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0).mid(3)),
                  QStringList({"- Universitat de Barcelona", "+ Historia"}));
         w->ShowDoubleDegreesOfRegion(1);
-        QCOMPARE(w->GridNotas->rowCount(), 3);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 3);
 
         SelectedDegree = 5;
         w->BotDoblesCarMouseUp();
-        QCOMPARE(test::trimmed::all(test::column(w->GridNotas, 0)),
+        QCOMPARE(test::trimmed::all(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0)),
                  QStringList({"Dobles grados de...", "- Física", "", "No hay dobles"}));
     }
 
@@ -556,10 +557,10 @@ private slots:
     {
         SelectedDegree = 1;
         w->BotUniClick();
-        w->PanelSel->resize(w->PanelSel->width(), 580);
+        test::control<Panel>(w.get(), "PanelSel")->resize(test::control<Panel>(w.get(), "PanelSel")->width(), 580);
         w->show();
-        const QRect r = w->GridNotas->visualItemRect(w->GridNotas->item(2, 0));
-        const QImage img = w->GridNotas->viewport()->grab(r).toImage();
+        const QRect r = test::control<QTableWidget>(w.get(), "GridNotas")->visualItemRect(test::control<QTableWidget>(w.get(), "GridNotas")->item(2, 0));
+        const QImage img = test::control<QTableWidget>(w.get(), "GridNotas")->viewport()->grab(r).toImage();
         bool maroon = false;
         for (int y = 0; y < img.height() && !maroon; ++y)
             for (int x = 0; x < img.width() && !maroon; ++x) {
@@ -607,61 +608,61 @@ private slots:
         DegreesSection = 0;
         w->ChosenUniversity = 1;
         w->UniversityRowDegree = {0, 0, 3};  // row 0 a heading, row 1 Derecho
-        w->GridNotas->setRowCount(2);
-        w->GridNotas->show();
+        test::control<QTableWidget>(w.get(), "GridNotas")->setRowCount(2);
+        test::control<QTableWidget>(w.get(), "GridNotas")->show();
         SelectedDegree = 0;
-        w->GridNotas->setCurrentCell(0, 0);
+        test::control<QTableWidget>(w.get(), "GridNotas")->setCurrentCell(0, 0);
         w->GridNotasDblClick();
         QCOMPARE(SelectedDegree, 0);
-        w->GridNotas->setCurrentCell(1, 0);
+        test::control<QTableWidget>(w.get(), "GridNotas")->setCurrentCell(1, 0);
         w->GridNotasDblClick();
         QCOMPARE(SelectedDegree, 3);
         QCOMPARE(ReturnDegreePending, std::uint8_t(1));
-        QCOMPARE(w->PanelSelTit->caption(), QString("Derecho"));
-        QCOMPARE(test::trimmed::all(test::column(w->GridNotas, 0)).at(2), QString("- Madrid"));
-        QVERIFY(w->BotImprimirN->isVisibleTo(w.get()));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Derecho"));
+        QCOMPARE(test::trimmed::all(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0)).at(2), QString("- Madrid"));
+        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimirN")->isVisibleTo(w.get()));
     }
 
     void slideOpensInStepsOfTen()
     {
-        w->PanelSel->resize(w->PanelSel->width(), 505);
-        w->SlidePanel(w->PanelSel, 1);
+        test::control<Panel>(w.get(), "PanelSel")->resize(test::control<Panel>(w.get(), "PanelSel")->width(), 505);
+        w->SlidePanel(test::control<Panel>(w.get(), "PanelSel"), 1);
         QVERIFY(w->TimerSlide->isActive());
         int ticks = 0;
         while (w->TimerSlide->isActive() && ticks < 100) {
             w->TimerSlideTimer();
             ++ticks;
         }
-        QCOMPARE(w->PanelSel->height(), 505);  // the last step stops at the panel's height
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSel")->height(), 505);  // the last step stops at the panel's height
         QCOMPARE(ticks, 52);
     }
 
     void backFromTheBranchListShowsTheMenu()
     {
         w->BotMenuGradosClick();
-        QVERIFY(!w->PanelMenu->isVisibleTo(w.get()));
-        w->Listramas->setCurrentRow(1);
+        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
+        test::control<QListWidget>(w.get(), "Listramas")->setCurrentRow(1);
         w->ListramasClick();
         w->ButtonRetroNClick();  // grid -> branch list
-        QVERIFY(w->Listramas->isVisibleTo(w.get()));
+        QVERIFY(test::control<QListWidget>(w.get(), "Listramas")->isVisibleTo(w.get()));
         w->ButtonRetroNClick();  // branch list -> menu
-        QVERIFY(!w->PanelTree->isVisibleTo(w.get()));
-        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
+        QVERIFY(!test::control<Panel>(w.get(), "PanelTree")->isVisibleTo(w.get()));
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
     }
 
     void menuPanel()
     {
         w->show();
-        w->BotMenuInfo->click();
-        QVERIFY(w->PanelMenu2->isVisible());
-        w->BotMenuArtes->click();
-        QVERIFY(w->PanelMenu4->isVisible());
-        QVERIFY(!w->PanelMenu2->isVisible());
+        test::control<GradientButton>(w.get(), "BotMenuInfo")->click();
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu2")->isVisible());
+        test::control<GradientButton>(w.get(), "BotMenuArtes")->click();
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu4")->isVisible());
+        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu2")->isVisible());
         // the menu's back button leaves for the main window
         QWidget main;
         SetWindow(WindowId::form0, &main);
-        w->BotMenuRetro->click();
+        test::control<GradientButton>(w.get(), "BotMenuRetro")->click();
         QVERIFY(!w->isVisible());
         QVERIFY(main.isVisible());
         ForgetWindows();

@@ -1,6 +1,7 @@
 // The universities, search and double-degree sections of the degrees window over the sample
 // data folder copied beside the built program. With TAVRINO_SHOTS set to a folder, each view
 // is also saved there as a picture.
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "shots.h"
 
@@ -33,14 +34,14 @@ class TestGradosSample : public QObject {
     void shot(const char* name) { test::saveShot(w.get(), name); }
     int lineOf(const QString& text) const
     {
-        for (int i = 0; i < w->ListComunidad->count(); ++i)
-            if (w->ListComunidad->item(i)->text() == text)
+        for (int i = 0; i < test::control<QListWidget>(w.get(), "ListComunidad")->count(); ++i)
+            if (test::control<QListWidget>(w.get(), "ListComunidad")->item(i)->text() == text)
                 return i;
         return -1;
     }
     void clickLine(int i)
     {
-        w->ListComunidad->setCurrentRow(i);
+        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(i);
         w->ListComunidadClick();
     }
 
@@ -82,18 +83,18 @@ private slots:
     {
         w->BotMenuUniClick();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const QPoint madrid = pointOf(w->mapa, 13);
-        QVERIFY(w->mapa->maskAt(madrid) == 13);
-        QTest::mouseMove(w->mapa, madrid);
-        QVERIFY(w->PanelMapa->isVisible());
-        QCOMPARE(w->PanelMapa->text(), QString("Comunidad de Madrid"));
-        QVERIFY(w->PanelMapa->y() > w->PanelEstrellas->y() + madrid.y());
+        const QPoint madrid = pointOf(test::control<RegionMap>(w.get(), "mapa"), 13);
+        QVERIFY(test::control<RegionMap>(w.get(), "mapa")->maskAt(madrid) == 13);
+        QTest::mouseMove(test::control<RegionMap>(w.get(), "mapa"), madrid);
+        QVERIFY(test::control<QLabel>(w.get(), "PanelMapa")->isVisible());
+        QCOMPARE(test::control<QLabel>(w.get(), "PanelMapa")->text(), QString("Comunidad de Madrid"));
+        QVERIFY(test::control<QLabel>(w.get(), "PanelMapa")->y() > test::control<Panel>(w.get(), "PanelEstrellas")->y() + madrid.y());
         shot("uni-map");
-        QTest::mouseClick(w->mapa, Qt::LeftButton, {}, madrid);
+        QTest::mouseClick(test::control<RegionMap>(w.get(), "mapa"), Qt::LeftButton, {}, madrid);
         QCOMPARE(SelectedRegion, 13);
-        QVERIFY(w->ListComunidad->isVisible());
-        QVERIFY(!w->PanelMapa->isVisible());
-        QVERIFY(w->ListComunidad->count() > 5);
+        QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->isVisible());
+        QVERIFY(!test::control<QLabel>(w.get(), "PanelMapa")->isVisible());
+        QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->count() > 5);
         w->BotRetrocederClick();
         w->BotRetrocederClick();
     }
@@ -103,52 +104,52 @@ private slots:
         w->BotMenuUniClick();
         RegionUnderMouse = 1;
         w->mapaClick();
-        QVERIFY(w->ListComunidad->count() > 5);
+        QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->count() > 5);
         shot("uni-region");
         const int granada = lineOf("Universidad de Granada");
         QVERIFY(granada >= 0);
         clickLine(granada);
-        QVERIFY(w->GridNotas->rowCount() > 16);
-        QCOMPARE(w->GridNotas->item(0, 0)->text().left(1), QString("-"));  // grouped by branch
+        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount() > 16);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->item(0, 0)->text().left(1), QString("-"));  // grouped by branch
         shot("uni-granada");
         const int unia = lineOf("U. Internacional de Andalucía");
         QVERIFY(unia >= 0);
         clickLine(unia);
         QCOMPARE(w->ChosenUniversity, 118);
-        QVERIFY(w->GridNotas->rowCount() > 3);
+        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount() > 3);
         shot("uni-centres");
         w->BotRetrocederClick();
         w->BotRetrocederClick();
-        QVERIFY(w->PanelMenu->isVisible());
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
         shot("menu-after-back");
     }
 
     void doubleDegrees()
     {
         w->BotMenuDoblesClick();
-        QVERIFY(w->ListComunidad->count() > 10);
+        QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->count() > 10);
         shot("dobles-menu");
-        for (int i = 0; i < w->ListComunidad->count(); ++i)
+        for (int i = 0; i < test::control<QListWidget>(w.get(), "ListComunidad")->count(); ++i)
             if (w->DoubleListDegree[std::size_t(i) + 1] != 0) {
                 clickLine(i);
                 break;
             }
-        QVERIFY(w->listSel2->count() > 2);
+        QVERIFY(test::control<QListWidget>(w.get(), "listSel2")->count() > 2);
         shot("dobles-degree");
         w->BotRetrocederClick();
-        QVERIFY(w->PanelMenu->isVisible());
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
     }
 
     void search()
     {
         w->BotMenuGradosClick();
-        w->EditBusTit->setText("ingenieria");
+        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("ingenieria");
         w->BitBusTitClick();
-        QVERIFY(w->listgrados->rowCount() > 5);
+        QVERIFY(test::control<QTableWidget>(w.get(), "listgrados")->rowCount() > 5);
         shot("busca-ingenieria");
-        w->EditBusTit->setText("xyzzy");
+        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("xyzzy");
         w->BitBusTitClick();
-        QCOMPARE(w->listgrados->rowCount(), 1);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "listgrados")->rowCount(), 1);
         shot("busca-nada");
         w->ButtonRetroNClick();
     }

@@ -1,4 +1,5 @@
 // The universities, title-search and double-degree sections of the degrees window.
+#include "controls.h"
 #include "degreefixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
@@ -55,7 +56,7 @@ class TestGradosSections : public QObject {
     }
     void clickRegionLine(int line)
     {
-        w->ListComunidad->setCurrentRow(line);
+        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(line);
         w->ListComunidadClick();
     }
 
@@ -91,10 +92,10 @@ private slots:
     void regionListsItsUniversities()
     {
         openRegion(13);
-        QVERIFY(shown(w->ListComunidad));
-        QVERIFY(!shown(w->PanelEstrellas));
+        QVERIFY(shown(test::control<QListWidget>(w.get(), "ListComunidad")));
+        QVERIFY(!shown(test::control<Panel>(w.get(), "PanelEstrellas")));
         QCOMPARE(SelectedRegion, 13);
-        QCOMPARE(items(w->ListComunidad),
+        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")),
                  QStringList({"Universidad Complutense", "Universidad Autónoma de Madrid"}));
         QCOMPARE(w->RegionUniversity[1], 1);
         QCOMPARE(w->RegionUniversity[2], 3);
@@ -103,12 +104,12 @@ private slots:
     void regionWithoutUniversities()
     {
         openRegion(2);
-        QCOMPARE(items(w->ListComunidad), QStringList({"t292"}));
+        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")), QStringList({"t292"}));
         // The placeholder chooses nothing: the grid stays as it was.
-        w->GridNotas->setRowCount(1);
-        w->GridNotas->setItem(0, 0, new QTableWidgetItem("antes"));
+        test::control<QTableWidget>(w.get(), "GridNotas")->setRowCount(1);
+        test::control<QTableWidget>(w.get(), "GridNotas")->setItem(0, 0, new QTableWidgetItem("antes"));
         clickRegionLine(0);
-        QCOMPARE(test::trimmed::column(w->GridNotas, 0), QStringList({"antes"}));
+        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0), QStringList({"antes"}));
         QCOMPARE(w->ChosenUniversity, 0);
     }
 
@@ -148,9 +149,9 @@ private slots:
         RegionUnderMouse = region;
         w->mapaClick();
         QCOMPARE(SelectedRegion, region);
-        QCOMPARE(shown(w->ListComunidad) ? items(w->ListComunidad) : QStringList(), list);
-        QCOMPARE(shown(w->ListSel) ? items(w->ListSel) : QStringList(), selList);
-        QCOMPARE(shown(w->PanelEstrellas), list.isEmpty());
+        QCOMPARE(shown(test::control<QListWidget>(w.get(), "ListComunidad")) ? items(test::control<QListWidget>(w.get(), "ListComunidad")) : QStringList(), list);
+        QCOMPARE(shown(test::control<QListWidget>(w.get(), "ListSel")) ? items(test::control<QListWidget>(w.get(), "ListSel")) : QStringList(), selList);
+        QCOMPARE(shown(test::control<Panel>(w.get(), "PanelEstrellas")), list.isEmpty());
         DoubleDegreesMode = 0;
     }
 
@@ -161,8 +162,8 @@ private slots:
         SelectedRegion = 4;
         w->mapaClick();
         QCOMPARE(SelectedRegion, 4);
-        QVERIFY(shown(w->PanelEstrellas));
-        QVERIFY(!shown(w->ListComunidad));
+        QVERIFY(shown(test::control<Panel>(w.get(), "PanelEstrellas")));
+        QVERIFY(!shown(test::control<QListWidget>(w.get(), "ListComunidad")));
     }
 
     void whileBrowsingHigherTitlesTheClickOnlyRecordsTheRegion()
@@ -172,8 +173,8 @@ private slots:
         RegionUnderMouse = 13;
         w->mapaClick();
         QCOMPARE(SelectedRegion, 13);
-        QVERIFY(!shown(w->ListComunidad));
-        QVERIFY(shown(w->PanelEstrellas));
+        QVERIFY(!shown(test::control<QListWidget>(w.get(), "ListComunidad")));
+        QVERIFY(shown(test::control<Panel>(w.get(), "PanelEstrellas")));
         HigherBrowsingActive = 0;
     }
 
@@ -184,22 +185,22 @@ private slots:
         openRegion(13);
         clickRegionLine(0);  // Complutense: Medicina 10,5 and Derecho 7,0; two double degrees
         QCOMPARE(w->ChosenUniversity, 1);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Universidad Complutense"));
-        QVERIFY(shown(w->GridNotas));
-        QVERIFY(shown(w->BotIntUni));
-        QVERIFY(shown(w->BotImprimir));
-        QCOMPARE(test::trimmed::column(w->GridNotas, 0),
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Universidad Complutense"));
+        QVERIFY(shown(test::control<QTableWidget>(w.get(), "GridNotas")));
+        QVERIFY(shown(test::control<GradientButton>(w.get(), "BotIntUni")));
+        QVERIFY(shown(test::control<GradientButton>(w.get(), "BotImprimir")));
+        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0),
                  QStringList({"<Medicina", "<Derecho", "", "-                Dobles grados",
                               "Medicina", "+ Derecho", "-----", "Historia", "+ Medicina",
                               "-----"}));
-        QCOMPARE(test::column(w->GridNotas, 1),
+        QCOMPARE(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1),
                  QStringList({" 10,5", "  7,0", " ", "     ", "  9,8", "     ", "     ", "  -  ",
                               "     ", "     "}));
         // Rows behind degrees: Medicina, Derecho; nothing for the double-degree block.
         QCOMPARE(w->UniversityRowDegree,
                  std::vector<std::int32_t>({0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
         // The mark sits in its own column, after 52 characters of name.
-        QCOMPARE(w->GridNotas->item(0, 0)->text().size(), 52);
+        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->item(0, 0)->text().size(), 52);
     }
 
     void noteNamesAndMissingMarks_data()
@@ -228,18 +229,18 @@ private slots:
         QFETCH(QStringList, marks);
         openRegion(region);
         clickRegionLine(line);
-        QCOMPARE(test::trimmed::column(w->GridNotas, 0), names);
-        QCOMPARE(test::trimmed::column(w->GridNotas, 1), marks);
+        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0), names);
+        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1), marks);
     }
 
     void aUniversityDegreeOpensTheDegree()
     {
         openRegion(13);
         clickRegionLine(0);
-        w->GridNotas->setCurrentCell(1, 0);  // Derecho
+        test::control<QTableWidget>(w.get(), "GridNotas")->setCurrentCell(1, 0);  // Derecho
         w->GridNotasDblClick();
         QCOMPARE(SelectedDegree, 3);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Derecho"));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Derecho"));
         QCOMPARE(DegreesSection, std::uint8_t(1));
     }
 
@@ -313,14 +314,14 @@ private slots:
         UniversityNames[82] = "Otros centros adscritos";
         data->fx.write("otras", test::joinLines({"<Centros adscritos", "-Centro A", "-Centro B"}));
         openRegion(13);
-        QCOMPARE(items(w->ListComunidad).last(), QString("Otros centros adscritos"));
+        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")).last(), QString("Otros centros adscritos"));
         clickRegionLine(2);
         QCOMPARE(w->ChosenUniversity, 82);
-        QCOMPARE(test::trimmed::column(w->GridNotas, 0),
+        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0),
                  QStringList({"-Centros adscritos", "<Centro A", "<Centro B"}));
-        QVERIFY(!shown(w->BotIntUni));
+        QVERIFY(!shown(test::control<GradientButton>(w.get(), "BotIntUni")));
         // A row of these lists opens no degree.
-        w->GridNotas->setCurrentCell(1, 0);
+        test::control<QTableWidget>(w.get(), "GridNotas")->setCurrentCell(1, 0);
         w->GridNotasDblClick();
         QCOMPARE(DegreesSection, std::uint8_t(0));
     }
@@ -332,11 +333,11 @@ private slots:
         UniversityNames[76] = "Adscritos";
         openRegion(12);  // La Rioja, then entry 76
         clickRegionLine(0);
-        const QStringList before = test::trimmed::column(w->GridNotas, 0);
+        const QStringList before = test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0);
         clickRegionLine(1);
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("rjcarlos-ads"));
-        QCOMPARE(test::trimmed::column(w->GridNotas, 0), before);
+        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0), before);
     }
 
     // ---- Web site and printout ----
@@ -346,7 +347,7 @@ private slots:
         UniversityWebs[1] = "ucm.es";
         openRegion(13);
         clickRegionLine(0);
-        w->BotIntUni->click();
+        test::control<GradientButton>(w.get(), "BotIntUni")->click();
         QCOMPARE(desk->urls, QList<QUrl>({QUrl("http://www.ucm.es")}));
     }
 
@@ -358,7 +359,7 @@ private slots:
         openRegion(13);
         clickRegionLine(0);
         PrintMode = 1;
-        w->BotImprimir->click();
+        test::control<GradientButton>(w.get(), "BotImprimir")->click();
         QCOMPARE(q(PrintBuffer[0].str()), QString("t289: Universidad Complutense"));
         QCOMPARE(PrintLineCount, 11);
         QCOMPARE(q(PrintBuffer[1].str()), "    Grados" + QString(24, ' ') + "t296");
@@ -370,9 +371,9 @@ private slots:
         // Bold: the column heading, the empty row and the separators (leading blanks), the
         // double-degree heading.
         std::vector<std::array<std::string, 2>> rows;
-        for (int r = 0; r < w->GridNotas->rowCount(); ++r)
-            rows.push_back({w->GridNotas->item(r, 0)->text().toStdString(),
-                            w->GridNotas->item(r, 1)->text().toStdString()});
+        for (int r = 0; r < test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(); ++r)
+            rows.push_back({test::control<QTableWidget>(w.get(), "GridNotas")->item(r, 0)->text().toStdString(),
+                            test::control<QTableWidget>(w.get(), "GridNotas")->item(r, 1)->text().toStdString()});
         QCOMPARE(UniversityPrintLines(1, rows).bold, std::vector<int>({1, 4, 5, 8, 11}));
     }
 
@@ -380,12 +381,12 @@ private slots:
     {
         w->BotMenuUniClick();
         PrintLineCount = 0;
-        w->BotImprimir->click();  // no line selected
+        test::control<GradientButton>(w.get(), "BotImprimir")->click();  // no line selected
         QCOMPARE(PrintLineCount, 0);
         RegionUnderMouse = 2;
         w->mapaClick();
-        w->ListComunidad->setCurrentRow(0);  // the placeholder line
-        w->BotImprimir->click();
+        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(0);  // the placeholder line
+        test::control<GradientButton>(w.get(), "BotImprimir")->click();
         QCOMPARE(PrintLineCount, 0);
     }
 
@@ -394,11 +395,11 @@ private slots:
     {
         w->show();
         w->BotMenuDoblesClick();
-        QCOMPARE(w->PanelSelTit->caption(), QString(UIText(242)));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString(UIText(242)));
         w->BotRetrocederClick();
-        w->BotMenuUni->click();
-        QVERIFY(w->PanelSelTit->isVisibleTo(w.get()));
-        QCOMPARE(w->PanelSelTit->caption(), QString());
+        test::control<GradientButton>(w.get(), "BotMenuUni")->click();
+        QVERIFY(test::control<Panel>(w.get(), "PanelSelTit")->isVisibleTo(w.get()));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString());
     }
 
     void regionListDrawing()
@@ -406,11 +407,11 @@ private slots:
         w->show();
         w->BotMenuDoblesClick();
         QCoreApplication::processEvents();
-        const QImage list = w->ListComunidad->viewport()->grab().toImage();
-        const QRect heading = w->ListComunidad->visualItemRect(w->ListComunidad->item(0));
+        const QImage list = test::control<QListWidget>(w.get(), "ListComunidad")->viewport()->grab().toImage();
+        const QRect heading = test::control<QListWidget>(w.get(), "ListComunidad")->visualItemRect(test::control<QListWidget>(w.get(), "ListComunidad")->item(0));
         QCOMPARE(list.pixelColor(heading.right() - 5, heading.center().y()),
                  toQColor(ColourHeadingBack));
-        const QRect degree = w->ListComunidad->visualItemRect(w->ListComunidad->item(2));
+        const QRect degree = test::control<QListWidget>(w.get(), "ListComunidad")->visualItemRect(test::control<QListWidget>(w.get(), "ListComunidad")->item(2));
         QVERIFY(list.pixelColor(degree.right() - 5, degree.center().y()) !=
                 toQColor(ColourHeadingBack));
     }
@@ -422,17 +423,17 @@ private slots:
         w->show();
         openRegion(13);
         clickRegionLine(0);
-        w->BotRetroceder->click();  // list -> map, the grid stays
-        QVERIFY(!w->ListComunidad->isVisible());
-        QVERIFY(w->PanelEstrellas->isVisible());
-        QVERIFY(w->GridNotas->isVisible());
+        test::control<GradientButton>(w.get(), "BotRetroceder")->click();  // list -> map, the grid stays
+        QVERIFY(!test::control<QListWidget>(w.get(), "ListComunidad")->isVisible());
+        QVERIFY(test::control<Panel>(w.get(), "PanelEstrellas")->isVisible());
+        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->isVisible());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(1));
-        w->BotRetroceder->click();  // map -> menu
-        QVERIFY(!w->PanelEstrellas->isVisible());
-        QVERIFY(!w->PanelSel->isVisible());
-        QVERIFY(!w->BotRetroceder->isVisible());
-        QVERIFY(!w->BotIntUni->isVisible());
-        QVERIFY(w->PanelMenu->isVisible());
+        test::control<GradientButton>(w.get(), "BotRetroceder")->click();  // map -> menu
+        QVERIFY(!test::control<Panel>(w.get(), "PanelEstrellas")->isVisible());
+        QVERIFY(!test::control<Panel>(w.get(), "PanelSel")->isVisible());
+        QVERIFY(!test::control<GradientButton>(w.get(), "BotRetroceder")->isVisible());
+        QVERIFY(!test::control<GradientButton>(w.get(), "BotIntUni")->isVisible());
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
     }
 
@@ -487,11 +488,11 @@ private slots:
     void searchFromTheBrowser()
     {
         w->BotMenuGradosClick();
-        w->EditBusTit->setText("derecho");
-        QTest::keyClick(w->EditBusTit, Qt::Key_Return);
-        QVERIFY(shown(w->listgrados));
-        QVERIFY(!shown(w->Listramas));
-        QCOMPARE(test::trimmed::column(w->listgrados, 0), QStringList({"t571", "Derecho"}));
+        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("derecho");
+        QTest::keyClick(test::control<QLineEdit>(w.get(), "EditBusTit"), Qt::Key_Return);
+        QVERIFY(shown(test::control<QTableWidget>(w.get(), "listgrados")));
+        QVERIFY(!shown(test::control<QListWidget>(w.get(), "Listramas")));
+        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "listgrados"), 0), QStringList({"t571", "Derecho"}));
         QCOMPARE(w->RowDegree, std::vector<std::int32_t>({0, 0, 3}));
         QCOMPARE(w->HeadingRow, std::vector<std::uint8_t>({1, 0}));
         w->listgradosMouseUp(1);
@@ -501,12 +502,12 @@ private slots:
     void searchWithoutResults()
     {
         w->BotMenuGradosClick();
-        w->EditBusTit->setText("derecho");
+        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("derecho");
         w->BitBusTitClick();
-        w->EditBusTit->setText("zzz");
-        w->BitBusTit->click();
-        QCOMPARE(test::trimmed::column(w->listgrados, 0), QStringList({"No hay grados"}));
-        QCOMPARE(test::trimmed::column(w->listgrados, 1), QStringList({""}));
+        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("zzz");
+        test::control<BitButton>(w.get(), "BitBusTit")->click();
+        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "listgrados"), 0), QStringList({"No hay grados"}));
+        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "listgrados"), 1), QStringList({""}));
         QCOMPARE(w->HeadingRow, std::vector<std::uint8_t>({1}));
         // The row stands for no degree.
         SelectedDegree = 5;
@@ -521,11 +522,11 @@ private slots:
         w->BotMenuDoblesClick();
         QCOMPARE(DoubleDegreesMode, std::uint8_t(1));
         QCOMPARE(DegreesSection, std::uint8_t(1));
-        QVERIFY(shown(w->ListComunidad));
-        QVERIFY(!shown(w->PanelMenu));
-        QCOMPARE(w->PanelSelTit->caption(), QString("Dobles grados"));
+        QVERIFY(shown(test::control<QListWidget>(w.get(), "ListComunidad")));
+        QVERIFY(!shown(test::control<Panel>(w.get(), "PanelMenu")));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Dobles grados"));
         // Every branch heading, also those without a double degree.
-        QCOMPARE(items(w->ListComunidad),
+        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")),
                  QStringList({"- Artes y Humanidades", "- Ciencias", "Historia",
                               "- Ciencias de la Salud", "Medicina",
                               "- Ciencias Sociales y Jurídicas", "Derecho",
@@ -553,12 +554,12 @@ private slots:
         QFETCH(int, line);
         QFETCH(QStringList, lines);
         w->BotMenuDoblesClick();
-        w->ListComunidad->setCurrentRow(line);
+        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(line);
         w->ListComunidadClick();
-        QVERIFY(shown(w->listSel2));
-        QVERIFY(!shown(w->ListSel));
-        QVERIFY(shown(w->BotImprimir));
-        QCOMPARE(items(w->listSel2), lines);
+        QVERIFY(shown(test::control<QListWidget>(w.get(), "listSel2")));
+        QVERIFY(!shown(test::control<QListWidget>(w.get(), "ListSel")));
+        QVERIFY(shown(test::control<GradientButton>(w.get(), "BotImprimir")));
+        QCOMPARE(items(test::control<QListWidget>(w.get(), "listSel2")), lines);
     }
 
     void aPairOfTheSameDegreeGivesTwoLines()
@@ -575,10 +576,10 @@ private slots:
     void aBranchHeadingListsNothing()
     {
         w->BotMenuDoblesClick();
-        w->ListComunidad->setCurrentRow(0);
+        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(0);
         w->ListComunidadClick();
-        QVERIFY(!shown(w->listSel2));
-        QCOMPARE(w->listSel2->count(), 0);
+        QVERIFY(!shown(test::control<QListWidget>(w.get(), "listSel2")));
+        QCOMPARE(test::control<QListWidget>(w.get(), "listSel2")->count(), 0);
     }
 
     void printsThePartnersOfADegree()
@@ -587,29 +588,29 @@ private slots:
         SetPrintSurface(&page);
         desk->printToPdf = QDir::temp().filePath("tavrino-dobles.pdf");
         w->BotMenuDoblesClick();
-        w->ListComunidad->setCurrentRow(4);
-        w->BotImprimir->click();
+        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(4);
+        test::control<GradientButton>(w.get(), "BotImprimir")->click();
         QCOMPARE(q(PrintBuffer[0].str()), QString("Dobles grados: Medicina"));
         QCOMPARE(PrintLineCount, 7);
         QCOMPARE(q(PrintBuffer[3].str()), QString(" Medicina. + Derecho"));
         QCOMPARE(w->DoublePrintRequest, std::uint8_t(0));
         QCOMPARE(page.pages.size(), 1);
-        QVERIFY(!shown(w->listSel2));  // printed, not shown
+        QVERIFY(!shown(test::control<QListWidget>(w.get(), "listSel2")));  // printed, not shown
     }
 
     void backFromTheDoubleDegrees()
     {
         w->show();
         w->BotMenuDoblesClick();
-        w->ListComunidad->setCurrentRow(4);
+        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(4);
         w->ListComunidadClick();
-        w->BotRetroceder->click();
+        test::control<GradientButton>(w.get(), "BotRetroceder")->click();
         QCOMPARE(DoubleDegreesMode, std::uint8_t(0));
-        QVERIFY(!w->ListComunidad->isVisible());
-        QVERIFY(!w->listSel2->isVisible());
-        QVERIFY(!w->PanelSel->isVisible());
-        QVERIFY(!w->BotRetroceder->isVisible());
-        QVERIFY(w->PanelMenu->isVisible());
+        QVERIFY(!test::control<QListWidget>(w.get(), "ListComunidad")->isVisible());
+        QVERIFY(!test::control<QListWidget>(w.get(), "listSel2")->isVisible());
+        QVERIFY(!test::control<Panel>(w.get(), "PanelSel")->isVisible());
+        QVERIFY(!test::control<GradientButton>(w.get(), "BotRetroceder")->isVisible());
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "textfixture.h"
@@ -87,7 +88,7 @@ class TestGradosText : public QObject {
         w = std::make_unique<TForm1>();
     }
 
-    QListWidget* regionList() { return w->ListComunidad; }
+    QListWidget* regionList() { return test::control<QListWidget>(w.get(), "ListComunidad"); }
 
     ArtsLines artsFile(const char* name)
     {
@@ -224,17 +225,17 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, caption);
         QFETCH(QStringList, titles);
-        w->BotMenuArtes->click();
-        QList<GradientButton*> entries{w->BotArtesPlas, w->BotMusica, w->BotDanza, w->BotDramatico};
+        test::control<GradientButton>(w.get(), "BotMenuArtes")->click();
+        QList<GradientButton*> entries{test::control<GradientButton>(w.get(), "BotArtesPlas"), test::control<GradientButton>(w.get(), "BotMusica"), test::control<GradientButton>(w.get(), "BotDanza"), test::control<GradientButton>(w.get(), "BotDramatico")};
         entries[kind - 1]->click();
         QCOMPARE(w->ArtsListShown, std::uint8_t(1));
         QCOMPARE(int(w->PlasticArtsMode) + w->MusicMode + w->DanceMode + w->DramaMode, 1);
-        QCOMPARE(w->PanelCarSel->caption(), caption);
-        QVERIFY(!w->PanelMenu->isVisibleTo(w.get()));
-        for (QWidget* b : {static_cast<QWidget*>(w->BotArtesTit), static_cast<QWidget*>(w->BotArtesEsp),
-                           static_cast<QWidget*>(w->BotArtesLug), static_cast<QWidget*>(w->BotImprimirN)})
+        QCOMPARE(test::control<Panel>(w.get(), "PanelCarSel")->caption(), caption);
+        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
+        for (QWidget* b : {static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesTit")), static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesEsp")),
+                           static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesLug")), static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotImprimirN"))})
             QVERIFY(b->isVisibleTo(w.get()));
-        QCOMPARE(rtrimmed(items(w->ListSel)), titles);
+        QCOMPARE(rtrimmed(items(test::control<QListWidget>(w.get(), "ListSel"))), titles);
         QVERIFY(desk->messages.isEmpty());
     }
 
@@ -242,22 +243,22 @@ private slots:
     {
         w->BotMusicaClick();
         w->BotArtesEspClick();
-        QCOMPARE(items(w->ListSel), (QStringList{"Piano", "Canto"}));
+        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListSel")), (QStringList{"Piano", "Canto"}));
         w->BotArtesLugClick();
-        QCOMPARE(items(w->ListSel).size(), 6);
-        QCOMPARE(w->ListSel->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListSel")).size(), 6);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->cursor().shape(), Qt::PointingHandCursor);
         w->ListSelMouseMove();
-        QCOMPARE(w->ListSel->toolTip(), QString("Clic~Clic - Ver en Internet"));
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->toolTip(), QString("Clic~Clic - Ver en Internet"));
         // A double click opens an address line and nothing else.
-        w->ListSel->setCurrentRow(1);
+        test::control<QListWidget>(w.get(), "ListSel")->setCurrentRow(1);
         w->ListSelDblClick();
         QVERIFY(desk->urls.isEmpty());
-        w->ListSel->setCurrentRow(2);
+        test::control<QListWidget>(w.get(), "ListSel")->setCurrentRow(2);
         w->ListSelDblClick();
         QCOMPARE(desk->urls, (QList<QUrl>{QUrl("http://www.sevilla.es")}));
         w->BotArtesTitClick();
-        QCOMPARE(rtrimmed(items(w->ListSel)), (QStringList{"MUSICA"}));
-        QVERIFY(w->ListSel->cursor().shape() != Qt::PointingHandCursor);
+        QCOMPARE(rtrimmed(items(test::control<QListWidget>(w.get(), "ListSel"))), (QStringList{"MUSICA"}));
+        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->cursor().shape() != Qt::PointingHandCursor);
     }
 
     void missingArtsListIsReportedAndShowsNothing()
@@ -268,9 +269,9 @@ private slots:
         QVERIFY(desk->messages.first().contains("danza"));
         QVERIFY(desk->messages.first().startsWith("Faltan ficheros ("));
         QCOMPARE(StartupFailed, std::uint8_t(0));
-        QCOMPARE(w->ListSel->count(), 0);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
         w->BotArtesLugClick();
-        QCOMPARE(w->ListSel->count(), 0);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
     }
 
     void plasticArtsSpecialitiesAndPlaces()
@@ -285,24 +286,24 @@ private slots:
         list->setCurrentRow(1);
         w->ListComunidadClick();
         QCOMPARE(SelectedDegree, 1);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Ilustración"));
-        QCOMPARE(items(w->ListSel).first(), QString("- Andalucía"));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Ilustración"));
+        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListSel")).first(), QString("- Andalucía"));
         QVERIFY(w->TimerSlide->isActive());
-        QCOMPARE(w->ListSel->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->cursor().shape(), Qt::PointingHandCursor);
 
         // Offered nowhere: the list is only emptied, without the slide.
         w->TimerSlide->stop();
         w->PlasticArtsSpecialityClick(5);
-        QCOMPARE(w->ListSel->count(), 0);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
         QVERIFY(!w->TimerSlide->isActive());
 
         w->BotArtesLugClick();
         QVERIFY(!list->isVisibleTo(w.get()));
-        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        QVERIFY(test::control<Panel>(w.get(), "PanelEstrellas")->isVisibleTo(w.get()));
         RegionUnderMouse = 13;
         w->mapaClick();
-        QCOMPARE(w->PanelSelTit->caption(), QString("Madrid"));
-        QCOMPARE(items(w->ListSel).first(), QString("-  Escuela Dos  -  Tel. 555000002"));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Madrid"));
+        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListSel")).first(), QString("-  Escuela Dos  -  Tel. 555000002"));
     }
 
     void backFromAnArtsList()
@@ -313,11 +314,11 @@ private slots:
         QCOMPARE(int(w->ArtsListShown) + w->PlasticArtsMode + w->MusicMode + w->DanceMode +
                      w->DramaMode,
                  0);
-        for (QWidget* b : {static_cast<QWidget*>(w->BotArtesTit), static_cast<QWidget*>(w->BotArtesEsp),
-                           static_cast<QWidget*>(w->BotArtesLug), static_cast<QWidget*>(w->BotImprimirN),
-                           static_cast<QWidget*>(w->PanelSel), static_cast<QWidget*>(w->ListSel)})
+        for (QWidget* b : {static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesTit")), static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesEsp")),
+                           static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesLug")), static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotImprimirN")),
+                           static_cast<QWidget*>(test::control<Panel>(w.get(), "PanelSel")), static_cast<QWidget*>(test::control<QListWidget>(w.get(), "ListSel"))})
             QVERIFY(!b->isVisibleTo(w.get()));
-        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
     }
 
     // ---- Masters, other studies, web links ----
@@ -326,32 +327,32 @@ private slots:
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->BotMenuInfo->click();
-        w->BotMaster->click();
+        test::control<GradientButton>(w.get(), "BotMenuInfo")->click();
+        test::control<GradientButton>(w.get(), "BotMaster")->click();
         QCOMPARE(w->MastersShown, std::uint8_t(1));
-        QCOMPARE(w->PanelSelTit->caption(), QString("Másteres"));
-        QVERIFY(w->LabelMaster2->isVisibleTo(w.get()));
-        QVERIFY(!w->PanelMenu->isVisibleTo(w.get()));
-        QCOMPARE(w->RichSalidas->lines(),
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Másteres"));
+        QVERIFY(test::control<QLabel>(w.get(), "LabelMaster2")->isVisibleTo(w.get()));
+        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
+        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->lines(),
                  (QStringList{"-MÁSTERES", "Texto uno", "", "-Acceso", "Texto dos", ""}));
-        QCOMPARE(w->RichSalidas->y(), w->LabelMaster2->y() + w->LabelMaster2->height() + 5);
-        QTest::mouseClick(w->LabelMaster2, Qt::LeftButton);
+        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->y(), test::control<QLabel>(w.get(), "LabelMaster2")->y() + test::control<QLabel>(w.get(), "LabelMaster2")->height() + 5);
+        QTest::mouseClick(test::control<QLabel>(w.get(), "LabelMaster2"), Qt::LeftButton);
         QCOMPARE(desk->urls.size(), 1);
         QCOMPARE(desk->urls.first().path(), QString("/ListadoTitulos/"));
-        QCOMPARE(desk->urls.first().toString(), w->LabelMaster2->text());
+        QCOMPARE(desk->urls.first().toString(), test::control<QLabel>(w.get(), "LabelMaster2")->text());
 
         w->BotRetrocederClick();
         QCOMPARE(w->MastersShown, std::uint8_t(0));
-        QVERIFY(!w->RichSalidas->isVisibleTo(w.get()));
-        QVERIFY(!w->LabelMaster2->isVisibleTo(w.get()));
-        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
+        QVERIFY(!test::control<RichMemo>(w.get(), "RichSalidas")->isVisibleTo(w.get()));
+        QVERIFY(!test::control<QLabel>(w.get(), "LabelMaster2")->isVisibleTo(w.get()));
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
     }
 
     void mastersPrintout()
     {
         acceptPrinting();
         w->BotMasterClick();
-        QVERIFY(w->BotImprimir->isVisibleTo(w.get()));
+        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimir")->isVisibleTo(w.get()));
         w->BotImprimirClick();
         QCOMPARE(PrintMode, std::uint8_t(0));
         QCOMPARE(surface->documents, 1);
@@ -375,13 +376,13 @@ private slots:
         QCOMPARE(StartupFailed, std::uint8_t(0));
         QCOMPARE(surface->documents, 0);
         QCOMPARE(PrintMode, std::uint8_t(0));
-        QCOMPARE(w->RichSalidas->toPlainText(), QString());
+        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->toPlainText(), QString());
     }
 
     void webLinks()
     {
-        w->botinfo2->click();
-        w->botinfo3->click();
+        test::control<GradientButton>(w.get(), "botinfo2")->click();
+        test::control<GradientButton>(w.get(), "botinfo3")->click();
         QCOMPARE(desk->urls.size(), 2);
         QCOMPARE(desk->urls[0].path(), QString("/tavrino/index.php"));
         QCOMPARE(desk->urls[0].query(), QString("id=universidad"));
@@ -391,7 +392,7 @@ private slots:
     void otherStudiesList()
     {
         QListWidget* list = regionList();
-        w->BotMenuDepor->click();
+        test::control<GradientButton>(w.get(), "BotMenuDepor")->click();
         QCOMPARE(w->OtherStudiesMode, std::uint8_t(1));
         QCOMPARE(list->count(), 6);
         QVERIFY(list->isVisibleTo(w.get()));
@@ -399,23 +400,23 @@ private slots:
         list->setCurrentRow(1);
         w->ListComunidadClick();
         QCOMPARE(SelectedDegree, 2);
-        QVERIFY(w->BotImprimir->isVisibleTo(w.get()));
-        QCOMPARE(w->PanelSelTit->caption(), QString("Idiomas"));
+        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimir")->isVisibleTo(w.get()));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Idiomas"));
         // One blank line keeps both groups; two in a row end the list.
-        QCOMPARE(rtrimmed(items(w->ListSel)),
+        QCOMPARE(rtrimmed(items(test::control<QListWidget>(w.get(), "ListSel"))),
                  (QStringList{"-Niveles", "Básico", "", "-Idiomas", "Inglés"}));
 
         // A sub-heading only hides the print button.
         list->setCurrentRow(0);
         w->ListComunidadClick();
-        QVERIFY(!w->BotImprimir->isVisibleTo(w.get()));
-        QCOMPARE(w->PanelSelTit->caption(), QString("Idiomas"));
-        QCOMPARE(w->ListSel->count(), 5);
+        QVERIFY(!test::control<GradientButton>(w.get(), "BotImprimir")->isVisibleTo(w.get()));
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Idiomas"));
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 5);
 
         w->BotRetrocederClick();
         QCOMPARE(w->OtherStudiesMode, std::uint8_t(0));
         QVERIFY(!list->isVisibleTo(w.get()));
-        QVERIFY(w->PanelMenu->isVisibleTo(w.get()));
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
     }
 
     void otherStudiesLinks_data()
@@ -447,7 +448,7 @@ private slots:
         QCOMPARE(desk->urls.size(), url.isEmpty() ? 0 : 1);
         if (!url.isEmpty())
             QCOMPARE(desk->urls.first().path(), url);
-        QCOMPARE(w->ListSel->count(), 0);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
     }
 
     void otherStudySubjects()
@@ -479,19 +480,19 @@ private slots:
 
     void explanationOpens()
     {
-        w->BotMenuInfo->click();
-        w->botinfo1->click();
+        test::control<GradientButton>(w.get(), "BotMenuInfo")->click();
+        test::control<GradientButton>(w.get(), "botinfo1")->click();
         auto* panel = w->PanelGradosT;
         QVERIFY(panel->isVisibleTo(w.get()));
         QCOMPARE(panel->geometry(), QRect(0, 0, 1330, 750));
-        QVERIFY(!w->PanelMenu2->isVisibleTo(w.get()));
+        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu2")->isVisibleTo(w.get()));
         QCOMPARE(w->findChild<QLabel*>("LabelG2")->text(), QString("4 años"));
         QCOMPARE(w->findChild<QLabel*>("LabelG12")->text(), QString("60 a 120 créditos"));
-        QCOMPARE(w->BotAcabarG->text(), QString("Terminar"));
+        QCOMPARE(test::control<BitButton>(w.get(), "BotAcabarG")->text(), QString("Terminar"));
         QCOMPARE(w->LabelGTexto->text(), QString("Paso cero"));
         QVERIFY(w->Timergrado->isActive());
         // The gradient: white at the top.
-        const QImage bg = w->ImageGrados->picture().toImage();
+        const QImage bg = test::control<ImageBox>(w.get(), "ImageGrados")->picture().toImage();
         QCOMPARE(bg.pixelColor(0, 0), QColor(Qt::white));
         QVERIFY(bg.pixelColor(0, bg.height() - 1).green() > bg.pixelColor(0, bg.height() - 1).red());
     }
@@ -553,18 +554,18 @@ private slots:
         w->BotAvanzaClick();  // step 9
         w->TimergradoTimer();
         QCOMPARE(w->PanelMueve[7]->width(), 0);
-        QVERIFY(!w->BotAvanza->isEnabled());
+        QVERIFY(!test::control<BitButton>(w.get(), "BotAvanza")->isEnabled());
         const QString sentence = w->LabelGTexto->text();
         w->TimergradoTimer();
         QCOMPARE(w->LabelGTexto->text(), sentence);
 
         w->BotAcabarGClick();
         QVERIFY(!w->PanelGradosT->isVisibleTo(w.get()));
-        QVERIFY(w->BotAvanza->isEnabled());
+        QVERIFY(test::control<BitButton>(w.get(), "BotAvanza")->isEnabled());
         // Opened again: step 0 with every cover back in place, so the sequence can be followed
         // again.
-        w->BotMenuInfo->click();
-        w->botinfo1->click();
+        test::control<GradientButton>(w.get(), "BotMenuInfo")->click();
+        test::control<GradientButton>(w.get(), "botinfo1")->click();
         QCOMPARE(w->ExplanationStep, 0);
         for (int c = 1; c <= 7; ++c)
             QCOMPARE(w->PanelMueve[std::size_t(c)]->geometry(), covers[c - 1]);
@@ -633,8 +634,8 @@ private slots:
         QVERIFY(!p.bold.contains(lines[3]));
         QVERIFY(!p.bold.contains(lines[2]));
         // The description is the view left on screen.
-        QVERIFY(w->RichSalidas->isVisibleTo(w.get()));
-        QVERIFY(!w->GridNotas->isVisibleTo(w.get()));
+        QVERIFY(test::control<RichMemo>(w.get(), "RichSalidas")->isVisibleTo(w.get()));
+        QVERIFY(!test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
         QCOMPARE(BoldLines[0], 0);
     }
 
@@ -706,8 +707,8 @@ private slots:
         // Music places from their third character.
         QCOMPARE(lines, expected);
         // The list shows the printout, title included.
-        QCOMPARE(w->ListSel->item(0)->text(), title);
-        QCOMPARE(w->ListSel->count(), PrintLineCount + 1);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->item(0)->text(), title);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), PrintLineCount + 1);
         QCOMPARE(surface->documents, 1);
         const Printed p = printedTexts(*surface);
         for (const QString& l : expected)
@@ -726,7 +727,7 @@ private slots:
         // The item mark prints as a blank.
         QVERIFY(lines.contains("   Diseño gráfico"));
         QCOMPARE(lines.filter(QRegularExpression("^- ")).size(), 3);
-        QCOMPARE(w->PanelSelTit->caption(), QString());
+        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString());
     }
 
     void degreePrintoutToPdf()

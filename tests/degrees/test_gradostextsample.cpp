@@ -1,6 +1,7 @@
 // The degrees window's masters, other studies, explanation and arts sections over the sample
 // data folder copied beside the built program, in the four languages.
 // With TAVRINO_SHOTS set to a folder, each view is also saved there as a picture.
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "shots.h"
@@ -70,16 +71,16 @@ private slots:
         const char* names[] = {"plastic", "music", "dance", "drama"};
         for (int k = 0; k < 4; ++k) {
             (w.get()->*entries[k])();
-            QVERIFY2(w->ListSel->count() > 2, names[k]);
+            QVERIFY2(test::control<QListWidget>(w.get(), "ListSel")->count() > 2, names[k]);
             QVERIFY(FindArtsMarker(w->ArtsList, "f1") > 0);
             QVERIFY(FindArtsMarker(w->ArtsList, "f2") > 0);
             if (lang == "cas")
                 shot(QString("arts-%1-titles").arg(names[k]));
             w->BotArtesEspClick();
             if (k > 0) {
-                QVERIFY(w->ListSel->count() > 0);
+                QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->count() > 0);
                 w->BotArtesLugClick();
-                QVERIFY2(w->ListSel->count() > 5, names[k]);
+                QVERIFY2(test::control<QListWidget>(w.get(), "ListSel")->count() > 5, names[k]);
                 if (lang == "cas")
                     shot(QString("arts-%1-places").arg(names[k]));
             }
@@ -100,10 +101,10 @@ private slots:
             offered += !PlasticSpecialityCentreLines(w->ArtsList, s).empty();
         QVERIFY(offered >= 14);
         w->BotArtesEspClick();
-        QCOMPARE(w->ListComunidad->count(), 17);
-        w->ListComunidad->setCurrentRow(0);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListComunidad")->count(), 17);
+        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(0);
         w->ListComunidadClick();
-        QVERIFY(w->ListSel->count() > 4);
+        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->count() > 4);
         if (lang == "cas")
             shot("arts-plastic-speciality");
         w->BotArtesLugClick();
@@ -111,28 +112,28 @@ private slots:
             shot("arts-plastic-map");
         RegionUnderMouse = 1;
         w->mapaClick();
-        QVERIFY(w->ListSel->count() > 4);
+        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->count() > 4);
         if (lang == "cas")
             shot("arts-plastic-region");
         w->BotRetrocederClick();
-        QVERIFY(w->PanelMenu->isVisible());
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
 
         // Masters text and other studies with their subjects.
         w->BotMasterClick();
-        QVERIFY(w->RichSalidas->lineCount() > 10);
+        QVERIFY(test::control<RichMemo>(w.get(), "RichSalidas")->lineCount() > 10);
         if (lang == "cas")
             shot("masters");
         w->BotRetrocederClick();
         QVERIFY(OtherStudyCount >= 6);
         w->BotMenuDeporClick();
-        QCOMPARE(w->ListComunidad->count(), OtherStudyCount);
-        w->ListComunidad->setCurrentRow(1);
+        QCOMPARE(test::control<QListWidget>(w.get(), "ListComunidad")->count(), OtherStudyCount);
+        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(1);
         w->ListComunidadClick();
-        QVERIFY(w->ListSel->count() > 3);
+        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->count() > 3);
         if (lang == "cas")
             shot("other-studies");
         w->BotRetrocederClick();
-        QVERIFY(w->PanelMenu->isVisible());
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
         int withSubjects = 0;
         for (int i = 1; i <= OtherStudyCount; ++i)
             withSubjects += !OtherStudySubjectLines(i).empty();
@@ -150,7 +151,7 @@ private slots:
             if (step < 9)
                 w->BotAvanzaClick();
         }
-        QVERIFY(!w->BotAvanza->isEnabled());
+        QVERIFY(!test::control<BitButton>(w.get(), "BotAvanza")->isEnabled());
         shot("explanation-" + lang);
         w->BotAcabarGClick();
         QVERIFY(desk->messages.isEmpty());

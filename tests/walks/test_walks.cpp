@@ -182,17 +182,17 @@ class TestWalks : public QObject {
     // Chooses a branch and its first degree in the degrees window.
     void chooseADegree(int branchRow)
     {
-        CLICK(Form1->BotMenuGrados);
-        QVERIFY(Form1->Listramas->count() == 6);
-        CLICK_AT(Form1->Listramas->viewport(), rowCentre(Form1->Listramas, branchRow));
-        QVERIFY(Form1->listgrados->isVisible());
+        CLICK(test::control<GradientButton>(Form1, "BotMenuGrados"));
+        QVERIFY(test::control<QListWidget>(Form1, "Listramas")->count() == 6);
+        CLICK_AT(test::control<QListWidget>(Form1, "Listramas")->viewport(), rowCentre(test::control<QListWidget>(Form1, "Listramas"), branchRow));
+        QVERIFY(test::control<QTableWidget>(Form1, "listgrados")->isVisible());
         int row = 0;
-        while (row < Form1->listgrados->rowCount() && Form1->RowDegree[std::size_t(row) + 1] == 0)
+        while (row < test::control<QTableWidget>(Form1, "listgrados")->rowCount() && Form1->RowDegree[std::size_t(row) + 1] == 0)
             ++row;
-        QVERIFY(row < Form1->listgrados->rowCount());
-        Form1->listgrados->scrollToItem(Form1->listgrados->item(row, 0));
-        CLICK_AT(Form1->listgrados->viewport(),
-                 Form1->listgrados->visualItemRect(Form1->listgrados->item(row, 0)).center());
+        QVERIFY(row < test::control<QTableWidget>(Form1, "listgrados")->rowCount());
+        test::control<QTableWidget>(Form1, "listgrados")->scrollToItem(test::control<QTableWidget>(Form1, "listgrados")->item(row, 0));
+        CLICK_AT(test::control<QTableWidget>(Form1, "listgrados")->viewport(),
+                 test::control<QTableWidget>(Form1, "listgrados")->visualItemRect(test::control<QTableWidget>(Form1, "listgrados")->item(row, 0)).center());
         QCOMPARE(SelectedDegree, Form1->RowDegree[std::size_t(row) + 1]);
     }
 
@@ -380,36 +380,36 @@ private slots:
         openFromMenu("LabelCarreras");
         expectOnly("Form1");
         chooseADegree(5);  // all degrees by sub-area
-        const QString name = Form1->PanelSelTit->caption();
+        const QString name = test::control<Panel>(Form1, "PanelSelTit")->caption();
         QVERIFY(!name.isEmpty());
-        QVERIFY(Form1->GridNotas->rowCount() > 1);
+        QVERIFY(test::control<QTableWidget>(Form1, "GridNotas")->rowCount() > 1);
         QVERIFY(Form7->isVisible());  // the map of its regions
         shot("degree");
         // Printing the degree is reachable by clicks.
         desk->printToPdf = tmp.filePath("degree.pdf");
-        CLICK(Form1->BotImprimirN);
+        CLICK(test::control<GradientButton>(Form1, "BotImprimirN"));
         desk->printToPdf.clear();
         QVERIFY(QFileInfo(tmp.filePath("degree.pdf")).size() > 0);
         // The requirements and the description.
-        CLICK(Form1->BotReq);
-        QVERIFY(Form1->ListSel->count() > 0);
-        CLICK(Form1->BotSal);
-        QVERIFY(Form1->RichSalidas->isVisible());
+        CLICK(test::control<GradientButton>(Form1, "BotReq"));
+        QVERIFY(test::control<QListWidget>(Form1, "ListSel")->count() > 0);
+        CLICK(test::control<GradientButton>(Form1, "BotSal"));
+        QVERIFY(test::control<RichMemo>(Form1, "RichSalidas")->isVisible());
         // The itinerary grouping: eleven headings, one per itinerary but the last.
-        Form1->ComboAgru->setFocus();
-        while (Form1->ComboAgru->currentIndex() < 3)
-            QTest::keyClick(Form1->ComboAgru, Qt::Key_Down);
-        QVERIFY(Form1->Tree->isVisible());
-        QCOMPARE(Form1->Tree->topLevelItemCount(), 11);
+        test::control<QComboBox>(Form1, "ComboAgru")->setFocus();
+        while (test::control<QComboBox>(Form1, "ComboAgru")->currentIndex() < 3)
+            QTest::keyClick(test::control<QComboBox>(Form1, "ComboAgru"), Qt::Key_Down);
+        QVERIFY(test::control<QTreeWidget>(Form1, "Tree")->isVisible());
+        QCOMPARE(test::control<QTreeWidget>(Form1, "Tree")->topLevelItemCount(), 11);
         shot("itinerary-tree");
         QCOMPARE(ItineraryCount, 12);
         // Back to the branches, the menu and the main window.
-        CLICK(Form1->ButtonRetroN);
-        QVERIFY(Form1->Listramas->isVisible());
-        CLICK(Form1->ButtonRetroN);
-        QVERIFY(Form1->PanelMenu->isVisible());
+        CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
+        QVERIFY(test::control<QListWidget>(Form1, "Listramas")->isVisible());
+        CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
+        QVERIFY(test::control<Panel>(Form1, "PanelMenu")->isVisible());
         QVERIFY(!Form7->isVisible());
-        CLICK(Form1->BotMenuRetro);
+        CLICK(test::control<GradientButton>(Form1, "BotMenuRetro"));
         expectOnly("form0");
     }
 
@@ -419,16 +419,16 @@ private slots:
     {
         openFromMenu("LabelCarreras");
         chooseADegree(5);
-        CLICK(Form1->BotDoblesCar);
-        QCOMPARE(Form1->PanelSelTit->caption(), QString::fromUtf8(UIText(242)));
-        while (!Form1->PanelMenu->isVisible())
-            CLICK(Form1->ButtonRetroN);
-        CLICK(Form1->BotMenuUni);
-        QVERIFY(Form1->PanelSelTit->isVisible());
-        QCOMPARE(Form1->PanelSelTit->caption(), QString());
-        CLICK(Form1->BotRetroceder);
-        QVERIFY(Form1->PanelMenu->isVisible());
-        CLICK(Form1->BotMenuRetro);
+        CLICK(test::control<GradientButton>(Form1, "BotDoblesCar"));
+        QCOMPARE(test::control<Panel>(Form1, "PanelSelTit")->caption(), QString::fromUtf8(UIText(242)));
+        while (!test::control<Panel>(Form1, "PanelMenu")->isVisible())
+            CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
+        CLICK(test::control<GradientButton>(Form1, "BotMenuUni"));
+        QVERIFY(test::control<Panel>(Form1, "PanelSelTit")->isVisible());
+        QCOMPARE(test::control<Panel>(Form1, "PanelSelTit")->caption(), QString());
+        CLICK(test::control<GradientButton>(Form1, "BotRetroceder"));
+        QVERIFY(test::control<Panel>(Form1, "PanelMenu")->isVisible());
+        CLICK(test::control<GradientButton>(Form1, "BotMenuRetro"));
         expectOnly("form0");
     }
 
@@ -506,17 +506,17 @@ private slots:
     {
         openFromMenu("LabelCarreras");
         chooseADegree(0);
-        CLICK(Form1->BotCorte);
+        CLICK(test::control<GradientButton>(Form1, "BotCorte"));
         QVERIFY(Form6->isVisible());
-        QVERIFY(Form6->PanelCorte->isVisible());
-        CLICK(Form6->Buttoncorte6);
-        QVERIFY(Form6->L->isVisible());
-        QVERIFY(Form6->L->rowCount() > 0);
-        CLICK(Form6->BotCerrar3);
+        QVERIFY(test::control<Panel>(Form6, "PanelCorte")->isVisible());
+        CLICK(test::control<QPushButton>(Form6, "Buttoncorte6"));
+        QVERIFY(test::control<QTableWidget>(Form6, "L")->isVisible());
+        QVERIFY(test::control<QTableWidget>(Form6, "L")->rowCount() > 0);
+        CLICK(test::control<QPushButton>(Form6, "BotCerrar3"));
         QVERIFY(!Form6->isVisible());
-        CLICK(Form1->BotPonde);
-        QVERIFY(Form6->PanelPonderacion->isVisible());
-        CLICK(Form6->Botcerrar4);
+        CLICK(test::control<GradientButton>(Form1, "BotPonde"));
+        QVERIFY(test::control<Panel>(Form6, "PanelPonderacion")->isVisible());
+        CLICK(test::control<QPushButton>(Form6, "Botcerrar4"));
         QVERIFY(!Form6->isVisible());
         expectOnly("Form1");
     }
@@ -531,7 +531,7 @@ private slots:
             if (RegionStars[std::size_t(g)] && RegionFirstRow[std::size_t(g)] > 0)
                 region = g;
         QVERIFY(region > 0);
-        RegionMap* map = Form7->MapaEstrellas;
+        RegionMap* map = test::control<RegionMap>(Form7, "MapaEstrellas");
         QPoint at;
         for (int x = 1; x < map->width() && at.isNull(); ++x)
             for (int y = 1; y < map->height() && at.isNull(); ++y)
@@ -541,17 +541,17 @@ private slots:
         QTest::mouseMove(map, at);
         CLICK_AT(map, at);
         QCOMPARE(SelectedRegion, region);
-        QVERIFY(Form1->GridNotas->rowAt(0) <= RegionFirstRow[std::size_t(region)]);
+        QVERIFY(test::control<QTableWidget>(Form1, "GridNotas")->rowAt(0) <= RegionFirstRow[std::size_t(region)]);
     }
 
     void degreeStatistics()
     {
         openFromMenu("LabelCarreras");
-        CLICK(Form1->BotMenuInfo);
-        CLICK(Form1->ButEstadisticas);
+        CLICK(test::control<GradientButton>(Form1, "BotMenuInfo"));
+        CLICK(test::control<GradientButton>(Form1, "ButEstadisticas"));
         expectOnly("FormEstGra");
-        CLICK(FormEstGra->ButtonMatricula);
-        CLICK(FormEstGra->ButtonRetroEsta);
+        CLICK(test::control<QPushButton>(FormEstGra, "ButtonMatricula"));
+        CLICK(test::control<QPushButton>(FormEstGra, "ButtonRetroEsta"));
         expectOnly("Form1");
     }
 
@@ -739,8 +739,8 @@ private slots:
             CLICK(Form5->findChild<QWidget*>(button));
         } else if (opener == "Form1:ButEstadisticas") {
             openFromMenu("LabelCarreras");
-            CLICK(Form1->BotMenuInfo);
-            CLICK(Form1->ButEstadisticas);
+            CLICK(test::control<GradientButton>(Form1, "BotMenuInfo"));
+            CLICK(test::control<GradientButton>(Form1, "ButEstadisticas"));
         } else if (opener == "Form2:BotLOMCE") {
             openFromMenu("LabelIti");
             CLICK(Form2->BotLOMCE);

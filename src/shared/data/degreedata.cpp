@@ -1,6 +1,8 @@
 #include "shared/data/degreedata.h"
 
 #include "shared/data/lists.h"
+#include "shared/data/numeric.h"
+#include "shared/data/references.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 
@@ -150,4 +152,103 @@ void ComputeTitleMarkers()
     }
 }
 
+namespace {
+
+// Lines the itineraries and family lists must hold.
+constexpr int kItineraryLines = 12;
+constexpr int kFamilyLines = 38;
+// Families proper; the lines after them are the family groups.
+constexpr int kFamilies = 26;
+
+fs::path languageFile(const char* name) { return fs::path(DataDir + LanguageFolder + name); }
+fs::path dataFile(const char* name) { return fs::path(DataDir + name); }
+
+}  // namespace
+
+bool LoadDegreeLanguageFiles()
+{
+    if (StartupFailed)
+        return false;
+    ReadShortLines70(languageFile("materiasp"), SubjectLines, SubjectLineCount);
+    LoadListFile(languageFile("carreran"), DegreeNames, DegreeCount, ListWidth);
+    LoadNewDegreeNotes(languageFile("carrenue"));
+    LoadListFile(languageFile("carreranb"), DegreeSubAreas, DegreeSubAreaCount, ListWidth);
+    LoadListFile(languageFile("otros"), OtherStudies, OtherStudyCount, ShortListWidth);
+    ItineraryCount = 0;
+    if (LoadListFile(languageFile("itinerar"), Itineraries, ItineraryCount, ListWidth) &&
+        ItineraryCount < kItineraryLines) {
+        DataErrorReport(languageFile("itinerar").string())
+            .error(0, "faltan itinerarios (se necesitan 12 líneas)");
+        for (int i = ItineraryCount + 1; i <= kItineraryLines; ++i)
+            Itineraries[std::size_t(i)].clear();
+    }
+    LoadListFile(languageFile("fp"), HigherTitles, HigherTitleCount, TitleListWidth);
+    LoadListHeadings(languageFile("fp"), HigherHeadings, HigherHeadingCount, TitleListWidth,
+                     HigherHeadingLines);
+    LoadListFile(languageFile("reqfp"), HigherTitleInfo, HigherTitleInfoCount, ShortListWidth);
+    LoadSubjectsFile(languageFile("asignafp"), HigherSubjects);
+    LoadOtherSubjectsFile(languageFile("asignaot"));
+    LoadListFileRaw(languageFile("activida"), Activities, ActivityCount);
+    FamilyCount = 0;
+    if (LoadListFileRaw(languageFile("familias"), Families, FamilyCount) &&
+        FamilyCount < kFamilyLines) {
+        DataErrorReport(languageFile("familias").string())
+            .error(0, "faltan los grupos de familias (líneas 30 a 38)");
+        for (int i = FamilyCount + 1; i <= kFamilyLines; ++i)
+            Families[std::size_t(i)].clear();
+    }
+    ItineraryCount = kItineraryLines;
+    FamilyCount = kFamilies;
+    BuildFamilyGroups();
+    SplitActivityCodes();
+    ReadProfessions(languageFile("profesio"), ProfessionCount);
+    FillBranchNames();
+
+    if (StartupFailed)
+        return false;
+    ComputeTitleMarkers();
+    DegreeNames[0] = UIText(48);
+    HigherTitles[0] = UIText(294);
+    HigherTitleInfo[0] = UIText(277);
+    return true;
+}
+
+void LoadDegreeDataFiles()
+{
+    LoadListFile(dataFile("comunida"), RegionNames, RegionCount, ShortListWidth);
+    LoadUniversities(dataFile("lugar"));
+    if (LoadRegionWebAddresses(dataFile("comuint")) && RegionWebAddressCount < kRegionCount)
+        DataErrorReport(dataFile("comuint").string())
+            .error(RegionWebAddressCount + 1, "faltan comunidades (se necesitan " +
+                                                  std::to_string(kRegionCount) + " líneas)");
+    const char* centreFiles[] = {"lu1", "lu2", "lu3", "lu4"};
+    for (int i = 1; i <= 4; ++i)
+        LoadListFile(dataFile(centreFiles[i - 1]), CentreLists[std::size_t(i)], centreCount(i),
+                     ListWidth);
+    // One row for each of the twelve itineraries.
+    for (auto [name, table] : {std::pair{"cuestiocua", &QualityProfiles},
+                               std::pair{"cuestioint", &InterestProfiles}})
+        if (LoadQuestionTable(dataFile(name), *table))
+            CheckRecordCount(dataFile(name), kItineraryLines, kQuestionRowCapacity,
+                             "filas de itinerarios");
+    if (LoadQuestionTable(dataFile("cuestioeso"), EsoQuestionCategories))
+        CheckRecordCount(dataFile("cuestioeso"), 1, kQuestionRowCapacity, "filas de categorías");
+    LoadDegreeUniversities(dataFile("datcarnphp"), languageFile("carreran"));
+    // Every degree and every higher title has its record, and no record is left over.
+    auto needRecords = [](const char* name, bool loaded, const char* list, int count) {
+        if (loaded)
+            CheckRecordCount(dataFile(name), languageFile(list), count);
+    };
+    needRecords("datgradosphp", LoadDegreeRecords(dataFile("datgradosphp")), "carreran",
+                std::min(DegreeCount, kDegreeCapacity));
+    FillDegreeBranch();
+    needRecords("datfpsphp", LoadHigherTitleRecords(dataFile("datfpsphp")), "fp",
+                std::min(HigherTitleCount, kTitleCapacity));
+    LoadPlaceBlocks(dataFile("datluggsphp"), HigherPlaceTitles);
+    LoadDoubleDegrees(dataFile("dobles"));
+    if (!StartupFailed)
+        CheckDegreeWindowReferences();
+}
+
 }  // namespace tavrino
+

@@ -94,4 +94,18 @@ extern std::uint8_t DegreesSection;
 // 1 after the degrees or the universities entry of the menu panel was chosen.
 extern std::uint8_t DegreeOrUniversitySection;
 
+// The degree and vocational lists of the language folder that the degrees window reads at its
+// creation, in their order: "materiasp", "carreran", "carrenue", "carreranb", "otros",
+// "itinerar" (12 lines), "fp" and its headings, "reqfp", "asignafp", "asignaot", "activida",
+// "familias" (38 lines), "profesio"; then the family groups, activity codes, branch names,
+// title markers and the element 0 of the degree and title lists. False when the start has
+// failed (before or while reading).
+bool LoadDegreeLanguageFiles();
+// The files of the data folder that the degrees window reads after them: regions,
+// universities and their web addresses, the four centre lists, the three question tables
+// (12 itineraries, at least one category), the degree-university table, one record for every
+// degree and every higher title, the higher-level place blocks and the double degrees; then,
+// when the start has not failed, the references between them.
+void LoadDegreeDataFiles();
+
 }  // namespace tavrino
