@@ -381,43 +381,44 @@ void openView(const std::string& file)
     QVERIFY(form1->isVisible());
     if (name == "grados.txt") {
         // The degree of the highest number: its description lies in the second half of the file.
-        PRESS(form1->BotMenuGrados);
-        PRESS_ROW(form1->Listramas, 5);  // all degrees
+        PRESS(test::control<QWidget>(form1, "BotMenuGrados"));
+        PRESS_ROW(test::control<QListWidget>(form1, "Listramas"), 5);  // all degrees
         int row = -1;
-        for (int r = 0; r < form1->listgrados->rowCount(); ++r)
+        for (int r = 0; r < test::control<QTableWidget>(form1, "listgrados")->rowCount(); ++r)
             if (row < 0 || form1->RowDegree[std::size_t(r) + 1] > form1->RowDegree[std::size_t(row) + 1])
                 row = r;
         QVERIFY(row >= 0);
-        QVERIFY(PressCell(form1->listgrados, row, 0));
+        QVERIFY(PressCell(test::control<QTableWidget>(form1, "listgrados"), row, 0));
         QCOMPARE(SelectedDegree, form1->RowDegree[std::size_t(row) + 1]);
-        PRESS(form1->BotSal);
+        PRESS(test::control<QWidget>(form1, "BotSal"));
     } else if (name == "master.txt") {
-        PRESS(form1->BotMenuInfo);
-        PRESS(form1->BotMaster);
+        PRESS(test::control<QWidget>(form1, "BotMenuInfo"));
+        PRESS(test::control<QWidget>(form1, "BotMaster"));
     } else if (name == "insercion" || name == "resins") {
-        PRESS(form1->BotMenuInfo);
-        PRESS(form1->ButEstadisticas);
+        PRESS(test::control<QWidget>(form1, "BotMenuInfo"));
+        PRESS(test::control<QWidget>(form1, "ButEstadisticas"));
         PRESS(static_cast<TFormEstGra*>(WindowOf(WindowId::FormEstGra))->ButtonTrabajo);
     } else if (name == "artesplas" || name == "musica" || name == "danza" || name == "dramatico") {
-        PRESS(form1->BotMenuArtes);
-        PRESS(name == "artesplas" ? form1->BotArtesPlas
-              : name == "musica"  ? form1->BotMusica
-              : name == "danza"   ? form1->BotDanza
-                                  : form1->BotDramatico);
+        PRESS(test::control<QWidget>(form1, "BotMenuArtes"));
+        PRESS(name == "artesplas" ? test::control<QWidget>(form1, "BotArtesPlas")
+              : name == "musica"  ? test::control<QWidget>(form1, "BotMusica")
+              : name == "danza"   ? test::control<QWidget>(form1, "BotDanza")
+                                  : test::control<QWidget>(form1, "BotDramatico"));
     } else if (name == "unisanda" || name == "otras" || name == "rjcarlos-ads") {
         // The university's line in the list of its region, as the universities entry shows it.
         const int university = name == "unisanda" ? 118 : name == "otras" ? 82 : 76;
         QCOMPARE(QString(CentreFileOf(university)), QString::fromStdString(name));
-        PRESS(form1->BotMenuUni);
-        clickRegion(form1->mapa, UniversityRegion[std::size_t(university)]);
+        PRESS(test::control<QWidget>(form1, "BotMenuUni"));
+        clickRegion(test::control<RegionMap>(form1, "mapa"), UniversityRegion[std::size_t(university)]);
         const QString wanted =
             QString::fromUtf8(UniversityNames[std::size_t(university)].view()).trimmed();
         int line = -1;
-        for (int i = 0; i < form1->ListComunidad->count(); ++i)
-            if (form1->ListComunidad->item(i)->text().trimmed() == wanted)
+        auto* regionList = test::control<QListWidget>(form1, "ListComunidad");
+        for (int i = 0; i < regionList->count(); ++i)
+            if (regionList->item(i)->text().trimmed() == wanted)
                 line = i;
         QVERIFY2(line >= 0, qPrintable(wanted));
-        PRESS_ROW(form1->ListComunidad, line);
+        PRESS_ROW(regionList, line);
         QCOMPARE(form1->ChosenUniversity, university);
     } else {
         QFAIL(qPrintable(QString("no view reads %1").arg(QString::fromStdString(file))));

@@ -229,19 +229,19 @@ class TestPrintPdf : public QObject {
             w->ListPreFamMouseUp(0);
             w->ListPreFamMouseUp(1);
             w->ListTitMouseUp(0);
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotImprimir")));
+            QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
             if (w->PanelImp->isVisible()) {  // long: the regions are chosen on the map
                 for (int r : {1, 9, 13})
-                    region(test::control<RegionMap>(w.get(), "mapa"), r);
+                    region(test::control<RegionMap>(&*w, "mapa"), r);
                 QVERIFY(test::Press(w->BotAceptar));
             }
         } else if (printout == QLatin1String("places")) {
             auto* w = static_cast<TForm3*>(show(WindowId::Form3));
             w->botLug2Click();
-            region(test::control<RegionMap>(w.get(), "mapa"), 1);
+            region(test::control<RegionMap>(&*w, "mapa"), 1);
             QVERIFY(test::PressRow(w->ListSelLugFP, 0));
             QVERIFY(test::PressRow(w->ListSelLugFP, 1));
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotImprimir")));
+            QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else if (printout == QLatin1String("basic") || printout == QLatin1String("basic places")) {
             auto* w = static_cast<TFIniPro*>(show(WindowId::FIniPro));
             if (printout == QLatin1String("basic")) {
@@ -251,15 +251,15 @@ class TestPrintPdf : public QObject {
                 int r = 0;
                 for (int k = 1; k <= kRegionCount && !r; ++k)
                     r = RegionStars[std::size_t(k)] ? k : 0;
-                region(test::control<RegionMap>(w.get(), "mapa"), r);
+                region(test::control<RegionMap>(&*w, "mapa"), r);
                 shownTexts << cellsOf(w->reja);
             } else {
                 w->BotLugClick();
-                region(test::control<RegionMap>(w.get(), "mapa"), 13);
+                region(test::control<RegionMap>(&*w, "mapa"), 13);
                 QVERIFY(test::PressRow(w->ListSelLugFP, 0));
                 QVERIFY(test::PressRow(w->ListSelLugFP, 0));
             }
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotImprimir")));
+            QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else if (printout == QLatin1String("certificates")) {
             auto* w = static_cast<TCertifica*>(show(WindowId::Certifica));
             w->ListSelFpMouseUp(1);
@@ -308,20 +308,20 @@ class TestPrintPdf : public QObject {
         } else if (printout == QLatin1String("centres")) {
             auto* w = static_cast<TForm1*>(show(WindowId::Form1));
             w->BotMenuUniClick();
-            region(test::control<RegionMap>(w.get(), "mapa"), 1);
-            test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(0);
+            region(test::control<RegionMap>(&*w, "mapa"), 1);
+            test::control<QListWidget>(&*w, "ListComunidad")->setCurrentRow(0);
             w->ListComunidadClick();
-            shownTexts << cellsOf(test::control<QTableWidget>(w.get(), "GridNotas"));
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotImprimir")));
+            shownTexts << cellsOf(test::control<QTableWidget>(&*w, "GridNotas"));
+            QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else if (printout == QLatin1String("double degrees")) {
             auto* w = static_cast<TForm1*>(show(WindowId::Form1));
             w->BotMenuDoblesClick();
             int row = 0;
-            while (row < test::control<QListWidget>(w.get(), "ListComunidad")->count() && test::control<QListWidget>(w.get(), "ListComunidad")->item(row)->text().startsWith(QLatin1Char('-')))
+            while (row < test::control<QListWidget>(&*w, "ListComunidad")->count() && test::control<QListWidget>(&*w, "ListComunidad")->item(row)->text().startsWith(QLatin1Char('-')))
                 ++row;
-            QVERIFY(test::PressRow(test::control<QListWidget>(w.get(), "ListComunidad"), row + 1));
-            shownTexts << rowsOf(test::control<QListWidget>(w.get(), "listSel2"));
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotImprimir")));
+            QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListComunidad"), row + 1));
+            shownTexts << rowsOf(test::control<QListWidget>(&*w, "listSel2"));
+            QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else {
             QFAIL(qPrintable(printout));
         }
@@ -453,8 +453,8 @@ private slots:
         }
         checkPrintout(QStringLiteral("masters"), [&] { w->PrintMasters(); });
         w->BotMenuDeporClick();
-        for (int row = 0; row < test::control<QListWidget>(w.get(), "ListComunidad")->count(); ++row) {
-            test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(row);
+        for (int row = 0; row < test::control<QListWidget>(&*w, "ListComunidad")->count(); ++row) {
+            test::control<QListWidget>(&*w, "ListComunidad")->setCurrentRow(row);
             PrintLineCount = 0;
             desk_->printToPdf = pdf(QStringLiteral("other"));
             QFile::remove(desk_->printToPdf);
@@ -494,22 +494,22 @@ private slots:
         desk_->printToPdf = pdf(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         QFile::remove(desk_->printToPdf);
         if (masters) {
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotMenuInfo")));
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotMaster")));
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotImprimir")));
+            QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotMenuInfo")));
+            QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotMaster")));
+            QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else {
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotMenuGrados")));
-            const QRect branch = test::control<QListWidget>(w.get(), "Listramas")->visualItemRect(test::control<QListWidget>(w.get(), "Listramas")->item(0));
-            QTest::mouseClick(test::control<QListWidget>(w.get(), "Listramas")->viewport(), Qt::LeftButton, {}, branch.center());
+            QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotMenuGrados")));
+            const QRect branch = test::control<QListWidget>(&*w, "Listramas")->visualItemRect(test::control<QListWidget>(&*w, "Listramas")->item(0));
+            QTest::mouseClick(test::control<QListWidget>(&*w, "Listramas")->viewport(), Qt::LeftButton, {}, branch.center());
             int row = 0;
-            while (row < test::control<QTableWidget>(w.get(), "listgrados")->rowCount() && w->RowDegree[std::size_t(row) + 1] == 0)
+            while (row < test::control<QTableWidget>(&*w, "listgrados")->rowCount() && w->RowDegree[std::size_t(row) + 1] == 0)
                 ++row;
-            QVERIFY(row < test::control<QTableWidget>(w.get(), "listgrados")->rowCount());
-            test::control<QTableWidget>(w.get(), "listgrados")->scrollToItem(test::control<QTableWidget>(w.get(), "listgrados")->item(row, 0));
-            QTest::mouseClick(test::control<QTableWidget>(w.get(), "listgrados")->viewport(), Qt::LeftButton, {},
-                              test::control<QTableWidget>(w.get(), "listgrados")->visualItemRect(test::control<QTableWidget>(w.get(), "listgrados")->item(row, 0)).center());
+            QVERIFY(row < test::control<QTableWidget>(&*w, "listgrados")->rowCount());
+            test::control<QTableWidget>(&*w, "listgrados")->scrollToItem(test::control<QTableWidget>(&*w, "listgrados")->item(row, 0));
+            QTest::mouseClick(test::control<QTableWidget>(&*w, "listgrados")->viewport(), Qt::LeftButton, {},
+                              test::control<QTableWidget>(&*w, "listgrados")->visualItemRect(test::control<QTableWidget>(&*w, "listgrados")->item(row, 0)).center());
             QVERIFY(SelectedDegree > 0);
-            QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotImprimirN")));
+            QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotImprimirN")));
         }
         QVERIFY(QFileInfo::exists(desk_->printToPdf));
         QList<PdfLine> lines = pdfLines(test::ReadPdfWords(desk_->printToPdf));
@@ -540,9 +540,9 @@ private slots:
         QCoreApplication::processEvents();
         desk_->printToPdf = pdf(QStringLiteral("music"));
         QFile::remove(desk_->printToPdf);
-        QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotMenuArtes")));
-        QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotMusica")));
-        QVERIFY(test::Press(test::control<GradientButton>(w.get(), "BotImprimirN")));
+        QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotMenuArtes")));
+        QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotMusica")));
+        QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotImprimirN")));
         QStringList addresses;
         static const QRegularExpression address(QStringLiteral("http\\S+"));
         for (const std::string& l : w->ArtsList)
