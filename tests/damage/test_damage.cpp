@@ -397,7 +397,7 @@ void openView(const std::string& file)
     } else if (name == "insercion" || name == "resins") {
         PRESS(test::control<QWidget>(form1, "BotMenuInfo"));
         PRESS(test::control<QWidget>(form1, "ButEstadisticas"));
-        PRESS(static_cast<TFormEstGra*>(WindowOf(WindowId::FormEstGra))->ButtonTrabajo);
+        PRESS(test::control<QWidget>(WindowOf(WindowId::FormEstGra), "ButtonTrabajo"));
     } else if (name == "artesplas" || name == "musica" || name == "danza" || name == "dramatico") {
         PRESS(test::control<QWidget>(form1, "BotMenuArtes"));
         PRESS(name == "artesplas" ? test::control<QWidget>(form1, "BotArtesPlas")

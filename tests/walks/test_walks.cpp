@@ -437,7 +437,7 @@ private slots:
     void longCentreLines()
     {
         // The degree taught at the university with the widest line.
-        const QFontMetrics fm(Form1->GridNotas->font());
+        const QFontMetrics fm(test::control<QTableWidget>(Form1, "GridNotas")->font());
         int degree = 0;
         QString widest;
         for (int d = 1; d <= DegreeCount; ++d)
@@ -453,16 +453,16 @@ private slots:
             }
         QVERIFY(degree > 0);
         openFromMenu("LabelCarreras");
-        CLICK(Form1->BotMenuGrados);
-        CLICK_AT(Form1->Listramas->viewport(), rowCentre(Form1->Listramas, 5));
-        QTableWidget* degrees = Form1->listgrados;
+        CLICK(test::control<GradientButton>(Form1, "BotMenuGrados"));
+        CLICK_AT(test::control<QListWidget>(Form1, "Listramas")->viewport(), rowCentre(test::control<QListWidget>(Form1, "Listramas"), 5));
+        QTableWidget* degrees = test::control<QTableWidget>(Form1, "listgrados");
         int row = 0;
         while (row < degrees->rowCount() && Form1->RowDegree[std::size_t(row) + 1] != degree)
             ++row;
         QVERIFY(row < degrees->rowCount());
         degrees->scrollToItem(degrees->item(row, 0));
         CLICK_AT(degrees->viewport(), degrees->visualItemRect(degrees->item(row, 0)).center());
-        QTableWidget* grid = Form1->GridNotas;
+        QTableWidget* grid = test::control<QTableWidget>(Form1, "GridNotas");
         QVERIFY(grid->isVisible());
         int line = 0;
         while (line < grid->rowCount() &&
@@ -496,9 +496,9 @@ private slots:
         QToolTip::hideText();
         shot("long-centre-line");
         grid->setColumnWidth(0, 360);
-        while (!Form1->PanelMenu->isVisible())
-            CLICK(Form1->ButtonRetroN);
-        CLICK(Form1->BotMenuRetro);
+        while (!test::control<Panel>(Form1, "PanelMenu")->isVisible())
+            CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
+        CLICK(test::control<GradientButton>(Form1, "BotMenuRetro"));
         expectOnly("form0");
     }
 
