@@ -19,6 +19,9 @@ namespace {
 
 const char *const kLanguages[] = {"cas/", "val/", "gal/", "eus/"};
 
+// Characters of a result line that the itineraries window shows whole.
+constexpr std::size_t kShownResultChars = 57;
+
 }  // namespace
 
 class TestItinerData : public QObject {
@@ -219,8 +222,10 @@ private slots:
         loadLanguage("cas/");
     }
 
-    // The lines the result list indents keep their end within a result line: the ranking
-    // heading (eight blanks in) and the alternative advice ("o también" and its text, six in).
+    // The lines the result list indents keep their end within what the list shows: the ranking
+    // heading (eight blanks in) and the alternative advice ("o bien" and its text, six in).
+    // The list shows 57 characters of its fixed-pitch font right of the itinerary icons
+    // (test_textaudit measures the rows the window shows).
     void indentedResultLinesFit_data()
     {
         QTest::addColumn<QString>("lang");
@@ -235,13 +240,13 @@ private slots:
         QVERIFY(LoadUITexts(test::sampleDataFolder() + lang.toStdString() + "textos", UITextTable));
         AssignUITexts();
         const std::string heading = TrimTrailingBlanks(Itineraries[30].view());
-        QVERIFY2(8 + utf8Length(heading) <= 60, heading.c_str());
+        QVERIFY2(8 + utf8Length(heading) <= kShownResultChars, heading.c_str());
         for (int first = 1; first <= 13; ++first)
             for (int c = 1; c <= 13; ++c) {
                 InterestQuestionnaire q;
                 q.ItineraryAdvice(1, first);
                 const std::string s = TrimTrailingBlanks(q.ItineraryAdvice(2, c));
-                QVERIFY2(6 + utf8Length(s) <= 60, s.c_str());
+                QVERIFY2(6 + utf8Length(s) <= kShownResultChars, s.c_str());
             }
         loadLanguage("cas/");
     }

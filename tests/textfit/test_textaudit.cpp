@@ -50,6 +50,39 @@ const Allowed kAllowList[] = {
     {"TForm8/LabelFP0+LabelFP1", "the title is drawn twice, navy over white, as its shadow"},
 };
 
+// Views whose rows the window draws itself: where a row's text starts, in pixels from the cell's
+// left edge, in one column or in every column (-1). Their rows are drawn whole (no ellipsis), so
+// each must fit the room right of it. Where a view starts its lines at different places, the
+// place furthest right is taken.
+struct DrawnRows {
+    const char* key;
+    int column;
+    int textLeft;
+    const char* reason;
+};
+const DrawnRows kDrawnRows[] = {
+    {"TForm2/ListresCues", -1, 24, "result lines start right of the icons of the ranked itineraries"},
+    {"TForm1/Listramas", -1, 65, "branch names start right of the branch pictures"},
+    {"TForm1/listgrados", 0, 20, "degrees start right of their bullet, headings at the edge"},
+    {"TForm1/ListComunidad", -1, 20, "lines start right of the icon of the section, headings at the edge"},
+    {"TFormCat/ListFam", -1, 32, "family names start right of the family icons"},
+    {"TFormCat/ListSel", -1, 18, "detail lines start right of the bullet column"},
+    {"TCertifica/ListSelFp", -1, 35, "group names start right of the group icons"},
+    {"Tprofe/ListCues", -1, 30, "statements start right of their icons"},
+    {"TFormCon/ListResul", 0, 35, "itinerary names start right of the itinerary icons"},
+    {"TFormCon/ListResul", 1, 5, "scores start a little right of the column's edge"},
+    {"TFlomce/ListExplica", -1, 20, "items start right of their bullet, other lines at the edge"},
+    {"TFlomce/ListBit", -1, 20, "items start right of their bullet, other lines at the edge"},
+};
+
+const DrawnRows* drawnRows(const QString& key, int column)
+{
+    for (const DrawnRows& d : kDrawnRows)
+        if (key == QLatin1String(d.key) && (d.column < 0 || d.column == column))
+            return &d;
+    return nullptr;
+}
+
 bool allowed(const QString& key)
 {
     for (const Allowed& a : kAllowList)
@@ -175,8 +208,9 @@ void checkPanel(const Panel* p, QList<Finding>& out)
 }
 
 // Rows of a list or grid: whole, reachable by the horizontal scroll bar, or elided with a tip.
-void checkRows(const QAbstractItemView* v, QList<Finding>& out)
+void checkRows(const QString& window, const QAbstractItemView* v, QList<Finding>& out)
 {
+    const QString key = window + '/' + nameOf(v);
     const QAbstractItemModel* model = v->model();
     if (!model)
         return;
@@ -190,6 +224,7 @@ void checkRows(const QAbstractItemView* v, QList<Finding>& out)
     for (int r = 0; r < model->rowCount(); ++r)
         for (int c = 0; c < model->columnCount(); ++c) {
             const QModelIndex i = model->index(r, c);
+            const DrawnRows* drawn = drawnRows(key, c);
             QRect cell = v->visualRect(i);
             if (cell.isEmpty())
                 continue;
@@ -197,18 +232,25 @@ void checkRows(const QAbstractItemView* v, QList<Finding>& out)
             cell &= QRect(viewport.left(), cell.top(), viewport.width(), cell.height());
             const QString text = i.data(Qt::DisplayRole).toString();
             // Blanks that pad a figure or a name are not text: a narrow column may drop them.
-            const QString shownText = text.trimmed();
+            QString shownText = text.trimmed();
+            if (drawn && !shownText.isEmpty())  // a drawn row's leading blanks place its text
+                shownText = text.left(text.indexOf(shownText) + shownText.size());
             if (shownText.isEmpty())
                 continue;
             const QVariant f = i.data(Qt::FontRole);
             const QFont font = f.isValid() ? f.value<QFont>() : v->font();
             int room = cell.width() - 6;  // the item's text margins
-            if (!i.data(Qt::DecorationRole).isNull())
-                room -= v->iconSize().width() > 0 ? v->iconSize().width() + 4 : 20;
-            if (i.data(Qt::CheckStateRole).isValid())
-                room -= 20;
+            if (drawn) {
+                room = cell.width() - drawn->textLeft;
+            } else {
+                if (!i.data(Qt::DecorationRole).isNull())
+                    room -= v->iconSize().width() > 0 ? v->iconSize().width() + 4 : 20;
+                if (i.data(Qt::CheckStateRole).isValid())
+                    room -= 20;
+            }
             const int w = QFontMetrics(font).horizontalAdvance(shownText);
-            if (w <= room + 1 || tips || !i.data(Qt::ToolTipRole).toString().isEmpty())
+            // A row drawn whole is cut where its cell ends, with no ellipsis: a tip does not help.
+            if (w <= room + 1 || (!drawn && (tips || !i.data(Qt::ToolTipRole).toString().isEmpty())))
                 continue;
             out << Finding{QStringLiteral("%1 row %2%3")
                                .arg(nameOf(v))
@@ -272,7 +314,7 @@ QList<Finding> audit(const QWidget* window)
         else if (const auto* p = qobject_cast<const Panel*>(w))
             checkPanel(p, out);
         if (const auto* v = qobject_cast<const QAbstractItemView*>(w); v && !v->inherits("QHeaderView"))
-            checkRows(v, out);
+            checkRows(nameOf(window), v, out);
     }
     checkOverlaps(window, out);
     return out;
