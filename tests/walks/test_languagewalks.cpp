@@ -1,5 +1,6 @@
 // The texts the program writes itself, as a user sees them in each interface language: the
-// welcome of the main window and the advice of the itineraries questionnaire.
+// welcome of the main window, the advice of the itineraries questionnaire and the help beside
+// its results.
 #include "languages.h"
 #include "questionnaires.h"
 #include "recordingdesktop.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tavrino;
@@ -49,16 +51,18 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("welcome");
         QTest::addColumn<QString>("either");
-        QTest::newRow("cas") << 0 << "Bienvenido/a a Tavrino." << " o ";
-        QTest::newRow("val") << 1 << "Benvingut/da a Tavrino." << " o ";
-        QTest::newRow("gal") << 2 << "Benvido/a a Tavrino." << " ou ";
-        QTest::newRow("eus") << 3 << "Ongi etorri Tavrinora." << " edo ";
+        QTest::addColumn<QString>("doubleClick");
+        QTest::newRow("cas") << 0 << "Bienvenido/a a Tavrino." << " o " << "doble clic";
+        QTest::newRow("val") << 1 << "Benvingut/da a Tavrino." << " o " << "doble clic";
+        QTest::newRow("gal") << 2 << "Benvido/a a Tavrino." << " ou " << "dobre clic";
+        QTest::newRow("eus") << 3 << "Ongi etorri Tavrinora." << " edo " << "klik bikoitza";
     }
     void welcomeAndAdvice()
     {
         QFETCH(int, language);
         QFETCH(QString, welcome);
         QFETCH(QString, either);
+        QFETCH(QString, doubleClick);
         QVERIFY(test::StartInLanguage(language));
         test::StartWindowSet();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
@@ -99,6 +103,17 @@ private slots:
         const QString advice = results->item(9)->text();
         QVERIFY2(advice.contains(either), qPrintable(advice));
         QVERIFY2(either == " o " || !advice.contains(" o "), qPrintable(advice));
+
+        // The help beside the results asks for the click that opens an itinerary's studies,
+        // the one its hint names, not a double click.
+        QTRY_VERIFY_WITH_TIMEOUT(!test::control<QTimer>(Form2, "TimerAyuda")->isActive(), 10000);
+        QStringList help;
+        for (int line = 1; line <= 8; ++line)
+            help << test::control<QLabel>(Form2, ("LabelAyu" + std::to_string(line)).c_str())->text();
+        const QString bubble = help.join(' ');
+        const QString click = QString::fromUtf8(UIText(707)).section(':', 0, 0);
+        QVERIFY2(!click.isEmpty() && bubble.contains(click, Qt::CaseInsensitive), qPrintable(bubble));
+        QVERIFY2(!bubble.contains(doubleClick, Qt::CaseInsensitive), qPrintable(bubble));
     }
 };
 
