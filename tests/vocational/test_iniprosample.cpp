@@ -47,7 +47,7 @@ class TestIniProSample : public QObject {
     }
     void toGroups()
     {
-        while (!w->ListSelFp->isVisibleTo(w.get()) && w->isVisible())
+        for (int back = 0; back < 10 && !w->ListSelFp->isVisibleTo(w.get()) && w->isVisible(); ++back)
             w->BotRetrocederFPClick();
         BrowseByTitle = 1;
         BrowseByPlace = 0;

@@ -397,8 +397,9 @@ private slots:
         QVERIFY(test::control<RichMemo>(Form1, "RichSalidas")->isVisible());
         // The itinerary grouping: eleven headings, one per itinerary but the last.
         test::control<QComboBox>(Form1, "ComboAgru")->setFocus();
-        while (test::control<QComboBox>(Form1, "ComboAgru")->currentIndex() < 3)
+        for (int down = 0; down < 10 && test::control<QComboBox>(Form1, "ComboAgru")->currentIndex() < 3; ++down)
             QTest::keyClick(test::control<QComboBox>(Form1, "ComboAgru"), Qt::Key_Down);
+        QCOMPARE(test::control<QComboBox>(Form1, "ComboAgru")->currentIndex(), 3);
         QVERIFY(test::control<QTreeWidget>(Form1, "Tree")->isVisible());
         QCOMPARE(test::control<QTreeWidget>(Form1, "Tree")->topLevelItemCount(), 11);
         shot("itinerary-tree");
@@ -421,8 +422,10 @@ private slots:
         chooseADegree(5);
         CLICK(test::control<GradientButton>(Form1, "BotDoblesCar"));
         QCOMPARE(test::control<Panel>(Form1, "PanelSelTit")->caption(), QString::fromUtf8(UIText(242)));
-        while (!test::control<Panel>(Form1, "PanelMenu")->isVisible())
+        for (int back = 0; back < 10 && !test::control<Panel>(Form1, "PanelMenu")->isVisible(); ++back)
             CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
+        QVERIFY2(test::control<Panel>(Form1, "PanelMenu")->isVisible(),
+                 "ten clicks back did not reach the degrees menu");
         CLICK(test::control<GradientButton>(Form1, "BotMenuUni"));
         QVERIFY(test::control<Panel>(Form1, "PanelSelTit")->isVisible());
         QCOMPARE(test::control<Panel>(Form1, "PanelSelTit")->caption(), QString());
@@ -496,8 +499,10 @@ private slots:
         QToolTip::hideText();
         shot("long-centre-line");
         grid->setColumnWidth(0, 360);
-        while (!test::control<Panel>(Form1, "PanelMenu")->isVisible())
+        for (int back = 0; back < 10 && !test::control<Panel>(Form1, "PanelMenu")->isVisible(); ++back)
             CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
+        QVERIFY2(test::control<Panel>(Form1, "PanelMenu")->isVisible(),
+                 "ten clicks back did not reach the degrees menu");
         CLICK(test::control<GradientButton>(Form1, "BotMenuRetro"));
         expectOnly("form0");
     }
