@@ -31,6 +31,10 @@
 #include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's runtime (GCC installs no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace tavrino::setup;
 using namespace tavrino::setup::test;
@@ -88,9 +92,13 @@ QByteArray lines(int bytes)
     return out.left(bytes);
 }
 
-// The memory this process holds (resident set), in bytes.
-qint64 residentBytes()
+// The memory this process holds, in bytes: its resident set. Under AddressSanitizer, whose
+// quarantine keeps a few hundred MB of freed blocks resident, the heap blocks in use.
+qint64 heldBytes()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#endif
     QFile statm("/proc/self/statm");
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
@@ -712,7 +720,7 @@ void InstallerTest::endlessDownloadKeepsMemoryBounded()
 {
     // A server on another thread sends as fast as it can, for ever; the download is stopped
     // at its limit. The installer's memory may not grow with what it received.
-    if (residentBytes() < 0)
+    if (heldBytes() < 0)
         QSKIP("no /proc/self/statm");
     EndlessServer endless;
     QVERIFY(endless.port() != 0);
@@ -721,12 +729,12 @@ void InstallerTest::endlessDownloadKeepsMemoryBounded()
     form->setNetwork(&network);
     const qint64 limit = 100 * 1000 * 1000;
     form->setDownloadLimit(limit);
-    const qint64 before = residentBytes();
+    const qint64 before = heldBytes();
     std::atomic<qint64> peak{before};
     std::atomic<bool> sampling{true};
     std::thread sampler([&] {
         while (sampling) {
-            const qint64 now = residentBytes();
+            const qint64 now = heldBytes();
             if (now > peak)
                 peak = now;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -740,7 +748,7 @@ void InstallerTest::endlessDownloadKeepsMemoryBounded()
     QVERIFY2(m_messages[0].startsWith(" El archivo que se descarga es demasiado grande"), qPrintable(m_messages[0]));
     QVERIFY(endless.sent() > limit);
     const qint64 growth = peak - before;
-    qInfo("received more than %lld MB; resident memory grew by %.1f MB at most", limit / 1000000,
+    qInfo("received more than %lld MB; memory held grew by %.1f MB at most", limit / 1000000,
           double(growth) / 1e6);
     QVERIFY2(growth < 16 * 1000 * 1000, qPrintable(QString::number(growth)));
     QCOMPARE(filesBelow(base()), QStringList());
