@@ -1,7 +1,5 @@
 #include "guidance/formconsejo.h"
 
-#include "ui_formconsejo.h"
-
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/lists.h"
@@ -20,7 +18,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -128,57 +125,23 @@ void setBold(const CounselReportPart& part, int offset)
 
 // ---- Creation ------------------------------------------------------------------------------------
 
-TFormCon::TFormCon(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormCon>())
+TFormCon::TFormCon(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    degradecon = ui_->degradecon;
-    PanelMenuCon = ui_->PanelMenuCon;
-    Menucua = ui_->Menucua;
-    MenuGus = ui_->MenuGus;
-    MenuMedia = ui_->MenuMedia;
-    MenuRetroCon = ui_->MenuRetroCon;
-    payuda = ui_->payuda;
-    LabelAyu = {nullptr,        ui_->LabelAyu1, ui_->LabelAyu2, ui_->LabelAyu3, ui_->LabelAyu4,
-                ui_->LabelAyu5, ui_->LabelAyu6, ui_->LabelAyu7, ui_->LabelAyu8};
-    chica = ui_->chica;
-    PanelListCon = ui_->PanelListCon;
-    ListCua = ui_->ListCua;
-    Listint = ui_->Listint;
-    ListResul = ui_->ListResul;
-    PanelResCon = ui_->PanelResCon;
-    ListCarreras = ui_->ListCarreras;
-    VerResul = ui_->VerResul;
-    revisa = ui_->revisa;
-    acabarCua = ui_->acabarCua;
-    ImpResul = ui_->ImpResul;
-    grabar = ui_->grabar;
-    LabelAviso = ui_->LabelAviso;
+    setupUi(this);
+    LabelAyu = {nullptr, LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8};
 
     TimerAyuda = new QTimer(this);
     TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
     TimerAyuda->setInterval(200);
 
-    ListResul->setColumnCount(2);
-    ListResul->horizontalHeader()->hide();
-    ListResul->verticalHeader()->hide();
     ListResul->setColumnWidth(0, 360);
     ListResul->setColumnWidth(1, 60);
-    ListResul->verticalHeader()->setDefaultSectionSize(32);
-    ListResul->verticalHeader()->setMinimumSectionSize(1);
-    ListResul->setShowGrid(false);
-    ListResul->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListResul->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListResul->setSelectionMode(QAbstractItemView::SingleSelection);
     ListResul->setItemDelegate(new RankingDelegate(CounselResultOrder, ListResul));
-    ListResul->setMouseTracking(true);
     ListResul->viewport()->installEventFilter(this);
     ListResul->installEventFilter(this);  // the hint goes with the ranking
-    ListCarreras->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (CheckListBox* l : {ListCua, Listint})
         l->installEventFilter(this);
-    PanelListCon->setMouseTracking(true);
     PanelListCon->installEventFilter(this);
-    degradecon->setMouseTracking(true);
     for (QLabel* l : findChildren<QLabel*>())
         l->setTextFormat(Qt::PlainText);
 
@@ -316,7 +279,7 @@ void TFormCon::openList(bool qualities)
 {
     GradientButton* button = qualities ? Menucua : MenuGus;
     MarkMenuButton(button);
-    ShowCounselHelp(qualities ? 4 : 5);
+    ShowCounselHelp(qualities ? Help::QualitiesList : Help::InterestsList);
     QualitiesMode = qualities ? 1 : 0;
     InterestsMode = qualities ? 0 : 1;
     for (GradientButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
@@ -372,7 +335,7 @@ void TFormCon::VerResulClick()
     VerResul->hide();
     revisa->show();
     acabarCua->show();
-    ShowCounselHelp(6);
+    ShowCounselHelp(Help::Ranking);
     ScoreItineraries(QualitiesMode != 0);
 }
 
@@ -425,7 +388,7 @@ void TFormCon::revisaClick()
 void TFormCon::MenuMediaClick()
 {
     if (!QualitiesStarted || !InterestsStarted) {
-        ShowCounselHelp(18);
+        ShowCounselHelp(Help::MeanNeedsBothLists);
         return;
     }
     MarkMenuButton(MenuMedia);
@@ -445,7 +408,7 @@ void TFormCon::MenuMediaClick()
         ranking.lines[std::size_t(r)] = CounselResultLine(Itineraries[std::size_t(r)].view(), mean[std::size_t(r)]);
     SortCounselResults(ranking.lines, mean, n, ranking.order);
     storeLines(WorkList1, ranking.lines);
-    ShowCounselHelp(8);
+    ShowCounselHelp(Help::Mean);
     showRanking(ranking, UIText(288));
 }
 
@@ -549,7 +512,7 @@ void TFormCon::ImpResulClick()
 {
     CounselSaveMode = 0;
     if (BuildCounselReport())
-        ShowCounselHelp(17);
+        ShowCounselHelp(Help::Printed);
 }
 
 void TFormCon::grabarClick()
@@ -562,12 +525,12 @@ void TFormCon::grabarClick()
         lines << q(PrintBuffer[std::size_t(i)].str());
     // Saved or not, the view stays as it was: the ranking or the studies shown.
     SaveReportLines(this, grabar->text(), q(LastCounselName), QStringLiteral("TXT"), lines, LineEnds::Lf);
-    ShowCounselHelp(19);
+    ShowCounselHelp(Help::Saved);
 }
 
 // ---- Help bubble -----------------------------------------------------------------------------------------
 
-void TFormCon::ShowCounselHelp(int type)
+void TFormCon::ShowCounselHelp(Help type)
 {
     for (std::size_t k = 1; k <= 8; ++k) {
         LabelAyu[k]->clear();
@@ -581,27 +544,27 @@ void TFormCon::ShowCounselHelp(int type)
     payuda->raise();
 }
 
-void TFormCon::SetCounselHelpTexts(int type)
+void TFormCon::SetCounselHelpTexts(Help type)
 {
     std::array<int, 9> lines{};  // 0: an empty line
     switch (type) {
-    case 4:
-    case 5:
-        lines = {0, type == 4 ? 355 : 356, 357, 358, 359, 360, 361, 362, 363};
+    case Help::QualitiesList:
+    case Help::InterestsList:
+        lines = {0, type == Help::QualitiesList ? 355 : 356, 357, 358, 359, 360, 361, 362, 363};
         break;
-    case 6:
+    case Help::Ranking:
         lines = {0, 364, 365, 366, 367, 368, 369, 370, 371};
         break;
-    case 8:
+    case Help::Mean:
         lines = {0, 378, 379, 380, 381, 382, 383, 384, 0};
         break;
-    case 17:
+    case Help::Printed:
         lines = {0, 0, 410, 411, 412, 413, 0, 0, 0};
         break;
-    case 18:
+    case Help::MeanNeedsBothLists:
         lines = {0, 0, 0, 415, 416, 417, 0, 0, 0};
         break;
-    case 19:
+    case Help::Saved:
         lines = {0, 22, 23, 24, 25, 26, 27, 28, 0};
         break;
     default:

@@ -3,64 +3,44 @@
 // by how well the checked items fit their profiles, a ranking of the means of both, the
 // studies linked to an itinerary, and a report that is printed or saved as text.
 #include "shared/data/counsel.h"
+#include "ui_formconsejo.h"
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
-namespace Ui {
-class TFormCon;
-}
 class QLabel;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
 class QTimer;
 
 namespace tavrino {
 
-class CheckListBox;
-class GradientButton;
-class ImageBox;
-class Panel;
-
-class TFormCon : public QWidget {
+class TFormCon : public QWidget, private Ui::TFormCon {
     Q_OBJECT
 public:
     explicit TFormCon(QWidget* parent = nullptr);
     ~TFormCon() override;
 
-    // ---- Components ----
-    ImageBox* degradecon;
-    Panel* PanelMenuCon;
-    GradientButton *Menucua, *MenuGus, *MenuMedia, *MenuRetroCon;
-    Panel* payuda;
-    std::array<QLabel*, 9> LabelAyu{};  // 1..8
-    ImageBox* chica;
-    Panel* PanelListCon;
-    CheckListBox *ListCua, *Listint;
-    QTableWidget* ListResul;
-    Panel* PanelResCon;
-    QListWidget* ListCarreras;
-    QPushButton *VerResul, *revisa, *ImpResul, *grabar;
-    GradientButton* acabarCua;
-    Panel* LabelAviso;
-    QTimer* TimerAyuda;
+    // ---- Timer tick ----
+    void TimerAyudaTimer();
 
-    // ---- State ----
-    std::uint8_t QualitiesMode = 0, InterestsMode = 0;
-    std::uint8_t QualitiesStarted = 0, InterestsStarted = 0;
-    std::vector<bool> QualityChecked, InterestChecked;  // items 1..count
-    CounselScores QualityResults{}, InterestResults{};
-    CounselOrder CounselResultOrder{};
-    std::string CounselStudentName, LastCounselName;
-    std::uint8_t CounselSaveMode = 0;
-    std::uint8_t KeyToggleGuard = 0, CheckToggleGuard = 0;
-    // The help bubble's own step and lines: another window's bubble never moves this one.
-    std::int32_t HelpStep = 0;
-    std::array<std::string, 9> HelpTexts;  // 1..8
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The help bubbles, by what the student is doing.
+    enum class Help {
+        QualitiesList = 4,
+        InterestsList = 5,
+        Ranking = 6,
+        Mean = 8,
+        Printed = 17,
+        MeanNeedsBothLists = 18,
+        Saved = 19,
+    };
 
     // ---- Handlers ----
     void FormCreate();
@@ -85,30 +65,36 @@ public:
     void ImpResulClick();
     void grabarClick();
     void MenuRetroConClick();
-    void TimerAyudaTimer();
 
     // ---- Routines ----
     void ScoreItineraries(bool qualities);
-    void ShowCounselHelp(int type);
-    void SetCounselHelpTexts(int type);
+    void ShowCounselHelp(Help type);
+    void SetCounselHelpTexts(Help type);
     void MarkMenuButton(GradientButton* button);
     // False when the name or the print dialog was cancelled.
     bool BuildCounselReport();
-    // False (after a message) when the file could not be written.
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void openList(bool qualities);
     void showRanking(const CounselRanking& ranking, const QString& title);
     void unmarkMenuButtons();
     void listClick(CheckListBox* list);
     CheckListBox* currentList() const;
 
-    std::unique_ptr<Ui::TFormCon> ui_;
+    std::array<QLabel*, 9> LabelAyu{};  // 1..8
+    QTimer* TimerAyuda;                 // 200 ms: writes the help bubble line by line
+
+    // ---- State ----
+    std::uint8_t QualitiesMode = 0, InterestsMode = 0;
+    std::uint8_t QualitiesStarted = 0, InterestsStarted = 0;
+    std::vector<bool> QualityChecked, InterestChecked;  // items 1..count
+    CounselScores QualityResults{}, InterestResults{};
+    CounselOrder CounselResultOrder{};
+    std::string CounselStudentName, LastCounselName;
+    std::uint8_t CounselSaveMode = 0;
+    std::uint8_t KeyToggleGuard = 0, CheckToggleGuard = 0;
+    // The help bubble's own step and lines: another window's bubble never moves this one.
+    std::int32_t HelpStep = 0;
+    std::array<std::string, 9> HelpTexts;  // 1..8
     bool forwardingKey_ = false;
 };
 

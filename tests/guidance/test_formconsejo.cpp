@@ -5,6 +5,7 @@
 // Profiles: itinerary 2 holds quality 3 and interest 1, itinerary 5 qualities 4 and 6 and
 // interest 2, itinerary 9 interests 1 and 2 of three; the others hold items no one checks
 // (20..24).
+#include "controls.h"
 #include "filesizelimit.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
@@ -41,20 +42,27 @@ bool shown(QWidget* w) { return !w->isHidden(); }
 
 std::string latin1(const char* utf8) { return QString::fromUtf8(utf8).toLatin1().toStdString(); }
 
-// A click on the text of row, or on its check box.
-void clickText(QListWidget* l, int row)
+// A click on the text of a row that shows, or on its check box.
+bool clickText(QListWidget* l, int row)
 {
+    if (!l->isVisible() || !l->isEnabled() || row < 0 || row >= l->count())
+        return false;
+    l->scrollToItem(l->item(row));
     const QRect r = l->visualItemRect(l->item(row));
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 120, r.center().y()));
+    return true;
 }
-void clickBox(QListWidget* l, int row)
+bool clickBox(QListWidget* l, int row)
 {
+    if (!l->isVisible() || !l->isEnabled() || row < 0 || row >= l->count())
+        return false;
     QStyleOptionViewItem o;
     o.initFrom(l);
     o.rect = l->visualItemRect(l->item(row));
     o.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QRect box = l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, l);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, box.center());
+    return true;
 }
 
 QList<int> checkedRows(QListWidget* l)
@@ -159,27 +167,49 @@ class TestFormConsejo : public QObject {
         w->show();
     }
 
-    void checkQualities(std::initializer_list<int> items)
+    // The window's control called name.
+    template <class T = QWidget>
+    T* at(const char* name) const
     {
-        QTest::mouseClick(w->Menucua, Qt::LeftButton);
-        for (int i : items)
-            clickText(w->ListCua, i - 1);
-        QTest::mouseClick(w->VerResul, Qt::LeftButton);
+        return test::control<T>(w.get(), name);
     }
-    void checkInterests(std::initializer_list<int> items)
+    bool press(const char* name) const { return test::Press(w.get(), name); }
+    bool allShown(std::initializer_list<const char*> names) const
     {
-        QTest::mouseClick(w->MenuGus, Qt::LeftButton);
-        for (int i : items)
-            clickText(w->Listint, i - 1);
-        QTest::mouseClick(w->VerResul, Qt::LeftButton);
+        return std::all_of(names.begin(), names.end(), [this](const char* n) { return shown(at(n)); });
     }
-    void toMean()
+    bool noneShown(std::initializer_list<const char*> names) const
     {
-        checkQualities({3});
-        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
-        checkInterests({1, 2});
-        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
-        QTest::mouseClick(w->MenuMedia, Qt::LeftButton);
+        return std::none_of(names.begin(), names.end(), [this](const char* n) { return shown(at(n)); });
+    }
+    QLabel* helpLine(std::size_t k) const
+    {
+        return at<QLabel>(qPrintable(QStringLiteral("LabelAyu%1").arg(k)));
+    }
+    // The itineraries as the ranking lists them, best first.
+    QStringList ranked() const
+    {
+        QStringList out;
+        for (const QString& name : column(at<QTableWidget>("ListResul"), 0))
+            out << name.trimmed();
+        return out;
+    }
+
+    bool checkItems(const char* menu, const char* list, std::initializer_list<int> items)
+    {
+        if (!press(menu))
+            return false;
+        for (int i : items)
+            if (!clickText(at<CheckListBox>(list), i - 1))
+                return false;
+        return press("VerResul");
+    }
+    bool checkQualities(std::initializer_list<int> items) { return checkItems("Menucua", "ListCua", items); }
+    bool checkInterests(std::initializer_list<int> items) { return checkItems("MenuGus", "Listint", items); }
+    bool toMean()
+    {
+        return checkQualities({3}) && press("acabarCua") && checkInterests({1, 2}) && press("acabarCua")
+               && press("MenuMedia");
     }
     QStringList bubble()
     {
@@ -187,7 +217,7 @@ class TestFormConsejo : public QObject {
             w->TimerAyudaTimer();
         QStringList out;
         for (std::size_t k = 1; k <= 8; ++k)
-            out << w->LabelAyu[k]->text();
+            out << helpLine(k)->text();
         return out;
     }
 
@@ -215,16 +245,13 @@ private slots:
         QCOMPARE(QualityCount, 24);
         QCOMPARE(InterestCount, 24);
         QCOMPARE(w->windowTitle(), QString("T338"));
-        QCOMPARE(w->Menucua->text(), QString("T301"));
-        QCOMPARE(w->MenuRetroCon->text(), QString("T82"));
-        QCOMPARE(w->ImpResul->text(), QString("Imprime"));
-        for (QWidget* c : {(QWidget*)w->Menucua, (QWidget*)w->MenuGus, (QWidget*)w->MenuMedia, (QWidget*)w->MenuRetroCon})
-            QVERIFY(shown(c));
-        for (QWidget* c : {(QWidget*)w->ListCua, (QWidget*)w->Listint, (QWidget*)w->ListResul, (QWidget*)w->VerResul,
-                           (QWidget*)w->revisa, (QWidget*)w->acabarCua, (QWidget*)w->ImpResul, (QWidget*)w->grabar,
-                           (QWidget*)w->payuda, (QWidget*)w->LabelAviso})
-            QVERIFY(!shown(c));
-        QCOMPARE(w->TimerAyuda->interval(), 200);
+        QCOMPARE(at<GradientButton>("Menucua")->text(), QString("T301"));
+        QCOMPARE(at<GradientButton>("MenuRetroCon")->text(), QString("T82"));
+        QCOMPARE(at<QPushButton>("ImpResul")->text(), QString("Imprime"));
+        QVERIFY(allShown({"Menucua", "MenuGus", "MenuMedia", "MenuRetroCon"}));
+        QVERIFY(noneShown({"ListCua", "Listint", "ListResul", "VerResul", "revisa", "acabarCua", "ImpResul",
+                           "grabar", "payuda", "LabelAviso"}));
+        QCOMPARE(at<QTimer>("TimerAyuda")->interval(), 200);
     }
 
     void missingListIsReported()
@@ -254,160 +281,145 @@ private slots:
 
     void openingAListFillsItOnce()
     {
-        QTest::mouseClick(w->Menucua, Qt::LeftButton);
-        QVERIFY(shown(w->ListCua));
-        QVERIFY(!shown(w->Listint));
-        QVERIFY(shown(w->VerResul));
-        QCOMPARE(w->ListCua->count(), 24);
-        QCOMPARE(w->ListCua->item(2)->text().trimmed(), QString("Matemáticas"));
-        QVERIFY(shown(w->Menucua));
-        for (QWidget* c : {(QWidget*)w->MenuGus, (QWidget*)w->MenuMedia, (QWidget*)w->MenuRetroCon})
-            QVERIFY(!shown(c));
-        QVERIFY(w->Menucua->font().italic());
-        QCOMPARE(w->Menucua->captionColour(), QColor(0x80, 0x00, 0x80));
-        QCOMPARE(w->QualitiesMode, std::uint8_t(1));
+        QVERIFY(press("Menucua"));
+        QVERIFY(shown(at<CheckListBox>("ListCua")));
+        QVERIFY(!shown(at<CheckListBox>("Listint")));
+        QVERIFY(shown(at<QPushButton>("VerResul")));
+        QCOMPARE(at<CheckListBox>("ListCua")->count(), 24);
+        QCOMPARE(at<CheckListBox>("ListCua")->item(2)->text().trimmed(), QString("Matemáticas"));
+        QVERIFY(shown(at<GradientButton>("Menucua")));
+        QVERIFY(noneShown({"MenuGus", "MenuMedia", "MenuRetroCon"}));
+        QVERIFY(at<GradientButton>("Menucua")->font().italic());
+        QCOMPARE(at<GradientButton>("Menucua")->captionColour(), QColor(0x80, 0x00, 0x80));
         QCOMPARE(bubble(), QStringList({"T355", "T357", "T358", "T359", "T360", "T361", "T362", "T363"}));
 
-        clickText(w->ListCua, 1);
-        clickText(w->ListCua, 4);
-        clickText(w->ListCua, 4);  // a second click takes the check away
-        QCOMPARE(checkedRows(w->ListCua), QList<int>({2}));
-        QTest::mouseClick(w->VerResul, Qt::LeftButton);
-        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
-        QTest::mouseClick(w->Menucua, Qt::LeftButton);  // started: the answers stay
-        QCOMPARE(checkedRows(w->ListCua), QList<int>({2}));
+        QVERIFY(clickText(at<CheckListBox>("ListCua"), 1));
+        QVERIFY(clickText(at<CheckListBox>("ListCua"), 4));
+        QVERIFY(clickText(at<CheckListBox>("ListCua"), 4));  // a second click takes the check away
+        QCOMPARE(checkedRows(at<CheckListBox>("ListCua")), QList<int>({2}));
+        QVERIFY(press("VerResul"));
+        QVERIFY(press("acabarCua"));
+        QVERIFY(press("Menucua"));  // started: the answers stay
+        QCOMPARE(checkedRows(at<CheckListBox>("ListCua")), QList<int>({2}));
     }
 
     void theCheckBoxTogglesOnce()
     {
-        QTest::mouseClick(w->MenuGus, Qt::LeftButton);
-        QCOMPARE(w->InterestsMode, std::uint8_t(1));
-        clickBox(w->Listint, 2);
-        QCOMPARE(checkedRows(w->Listint), QList<int>({3}));
-        QCOMPARE(w->CheckToggleGuard, std::uint8_t(0));
-        clickText(w->Listint, 2);
-        QCOMPARE(checkedRows(w->Listint), QList<int>());
+        QVERIFY(press("MenuGus"));
+        QVERIFY(shown(at<CheckListBox>("Listint")));
+        QVERIFY(clickBox(at<CheckListBox>("Listint"), 2));
+        QCOMPARE(checkedRows(at<CheckListBox>("Listint")), QList<int>({3}));
+        QVERIFY(clickText(at<CheckListBox>("Listint"), 2));  // the click is not eaten
+        QCOMPARE(checkedRows(at<CheckListBox>("Listint")), QList<int>());
     }
 
     void theSpaceKeyTogglesOnceAndLeavesNoGuard()
     {
-        QTest::mouseClick(w->MenuGus, Qt::LeftButton);
-        w->Listint->setCurrentRow(1);
-        QTest::keyClick(w->Listint, Qt::Key_Space);
-        QCOMPARE(checkedRows(w->Listint), QList<int>({2}));
-        QCOMPARE(w->KeyToggleGuard, std::uint8_t(0));
-        QCOMPARE(w->CheckToggleGuard, std::uint8_t(0));
-        clickText(w->Listint, 3);  // the next click is not eaten
-        QCOMPARE(checkedRows(w->Listint), QList<int>({2, 4}));
+        QVERIFY(press("MenuGus"));
+        at<CheckListBox>("Listint")->setCurrentRow(1);
+        QTest::keyClick(at<CheckListBox>("Listint"), Qt::Key_Space);
+        QCOMPARE(checkedRows(at<CheckListBox>("Listint")), QList<int>({2}));
+        QVERIFY(clickText(at<CheckListBox>("Listint"), 3));  // the next click is not eaten
+        QCOMPARE(checkedRows(at<CheckListBox>("Listint")), QList<int>({2, 4}));
     }
 
     // ---- Rankings ----
 
     void qualitiesRanking()
     {
-        checkQualities({3});  // counts 3, 2, 1
-        QVERIFY(!shown(w->ListCua));
-        QVERIFY(shown(w->ListResul) && shown(w->revisa) && shown(w->acabarCua));
-        QVERIFY(!shown(w->VerResul));
-        QCOMPARE(w->PanelResCon->caption(), QString("T286    T279"));
-        QCOMPARE(w->ListResul->rowCount(), 12);
+        QVERIFY(checkQualities({3}));  // counts 3, 2, 1
+        QVERIFY(!shown(at<CheckListBox>("ListCua")));
+        QVERIFY(allShown({"ListResul", "revisa", "acabarCua"}));
+        QVERIFY(!shown(at<QPushButton>("VerResul")));
+        QCOMPARE(at<Panel>("PanelResCon")->caption(), QString("T286    T279"));
+        QCOMPARE(at<QTableWidget>("ListResul")->rowCount(), 12);
         // Itinerary 2: (0.01 + 4) x 10 / (2 + 3) = 8.02; the others 0.05 in itinerary order.
-        QCOMPARE(w->CounselResultOrder[1], 2);
-        QCOMPARE(w->CounselResultOrder[2], 1);
-        QCOMPARE(w->CounselResultOrder[3], 3);
-        QCOMPARE(w->ListResul->item(0, 0)->text().trimmed(), QString("Itin 2"));
-        QCOMPARE(w->ListResul->item(0, 0)->text().size(), 53);
-        QCOMPARE(column(w->ListResul, 1).mid(0, 3), QStringList({" 8.0", " 0.1", " 0.1"}));
+        QCOMPARE(ranked().mid(0, 3), QStringList({"Itin 2", "Itin 1", "Itin 3"}));
+        QCOMPARE(at<QTableWidget>("ListResul")->item(0, 0)->text().trimmed(), QString("Itin 2"));
+        QCOMPARE(at<QTableWidget>("ListResul")->item(0, 0)->text().size(), 53);
+        QCOMPARE(column(at<QTableWidget>("ListResul"), 1).mid(0, 3), QStringList({" 8.0", " 0.1", " 0.1"}));
         QCOMPARE(QString::fromStdString(std::string(WorkList6[1].view())).right(4), QString(" 8.0"));
-        QVERIFY(std::abs(w->QualityResults[2] - 8.02) < 1e-9);
-        std::vector<bool> checked(25, false);
-        checked[3] = true;
-        QCOMPARE(w->QualityChecked, checked);
         QCOMPARE(bubble(), QStringList({"T364", "T365", "T366", "T367", "T368", "T369", "T370", "T371"}));
 
-        QTest::mouseClick(w->revisa, Qt::LeftButton);
-        QVERIFY(shown(w->ListCua) && shown(w->VerResul));
-        QVERIFY(!shown(w->ListResul) && !shown(w->PanelResCon) && !shown(w->acabarCua) && !shown(w->revisa));
-        QCOMPARE(checkedRows(w->ListCua), QList<int>({3}));
+        QVERIFY(press("revisa"));
+        QVERIFY(allShown({"ListCua", "VerResul"}));
+        QVERIFY(noneShown({"ListResul", "PanelResCon", "acabarCua", "revisa"}));
+        QCOMPARE(checkedRows(at<CheckListBox>("ListCua")), QList<int>({3}));
     }
 
     void meanNeedsBothLists()
     {
-        checkQualities({3});
-        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
-        QTest::mouseClick(w->MenuMedia, Qt::LeftButton);
+        QVERIFY(checkQualities({3}));
+        QVERIFY(press("acabarCua"));
+        QVERIFY(press("MenuMedia"));
         QCOMPARE(bubble(), QStringList({"", "", "T415", "T416", "T417", "", "", ""}));
-        QVERIFY(!shown(w->ListResul) && !shown(w->ImpResul) && !shown(w->grabar));
-        QVERIFY(shown(w->Menucua) && shown(w->MenuGus) && shown(w->MenuRetroCon));
-        QVERIFY(!w->MenuMedia->font().italic());
+        QVERIFY(noneShown({"ListResul", "ImpResul", "grabar"}));
+        QVERIFY(allShown({"Menucua", "MenuGus", "MenuRetroCon"}));
+        QVERIFY(!at<GradientButton>("MenuMedia")->font().italic());
     }
 
     void meanRanking()
     {
-        toMean();
+        QVERIFY(toMean());
         // Qualities: itinerary 2 8.02, 5 0.03, the others 0.05; interests: 9 6.7, 2 and 5 5.05,
         // the others 0.05.
-        QCOMPARE(w->PanelResCon->caption(), QString("T288"));
-        QVERIFY(shown(w->ImpResul) && shown(w->grabar) && shown(w->acabarCua));
-        QCOMPARE(w->grabar->text(), QString("T330"));
-        QVERIFY(shown(w->MenuMedia));
-        QVERIFY(!shown(w->Menucua) && !shown(w->MenuGus) && !shown(w->MenuRetroCon));
-        QCOMPARE(w->CounselResultOrder[1], 2);  // (8.02 + 5.05) / 2
-        QCOMPARE(w->CounselResultOrder[2], 9);  // (0.05 + 6.7) / 2
-        QCOMPARE(w->CounselResultOrder[3], 5);  // (0.03 + 5.05) / 2
-        QCOMPARE(column(w->ListResul, 1).mid(0, 3), QStringList({" 6.5", " 3.4", " 2.5"}));
+        QCOMPARE(at<Panel>("PanelResCon")->caption(), QString("T288"));
+        QVERIFY(allShown({"ImpResul", "grabar", "acabarCua"}));
+        QCOMPARE(at<QPushButton>("grabar")->text(), QString("T330"));
+        QVERIFY(shown(at<GradientButton>("MenuMedia")));
+        QVERIFY(noneShown({"Menucua", "MenuGus", "MenuRetroCon"}));
+        // (8.02 + 5.05) / 2, (0.05 + 6.7) / 2, (0.03 + 5.05) / 2
+        QCOMPARE(ranked().mid(0, 3), QStringList({"Itin 2", "Itin 9", "Itin 5"}));
+        QCOMPARE(column(at<QTableWidget>("ListResul"), 1).mid(0, 3), QStringList({" 6.5", " 3.4", " 2.5"}));
         QCOMPARE(bubble(), QStringList({"T378", "T379", "T380", "T381", "T382", "T383", "T384", ""}));
     }
 
-    void aListNeverEvaluatedTakesPartWithZero()
+    // A list is left only through its ranking: shown with nothing checked, every itinerary
+    // scores low there (0.05), and the mean follows the other list.
+    void aListShownWithNothingCheckedTakesPart()
     {
-        QTest::mouseClick(w->Menucua, Qt::LeftButton);
-        QTest::mouseClick(w->Menucua, Qt::LeftButton);
-        w->acabarCuaClick();
-        checkInterests({1, 2});
-        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
-        QTest::mouseClick(w->MenuMedia, Qt::LeftButton);
-        QCOMPARE(w->CounselResultOrder[1], 9);
-        QCOMPARE(w->CounselResultOrder[2], 2);
-        QCOMPARE(w->CounselResultOrder[3], 5);
-        QCOMPARE(w->QualityResults, CounselScores{});
+        QVERIFY(checkQualities({}));
+        QVERIFY(press("acabarCua"));
+        QVERIFY(checkInterests({1, 2}));
+        QVERIFY(press("acabarCua"));
+        QVERIFY(press("MenuMedia"));
+        QCOMPARE(ranked().mid(0, 4), QStringList({"Itin 9", "Itin 2", "Itin 5", "Itin 1"}));
+        // (0.05 + 6.7) / 2, (0.05 + 5.05) / 2 twice, (0.05 + 0.05) / 2
+        QCOMPARE(column(at<QTableWidget>("ListResul"), 1).mid(0, 4), QStringList({" 3.4", " 2.5", " 2.5", " 0.1"}));
     }
 
     void studiesOfARankingRow()
     {
-        toMean();
-        w->ListResulClick(1);  // itinerary 9
-        QVERIFY(shown(w->ListCarreras));
-        QVERIFY(!shown(w->ListResul) && !shown(w->VerResul));
+        QVERIFY(toMean());
+        QVERIFY(test::PressCell(at<QTableWidget>("ListResul"), 1, 0, true));  // itinerary 9
+        QVERIFY(shown(at<QListWidget>("ListCarreras")));
+        QVERIFY(noneShown({"ListResul", "VerResul"}));
         QStringList lines;
-        for (int k = 0; k < w->ListCarreras->count(); ++k)
-            lines << w->ListCarreras->item(k)->text().trimmed();
+        for (int k = 0; k < at<QListWidget>("ListCarreras")->count(); ++k)
+            lines << at<QListWidget>("ListCarreras")->item(k)->text().trimmed();
         QCOMPARE(lines, QStringList({"Itin 9", "", "T327", "Medicina", "Periodismo", "", "T326",
                                      "Anatomía Patológica"}));
-        QCOMPARE(w->ListCarreras->currentRow(), 0);
-        clickText(w->ListCarreras, 3);
-        QVERIFY(!shown(w->ListCarreras) && shown(w->ListResul));
+        QCOMPARE(at<QListWidget>("ListCarreras")->currentRow(), 0);
+        QVERIFY(clickText(at<QListWidget>("ListCarreras"), 3));
+        QVERIFY(!shown(at<QListWidget>("ListCarreras")) && shown(at<QTableWidget>("ListResul")));
 
-        w->ListResulClick(0);
-        QTest::mouseClick(w->acabarCua, Qt::LeftButton);  // from the studies: back to the ranking
-        QVERIFY(shown(w->ListResul) && !shown(w->ListCarreras));
-        QTest::mouseClick(w->acabarCua, Qt::LeftButton);  // then to the menu
-        for (QWidget* c : {(QWidget*)w->Menucua, (QWidget*)w->MenuGus, (QWidget*)w->MenuMedia, (QWidget*)w->MenuRetroCon})
-            QVERIFY(shown(c));
-        for (QWidget* c : {(QWidget*)w->ListResul, (QWidget*)w->PanelResCon, (QWidget*)w->acabarCua,
-                           (QWidget*)w->ImpResul, (QWidget*)w->grabar, (QWidget*)w->revisa})
-            QVERIFY(!shown(c));
+        QVERIFY(test::PressCell(at<QTableWidget>("ListResul"), 0, 0, true));
+        QVERIFY(press("acabarCua"));  // from the studies: back to the ranking
+        QVERIFY(shown(at<QTableWidget>("ListResul")) && !shown(at<QListWidget>("ListCarreras")));
+        QVERIFY(press("acabarCua"));  // then to the menu
+        QVERIFY(allShown({"Menucua", "MenuGus", "MenuMedia", "MenuRetroCon"}));
+        QVERIFY(noneShown({"ListResul", "PanelResCon", "acabarCua", "ImpResul", "grabar", "revisa"}));
     }
 
     void hintFollowsTheMouse()
     {
-        checkQualities({});
-        sendMouse(w->ListResul->viewport(), QEvent::MouseMove, {20, 40});
-        QVERIFY(shown(w->LabelAviso));
-        QCOMPARE(w->LabelAviso->y(), w->ListResul->y() + 40 + 80);
-        QCOMPARE(w->LabelAviso->caption(), QString("T283"));
-        sendMouse(w->PanelListCon, QEvent::MouseMove, {2, 2});
-        QVERIFY(!shown(w->LabelAviso));
+        QVERIFY(checkQualities({}));
+        sendMouse(at<QTableWidget>("ListResul")->viewport(), QEvent::MouseMove, {20, 40});
+        QVERIFY(shown(at<Panel>("LabelAviso")));
+        QCOMPARE(at<Panel>("LabelAviso")->y(), at<QTableWidget>("ListResul")->y() + 40 + 80);
+        QCOMPARE(at<Panel>("LabelAviso")->caption(), QString("T283"));
+        sendMouse(at<Panel>("PanelListCon"), QEvent::MouseMove, {2, 2});
+        QVERIFY(!shown(at<Panel>("LabelAviso")));
     }
 
     // The hint never stays over what follows: it goes when the pointer leaves the rows or the
@@ -424,43 +436,45 @@ private slots:
     void hintGoesWithItsRow()
     {
         QFETCH(QString, way);
-        checkQualities({});
-        sendMouse(w->ListResul->viewport(), QEvent::MouseMove, {20, 40});
-        QVERIFY(shown(w->LabelAviso));
+        QVERIFY(checkQualities({}));
+        auto* ranking = at<QTableWidget>("ListResul");
+        sendMouse(ranking->viewport(), QEvent::MouseMove, {20, 40});
+        QVERIFY(shown(at<Panel>("LabelAviso")));
         if (way == "below") {
-            const int last = w->ListResul->rowViewportPosition(w->ListResul->rowCount() - 1) +
-                             w->ListResul->rowHeight(w->ListResul->rowCount() - 1);
-            if (last + 2 >= w->ListResul->viewport()->height())
+            const int last = ranking->rowViewportPosition(ranking->rowCount() - 1)
+                             + ranking->rowHeight(ranking->rowCount() - 1);
+            if (last + 2 >= ranking->viewport()->height())
                 QSKIP("the ranking fills its view");
-            sendMouse(w->ListResul->viewport(), QEvent::MouseMove, {20, last + 2});
+            sendMouse(ranking->viewport(), QEvent::MouseMove, {20, last + 2});
         } else if (way == "leave") {
             QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(w->ListResul->viewport(), &leave);
+            QCoreApplication::sendEvent(ranking->viewport(), &leave);
         } else if (way == "revisa") {
-            QTest::mouseClick(w->revisa, Qt::LeftButton);
+            QVERIFY(press("revisa"));
         } else if (way == "acabarCua") {
-            QTest::mouseClick(w->acabarCua, Qt::LeftButton);
+            QVERIFY(press("acabarCua"));
         } else {
-            w->ListResulClick(0);
+            QVERIFY(test::PressCell(ranking, 0, 0, true));
         }
-        QVERIFY(!shown(w->LabelAviso));
+        QVERIFY(!shown(at<Panel>("LabelAviso")));
     }
 
     void helpBubbleRunsEightTicksThenStops()
     {
-        QTest::mouseClick(w->MenuGus, Qt::LeftButton);
-        QVERIFY(shown(w->payuda));
-        QVERIFY(w->TimerAyuda->isActive());
-        for (int k = 1; k <= 8; ++k) {
+        QVERIFY(press("MenuGus"));
+        QVERIFY(shown(at<Panel>("payuda")));
+        QVERIFY(at<QTimer>("TimerAyuda")->isActive());
+        for (int k = 1; k <= 8; ++k) {  // one more line at each tick
             w->TimerAyudaTimer();
-            QCOMPARE(w->HelpStep, k);
+            QVERIFY(!helpLine(std::size_t(k))->text().isEmpty());
+            if (k < 8)
+                QVERIFY(helpLine(std::size_t(k + 1))->text().isEmpty());
         }
-        QCOMPARE(w->LabelAyu[1]->text(), QString("T356"));
-        QCOMPARE(w->chica->picture().toImage().convertToFormat(QImage::Format_ARGB32),
+        QCOMPARE(helpLine(1)->text(), QString("T356"));
+        QCOMPARE(at<ImageBox>("chica")->picture().toImage().convertToFormat(QImage::Format_ARGB32),
                  WalkingFrames().image(7).convertToFormat(QImage::Format_ARGB32));
         w->TimerAyudaTimer();
-        QCOMPARE(w->HelpStep, 0);
-        QVERIFY(!w->TimerAyuda->isActive());
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
         QCOMPARE(HelpStep, 0);  // the program-wide step is not this window's
     }
 
@@ -475,8 +489,8 @@ private slots:
     void showingAgainAsksToRestart()
     {
         QFETCH(int, reply);
-        checkQualities({3});
-        QTest::mouseClick(w->acabarCua, Qt::LeftButton);
+        QVERIFY(checkQualities({3}));
+        QVERIFY(press("acabarCua"));
         w->hide();
         QString question;
         desk->dialogAnswers.enqueue([&](QDialog& d) {
@@ -486,10 +500,9 @@ private slots:
         w->show();
         QCOMPARE(desk->dialogs, 1);
         QCOMPARE(question, QString("T329"));
-        QCOMPARE(w->QualitiesStarted, std::uint8_t(reply == kModalYes ? 0 : 1));
-        QCOMPARE(w->Menucua->font().italic(), reply != kModalYes);
-        QTest::mouseClick(w->Menucua, Qt::LeftButton);
-        QCOMPARE(checkedRows(w->ListCua), reply == kModalYes ? QList<int>() : QList<int>({3}));
+        QCOMPARE(at<GradientButton>("Menucua")->font().italic(), reply != kModalYes);
+        QVERIFY(press("Menucua"));
+        QCOMPARE(checkedRows(at<CheckListBox>("ListCua")), reply == kModalYes ? QList<int>() : QList<int>({3}));
     }
 
     void showingWithoutAnswersAsksNothing()
@@ -503,7 +516,7 @@ private slots:
 
     void printsBothParts()
     {
-        toMean();
+        QVERIFY(toMean());
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
         QTemporaryDir tmp;
@@ -515,10 +528,9 @@ private slots:
             return kModalYes;
         });
         desk->askAnswers.enqueue(QMessageBox::No);  // part one only
-        QTest::mouseClick(w->ImpResul, Qt::LeftButton);
+        QVERIFY(press("ImpResul"));
 
         QCOMPARE(proposed, QString());
-        QCOMPARE(w->LastCounselName, std::string("Lucía"));
         QCOMPARE(page.documents, 1);
         QCOMPARE(desk->messages, QStringList({"T274 ??"}));
         const auto& first = page.pages[0];
@@ -540,7 +552,7 @@ private slots:
             return kModalYes;
         });
         desk->askAnswers.enqueue(QMessageBox::Yes);
-        QTest::mouseClick(w->ImpResul, Qt::LeftButton);
+        QVERIFY(press("ImpResul"));
         QCOMPARE(proposed, QString("Lucía"));
         QCOMPARE(page.documents, 2);
         QVERIFY(page.ended);
@@ -564,25 +576,25 @@ private slots:
     void cancellingPrintsNothing()
     {
         QFETCH(bool, cancelName);
-        toMean();
+        QVERIFY(toMean());
         bubble();
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
         desk->printToPdf = cancelName ? "/tmp/never.pdf" : QString();
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", cancelName ? kModalNo : kModalYes));
-        QTest::mouseClick(w->ImpResul, Qt::LeftButton);
+        QVERIFY(press("ImpResul"));
         QCOMPARE(page.documents, 0);
-        QVERIFY(!w->TimerAyuda->isActive());  // no bubble for a cancelled report
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());  // no bubble for a cancelled report
         QCOMPARE(BoldLines[0], 0);
     }
 
     void savesTheReport()
     {
-        toMean();
+        QVERIFY(toMean());
         QTemporaryDir tmp;
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana/Gil", kModalYes));
         desk->saveAs(tmp.filePath("informe"));  // no extension: TXT is added
-        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QVERIFY(press("grabar"));
 
         QCOMPARE(desk->saveProposals.size(), 1);
         QCOMPARE(QFileInfo(desk->saveProposals[0]).fileName(), QString("Ana_Gil.TXT"));
@@ -597,7 +609,7 @@ private slots:
         QCOMPARE(lines[49], QString(44, ' ') + "T598");
         QCOMPARE(lines[50], QString("T340"));  // the studies follow at once
         QCOMPARE(lines[52], QString("Itin 2"));
-        QVERIFY(shown(w->ListResul));
+        QVERIFY(shown(at<QTableWidget>("ListResul")));
         QCOMPARE(bubble()[0], QString("T22"));
         QVERIFY(desk->messages.isEmpty());
     }
@@ -611,7 +623,7 @@ private slots:
     void overwriteIsAskedFirst()
     {
         QFETCH(int, answer);
-        toMean();
+        QVERIFY(toMean());
         QTemporaryDir tmp;
         const QString path = tmp.filePath("Ana.TXT");
         {
@@ -622,31 +634,31 @@ private slots:
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
         desk->saveAs(tmp.filePath("Ana"));  // the extension is added: asked here
         desk->askAnswers.enqueue(QMessageBox::StandardButton(answer));
-        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QVERIFY(press("grabar"));
         QCOMPARE(desk->messages, QStringList{"T699\n" + path});
         if (answer == QMessageBox::Yes)
             QVERIFY(readAll(path).startsWith("T596 T597\n"));
         else
             QCOMPARE(readAll(path), QString("old\n"));
-        QVERIFY(w->TimerAyuda->isActive());  // the bubble of a closed save dialog
+        QVERIFY(at<QTimer>("TimerAyuda")->isActive());  // the bubble of a closed save dialog
     }
 
     void cancelledSaveWritesNothing()
     {
-        toMean();
+        QVERIFY(toMean());
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
-        QTest::mouseClick(w->grabar, Qt::LeftButton);  // the save dialog answers nothing
-        QVERIFY(shown(w->ListResul));
+        QVERIFY(press("grabar"));  // the save dialog answers nothing
+        QVERIFY(shown(at<QTableWidget>("ListResul")));
         QCOMPARE(bubble()[0], QString("T22"));
     }
 
     void unwritableFileIsReported()
     {
-        toMean();
+        QVERIFY(toMean());
         QTemporaryDir tmp;
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
         desk->saveAs(tmp.filePath("no/such/dir/Ana.TXT"));
-        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QVERIFY(press("grabar"));
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].startsWith("T700\n" + tmp.filePath("no/such/dir/Ana.TXT") + "\n"));
     }
@@ -664,13 +676,13 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, file);
-        toMean();
+        QVERIFY(toMean());
         QTemporaryDir tmp;
         const QString shownFolder = tmp.filePath("shown");
         QVERIFY(QDir().mkpath(shownFolder));
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
         desk->saveTyped(shownFolder, typed);
-        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QVERIFY(press("grabar"));
         QVERIFY(desk->messages.isEmpty());
         QCOMPARE(entries(shownFolder), QStringList{file});
         QCOMPARE(entries(tmp.path()), QStringList{"shown"});
@@ -692,12 +704,12 @@ private slots:
     {
         QFETCH(bool, studies);
         QFETCH(bool, full);
-        toMean();
+        QVERIFY(toMean());
         if (studies)
-            doubleClickRow(w->ListResul, 1);  // itinerary 9
-        QCOMPARE(shown(w->ListCarreras), studies);
-        const QStringList ranking = column(w->ListResul, 0);
-        const int studyLines = w->ListCarreras->count();
+            doubleClickRow(at<QTableWidget>("ListResul"), 1);  // itinerary 9
+        QCOMPARE(shown(at<QListWidget>("ListCarreras")), studies);
+        const QStringList ranking = column(at<QTableWidget>("ListResul"), 0);
+        const int studyLines = at<QListWidget>("ListCarreras")->count();
         QTemporaryDir tmp;
         const QString path = tmp.filePath("Ana.TXT");
         {
@@ -714,7 +726,7 @@ private slots:
                 disk = std::make_unique<test::FileSizeLimit>(200);
                 QVERIFY(disk->active());
             }
-            QTest::mouseClick(w->grabar, Qt::LeftButton);
+            QVERIFY(press("grabar"));
         }
         QCOMPARE(entries(tmp.path()), QStringList{"Ana.TXT"});
         if (full) {
@@ -729,17 +741,17 @@ private slots:
             QVERIFY(readAll(path).startsWith("T596 T597\n"));
             QCOMPARE(desk->messages.size(), 1);
         }
-        QVERIFY(shown(w->PanelResCon));
-        QCOMPARE(w->PanelResCon->caption(), QString("T288"));
-        QCOMPARE(shown(w->ListCarreras), studies);
-        QCOMPARE(shown(w->ListResul), !studies);
-        QCOMPARE(column(w->ListResul, 0), ranking);
-        QCOMPARE(w->ListCarreras->count(), studyLines);
-        QVERIFY(shown(w->grabar) && shown(w->ImpResul) && shown(w->acabarCua));
+        QVERIFY(shown(at<Panel>("PanelResCon")));
+        QCOMPARE(at<Panel>("PanelResCon")->caption(), QString("T288"));
+        QCOMPARE(shown(at<QListWidget>("ListCarreras")), studies);
+        QCOMPARE(shown(at<QTableWidget>("ListResul")), !studies);
+        QCOMPARE(column(at<QTableWidget>("ListResul"), 0), ranking);
+        QCOMPARE(at<QListWidget>("ListCarreras")->count(), studyLines);
+        QVERIFY(allShown({"grabar", "ImpResul", "acabarCua"}));
         QCOMPARE(bubble()[0], QString("T22"));
         if (studies) {  // and the studies give way to the ranking as before
-            clickText(w->ListCarreras, 0);
-            QVERIFY(shown(w->ListResul) && !shown(w->ListCarreras));
+            QVERIFY(clickText(at<QListWidget>("ListCarreras"), 0));
+            QVERIFY(shown(at<QTableWidget>("ListResul")) && !shown(at<QListWidget>("ListCarreras")));
         }
     }
 
@@ -758,11 +770,13 @@ private slots:
         SetWindow(WindowId::form0, &mainWindow);
         SetWindow(WindowId::Form5, &assistantWindow);
         AssistantActive = assistant;
-        w->ShowCounselHelp(4);
-        QTest::mouseClick(w->MenuRetroCon, Qt::LeftButton);
+        QVERIFY(checkQualities({}));  // a help bubble on its way
+        QVERIFY(press("acabarCua"));
+        QVERIFY(shown(at<Panel>("payuda")) && at<QTimer>("TimerAyuda")->isActive());
+        QVERIFY(press("MenuRetroCon"));
         QVERIFY(!w->isVisible());
-        QVERIFY(!shown(w->payuda));
-        QVERIFY(!w->TimerAyuda->isActive());
+        QVERIFY(!shown(at<Panel>("payuda")));
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
         QCOMPARE(mainWindow.isVisible(), !assistant);
         QCOMPARE(assistantWindow.isVisible(), assistant);
         AssistantActive = 0;
@@ -770,12 +784,12 @@ private slots:
 
     void closeBoxAsksToQuit()
     {
-        QTest::mouseClick(w->Menucua, Qt::LeftButton);
-        QVERIFY(w->TimerAyuda->isActive());
+        QVERIFY(press("Menucua"));
+        QVERIFY(at<QTimer>("TimerAyuda")->isActive());
         desk->answerDialog(kModalNo);
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
-        QVERIFY(!w->TimerAyuda->isActive());
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
         QVERIFY(!StartupFailed);
         desk->answerDialog(kModalYes);
         QVERIFY(w->close());

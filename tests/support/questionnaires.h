@@ -100,20 +100,20 @@ inline bool AnswerProfessions(Tprofe* w, const std::function<void(int page)>& st
 // step is called with each list's results.
 inline bool AnswerCounsel(TFormCon* w, const std::function<void(QListWidget*)>& step = {})
 {
-    for (auto [menu, list] : {std::pair{w->Menucua, w->ListCua}, std::pair{w->MenuGus, w->Listint}}) {
-        if (!Press(menu))
+    for (auto [menu, list] : {std::pair{"Menucua", "ListCua"}, std::pair{"MenuGus", "Listint"}}) {
+        if (!Press(w, menu))
             return false;
         for (int row : {0, 2, 4})
-            if (!PressRow(list, row))
+            if (!PressRow(control<QListWidget>(w, list), row))
                 return false;
-        if (!Press(w->VerResul))
+        if (!Press(w, "VerResul"))
             return false;
         if (step)
-            step(list);
-        if (!Press(w->acabarCua))
+            step(control<QListWidget>(w, list));
+        if (!Press(w, "acabarCua"))
             return false;
     }
-    return Press(w->MenuMedia);
+    return Press(w, "MenuMedia");
 }
 
 }  // namespace tavrino::test

@@ -302,9 +302,9 @@ class TestPrintPdf : public QObject {
             // studies (the last part in PrintBuffer) follow them in the same file.
             const bool studies = printout != QLatin1String("counselling");
             desk_->askAnswers.enqueue(studies ? QMessageBox::Yes : QMessageBox::No);
-            shownTexts << cellsOf(w->ListResul);
+            shownTexts << cellsOf(test::control<QTableWidget>(w, "ListResul"));
             *buffered = studies;
-            QVERIFY(test::Press(w->ImpResul));
+            QVERIFY(test::Press(w, "ImpResul"));
         } else if (printout == QLatin1String("centres")) {
             auto* w = static_cast<TForm1*>(show(WindowId::Form1));
             w->BotMenuUniClick();

@@ -572,13 +572,13 @@ class TestTextAudit : public QObject {
         }));
         settle();
         record(QStringLiteral("FormCon > mean"), tag);
-        for (int row = 0; row < w->ListResul->rowCount(); ++row) {
-            const QTableWidgetItem* cell = w->ListResul->item(row, 0);
+        auto* ranking = test::control<QTableWidget>(w, "ListResul");
+        for (int row = 0; row < ranking->rowCount(); ++row) {
+            const QTableWidgetItem* cell = ranking->item(row, 0);
             if (!cell)
                 continue;
-            w->ListResul->scrollToItem(cell);
-            QTest::mouseClick(w->ListResul->viewport(), Qt::LeftButton, {},
-                              w->ListResul->visualItemRect(cell).center());
+            ranking->scrollToItem(cell);
+            QTest::mouseClick(ranking->viewport(), Qt::LeftButton, {}, ranking->visualItemRect(cell).center());
             settle();
             record(QStringLiteral("FormCon > mean > row %1").arg(row + 1), tag);
         }

@@ -665,31 +665,30 @@ private slots:
     {
         openFromMenu("LabelCuesB");
         expectOnly("FormCon");
-        for (GradientButton* list : {FormCon->Menucua, FormCon->MenuGus}) {
-            CLICK(list);
-            QListWidget* items = list == FormCon->Menucua ? static_cast<QListWidget*>(FormCon->ListCua)
-                                                          : static_cast<QListWidget*>(FormCon->Listint);
+        for (auto [menu, list] : {std::pair{"Menucua", "ListCua"}, std::pair{"MenuGus", "Listint"}}) {
+            CLICK(test::control<GradientButton>(FormCon, menu));
+            auto* items = test::control<QListWidget>(FormCon, list);
             QVERIFY(items->count() > 2);
             CLICK_AT(items->viewport(), rowCentre(items, 1));
             QCOMPARE(items->item(1)->checkState(), Qt::Checked);
-            CLICK(FormCon->VerResul);
-            QVERIFY(FormCon->ListResul->isVisible());
-            CLICK(FormCon->acabarCua);
+            CLICK(test::control(FormCon, "VerResul"));
+            QVERIFY(test::control<QTableWidget>(FormCon, "ListResul")->isVisible());
+            CLICK(test::control(FormCon, "acabarCua"));
         }
-        CLICK(FormCon->MenuMedia);
-        QVERIFY(FormCon->ListResul->isVisible());
+        CLICK(test::control(FormCon, "MenuMedia"));
+        QVERIFY(test::control<QTableWidget>(FormCon, "ListResul")->isVisible());
         shot("counselling-mean");
-        QVERIFY(FormCon->ListResul->item(0, 1)->text().contains('.'));
+        QVERIFY(test::control<QTableWidget>(FormCon, "ListResul")->item(0, 1)->text().contains('.'));
         // Saved under the documents folder's proposal, typed without its extension.
         desk->dialogAnswers.enqueue([](QDialog& d) {
             d.findChild<QLineEdit*>("EditNombre")->setText("Ana");
             return kModalYes;
         });
         desk->saveAs(tmp.filePath("Ana"));
-        CLICK(FormCon->grabar);
+        CLICK(test::control(FormCon, "grabar"));
         QVERIFY(QFileInfo(tmp.filePath("Ana.TXT")).size() > 0);
-        CLICK(FormCon->acabarCua);
-        CLICK(FormCon->MenuRetroCon);
+        CLICK(test::control(FormCon, "acabarCua"));
+        CLICK(test::control(FormCon, "MenuRetroCon"));
         expectOnly("form0");
     }
 
