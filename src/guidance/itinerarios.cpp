@@ -1,7 +1,5 @@
 #include "guidance/itinerarios.h"
 
-#include "ui_itinerarios.h"
-
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
@@ -9,25 +7,18 @@
 #include "shared/data/numeric.h"
 #include "shared/data/references.h"
 #include "shared/data/uitexts.h"
-#include "shared/desktop.h"
-#include "shared/savefile.h"
 #include "shared/frame.h"
 #include "shared/imagelists.h"
-#include "shared/printing.h"
 #include "navigation/navigation.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -40,8 +31,6 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-constexpr int kResultItemHeight = 20;
-constexpr std::uint32_t kMaroon = 0x000080;
 constexpr std::uint32_t kStudiesGreen = 0xB8E6B8;
 constexpr std::uint32_t kHintYellow = 0x80FFFF;
 
@@ -52,134 +41,28 @@ std::filesystem::path languageFile(const char* name)
     return std::filesystem::path(DataDir + LanguageFolder + name);
 }
 
-QFont courierFont(int pointSize)
-{
-    QFont f("Courier New");
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSize(std::max(1, pointSize));
-    return f;
-}
-
-// One result line: the text 24 to the right, lines that start with two blanks in maroon, and
-// the icons of the advised and ranked itineraries.
-class ResultLineDelegate : public QStyledItemDelegate {
-public:
-    ResultLineDelegate(const InterestQuestionnaire& quest, QObject* parent)
-        : QStyledItemDelegate(parent), quest_(quest)
-    {
-    }
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        return {QStyledItemDelegate::sizeHint(o, i).width() + 24, kResultItemHeight};
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        p->save();
-        p->fillRect(o.rect, o.palette.brush(QPalette::Base));
-        const QString text = i.data().toString();
-        p->setFont(o.font);
-        p->setPen(text.startsWith(QLatin1String("  ")) ? toQColor(kMaroon)
-                                                       : o.palette.color(QPalette::Text));
-        p->drawText(o.rect.adjusted(24, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    text);
-        if (!quest_.ScreeningMode) {
-            const int line = i.row() + 1;
-            const QRect r = o.rect;
-            int icon = -1;
-            QRect target;
-            if (line == 10) {
-                icon = ItineraryIconIndex(quest_.AdviceItinerary1);
-                target = QRect(QPoint(50, r.top()), QPoint(75, r.bottom()));
-            } else if (line >= 17 && line <= 22) {
-                icon = ItineraryIconIndex(quest_.ResultOrder[std::size_t(line - 16)]);
-                target = QRect(QPoint(r.left(), r.top()), QPoint(20, r.bottom()));
-            } else if (line == 25) {
-                icon = ItineraryIconIndex(quest_.AdviceItinerary2 ? quest_.AdviceItinerary2
-                                                                   : quest_.AdviceItinerary1);
-                target = QRect(QPoint(r.left(), r.top()), QPoint(20, r.bottom()));
-            }
-            if (icon >= 0) MainIcons().drawStretched(*p, target, icon);
-        }
-        p->restore();
-    }
-
-private:
-    const InterestQuestionnaire& quest_;
-};
-
 }  // namespace
-
-void ResultsList::paintEvent(QPaintEvent* event)
-{
-    QListWidget::paintEvent(event);
-    if (verticalScrollBar()->value() != 0 || count() == 0) return;
-    QPainter p(viewport());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(toQColor(kMaroon), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRect(QPoint(0, 20), QPoint(width() - 22, 140)), 15, 15);
-}
 
 // ---- Creation ------------------------------------------------------------------------------------
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm2>())
+TForm2::TForm2(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
-    PanelItiner = ui_->PanelItiner;
-    degradeIti = ui_->degradeIti;
-    LabelAno = ui_->LabelAno;
-    PanelMenu = ui_->PanelMenu;
-    PanelMenu2 = ui_->PanelMenu2;
-    PanelCuestio = ui_->PanelCuestio;
-    PanelCar = ui_->PanelCar;
-    payuda = ui_->payuda;
-    LabelAviso = ui_->LabelAviso;
-    botCuestio = ui_->botCuestio;
-    BotLOMCE = ui_->BotLOMCE;
-    BitAcabarLogse = ui_->BitAcabarLogse;
-    BotCuestio1 = ui_->BotCuestio1;
-    BotCuestio2 = ui_->BotCuestio2;
-    BotCuestio3 = ui_->BotCuestio3;
-    Gcuestio = ui_->Gcuestio;
-    ListresCues = ui_->ListresCues;
-    BotResCues = ui_->BotResCues;
-    AcabarCues = ui_->AcabarCues;
-    ImpResul = ui_->ImpResul;
-    grabar = ui_->grabar;
-    BotContinuar = ui_->BotContinuar;
-    ListCar = ui_->ListCar;
-    BotCerrar = ui_->BotCerrar;
-    BotImpTit = ui_->BotImpTit;
-    LabelAyu = {nullptr,         ui_->LabelAyu1, ui_->LabelAyu2, ui_->LabelAyu3, ui_->LabelAyu4,
-                ui_->LabelAyu5, ui_->LabelAyu6, ui_->LabelAyu7, ui_->LabelAyu8};
-    chica = ui_->chica;
+    setupUi(this);
+    LabelAyu = {nullptr, LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8};
 
     TimerAyuda = new QTimer(this);
     TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
     TimerAyuda->setInterval(200);
 
-    Gcuestio->setColumnCount(3);
     Gcuestio->setColumnWidth(0, 335);
     Gcuestio->setColumnWidth(1, 95);
     Gcuestio->setColumnWidth(2, 35);
-    Gcuestio->horizontalHeader()->setStretchLastSection(true);
-    Gcuestio->verticalHeader()->hide();
-    Gcuestio->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Gcuestio->setSelectionMode(QAbstractItemView::SingleSelection);
-    Gcuestio->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Gcuestio->viewport()->setCursor(Qt::PointingHandCursor);
     Gcuestio->installEventFilter(this);
 
-    ListresCues->setItemDelegate(new ResultLineDelegate(Quest, ListresCues));
-    ListresCues->setUniformItemSizes(true);
-    ListresCues->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    ListresCues->setSelectionMode(QAbstractItemView::NoSelection);
-    ListresCues->setFocusPolicy(Qt::NoFocus);
-    ListresCues->setMouseTracking(true);
+    ListresCues->drawIconsOf(Quest);
     ListresCues->viewport()->setMouseTracking(true);
     ListresCues->viewport()->installEventFilter(this);
-    ListCar->setFocusPolicy(Qt::NoFocus);
     for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
 
     connect(botCuestio, &QPushButton::clicked, this, &TForm2::botCuestioClick);
@@ -217,7 +100,6 @@ void TForm2::FormCreate()
     QFont f = LabelAno->font();
     f.setPointSize(33);
     LabelAno->setFont(f);
-    LabelAno->setAlignment(Qt::AlignRight | Qt::AlignTop);
     placeStudiesPanel();
 
     Quest.GridFilled = 0;
@@ -263,7 +145,7 @@ void TForm2::LoadQuestionnaires()
     SetTextColour(LabelAno, ColourMenuText);
     PanelCar->setColour(toQColor(kStudiesGreen));
     LabelAviso->setColour(toQColor(kHintYellow));
-    ListresCues->setFont(courierFont(11 + FontSizeCorrection));
+    ListresCues->setFixedFontSize(11 + FontSizeCorrection);
 
     // A start that already failed reads nothing more (its messages are shown).
     if (!StartupFailed) {
@@ -436,25 +318,25 @@ void TForm2::closeEvent(QCloseEvent* event)
 
 // ---- Help bubble -----------------------------------------------------------------------------------------
 
-void TForm2::SetHelpTexts(int step)
+void TForm2::SetHelpTexts(Help step)
 {
     int first = 0, count = 0;
     switch (step) {
-    case 20: first = 22; count = 7; break;
-    case 31: first = 207; count = 6; break;
-    case 32: first = 213; count = 8; break;
+    case Help::Saved: first = 22; count = 7; break;
+    case Help::Questionnaire: first = 207; count = 6; break;
+    case Help::Results: first = 213; count = 8; break;
     default: return;  // no texts of its own: the last bubble's stay
     }
     for (int k = 1; k <= 8; ++k)
         HelpTexts[std::size_t(k)] = k <= count ? UIText(first + k - 1) : "";
 }
 
-void TForm2::ShowHelpBubble(int step)
+void TForm2::ShowHelpBubble(Help step)
 {
     for (int k = 1; k <= 8; ++k) {
         QLabel* l = LabelAyu[std::size_t(k)];
         l->clear();
-        SetTextColour(l, 0x000000);
+        SetTextColour(l, kBlack);
         QFont f = l->font();
         f.setPointSize(std::max(1, 10 + FontSizeCorrection));
         l->setFont(f);
@@ -510,7 +392,7 @@ void TForm2::OpenQuestionnaire()
             Quest.ScreeningMode = 0;
         }
     }
-    ShowHelpBubble(Quest.ScreeningPassed ? 30 : 31);
+    ShowHelpBubble(Quest.ScreeningPassed ? Help::ContinuedQuestionnaire : Help::Questionnaire);
 
     const int last = std::clamp(Quest.LastQuestion, 0, kQuestionCapacity);
     Quest.LastQuestion = last;
@@ -573,168 +455,6 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     if (watched == ListresCues->viewport() && event->type() == QEvent::MouseMove)
         ListresCuesMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().y());
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm2::showResultLines(const std::vector<std::string>& lines, int fontSize)
-{
-    ListresCues->setFont(courierFont(fontSize + FontSizeCorrection));
-    Gcuestio->hide();
-    ListresCues->show();
-    ListresCues->clear();
-    for (const std::string& l : lines) ListresCues->addItem(q(l));
-    ListresCues->scrollToTop();
-}
-
-void TForm2::BotResCuesClick()
-{
-    if (Quest.ResultsShown) {
-        PanelCar->hide();
-        LabelAviso->hide();
-        Gcuestio->show();
-        ListresCues->hide();
-        BotResCues->setText(UIText(45));
-        grabar->hide();
-        ImpResul->hide();
-        Quest.ResultsShown = 0;
-        return;
-    }
-    if (!Quest.ScreeningMode) ShowHelpBubble(32);
-    Quest.ResultsShown = 1;
-    PanelCar->hide();
-    PanelMenu->hide();
-    Gcuestio->hide();
-    ListresCues->show();
-    BotResCues->setText(UIText(328));
-    ImpResul->setText(UIText(273));
-    if (!Quest.ScreeningMode) {
-        grabar->show();
-        ImpResul->show();
-        showResultLines(Quest.CompleteResults(), 11);
-        return;
-    }
-    const auto& lines = Quest.ScreeningVerdict();
-    BotContinuar->move(AcabarCues->geometry().right() + 1 + 10, AcabarCues->y() - 4);
-    BotContinuar->show();
-    BotContinuar->raise();
-    showResultLines(lines, 13);
-}
-
-// ---- Results: hint, studies panel, printing and saving --------------------------------------------------------
-
-void TForm2::ListresCuesMouseMove(int y)
-{
-    if (Quest.ScreeningMode || !ListresCues->isVisible()) return;
-    const int h = kResultItemHeight;
-    const int top = ListresCues->verticalScrollBar()->value();
-    if ((16 - top) * h <= y && y <= (22 - top) * h && !PanelCar->isVisible()) {
-        const QPoint row = ListresCues->viewport()->mapTo(this, QPoint(0, y));
-        LabelAviso->move(PanelCar->x(), row.y() - LabelAviso->height() / 2);
-        LabelAviso->show();
-        LabelAviso->raise();
-    } else {
-        LabelAviso->hide();
-    }
-}
-
-void TForm2::degradeItiMouseMove() { LabelAviso->hide(); }
-
-void TForm2::ListresCuesClick(int index)
-{
-    if (Quest.ScreeningMode) return;
-    const int l = index + 1;
-    if (l < 17 || l > 22) return;
-    const int c = Quest.ResultOrder[std::size_t(l - 16)];
-    if (c < 1 || c > 13) return;
-    std::vector<std::string> lines;
-    lines.push_back("   " + Itineraries[std::size_t(c)].str());
-    if (c != 11 && c != 12) {
-        lines.push_back("");
-        lines.push_back(std::string("- ") + UIText(80));
-        const int titles = std::clamp(HigherTitleCount, 0, kTitleCapacity);
-        for (int t = 1; t <= titles; ++t)
-            for (int f = 1; f <= 4; ++f)
-                if (HigherTitleRecords[std::size_t(t)][std::size_t(f)] == c)
-                    lines.push_back(std::string(utf8Left(HigherTitles[std::size_t(t)].view(), 60)));
-    }
-    if (c != 13) {
-        lines.push_back("");
-        lines.push_back(std::string("- ") + UIText(84) + " " + UIText(46));
-        const int degrees = std::clamp(DegreeCount, 0, kDegreeCapacity);
-        for (int d = 1; d <= degrees; ++d)
-            if (DegreeRecords[std::size_t(d)][3] == c || DegreeRecords[std::size_t(d)][4] == c)
-                lines.push_back(DegreeNames[std::size_t(d)].str());
-        if (c == 11)
-            for (int n : {386, 0, 387, 388, 389}) lines.push_back(n ? UIText(n) : "");
-    }
-    LabelAviso->hide();
-    PanelCar->show();
-    PanelCar->raise();
-    ListCar->clear();
-    TitleLineCount = 0;
-    for (const std::string& s : lines) {
-        if (TitleLineCount >= kListCapacity) break;
-        WorkList4[std::size_t(++TitleLineCount)] = s;
-        ListCar->addItem(q(WorkList4[std::size_t(TitleLineCount)].view()));
-    }
-}
-
-void TForm2::ListCarClick() { PanelCar->hide(); }
-
-void TForm2::BotCerrarMouseUp() { PanelCar->hide(); }
-
-void TForm2::BotImpTitMouseUp()
-{
-    const int n = std::min(TitleLineCount, kPrintLineCapacity);
-    if (n < 1) return;
-    PrintBuffer[0] = WorkList4[1].view();
-    PrintBuffer[1] = std::string(13, ' ') + UIText(190);
-    for (int i = 2; i <= n; ++i) PrintBuffer[std::size_t(i)] = WorkList4[std::size_t(i)].view();
-    PrintLineCount = n;
-    if (RunPrintDialog(this)) {
-        BoldLines[0] = 0;
-        PrintLines(PrintBuffer, n, true, 10);
-    }
-}
-
-int TForm2::BuildResultLines()
-{
-    PrintBuffer[0] = StudentName.view();
-    PrintBuffer[1] = "";
-    PrintLineCount = 1;
-    // A result line longer than a print line goes on over the next lines instead of being cut.
-    const int count = std::clamp(Quest.ResultLineCount, 0, int(Quest.ResultLines.size()));
-    std::vector<int> printed(std::size_t(count) + 1, 0);
-    for (int i = 1; i <= count; ++i)
-        printed[std::size_t(i)] = AppendWrappedPrintLine(Quest.ResultLines[std::size_t(i - 1)]);
-    // The headings in bold: the title, the advice, the ranking and the tips.
-    BoldLines[0] = 0;
-    for (int line : {1, 10, 14, 29})
-        BoldLines[std::size_t(++BoldLines[0])] =
-            line <= count && printed[std::size_t(line)] > 0 ? printed[std::size_t(line)] : line + 1;
-    return PrintLineCount;
-}
-
-void TForm2::ImpResulClick()
-{
-    if (!QuestionnaireOpen || !AskStudentName()) return;
-    const int n = BuildResultLines();
-    if (RunPrintDialog(this)) PrintLines(PrintBuffer, n, true, 12);
-}
-
-void TForm2::grabarClick()
-{
-    if (!QuestionnaireOpen || !AskStudentName()) return;
-    const int n = BuildResultLines();
-    BoldLines[0] = 0;
-    QStringList lines;
-    for (int i = 0; i <= n; ++i) lines << q(PrintBuffer[std::size_t(i)].view());
-    const SaveOutcome saved = SaveReportLines(this, UIText(20), q(StudentName.view()),
-                                              QStringLiteral("TXT"), lines, LineEnds::Platform);
-    if (saved == SaveOutcome::Cancelled) return;
-    PanelCar->hide();
-    ListCar->clear();
-    ListCar->addItems(lines);
-    if (saved == SaveOutcome::Saved) ShowHelpBubble(20);
 }
 
 }  // namespace tavrino

@@ -5,38 +5,20 @@
 // also loads the intermediate-level tables that later windows read.
 #include "navigation/navigation.h"
 #include "shared/data/itineraries.h"
+#include "ui_itinerarios.h"
 
-#include <QListWidget>
 #include <QWidget>
 #include <array>
-#include <memory>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-namespace Ui {
-class TForm2;
-}
 class QLabel;
-class QPushButton;
-class QTableWidget;
 class QTimer;
 
 namespace tavrino {
 
-class GradientButton;
-class ImageBox;
-class Panel;
-
-// The owner-drawn list of the result lines: the verdict framed while the list shows its first
-// line.
-class ResultsList : public QListWidget {
-    Q_OBJECT
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-class TForm2 : public QWidget {
+class TForm2 : public QWidget, private Ui::TForm2 {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
@@ -48,30 +30,22 @@ public:
     // background over the whole window) or by the assistant (the questionnaire button shows).
     void OpenForQuestionnaires(Opener opener);
 
-    // ---- Components ----
-    Panel* PanelItiner;
-    ImageBox* degradeIti;
-    QLabel* LabelAno;
-    Panel *PanelMenu, *PanelMenu2, *PanelCuestio, *PanelCar, *payuda, *LabelAviso;
-    GradientButton *botCuestio, *BotLOMCE, *BitAcabarLogse;
-    GradientButton *BotCuestio1, *BotCuestio2, *BotCuestio3;
-    QTableWidget* Gcuestio;
-    ResultsList* ListresCues;
-    QPushButton *BotResCues, *AcabarCues, *ImpResul, *grabar, *BotContinuar;
-    QListWidget* ListCar;
-    QPushButton *BotCerrar, *BotImpTit;
-    std::array<QLabel*, 9> LabelAyu{};  // 1..8
-    ImageBox* chica;
-    QTimer* TimerAyuda;
+    // ---- Timer tick ----
+    void TimerAyudaTimer();
 
-    // ---- State ----
-    InterestQuestionnaire Quest;
-    AnswerLabelSet Labels;
-    std::uint8_t QuestionnaireOpen = 0;
-    std::int32_t TitleLineCount = 0;
-    // The help bubble's own step and line counters (another window's help never moves them).
-    std::int32_t HelpTick = 0;
-    std::int32_t HelpLine = 0;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The help bubbles, by what the student is doing.
+    enum class Help {
+        Saved = 20,
+        ContinuedQuestionnaire = 30,
+        Questionnaire = 31,
+        Results = 32,
+    };
 
     // ---- Handlers ----
     void FormCreate();
@@ -86,15 +60,15 @@ public:
     void BitAcabarLogseClick();
     void BotLOMCEClick();
     void CloseQuestionnaire();
-    void ShowHelpBubble(int step);
-    void SetHelpTexts(int step);
-    void TimerAyudaTimer();
+    void ShowHelpBubble(Help step);
+    void SetHelpTexts(Help step);
 
     void OpenQuestionnaire();
     void startQuestionnaire(int lastQuestion, int screening);
     void GcuestioClick();
-    void BotResCuesClick();
 
+    // ---- The results (itinerariosresults.cpp) ----
+    void BotResCuesClick();
     void ListresCuesMouseMove(int y);
     void degradeItiMouseMove();
     void ListresCuesClick(int index);
@@ -104,19 +78,22 @@ public:
     int BuildResultLines();
     void ImpResulClick();
     void grabarClick();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void placeStudiesPanel();
     void showResultLines(const std::vector<std::string>& lines, int fontSize);
-    void setRowAnswer(int row);
-    void startFromScratchIfAsked();
 
-    std::unique_ptr<Ui::TForm2> ui_;
+    void placeStudiesPanel();
+    void setRowAnswer(int row);
+
+    std::array<QLabel*, 9> LabelAyu{};  // 1..8
+    QTimer* TimerAyuda;                 // 200 ms: writes the help bubble line by line
+
+    // ---- State ----
+    InterestQuestionnaire Quest;
+    AnswerLabelSet Labels;
+    std::uint8_t QuestionnaireOpen = 0;
+    std::int32_t TitleLineCount = 0;
+    // The help bubble's own step and line counters (another window's help never moves them).
+    std::int32_t HelpTick = 0;
+    std::int32_t HelpLine = 0;
 };
 
 // The window's one instance.

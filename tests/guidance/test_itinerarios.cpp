@@ -6,9 +6,11 @@
 // areas 14..19 statements 2c - 7 and 2c - 6 (21..32). "itinerar": "Itin n", "Adv n", "Res n".
 // "fp2": -Agraria, Jardinería, -|Artes, Alfarería, -!Deportes, Fútbol. "cuesgm": 11 areas,
 // statements "12..." and "30...".
+#include "controls.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
+#include "widgethelpers.h"
 
 #include "guidance/itinerarios.h"
 #include "shared/aviso.h"
@@ -31,6 +33,7 @@
 #include <QtTest>
 
 using namespace tavrino;
+using test::sendMouse;
 using test::typeAndAnswer;
 
 namespace {
@@ -146,33 +149,47 @@ class TestItinerarios : public QObject {
         w->show();
     }
 
-    QTableWidget* grid() { return w->Gcuestio; }
+    // The window's control called name.
+    template <class T = QWidget>
+    T* at(const char* name) const
+    {
+        return test::control<T>(w.get(), name);
+    }
+    bool press(const char* name) const { return test::Press(w.get(), name); }
+    // A questionnaire opened from the questionnaire menu.
+    bool open(const char* questionnaire) const { return press("botCuestio") && press(questionnaire); }
+    QLabel* helpLine(int k) const { return at<QLabel>(qPrintable(QStringLiteral("LabelAyu%1").arg(k))); }
+
+    QTableWidget* grid() { return at<QTableWidget>("Gcuestio"); }
     QString cell(int row, int col)
     {
         auto* i = grid()->item(row - 1, col);
         return i ? i->text() : QString("<none>");
     }
-    void clickRow(int row, int times = 1)
+    bool clickRow(int row, int times = 1)
     {
-        const QRect r = grid()->visualRect(grid()->model()->index(row - 1, 0));
-        for (int k = 0; k < times; ++k) {
-            grid()->scrollToItem(grid()->item(row - 1, 0));
-            const QRect v = grid()->visualRect(grid()->model()->index(row - 1, 0));
-            QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, v.center());
-        }
-        Q_UNUSED(r);
+        for (int k = 0; k < times; ++k)
+            if (!test::PressCell(grid(), row - 1, 0))
+                return false;
+        return true;
     }
     // Yes to statements 1..yes of the screening, through the grid.
-    void answerYes(int yes)
+    bool answerYes(int yes)
     {
-        for (int i = 1; i <= yes; ++i) clickRow(i);
+        for (int i = 1; i <= yes; ++i)
+            if (!clickRow(i))
+                return false;
+        return true;
     }
-    QStringList resultLines()
+    // The lines of the list called name, as it shows them.
+    QStringList rows(const char* name) const
     {
         QStringList l;
-        for (int i = 0; i < w->ListresCues->count(); ++i) l << w->ListresCues->item(i)->text();
+        auto* list = at<QListWidget>(name);
+        for (int i = 0; i < list->count(); ++i) l << list->item(i)->text();
         return l;
     }
+    QStringList resultLines() const { return rows("ListresCues"); }
     void tickHelp()
     {
         for (int k = 0; k < 9; ++k) w->TimerAyudaTimer();
@@ -232,12 +249,11 @@ private slots:
         QCOMPARE(ItineraryCount, 12);
         QCOMPARE(ItinerarLineCount, 59);
         QCOMPARE(w->windowTitle(), T(338));
-        QCOMPARE(w->BotCuestio3->text(), T(91));
-        QCOMPARE(w->BotCuestio3->toolTip(), T(75));
-        QCOMPARE(w->LabelAno->text(), T(175) + "\n2025/26");
-        QCOMPARE(w->PanelMenu2->x(), w->PanelMenu->x() + w->PanelMenu->width() - 20);
-        QVERIFY(!w->PanelCuestio->isVisible());
-        QCOMPARE(int(w->Quest.SecondChance), 1);
+        QCOMPARE(at<GradientButton>("BotCuestio3")->text(), T(91));
+        QCOMPARE(at<GradientButton>("BotCuestio3")->toolTip(), T(75));
+        QCOMPARE(at<QLabel>("LabelAno")->text(), T(175) + "\n2025/26");
+        QCOMPARE(at<Panel>("PanelMenu2")->x(), at<Panel>("PanelMenu")->x() + at<Panel>("PanelMenu")->width() - 20);
+        QVERIFY(!at<Panel>("PanelCuestio")->isVisible());
     }
 
     void missingFile_data()
@@ -276,49 +292,48 @@ private slots:
 
     void screeningOpensTheGrid()
     {
-        QTest::mouseClick(w->botCuestio, Qt::LeftButton);
-        QVERIFY(w->PanelMenu2->isVisible());
-        QTest::mouseClick(w->BotCuestio3, Qt::LeftButton);
-        QVERIFY(w->PanelCuestio->isVisible());
-        QVERIFY(!w->PanelMenu2->isVisible());
-        QVERIFY(!w->BitAcabarLogse->isVisible());
-        QVERIFY(!w->botCuestio->isEnabled());
+        QVERIFY(press("botCuestio"));
+        QVERIFY(at<Panel>("PanelMenu2")->isVisible());
+        QVERIFY(press("BotCuestio3"));
+        QVERIFY(at<Panel>("PanelCuestio")->isVisible());
+        QVERIFY(!at<Panel>("PanelMenu2")->isVisible());
+        QVERIFY(!at<GradientButton>("BitAcabarLogse")->isVisible());
+        QVERIFY(!at<GradientButton>("botCuestio")->isEnabled());
         QCOMPARE(grid()->rowCount(), 35);
         QCOMPARE(grid()->horizontalHeaderItem(0)->text(), T(52));
         QCOMPARE(grid()->horizontalHeaderItem(2)->text(), QString("Not"));
         QCOMPARE(cell(1, 0).trimmed(), QString("Frase 1"));
         QCOMPARE(cell(35, 0).trimmed(), QString("Frase 35"));
         QCOMPARE(cell(1, 1), QString());  // option 1 shows nothing until the first click
-        QCOMPARE(w->AcabarCues->text(), T(222));
+        QCOMPARE(at<QPushButton>("AcabarCues")->text(), T(222));
         // Help bubble, step 31: one line every tick, then it stops.
-        QVERIFY(w->payuda->isVisible());
-        QVERIFY(w->TimerAyuda->isActive());
+        QVERIFY(at<Panel>("payuda")->isVisible());
+        QVERIFY(at<QTimer>("TimerAyuda")->isActive());
         tickHelp();
-        QCOMPARE(w->LabelAyu[1]->text(), T(207));
-        QCOMPARE(w->LabelAyu[6]->text(), T(212));
-        QCOMPARE(w->LabelAyu[7]->text(), QString());
-        QVERIFY(!w->TimerAyuda->isActive());
+        QCOMPARE(helpLine(1)->text(), T(207));
+        QCOMPARE(helpLine(6)->text(), T(212));
+        QCOMPARE(helpLine(7)->text(), QString());
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
     }
 
     void answersCycleThroughTheOptions()
     {
-        w->BotCuestio1Click();
-        clickRow(1);
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(clickRow(1));
         QCOMPARE(cell(1, 1), T(141));
         QCOMPARE(cell(1, 2), QString("***"));
-        clickRow(1);
+        QVERIFY(clickRow(1));
         QCOMPARE(cell(1, 1), T(140));
         QCOMPARE(cell(1, 2), QString());
-        clickRow(36, 3);
+        QVERIFY(clickRow(36, 3));
         QCOMPARE(cell(36, 1), T(139));
         QCOMPARE(cell(36, 2), QString("***"));
-        QCOMPARE(w->Quest.Answers[36], 4);
         // Enter answers the current row; other keys do not.
         grid()->setCurrentCell(36, 0);
         QTest::keyClick(grid(), Qt::Key_Return);
         QCOMPARE(cell(37, 1), T(137));
         QTest::keyClick(grid(), Qt::Key_A);
-        QCOMPARE(w->Quest.Answers[37], 2);
+        QCOMPARE(cell(37, 1), T(137));
     }
 
     void screeningVerdict_data()
@@ -338,40 +353,46 @@ private slots:
         QFETCH(QString, line4);
         QFETCH(QString, line13);
         QFETCH(bool, passed);
-        w->BotCuestio3Click();
-        answerYes(yes);
-        QTest::mouseClick(w->BotResCues, Qt::LeftButton);
+        QVERIFY(open("BotCuestio3"));
+        QVERIFY(answerYes(yes));
+        QVERIFY(press("BotResCues"));
         const QStringList lines = resultLines();
         QCOMPARE(lines.size(), 13);
         QCOMPARE(lines[0].trimmed(), QString("RESULTADOS"));
         QCOMPARE(lines[3], line4);
         QCOMPARE(lines[12], line13);
-        QCOMPARE(bool(w->Quest.ScreeningPassed), passed);
-        QVERIFY(w->ListresCues->isVisible());
+        QVERIFY(at<QListWidget>("ListresCues")->isVisible());
         QVERIFY(!grid()->isVisible());
-        QVERIFY(w->BotContinuar->isVisible());
-        QCOMPARE(w->BotContinuar->y(), w->AcabarCues->y() - 4);
-        QCOMPARE(w->BotContinuar->x(), w->AcabarCues->geometry().right() + 1 + 10);
-        QVERIFY(!w->ImpResul->isVisible());
-        QVERIFY(!w->grabar->isVisible());
-        QCOMPARE(w->ListresCues->font().pointSize(), 13 + FontSizeCorrection);
-        QCOMPARE(w->BotResCues->text(), T(328));
+        QVERIFY(at<QPushButton>("BotContinuar")->isVisible());
+        QCOMPARE(at<QPushButton>("BotContinuar")->y(), at<QPushButton>("AcabarCues")->y() - 4);
+        QCOMPARE(at<QPushButton>("BotContinuar")->x(),
+                 at<QPushButton>("AcabarCues")->geometry().right() + 1 + 10);
+        QVERIFY(!at<QPushButton>("ImpResul")->isVisible());
+        QVERIFY(!at<QPushButton>("grabar")->isVisible());
+        QCOMPARE(at<QListWidget>("ListresCues")->font().pointSize(), 13 + FontSizeCorrection);
+        QCOMPARE(at<QPushButton>("BotResCues")->text(), T(328));
         // No studies panel and no hint after a verdict.
-        w->ListresCuesClick(16);
-        QVERIFY(!w->PanelCar->isVisible());
+        for (int row = 0; row < lines.size(); ++row) {
+            QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), row));
+            QVERIFY(!at<Panel>("PanelCar")->isVisible());
+        }
+        // Passed, it continues into the complete questionnaire; failed, it closes.
+        QVERIFY(press("BotContinuar"));
+        QCOMPARE(grid()->isVisible(), passed);
+        QCOMPARE(grid()->rowCount(), passed ? 40 : 35);
     }
 
     // The almost-passed verdict is shown once; then the plain low verdict.
     void almostPassedOnlyOnce()
     {
-        w->BotCuestio3Click();
-        answerYes(16);
-        w->BotResCuesClick();
+        QVERIFY(open("BotCuestio3"));
+        QVERIFY(answerYes(16));
+        QVERIFY(press("BotResCues"));
         QCOMPARE(resultLines()[3], T(146));
-        w->BotResCuesClick();
+        QVERIFY(press("BotResCues"));
         QVERIFY(grid()->isVisible());
-        QCOMPARE(w->BotResCues->text(), T(45));
-        w->BotResCuesClick();
+        QCOMPARE(at<QPushButton>("BotResCues")->text(), T(45));
+        QVERIFY(press("BotResCues"));
         QCOMPARE(resultLines()[3], T(150));
         QCOMPARE(resultLines()[12], T(202));
     }
@@ -380,27 +401,23 @@ private slots:
     // screening answers kept.
     void passedScreeningContinues()
     {
-        w->BotCuestio3Click();
-        answerYes(20);
-        w->BotResCuesClick();
-        QTest::mouseClick(w->BotContinuar, Qt::LeftButton);
-        QVERIFY(!w->BotContinuar->isVisible());
+        QVERIFY(open("BotCuestio3"));
+        QVERIFY(answerYes(20));
+        QVERIFY(press("BotResCues"));
+        QVERIFY(press("BotContinuar"));
+        QVERIFY(!at<QPushButton>("BotContinuar")->isVisible());
         QCOMPARE(grid()->rowCount(), 40);
         QCOMPARE(cell(20, 1), T(141));
-        QCOMPARE(w->Quest.Answers[20], 2);
         QCOMPARE(cell(36, 0).trimmed(), QString("Tarde 36"));
         QCOMPARE(grid()->currentRow(), 35);
-        QVERIFY(!w->Quest.ScreeningMode);
         QVERIFY(grid()->isVisible());
-        clickRow(36, 3);
-        w->BotResCuesClick();
+        QVERIFY(clickRow(36, 3));
+        QVERIFY(press("BotResCues"));
         const QStringList lines = resultLines();
-        QCOMPARE(w->Quest.ResultOrder[1], 1);  // statement 36 counts for itinerary 1
-        QCOMPARE(lines[16].left(6), QString("Itin 1"));
-        QVERIFY(w->ImpResul->isVisible());
-        QVERIFY(w->grabar->isVisible());
-        QCOMPARE(w->ListresCues->font().pointSize(), 11 + FontSizeCorrection);
-        QCOMPARE(int(lines.size()), w->Quest.ResultLineCount);
+        QCOMPARE(lines[16].left(6), QString("Itin 1"));  // statement 36 counts for itinerary 1
+        QVERIFY(at<QPushButton>("ImpResul")->isVisible());
+        QVERIFY(at<QPushButton>("grabar")->isVisible());
+        QCOMPARE(at<QListWidget>("ListresCues")->font().pointSize(), 11 + FontSizeCorrection);
     }
 
     // A failed screening leads to the intermediate-level questionnaire in place of this window,
@@ -410,16 +427,19 @@ private slots:
         QWidget medio;
         SetWindow(WindowId::Form3, &medio);
         MedioQuestionnaireMode = 0;
-        w->BotCuestio3Click();
-        w->BotResCuesClick();
-        QTest::mouseClick(w->BotContinuar, Qt::LeftButton);
+        QVERIFY(open("BotCuestio3"));
+        QVERIFY(press("BotResCues"));
+        QVERIFY(press("BotContinuar"));
         QVERIFY(medio.isVisible());
         QVERIFY(!w->isVisible());
         QCOMPARE(int(MedioQuestionnaireMode), 1);
-        QVERIFY(!w->PanelCuestio->isVisibleTo(w.get()));
-        QVERIFY(w->PanelMenu2->isVisibleTo(w.get()));
-        QVERIFY(w->BitAcabarLogse->isVisibleTo(w.get()));
-        QCOMPARE(int(w->Quest.QuestionnaireFinished), 1);
+        QVERIFY(!at<Panel>("PanelCuestio")->isVisibleTo(w.get()));
+        QVERIFY(at<Panel>("PanelMenu2")->isVisibleTo(w.get()));
+        QVERIFY(at<GradientButton>("BitAcabarLogse")->isVisibleTo(w.get()));
+        // Ended: opened again, it asks whether to start again.
+        w->show();
+        QVERIFY(open("BotCuestio1"));
+        QCOMPARE(desk->dialogs, 1);
     }
 
     // Reopening after the end asks whether to start again.
@@ -432,28 +452,24 @@ private slots:
     void freshStartQuestion()
     {
         QFETCH(int, reply);
-        w->BotCuestio3Click();
-        answerYes(3);
-        QTest::mouseClick(w->AcabarCues, Qt::LeftButton);
-        QVERIFY(!w->PanelCuestio->isVisible());
+        QVERIFY(open("BotCuestio3"));
+        QVERIFY(answerYes(3));
+        QVERIFY(press("AcabarCues"));
+        QVERIFY(!at<Panel>("PanelCuestio")->isVisible());
         StudentName = "Ana";
         desk->dialogAnswers.enqueue([reply](QDialog&) { return reply == QMessageBox::Yes ? kModalYes : kModalNo; });
-        QTest::mouseClick(w->botCuestio, Qt::LeftButton);
-        QTest::mouseClick(w->BotCuestio3, Qt::LeftButton);
+        QVERIFY(press("botCuestio"));
+        QVERIFY(press("BotCuestio3"));
         QCOMPARE(desk->dialogs, 1);
         if (reply == QMessageBox::Yes) {
             QCOMPARE(grid()->rowCount(), 35);
             QCOMPARE(cell(2, 1), QString());
-            QCOMPARE(w->Quest.Answers[2], 1);
             QVERIFY(StudentName.empty());
-            QVERIFY(w->Quest.ScreeningMode);
         } else {
             // The complete questionnaire with the answers of before.
             QCOMPARE(grid()->rowCount(), 40);
             QCOMPARE(cell(2, 1), T(141));
-            QCOMPARE(w->Quest.Answers[2], 2);
             QCOMPARE(cell(40, 0).trimmed(), QString("Tarde 40"));
-            QVERIFY(!w->Quest.ScreeningMode);
             QCOMPARE(StudentName.str(), std::string("Ana"));
         }
     }
@@ -462,113 +478,111 @@ private slots:
 
     void completeResultsAndStudies()
     {
-        w->BotCuestio1Click();
-        clickRow(3, 1);      // itinerary 3 over the screening statements
-        clickRow(38, 3);     // and the later ones
-        w->BotResCuesClick();
-        QCOMPARE(w->Quest.ResultOrder[1], 3);
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(clickRow(3, 1));      // itinerary 3 over the screening statements
+        QVERIFY(clickRow(38, 3));     // and the later ones
+        QVERIFY(press("BotResCues"));
+        QCOMPARE(resultLines()[16].left(6), QString("Itin 3"));
         QCOMPARE(resultLines()[9].trimmed(), QString("Adv 26"));
-        QCOMPARE(w->Quest.AdviceItinerary1, 3);
         tickHelp();
-        QCOMPARE(w->LabelAyu[1]->text(), T(213));
-        QCOMPARE(w->LabelAyu[8]->text(), T(220));
+        QCOMPARE(helpLine(1)->text(), T(213));
+        QCOMPARE(helpLine(8)->text(), T(220));
         // Line 16 opens nothing; line 17 the best itinerary.
-        w->ListresCuesClick(15);
-        QVERIFY(!w->PanelCar->isVisible());
-        w->ListresCuesClick(16);
-        QVERIFY(w->PanelCar->isVisible());
-        QStringList car;
-        for (int i = 0; i < w->ListCar->count(); ++i) car << w->ListCar->item(i)->text();
-        QCOMPARE(car.size(), w->TitleLineCount);
+        QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), 15));
+        QVERIFY(!at<Panel>("PanelCar")->isVisible());
+        QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), 16));
+        QVERIFY(at<Panel>("PanelCar")->isVisible());
+        QStringList car = rows("ListCar");
         QCOMPARE(car, QStringList({"   " + QString("Itin 3").leftJustified(54), "", "- T80", "Higiene", "",
                                    "- T84 T46", "Medicina"}));
         // The second ranked (itinerary 1): a title named twice is listed twice.
-        w->ListresCuesClick(17);
-        car.clear();
-        for (int i = 0; i < w->ListCar->count(); ++i) car << w->ListCar->item(i)->text();
+        QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), 17));
+        car = rows("ListCar");
         QCOMPARE(car.mid(2), QStringList({"- T80", "Laboratorio", "Laboratorio", "", "- T84 T46",
                                           QString::fromUtf8("Física"), QString::fromUtf8("Química")}));
-        QTest::mouseClick(w->BotCerrar, Qt::LeftButton);
-        QVERIFY(!w->PanelCar->isVisible());
+        QVERIFY(press("BotCerrar"));
+        QVERIFY(!at<Panel>("PanelCar")->isVisible());
         // Back to the grid: the answers stay.
-        w->BotResCuesClick();
+        QVERIFY(press("BotResCues"));
         QCOMPARE(cell(38, 1), T(139));
-        QVERIFY(!w->ImpResul->isVisible());
+        QVERIFY(!at<QPushButton>("ImpResul")->isVisible());
     }
 
     void hintFollowsTheRanking()
     {
-        w->BotCuestio1Click();
-        w->BotResCuesClick();
-        w->ListresCuesMouseMove(15 * 20);
-        QVERIFY(!w->LabelAviso->isVisible());
-        w->ListresCuesMouseMove(17 * 20);
-        QVERIFY(w->LabelAviso->isVisible());
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(press("BotResCues"));
+        auto* results = at<QListWidget>("ListresCues");
+        auto* hint = at<Panel>("LabelAviso");
+        sendMouse(results->viewport(), QEvent::MouseMove, {5, 15 * 20});
+        QVERIFY(!hint->isVisible());
+        sendMouse(results->viewport(), QEvent::MouseMove, {5, 17 * 20});
+        QVERIFY(hint->isVisible());
         // Beside the results, level with the row, where the studies panel opens.
-        const QPoint row = w->ListresCues->viewport()->mapTo(w.get(), QPoint(0, 17 * 20));
-        QCOMPARE(w->LabelAviso->y() + w->LabelAviso->height() / 2, row.y());
-        QCOMPARE(w->LabelAviso->x(), w->PanelCar->x());
-        QVERIFY(w->LabelAviso->x() > w->ListresCues->mapTo(w.get(), QPoint(w->ListresCues->width(), 0)).x());
-        QCOMPARE(w->LabelAviso->caption(), T(707));
-        w->degradeItiMouseMove();
-        QVERIFY(!w->LabelAviso->isVisible());
+        const QPoint row = results->viewport()->mapTo(w.get(), QPoint(0, 17 * 20));
+        QCOMPARE(hint->y() + hint->height() / 2, row.y());
+        QCOMPARE(hint->x(), at<Panel>("PanelCar")->x());
+        QVERIFY(hint->x() > results->mapTo(w.get(), QPoint(results->width(), 0)).x());
+        QCOMPARE(hint->caption(), T(707));
+        sendMouse(at<ImageBox>("degradeIti"), QEvent::MouseMove, {5, 5});
+        QVERIFY(!hint->isVisible());
     }
 
     // ---- Printing and saving ----
 
     void printsTheResults()
     {
-        w->BotCuestio1Click();
-        clickRow(3, 1);
-        w->BotResCuesClick();
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(clickRow(3, 1));
+        QVERIFY(press("BotResCues"));
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
         QTemporaryDir tmp;
         desk->printToPdf = tmp.filePath("r.pdf");
         desk->dialogAnswers.enqueue(typeAndAnswer(QString::fromUtf8("Lucía"), kModalYes));
-        QTest::mouseClick(w->ImpResul, Qt::LeftButton);
+        QVERIFY(press("ImpResul"));
         SetPrintSurface(nullptr);
         QCOMPARE(StudentName.str(), std::string("Lucía"));
         QCOMPARE(page.documents, 1);
-        const int n = 1 + w->Quest.ResultLineCount;
+        const int n = 1 + int(resultLines().size());
         QCOMPARE(PrintLineCount, n);
         QCOMPARE(PrintBuffer[0].str(), std::string("Lucía"));
         QCOMPARE(PrintBuffer[1].str(), std::string());
-        QCOMPARE(PrintBuffer[11].str(), w->ListresCues->item(9)->text().toStdString());
-        const auto* title = page.pages[0].find(w->ListresCues->item(0)->text());
+        QCOMPARE(PrintBuffer[11].str(), at<QListWidget>("ListresCues")->item(9)->text().toStdString());
+        const auto* title = page.pages[0].find(at<QListWidget>("ListresCues")->item(0)->text());
         QVERIFY(title && title->bold);
         QCOMPARE(title->pointSize, 12);
         QVERIFY(title->fixedPitch);
-        const auto* advice = page.pages[0].find(w->ListresCues->item(9)->text());
+        const auto* advice = page.pages[0].find(at<QListWidget>("ListresCues")->item(9)->text());
         QVERIFY(advice && advice->bold);
-        const auto* plain = page.pages[0].find(w->ListresCues->item(2)->text());
+        const auto* plain = page.pages[0].find(at<QListWidget>("ListresCues")->item(2)->text());
         QVERIFY(plain && !plain->bold);
         QCOMPARE(BoldLines[0], 0);
     }
 
     void printingNeedsAName()
     {
-        w->BotCuestio1Click();
-        w->BotResCuesClick();
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(press("BotResCues"));
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalNo));
-        w->ImpResulClick();
+        QVERIFY(press("ImpResul"));
         QCOMPARE(page.documents, 0);
         QVERIFY(StudentName.empty());
     }
 
     void printsTheStudies()
     {
-        w->BotCuestio1Click();
-        clickRow(3, 1);
-        w->BotResCuesClick();
-        w->ListresCuesClick(16);
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(clickRow(3, 1));
+        QVERIFY(press("BotResCues"));
+        QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), 16));
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
         QTemporaryDir tmp;
         desk->printToPdf = tmp.filePath("s.pdf");
-        QTest::mouseClick(w->BotImpTit, Qt::LeftButton);
+        QVERIFY(press("BotImpTit"));
         QCOMPARE(page.documents, 1);
         QCOMPARE(PrintBuffer[0].str(), "   " + QString("Itin 3").leftJustified(54).toStdString());
         QCOMPARE(PrintBuffer[1].str(), std::string(13, ' ') + "T190");
@@ -580,9 +594,9 @@ private slots:
 
     void savesTheResults()
     {
-        w->BotCuestio1Click();
-        clickRow(3, 1);
-        w->BotResCuesClick();
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(clickRow(3, 1));
+        QVERIFY(press("BotResCues"));
         QTemporaryDir tmp;
         const QString path = tmp.filePath("Luc.TXT");
         {
@@ -593,7 +607,7 @@ private slots:
         desk->dialogAnswers.enqueue(typeAndAnswer("Luc: a/b", kModalYes));
         desk->saveAs(path);
         desk->askAnswers.enqueue(QMessageBox::Yes);  // replace the old file
-        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QVERIFY(press("grabar"));
         QCOMPARE(desk->saveProposals.size(), 1);
         QCOMPARE(QFileInfo(desk->saveProposals[0]).fileName(), QString("Luc_ a_b.TXT"));
         QCOMPARE(desk->saveCaptions, QStringList{T(20)});
@@ -603,13 +617,13 @@ private slots:
         const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
         QCOMPARE(lines[0], QString("Luc: a/b"));
         QCOMPARE(lines[1], QString());
-        QCOMPARE(lines[2], w->ListresCues->item(0)->text());
-        QCOMPARE(lines.size(), w->Quest.ResultLineCount + 3);  // the final line end
-        QCOMPARE(w->ListCar->count(), w->Quest.ResultLineCount + 2);
+        QCOMPARE(lines[2], at<QListWidget>("ListresCues")->item(0)->text());
+        QCOMPARE(lines.size(), resultLines().size() + 3);  // the final line end
+        QCOMPARE(at<QListWidget>("ListCar")->count(), resultLines().size() + 2);
         QCOMPARE(BoldLines[0], 0);
         tickHelp();
-        QCOMPARE(w->LabelAyu[1]->text(), T(22));
-        QCOMPARE(w->LabelAyu[7]->text(), T(28));
+        QCOMPARE(helpLine(1)->text(), T(22));
+        QCOMPARE(helpLine(7)->text(), T(28));
     }
 
     // Saved again under the same name, typed with or without its extension: the old file is
@@ -623,8 +637,8 @@ private slots:
     void savingAgainAsksBeforeReplacing()
     {
         QFETCH(QString, typed);
-        w->BotCuestio1Click();
-        w->BotResCuesClick();
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(press("BotResCues"));
         StudentName = "Ana";
         QTemporaryDir tmp;
         const QString path = tmp.filePath("Ana.TXT");
@@ -635,31 +649,31 @@ private slots:
         }
         desk->saveAs(tmp.filePath(typed));
         desk->askAnswers.enqueue(QMessageBox::No);
-        QTest::mouseClick(w->grabar, Qt::LeftButton);
+        QVERIFY(press("grabar"));
         QCOMPARE(desk->messages, QStringList{OverwriteQuestion(path)});
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("first save\n"));
-        QCOMPARE(w->ListCar->count(), 0);
+        QCOMPARE(at<QListWidget>("ListCar")->count(), 0);
     }
 
     void saveCancelledWritesNothing()
     {
-        w->BotCuestio1Click();
-        w->BotResCuesClick();
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(press("BotResCues"));
         StudentName = "Ana";
-        w->grabarClick();  // the save dialog answers cancel
+        QVERIFY(press("grabar"));  // the save dialog answers cancel
         QCOMPARE(desk->saveProposals.size(), 1);
-        QCOMPARE(w->ListCar->count(), 0);
+        QCOMPARE(at<QListWidget>("ListCar")->count(), 0);
     }
 
     void unwritableFileIsReported()
     {
-        w->BotCuestio1Click();
-        w->BotResCuesClick();
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(press("BotResCues"));
         StudentName = "Ana";
         desk->saveAs(QDir::temp().filePath("no-such-folder-xyz/a.TXT"));
-        w->grabarClick();
+        QVERIFY(press("grabar"));
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("a.TXT"));
     }
@@ -668,18 +682,18 @@ private slots:
 
     void escEndsTheQuestionnaire()
     {
-        w->BotCuestio1Click();
+        QVERIFY(open("BotCuestio1"));
         QTest::keyClick(w.get(), Qt::Key_Escape);
-        QVERIFY(w->PanelCuestio->isVisible());  // not yet the cancel button
-        w->acabarCuesClick();
-        w->BotCuestio1Click();
+        QVERIFY(at<Panel>("PanelCuestio")->isVisible());  // not yet the cancel button
+        QVERIFY(press("AcabarCues"));
+        QVERIFY(open("BotCuestio1"));
         desk->dialogAnswers.clear();
-        w->BotResCuesClick();
-        w->ListresCuesClick(16);
-        QVERIFY(w->PanelCar->isVisible());
+        QVERIFY(press("BotResCues"));
+        QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), 16));
+        QVERIFY(at<Panel>("PanelCar")->isVisible());
         QTest::keyClick(w.get(), Qt::Key_Escape);
-        QVERIFY(!w->PanelCar->isVisible());
-        QVERIFY(!w->PanelCuestio->isVisible());
+        QVERIFY(!at<Panel>("PanelCar")->isVisible());
+        QVERIFY(!at<Panel>("PanelCuestio")->isVisible());
     }
 
     void backRule_data()
@@ -695,7 +709,7 @@ private slots:
         SetWindow(WindowId::form0, &mainWindow);
         SetWindow(WindowId::Form5, &assistantWindow);
         AssistantActive = assistant;
-        QTest::mouseClick(w->BitAcabarLogse, Qt::LeftButton);
+        QVERIFY(press("BitAcabarLogse"));
         QVERIFY(!w->isVisible());
         QCOMPARE(mainWindow.isVisible(), !assistant);
         QCOMPARE(assistantWindow.isVisible(), assistant);
@@ -703,8 +717,8 @@ private slots:
         w->show();
         mainWindow.hide();
         assistantWindow.hide();
-        w->BotCuestio1Click();
-        QTest::mouseClick(w->AcabarCues, Qt::LeftButton);
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(press("AcabarCues"));
         QCOMPARE(w->isVisible(), !assistant);
         QCOMPARE(assistantWindow.isVisible(), assistant);
         AssistantActive = 0;
@@ -725,8 +739,8 @@ private slots:
         QWidget medio;
         SetWindow(WindowId::Form3, &medio);
         StudentName = "Ana";
-        w->botCuestioClick();
-        QTest::mouseClick(w->BotCuestio2, Qt::LeftButton);
+        QVERIFY(press("botCuestio"));
+        QVERIFY(press("BotCuestio2"));
         QVERIFY(medio.isVisible());
         QVERIFY(!w->isVisible());
         QCOMPARE(int(MedioQuestionnaireMode), 1);
@@ -738,11 +752,12 @@ private slots:
     {
         QVERIFY(FactoryOf(WindowId::Form2));
         // Left in the questionnaire view, the window comes back in the itineraries view.
-        w->BotLOMCE->hide();
-        w->botCuestio->show();
+        w->OpenForQuestionnaires(Opener::MainMenu);
+        QVERIFY(!at<GradientButton>("BotLOMCE")->isVisible());
+        QVERIFY(at<GradientButton>("botCuestio")->isVisible());
         w->OpenForItineraries();
-        QVERIFY(w->BotLOMCE->isVisible());
-        QVERIFY(!w->botCuestio->isVisible());
+        QVERIFY(at<GradientButton>("BotLOMCE")->isVisible());
+        QVERIFY(!at<GradientButton>("botCuestio")->isVisible());
     }
 };
 

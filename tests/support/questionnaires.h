@@ -56,9 +56,9 @@ inline std::function<int(QDialog&)> TypedName(const QString& name)
 // False when a control the way needs was not there to click.
 inline bool AnswerItineraries(TForm2* w, bool screening)
 {
-    if (!Press(w->botCuestio) || !Press(screening ? w->BotCuestio3 : w->BotCuestio1))
+    if (!Press(w, "botCuestio") || !Press(w, screening ? "BotCuestio3" : "BotCuestio1"))
         return false;
-    QTableWidget* grid = w->Gcuestio;
+    auto* grid = control<QTableWidget>(w, "Gcuestio");
     if (!grid->isVisible())
         return false;
     for (int r = 0; r < grid->rowCount(); ++r)

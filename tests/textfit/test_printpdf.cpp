@@ -278,14 +278,14 @@ class TestPrintPdf : public QObject {
         } else if (printout.startsWith(QLatin1String("itinerar"))) {
             auto* w = static_cast<TForm2*>(show(WindowId::Form2));
             QVERIFY(test::AnswerItineraries(w, false));
-            QVERIFY(test::Press(w->BotResCues));
+            QVERIFY(test::Press(w, "BotResCues"));
             if (printout == QLatin1String("itineraries")) {
-                shownTexts << rowsOf(w->ListresCues);
-                QVERIFY(test::Press(w->ImpResul));
+                shownTexts << rowsOf(test::control<QListWidget>(w, "ListresCues"));
+                QVERIFY(test::Press(w, "ImpResul"));
             } else {
-                QVERIFY(test::PressRow(w->ListresCues, 16));
-                shownTexts << rowsOf(w->ListCar);
-                QVERIFY(test::Press(w->BotImpTit));
+                QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListresCues"), 16));
+                shownTexts << rowsOf(test::control<QListWidget>(w, "ListCar"));
+                QVERIFY(test::Press(w, "BotImpTit"));
             }
         } else if (printout == QLatin1String("professions")) {
             auto* w = static_cast<Tprofe*>(show(WindowId::profe));

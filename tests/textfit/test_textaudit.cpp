@@ -490,36 +490,36 @@ class TestTextAudit : public QObject {
         settle();
         const QString view = QStringLiteral("Form2 > %1 answered").arg(screening ? "screening" : "questionnaire");
         record(view, tag);
-        QVERIFY(press(w->BotResCues));
+        QVERIFY(press(test::control(w, "BotResCues")));
         for (int tick = 0; tick < 9; ++tick)  // the help bubble written out whole
             w->TimerAyudaTimer();
         record(view + QStringLiteral(" > results"), tag);
         if (screening) {
-            QVERIFY(press(w->AcabarCues));
+            QVERIFY(press(test::control(w, "AcabarCues")));
             return;
         }
         // Saved: the bubble says so.
         desk.dialogAnswers.enqueue(test::TypedName(QStringLiteral("Ana")));
         desk.saveAs(settingsDir_.filePath(QStringLiteral("results.txt")));
-        QVERIFY(press(w->grabar));
+        QVERIFY(press(test::control(w, "grabar")));
         for (int tick = 0; tick < 9; ++tick)
             w->TimerAyudaTimer();
         record(view + QStringLiteral(" > results > saved"), tag);
         StudentName.clear();
         // The advice line under the ranked itineraries, then the studies of each.
-        QListWidget* results = w->ListresCues;
+        QListWidget* results = test::control<QListWidget>(w, "ListresCues");
         for (int row = 16; row < std::min(22, results->count()); ++row) {
             results->scrollToItem(results->item(row));
             const QPoint at = results->visualItemRect(results->item(row)).center();
-            w->ListresCuesMouseMove(at.y());
+            test::sendMouse(results->viewport(), QEvent::MouseMove, at);
             settle();
             record(view + QStringLiteral(" > results > hover row %1").arg(row + 1), tag);
             QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, at);
             settle();
             record(view + QStringLiteral(" > results > row %1").arg(row + 1), tag);
-            press(w->BotCerrar);
+            press(test::control(w, "BotCerrar"));
         }
-        QVERIFY(press(w->AcabarCues));
+        QVERIFY(press(test::control(w, "AcabarCues")));
     }
 
     // The professions questionnaire answered to its results, each result row hovered.

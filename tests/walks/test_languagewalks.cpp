@@ -76,29 +76,34 @@ private slots:
         // The questionnaire answered "very much" on the statements of the first itinerary only.
         openFromMenu("LabelCuesE");
         QVERIFY(Form2->isVisible());
-        QVERIFY(test::Press(Form2->botCuestio));
-        QVERIFY(test::Press(Form2->BotCuestio1));
-        QTableWidget* grid = Form2->Gcuestio;
+        QVERIFY(test::Press(Form2, "botCuestio"));
+        QVERIFY(test::Press(Form2, "BotCuestio1"));
+        auto* grid = test::control<QTableWidget>(Form2, "Gcuestio");
         const auto& statements = EsoQuestionCategories[1];
         for (int k = 1; k <= statements[0]; ++k) {
             const int q = statements[std::size_t(k)];
             if (q < 1 || q > grid->rowCount())
                 continue;
-            const auto& quest = Form2->Quest;
-            for (int click = 0; click < 6; ++click) {
-                if (ScoreAnswer(quest.Answers[std::size_t(q)], quest.QuestionWeight[std::size_t(q)],
-                                quest.QuestionKind[std::size_t(q)]) >= MaxScore(quest.QuestionWeight[std::size_t(q)]))
-                    break;
-                grid->scrollToItem(grid->item(q - 1, 1));
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                                  grid->visualItemRect(grid->item(q - 1, 1)).center());
+            // The strongest answer is the one with the most stars: one round of the options
+            // shows it, then the answer goes round to it.
+            auto stars = [&] { return grid->item(q - 1, 2)->text().count('*'); };
+            qsizetype most = 0;
+            for (int click = 0; click < 5; ++click) {
+                QVERIFY(test::PressCell(grid, q - 1, 1));
+                most = std::max(most, stars());
             }
+            for (int click = 0; click < 5 && stars() < most; ++click)
+                QVERIFY(test::PressCell(grid, q - 1, 1));
         }
-        QVERIFY(test::Press(Form2->BotResCues));
-        QListWidget* results = Form2->ListresCues;
+        QVERIFY(test::Press(Form2, "BotResCues"));
+        auto* results = test::control<QListWidget>(Form2, "ListresCues");
         QVERIFY(results->isVisible());
-        const int best = Form2->Quest.ResultOrder[1];
-        QVERIFY2(best == 1 || best == 10, qPrintable(QString::number(best)));
+        // The first ranked itinerary.
+        const QString best = results->item(16)->text();
+        auto names = [&best](int c) {
+            return best.startsWith(QString::fromUtf8(Itineraries[std::size_t(c)].str()).trimmed());
+        };
+        QVERIFY2(names(1) || names(10), qPrintable(best));
         // The advice: the two studies that lead to it, joined in the interface language.
         const QString advice = results->item(9)->text();
         QVERIFY2(advice.contains(either), qPrintable(advice));

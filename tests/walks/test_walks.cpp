@@ -352,15 +352,14 @@ private slots:
         expectOnly("Form5");
         QCOMPARE(int(AssistantActive), 1);
         // Opened from here, the itineraries window shows its itineraries view.
-        Form2->BotLOMCE->hide();
-        Form2->botCuestio->show();
+        Form2->OpenForQuestionnaires(Opener::MainMenu);
         revealAssistantButton("Biti");
         CLICK(Form5->Biti);
         expectOnly("Form2");
         shot("itineraries-from-assistant");
-        QVERIFY(Form2->BotLOMCE->isVisible());
-        QVERIFY(!Form2->botCuestio->isVisible());
-        CLICK(Form2->BitAcabarLogse);
+        QVERIFY(test::control<GradientButton>(Form2, "BotLOMCE")->isVisible());
+        QVERIFY(!test::control<GradientButton>(Form2, "botCuestio")->isVisible());
+        CLICK(test::control<GradientButton>(Form2, "BitAcabarLogse"));
         expectOnly("Form5");
         // The diversification list opens and closes without leaving.
         revealAssistantButton("BotDiversi");
@@ -566,15 +565,15 @@ private slots:
     {
         openFromMenu("LabelCuesE");
         expectOnly("Form2");
-        CLICK(Form2->botCuestio);
-        CLICK(Form2->BotCuestio3);  // the screening questionnaire
-        QVERIFY(Form2->Gcuestio->isVisible());
-        QVERIFY(Form2->Gcuestio->rowCount() > 0);
-        CLICK(Form2->BotResCues);
-        QVERIFY(Form2->ListresCues->isVisible());
-        CLICK(Form2->AcabarCues);
-        QVERIFY(!Form2->PanelCuestio->isVisible());
-        CLICK(Form2->BitAcabarLogse);
+        CLICK(test::control<GradientButton>(Form2, "botCuestio"));
+        CLICK(test::control<GradientButton>(Form2, "BotCuestio3"));  // the screening questionnaire
+        QVERIFY(test::control<QTableWidget>(Form2, "Gcuestio")->isVisible());
+        QVERIFY(test::control<QTableWidget>(Form2, "Gcuestio")->rowCount() > 0);
+        CLICK(test::control<QPushButton>(Form2, "BotResCues"));
+        QVERIFY(test::control<QListWidget>(Form2, "ListresCues")->isVisible());
+        CLICK(test::control<QPushButton>(Form2, "AcabarCues"));
+        QVERIFY(!test::control<Panel>(Form2, "PanelCuestio")->isVisible());
+        CLICK(test::control<GradientButton>(Form2, "BitAcabarLogse"));
         expectOnly("form0");
     }
 
@@ -583,36 +582,36 @@ private slots:
     void itineraryResultsAndStudies()
     {
         openFromMenu("LabelCuesE");
-        CLICK(Form2->botCuestio);
-        CLICK(Form2->BotCuestio1);
-        QTableWidget* grid = Form2->Gcuestio;
+        CLICK(test::control<GradientButton>(Form2, "botCuestio"));
+        CLICK(test::control<GradientButton>(Form2, "BotCuestio1"));
+        QTableWidget* grid = test::control<QTableWidget>(Form2, "Gcuestio");
         for (int r = 0; r < grid->rowCount(); r += 3) {
             grid->scrollToItem(grid->item(r, 1));
             CLICK_AT(grid->viewport(), grid->visualItemRect(grid->item(r, 1)).center());
         }
-        CLICK(Form2->BotResCues);
-        QListWidget* results = Form2->ListresCues;
+        CLICK(test::control<QPushButton>(Form2, "BotResCues"));
+        QListWidget* results = test::control<QListWidget>(Form2, "ListresCues");
         QVERIFY(results->isVisible());
         auto onWindow = [](QWidget* w) { return QRect(w->mapTo(Form2, QPoint(0, 0)), w->size()); };
         const QRect list = onWindow(results);
-        const QRect year = onWindow(Form2->LabelAno);
+        const QRect year = onWindow(test::control<QLabel>(Form2, "LabelAno"));
         results->scrollToItem(results->item(16));
         const QPoint row = results->visualItemRect(results->item(16)).center();
         test::sendMouse(results->viewport(), QEvent::MouseMove, row);
-        QVERIFY(Form2->LabelAviso->isVisible());
-        QCOMPARE(Form2->LabelAviso->caption(), QString::fromUtf8(UIText(707)));
-        QVERIFY(!onWindow(Form2->LabelAviso).intersects(list));
+        QVERIFY(test::control<Panel>(Form2, "LabelAviso")->isVisible());
+        QCOMPARE(test::control<Panel>(Form2, "LabelAviso")->caption(), QString::fromUtf8(UIText(707)));
+        QVERIFY(!onWindow(test::control<Panel>(Form2, "LabelAviso")).intersects(list));
         CLICK_AT(results->viewport(), row);  // one click opens the studies
-        QVERIFY(Form2->PanelCar->isVisible());
-        QVERIFY(!Form2->LabelAviso->isVisible());
-        QVERIFY(Form2->ListCar->count() > 1);
-        QVERIFY(!onWindow(Form2->PanelCar).intersects(list));
-        QVERIFY(!onWindow(Form2->PanelCar).intersects(year));
+        QVERIFY(test::control<Panel>(Form2, "PanelCar")->isVisible());
+        QVERIFY(!test::control<Panel>(Form2, "LabelAviso")->isVisible());
+        QVERIFY(test::control<QListWidget>(Form2, "ListCar")->count() > 1);
+        QVERIFY(!onWindow(test::control<Panel>(Form2, "PanelCar")).intersects(list));
+        QVERIFY(!onWindow(test::control<Panel>(Form2, "PanelCar")).intersects(year));
         shot("itinerary-studies");
-        CLICK(Form2->BotCerrar);
-        QVERIFY(!Form2->PanelCar->isVisible());
-        CLICK(Form2->AcabarCues);
-        CLICK(Form2->BitAcabarLogse);
+        CLICK(test::control<QPushButton>(Form2, "BotCerrar"));
+        QVERIFY(!test::control<Panel>(Form2, "PanelCar")->isVisible());
+        CLICK(test::control<QPushButton>(Form2, "AcabarCues"));
+        CLICK(test::control<GradientButton>(Form2, "BitAcabarLogse"));
         expectOnly("form0");
     }
 
@@ -621,19 +620,19 @@ private slots:
     void failedScreeningContinues()
     {
         openFromMenu("LabelCuesE");
-        CLICK(Form2->botCuestio);
+        CLICK(test::control<GradientButton>(Form2, "botCuestio"));
         desk->answerDialog(kModalYes);  // a new start, when a questionnaire was finished before
-        CLICK(Form2->BotCuestio3);
+        CLICK(test::control<GradientButton>(Form2, "BotCuestio3"));
         desk->dialogAnswers.clear();
-        CLICK(Form2->BotResCues);  // nothing answered
-        QVERIFY(Form2->ListresCues->isVisible());
-        CLICK(Form2->BotContinuar);
+        CLICK(test::control<QPushButton>(Form2, "BotResCues"));  // nothing answered
+        QVERIFY(test::control<QListWidget>(Form2, "ListresCues")->isVisible());
+        CLICK(test::control<QPushButton>(Form2, "BotContinuar"));
         expectOnly("Form3");
         shot("screening-continued");
         CLICK(control("Form3", "BotSalirCues"));
         expectOnly("Form2");
-        QVERIFY(Form2->botCuestio->isVisible());
-        CLICK(Form2->BitAcabarLogse);
+        QVERIFY(test::control<GradientButton>(Form2, "botCuestio")->isVisible());
+        CLICK(test::control<GradientButton>(Form2, "BitAcabarLogse"));
         expectOnly("form0");
     }
 
@@ -641,7 +640,7 @@ private slots:
     {
         openFromMenu("LabelIti");
         expectOnly("Form2");
-        CLICK(Form2->BotLOMCE);
+        CLICK(test::control<GradientButton>(Form2, "BotLOMCE"));
         expectOnly("Flomce");
         CLICK(test::control<QPushButton>(Flomce, "BitFleDe"));
         CLICK(test::control<QPushButton>(Flomce, "BitRetro"));
@@ -747,7 +746,7 @@ private slots:
             CLICK(test::control<GradientButton>(Form1, "ButEstadisticas"));
         } else if (opener == "Form2:BotLOMCE") {
             openFromMenu("LabelIti");
-            CLICK(Form2->BotLOMCE);
+            CLICK(test::control<GradientButton>(Form2, "BotLOMCE"));
         } else if (opener == "LabelDejar") {
             CLICK(form0->LabelDejar);
         } else {
