@@ -82,7 +82,7 @@ std::vector<std::int32_t> TitleBrowserWindow::levelTitles(int family) const
 void TitleBrowserWindow::TimerParpadeoTimer()
 {
     ++BlinkCount;
-    PanelCarSel->setCaption(BlinkCount % 2 == 1 ? titleName() : QString());
+    ctl_.PanelCarSel->setCaption(BlinkCount % 2 == 1 ? titleName() : QString());
     if (BlinkCount > 8) {
         TimerParpadeo->stop();
         BlinkCount = 0;
@@ -94,38 +94,38 @@ void TitleBrowserWindow::TimerParpadeoTimer()
 void TitleBrowserWindow::fillGroupNames()
 {
     const std::vector<std::string> names = levelGroupNames();
-    ListPreFam->clear();
+    ctl_.ListPreFam->clear();
     for (std::size_t g = 1; g < names.size() && g <= std::size(kGroupIcons); ++g)
-        AddIconItem(ListPreFam, q(names[g]), kGroupIcons[g - 1]);
+        AddIconItem(ctl_.ListPreFam, q(names[g]), kGroupIcons[g - 1]);
 }
 
 void TitleBrowserWindow::listGroupFamilies(int g)
 {
-    ListPreFam->resize(ListPreFam->width(), shortFamilies_);
+    ctl_.ListPreFam->resize(ctl_.ListPreFam->width(), shortFamilies_);
     CurrentGroupItem = g;
-    ListPreFam->clear();
-    AddIconItem(ListPreFam, UIText(82), kBackIcon);
+    ctl_.ListPreFam->clear();
+    AddIconItem(ctl_.ListPreFam, UIText(82), kBackIcon);
     const FamilyList families = levelFamilies(g);
     // Each item keeps its own family, so a group with a missing family still opens the family
     // that was clicked.
     GroupItemHeading.assign(1, 0);
     for (const FamilyItem& f : families.items) {
         GroupItemHeading.push_back(f.heading);
-        AddIconItem(ListPreFam, q(f.text), FamilyIconIndex(f.icon));
+        AddIconItem(ctl_.ListPreFam, q(f.text), FamilyIconIndex(f.icon));
     }
     if (families.tall)
-        ListPreFam->resize(ListPreFam->width(), kTallFamilies);
+        ctl_.ListPreFam->resize(ctl_.ListPreFam->width(), kTallFamilies);
     GroupMode = 0;
-    PanelSelTit->setCaption(UIText(578));
-    ListPreFam->clearSelection();
+    ctl_.PanelSelTit->setCaption(UIText(578));
+    ctl_.ListPreFam->clearSelection();
 }
 
 void TitleBrowserWindow::backToGroups()
 {
     GroupMode = 1;
-    ListPreFam->resize(ListPreFam->width(), kTallFamilies);
+    ctl_.ListPreFam->resize(ctl_.ListPreFam->width(), kTallFamilies);
     titleList_->hide();
-    Labeltitulo->hide();
+    ctl_.Labeltitulo->hide();
     fillGroupNames();
 }
 
@@ -148,18 +148,18 @@ int TitleBrowserWindow::fillTitleList(const std::vector<std::int32_t>& titles)
 
 void TitleBrowserWindow::listFamilyTitles(int index)
 {
-    ListPreFam->resize(ListPreFam->width(), shortFamilies_);
+    ctl_.ListPreFam->resize(ctl_.ListPreFam->width(), shortFamilies_);
     CurrentGroupItem = index;
-    FamilyCaption = ListPreFam->item(index)->text().trimmed().toStdString();
-    SelectOnly(ListPreFam, index);
+    FamilyCaption = ctl_.ListPreFam->item(index)->text().trimmed().toStdString();
+    SelectOnly(ctl_.ListPreFam, index);
     const int h = index < int(GroupItemHeading.size()) ? GroupItemHeading[std::size_t(index)] : 0;
     const int n = fillTitleList(levelTitles(h));
     titleList_->show();
-    Labeltitulo->move(titleList_->x(), titleList_->y() - 25);
-    Labeltitulo->setText(q(FamilyCaption) + " - " +
+    ctl_.Labeltitulo->move(titleList_->x(), titleList_->y() - 25);
+    ctl_.Labeltitulo->setText(q(FamilyCaption) + " - " +
                          (n > 0 ? QString(UIText(307)) + "..." : QString(UIText(292))));
-    Labeltitulo->show();
-    Labeltitulo->raise();
+    ctl_.Labeltitulo->show();
+    ctl_.Labeltitulo->raise();
 }
 
 int TitleBrowserWindow::titleOfRow(int family, int row) const
@@ -190,13 +190,13 @@ void TitleBrowserWindow::showFamilyOfTitle(int title)
 void TitleBrowserWindow::openTitle(int title)
 {
     selectedTitle() = title;
-    SetShown({ListPreFam, titleList_, Labeltitulo}, false);
+    SetShown({ctl_.ListPreFam, titleList_, ctl_.Labeltitulo}, false);
     sectionList_->clear();
     sectionList_->show();
-    PanelSelTit->show();
-    PanelSelTit->setCaption({});
-    PanelCarSel->show();
-    PanelCarSel->setCaption(titleName());
+    ctl_.PanelSelTit->show();
+    ctl_.PanelSelTit->setCaption({});
+    ctl_.PanelCarSel->show();
+    ctl_.PanelCarSel->setCaption(titleName());
     BlinkCount = 0;
     TimerParpadeo->start();
 }
@@ -205,25 +205,25 @@ void TitleBrowserWindow::leaveTitle()
 {
     TimerParpadeo->stop();
     BlinkCount = 0;
-    PanelCarSel->setCaption({});
-    PanelCarSel->hide();
-    PanelSelTit->setCaption(UIText(578));
-    PanelSelTit->show();
+    ctl_.PanelCarSel->setCaption({});
+    ctl_.PanelCarSel->hide();
+    ctl_.PanelSelTit->setCaption(UIText(578));
+    ctl_.PanelSelTit->show();
 }
 
 void TitleBrowserWindow::showTitleStars()
 {
     ComputeRegionStars(*level_.places, selectedTitle(), RegionStars);
-    mapa->resetPicture();
+    ctl_.mapa->resetPicture();
     TimerEstrellas->start();
-    PanelEstrellas->show();
+    ctl_.PanelEstrellas->show();
 }
 
 // ---- Sections ---------------------------------------------------------------------------------------
 
 void TitleBrowserWindow::showSectionLines(const std::vector<std::string>& lines, bool slide)
 {
-    reja->hide();
+    ctl_.reja->hide();
     sectionList_->show();
     if (slide) {
         slidePanel(false);

@@ -53,7 +53,7 @@ void TitleBrowserWindow::makeBrowserTimers()
     connect(TimerParpadeo, &QTimer::timeout, this, &TitleBrowserWindow::TimerParpadeoTimer);
 }
 
-void TitleBrowserWindow::TimerEstrellasTimer() { mapa->starTick(); }
+void TitleBrowserWindow::TimerEstrellasTimer() { ctl_.mapa->starTick(); }
 
 void TitleBrowserWindow::TimerSlideTimer() { SlideTimerTick(TimerSlide, Slide, slidingPanel_); }
 
@@ -66,18 +66,18 @@ void TitleBrowserWindow::fillGrid(const std::vector<CentreRow>& rows, int topRow
 {
     GridRows = rows;
     TitleOfRow.assign(rows.size(), 0);
-    reja->clearContents();
-    reja->setRowCount(int(rows.size()));
+    ctl_.reja->clearContents();
+    ctl_.reja->setRowCount(int(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        reja->setItem(int(r), 0, new QTableWidgetItem(q(rows[r].first)));
-        reja->setItem(int(r), 1, new QTableWidgetItem(q(rows[r].second)));
+        ctl_.reja->setItem(int(r), 0, new QTableWidgetItem(q(rows[r].first)));
+        ctl_.reja->setItem(int(r), 1, new QTableWidgetItem(q(rows[r].second)));
         TitleOfRow[r] = rows[r].title;
     }
-    reja->clearSelection();
-    reja->setCurrentItem(nullptr);
+    ctl_.reja->clearSelection();
+    ctl_.reja->setCurrentItem(nullptr);
     // The grid lays itself out later (its panel is sliding in): give the scroll bar its
     // range now, so that the top row holds; the layout then keeps it within the rows.
-    QScrollBar* bar = reja->verticalScrollBar();
+    QScrollBar* bar = ctl_.reja->verticalScrollBar();
     bar->setRange(0, std::max(int(rows.size()) - 1, 0));
     bar->setValue(std::clamp(topRow, 0, bar->maximum()));
 }
@@ -102,35 +102,35 @@ void TitleBrowserWindow::relistProvinces()
 {
     Places.TownStage = 0;
     emptyGrid();
-    ListSelLugFP->clear();
+    ctl_.ListSelLugFP->clear();
     for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
-        AddIconItem(ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
+        AddIconItem(ctl_.ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
 }
 
 // ---- The two windows with regional sub-maps ----------------------------------------------------------
 
 void RegionalBrowserWindow::setUpMaps()
 {
-    mapa->useRegionMap();
-    mapac->useSubMapC();
-    mapam->useSubMapM();
-    for (RegionMap* m : {mapa, mapac, mapam}) {
-        m->setHoverLabel(PanelMapa, kHoverOffset);
+    ctl_.mapa->useRegionMap();
+    ctl_.mapac->useSubMapC();
+    ctl_.mapam->useSubMapM();
+    for (RegionMap* m : {ctl_.mapa, ctl_.mapac, ctl_.mapam}) {
+        m->setHoverLabel(ctl_.PanelMapa, kHoverOffset);
         m->setAreaCursor(true);
     }
-    connect(mapac, &RegionMap::clicked, this, &RegionalBrowserWindow::mapacClick);
-    connect(mapam, &RegionMap::clicked, this, &RegionalBrowserWindow::mapamClick);
-    connect(listBarcelona, &QListWidget::clicked, this,
+    connect(ctl_.mapac, &RegionMap::clicked, this, &RegionalBrowserWindow::mapacClick);
+    connect(ctl_.mapam, &RegionMap::clicked, this, &RegionalBrowserWindow::mapamClick);
+    connect(ctl_.listBarcelona, &QListWidget::clicked, this,
             [this](const QModelIndex& i) { listBarcelonaClick(i.row() + 1); });
-    connect(BotCerrar, &QPushButton::clicked, this, &RegionalBrowserWindow::BotCerrarClick);
-    connect(ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
+    connect(ctl_.BotCerrar, &QPushButton::clicked, this, &RegionalBrowserWindow::BotCerrarClick);
+    connect(ctl_.ListSelLugFP, &QListWidget::clicked, this, [this] { ListSelLugFPClick(); });
 }
 
 void RegionalBrowserWindow::fillBarcelonaList()
 {
-    listBarcelona->clear();
+    ctl_.listBarcelona->clear();
     for (int i = kBarcelonaFirstArea; i <= std::min(SubMapCAreaCount, kSubMapCAreaCapacity); ++i)
-        listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
+        ctl_.listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
 }
 
 void RegionalBrowserWindow::mapacClick()
@@ -139,12 +139,12 @@ void RegionalBrowserWindow::mapacClick()
     if (area < 1 || area > kCatalanMapLastArea)
         return;
     SelectedAreaC = area;
-    PanelMapa->hide();
+    ctl_.PanelMapa->hide();
     if (area == kBarcelonaArea) {
-        listBarcelona->show();
-        listBarcelona->raise();
-        BotCerrar->show();
-        BotCerrar->raise();
+        ctl_.listBarcelona->show();
+        ctl_.listBarcelona->raise();
+        ctl_.BotCerrar->show();
+        ctl_.BotCerrar->raise();
         return;
     }
     ListSelLugFPClick();
@@ -160,8 +160,8 @@ void RegionalBrowserWindow::listBarcelonaClick(int item)
 
 void RegionalBrowserWindow::BotCerrarClick()
 {
-    listBarcelona->hide();
-    BotCerrar->hide();
+    ctl_.listBarcelona->hide();
+    ctl_.BotCerrar->hide();
 }
 
 void RegionalBrowserWindow::mapamClick()
@@ -169,7 +169,7 @@ void RegionalBrowserWindow::mapamClick()
     const int area = RegionUnderMouse;
     if (area < 1 || area > kMadridMapLastArea)
         return;
-    PanelMapa->hide();
+    ctl_.PanelMapa->hide();
     SelectedAreaM = area;
     ListSelLugFPClick();
 }
@@ -183,7 +183,7 @@ void RegionalBrowserWindow::choosePlace(int item, bool printing)
         Places.PlaceListCode = std::string(1, code.at(1));
         letter = code.at(2);
     } else {
-        letter = takeTown(ListSelLugFP->currentRow() + 1);
+        letter = takeTown(ctl_.ListSelLugFP->currentRow() + 1);
     }
     takePlaceList(letter, {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"});
     if (SubMapCActive)
@@ -222,18 +222,18 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
             Places.SavedPlaceList = Places.PlaceListCode;
             if (Places.TownStage == 0) {
                 const int p =
-                    Places.ProvinceCount < 2 ? 1 : std::max(ListSelLugFP->currentRow() + 1, 1);
+                    Places.ProvinceCount < 2 ? 1 : std::max(ctl_.ListSelLugFP->currentRow() + 1, 1);
                 Places.SelectedPlaceName = p <= std::min(Places.ProvinceCount, 100)
                                                ? Places.ProvinceNames[std::size_t(p)].str()
                                                : std::string();
             }
-            PanelCarSel->show();
-            reja->show();
-            PanelCarSel->setCaption(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
-            ListSelLugFP->show();
-            ListSelLugFP->clear();
+            ctl_.PanelCarSel->show();
+            ctl_.reja->show();
+            ctl_.PanelCarSel->setCaption(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
+            ctl_.ListSelLugFP->show();
+            ctl_.ListSelLugFP->clear();
             for (const Town& t : towns)
-                AddIconItem(ListSelLugFP, q(t.name), kPlaceIcon);
+                AddIconItem(ctl_.ListSelLugFP, q(t.name), kPlaceIcon);
             Places.TownStage = 1;
             ForceTownList = 0;
             return;
@@ -245,19 +245,19 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
     int topRow = 0;
     const std::vector<CentreRow> rows =
         level().placeRows(list, lines, ShowAllLevels != 0, topLine, &topRow);
-    PanelSelTit->setCaption(QString(UIText(190)) + " - " +
+    ctl_.PanelSelTit->setCaption(QString(UIText(190)) + " - " +
                             UIText(ShowAllLevels ? 391 : level().onlyText));
     RowTitlesValid = 1;
-    PanelCarSel->show();
+    ctl_.PanelCarSel->show();
     if (SubMapCActive)
-        PanelCarSel->setCaption(q(SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))]));
+        ctl_.PanelCarSel->setCaption(q(SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))]));
     else
-        PanelCarSel->setCaption(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
-    PanelSelTit->show();
-    listSelFP->hide();
-    reja->show();
+        ctl_.PanelCarSel->setCaption(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
+    ctl_.PanelSelTit->show();
+    ctl_.listSelFP->hide();
+    ctl_.reja->show();
     if (!AssistantActive)
-        reja->setFocus();
+        ctl_.reja->setFocus();
     slidePanel(false);
     fillGrid(rows, subMap ? 0 : topRow);
     slidePanel(true);
@@ -270,8 +270,8 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
 
 std::vector<CentreRow> RegionalBrowserWindow::showCentresOfTitle(const std::vector<CentreRow>& rows)
 {
-    listSelFP->hide();
-    reja->show();
+    ctl_.listSelFP->hide();
+    ctl_.reja->show();
     if (rows.empty()) {
         fillGrid({{UIText(292), "", 0}}, 0);
         return {};
@@ -300,10 +300,10 @@ void RegionalBrowserWindow::rejaDblClick(int row)
     PendingTitleFlag = 1;
     Places.TownStage = 0;
     SubMapCActive = SubMapMActive = 0;
-    SetShown({ListSelLugFP, BotImprimir, mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas,
-              PanelMapa, BotRetrocederFP},
+    SetShown({ctl_.ListSelLugFP, ctl_.BotImprimir, ctl_.mapac, ctl_.mapam, ctl_.listBarcelona, ctl_.BotCerrar, ctl_.PanelEstrellas,
+              ctl_.PanelMapa, ctl_.BotRetrocederFP},
              false);
-    reja->setCursor(Qt::ArrowCursor);
+    ctl_.reja->setCursor(Qt::ArrowCursor);
     RowTitlesValid = 0;
     // The family's lists are made ready first, for the way back; opening the title then sets
     // what is shown as opening it from its family does.
@@ -351,7 +351,7 @@ bool RegionalBrowserWindow::takeRegionForPrint(int region)
     if (region < 1 || region > kRegionCount || PrintRegionChosen[std::size_t(region)])
         return true;
     PrintRegionChosen[std::size_t(region)] = 1;
-    ListImp->addItem(q(utf8Mid(RegionNames[std::size_t(region)].view(), 3,
+    ctl_.ListImp->addItem(q(utf8Mid(RegionNames[std::size_t(region)].view(), 3,
                                 std::size_t(std::max(ListWidth, 0)))));
     PrintRegionOrder.push_back(region);
     return true;
@@ -359,9 +359,9 @@ bool RegionalBrowserWindow::takeRegionForPrint(int region)
 
 void RegionalBrowserWindow::dropRegionFromPrint(int index)
 {
-    if (index < 0 || index >= ListImp->count() || index >= int(PrintRegionOrder.size()))
+    if (index < 0 || index >= ctl_.ListImp->count() || index >= int(PrintRegionOrder.size()))
         return;
-    delete ListImp->takeItem(index);
+    delete ctl_.ListImp->takeItem(index);
     const int r = PrintRegionOrder[std::size_t(index)];
     if (r >= 1 && r <= kRegionCount)
         PrintRegionChosen[std::size_t(r)] = 0;
@@ -384,41 +384,41 @@ std::vector<int> RegionalBrowserWindow::regionsToPrint() const
 
 void RegionalBrowserWindow::openRegionChoice()
 {
-    PanelImp->show();
-    PanelImp->raise();
-    PanelEstrellas->show();
+    ctl_.PanelImp->show();
+    ctl_.PanelImp->raise();
+    ctl_.PanelEstrellas->show();
     PrintRegionOrder.clear();
     PrintRegionChosen.fill(0);
-    ListImp->clear();
+    ctl_.ListImp->clear();
     PrintRegionChoice = 1;
 }
 
 void RegionalBrowserWindow::takeRegionChoice()
 {
-    PanelImp->hide();
-    PrintRegionCount = ListImp->count();
-    ListImp->clear();
+    ctl_.PanelImp->hide();
+    PrintRegionCount = ctl_.ListImp->count();
+    ctl_.ListImp->clear();
 }
 
 void RegionalBrowserWindow::BotRetroClick()
 {
-    PanelImp->hide();
+    ctl_.PanelImp->hide();
     PrintRegionChoice = 0;
 }
 
 void RegionalBrowserWindow::showPrintPreview(int pointSize)
 {
-    reja->hide();
-    listSelFP->clear();
+    ctl_.reja->hide();
+    ctl_.listSelFP->clear();
     QFont courier(QStringLiteral("Courier New"), pointSize);
     courier.setStyleHint(QFont::TypeWriter);
-    listSelFP->setFont(courier);
-    listSelFP->setCursor(Qt::ArrowCursor);
-    listSelFP->show();
+    ctl_.listSelFP->setFont(courier);
+    ctl_.listSelFP->setCursor(Qt::ArrowCursor);
+    ctl_.listSelFP->show();
     SectionMarkRow = 1001;
     for (int i = 1; i <= PrintLineCount && i <= kPrintLineCapacity; ++i)
-        listSelFP->addItem(q(PrintBuffer[std::size_t(i)].view()));
-    listSelFP->resize(listSelFP->width(), SavedListHeight);
+        ctl_.listSelFP->addItem(q(PrintBuffer[std::size_t(i)].view()));
+    ctl_.listSelFP->resize(ctl_.listSelFP->width(), SavedListHeight);
     PrintRegionChoice = 0;
 }
 

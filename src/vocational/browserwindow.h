@@ -47,15 +47,24 @@ struct TitleLevel {
                                         bool allLevels, int topLine, int* topRow) = nullptr;
 };
 
-class TitleBrowserWindow : public QWidget {
-public:
-    // ---- Components every title window has ----
+// The controls of a window's form that the browser works in, handed over by the window once its
+// form is set up. The regional ones stay null in the basic-level window.
+struct BrowserControls {
     QLabel *PanelMapa = nullptr, *Labeltitulo = nullptr;
     Panel *PanelCarSel = nullptr, *PanelSelTit = nullptr, *PanelEstrellas = nullptr;
     RegionMap* mapa = nullptr;
     QListWidget *ListPreFam = nullptr, *ListSelLugFP = nullptr;
     QTableWidget* reja = nullptr;
     GradientButton *BotRetrocederFP = nullptr, *BotImprimir = nullptr;
+    // Regional sub-maps, the places grid's list and the printout's region choice.
+    RegionMap *mapac = nullptr, *mapam = nullptr;
+    QListWidget *listBarcelona = nullptr, *listSelFP = nullptr, *ListImp = nullptr;
+    GradientButton* BotCerrar = nullptr;
+    Panel* PanelImp = nullptr;
+};
+
+class TitleBrowserWindow : public QWidget {
+public:
     QTimer *TimerEstrellas = nullptr, *TimerParpadeo = nullptr, *TimerSlide = nullptr;
 
     // ---- Title browsing ----
@@ -82,6 +91,10 @@ public:
 
 protected:
     explicit TitleBrowserWindow(QWidget* parent) : QWidget(parent) {}
+
+    // The form's controls, set once by the window's constructor.
+    void setControls(const BrowserControls& controls) { ctl_ = controls; }
+    BrowserControls ctl_;
 
     // ---- The window's level ----
     void setLevel(const TitleLevel& level) { level_ = level; }
@@ -171,12 +184,6 @@ void SelectOnly(QListWidget* list, int row);
 
 class RegionalBrowserWindow : public TitleBrowserWindow {
 public:
-    // ---- Components of the two windows with regional sub-maps ----
-    RegionMap *mapac = nullptr, *mapam = nullptr;
-    QListWidget *listBarcelona = nullptr, *listSelFP = nullptr, *ListImp = nullptr;
-    GradientButton* BotCerrar = nullptr;
-    Panel* PanelImp = nullptr;
-
     // ---- State ----
     std::uint8_t SubMapCActive = 0, SubMapMActive = 0;
     std::int32_t SelectedAreaC = 0, SelectedAreaM = 0;

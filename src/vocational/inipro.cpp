@@ -1,6 +1,5 @@
 #include "vocational/inipro.h"
 
-#include "ui_inipro.h"
 
 #include "shared/colours.h"
 #include "shared/data/codes.h"
@@ -77,33 +76,13 @@ std::vector<std::string> infoSection(std::string_view code, int width)
 
 // ---- Creation ------------------------------------------------------------------------------------
 
-TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent), ui_(std::make_unique<Ui::TFIniPro>())
+TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent)
 {
-    ui_->setupUi(this);
-    degradeMapa2 = ui_->degradeMapa2;
-    LabelFPIp1 = ui_->LabelFPIp1;
-    LabelAno = ui_->LabelAno;
-    Labeltitulo = ui_->Labeltitulo;
-    PanelMapa = ui_->PanelMapa;
-    PanelSelTit0 = ui_->PanelSelTit0;
-    PanelSelTit = ui_->PanelSelTit;
-    PanelCarSel = ui_->PanelCarSel;
-    PanelSel = ui_->PanelSel;
-    PanelEstrellas = ui_->PanelEstrellas;
-    ListSelFp = ui_->ListSelFp;
-    ListPreFam = ui_->ListPreFam;
-    ListTitFP = ui_->ListTitFP;
-    ListFPExpli = ui_->ListFPExpli;
-    Listsel = ui_->Listsel;
-    ListSelLugFP = ui_->ListSelLugFP;
-    reja = ui_->reja;
-    mapa = ui_->mapa;
-    BotLug = ui_->BotLug;
-    BotRetrocederFP = ui_->BotRetrocederFP;
-    BotRequisitos = ui_->BotRequisitos;
-    BotAsig = ui_->BotAsig;
-    BotTra = ui_->BotTra;
-    BotImprimir = ui_->BotImprimir;
+    setupUi(this);
+    setControls({.PanelMapa = PanelMapa, .Labeltitulo = Labeltitulo, .PanelCarSel = PanelCarSel,
+                 .PanelSelTit = PanelSelTit, .PanelEstrellas = PanelEstrellas, .mapa = mapa,
+                 .ListPreFam = ListPreFam, .ListSelLugFP = ListSelLugFP, .reja = reja,
+                 .BotRetrocederFP = BotRetrocederFP, .BotImprimir = BotImprimir});
 
     makeBrowserTimers();
     setSlidingPanel(PanelSel);
@@ -119,11 +98,7 @@ TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent), ui_(std::make_
     ListSelLugFP->setItemDelegate(
         new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 20, ListSelLugFP));
     Listsel->setItemDelegate(new DashHeadingDelegate(Listsel));
-    ListTitFP->setSelectionMode(QAbstractItemView::MultiSelection);
-    ListFPExpli->setSelectionMode(QAbstractItemView::MultiSelection);
-    Listsel->setSelectionMode(QAbstractItemView::MultiSelection);
     for (QListWidget* l : {ListSelFp, ListTitFP}) {
-        l->setMouseTracking(true);
         l->viewport()->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
     }

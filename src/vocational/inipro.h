@@ -4,6 +4,7 @@
 // taught and their centres, and the places view (region, province, town, the centres of a
 // province with their basic titles), with the printouts of a title and of a province. It
 // reads its own copy of centre list 2, which the higher-level window does not rewrite.
+#include "ui_inipro.h"
 #include "shared/data/degreedata.h"
 #include "vocational/browserwindow.h"
 
@@ -14,15 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace Ui {
-class TFIniPro;
-}
-
 namespace tavrino {
 
-class ImageBox;
-
-class TFIniPro : public TitleBrowserWindow {
+class TFIniPro : public TitleBrowserWindow, private Ui::TFIniPro {
     Q_OBJECT
 public:
     explicit TFIniPro(QWidget* parent = nullptr);
@@ -31,13 +26,6 @@ public:
     // Opened by the main menu and the assistant to browse by title: the families list and its
     // buttons show.
     void OpenForTitles();
-
-    // ---- Components ----
-    ImageBox* degradeMapa2;
-    QLabel *LabelFPIp1, *LabelAno;
-    Panel *PanelSelTit0, *PanelSel;
-    QListWidget *ListSelFp, *ListTitFP, *ListFPExpli, *Listsel;
-    GradientButton *BotLug, *BotRequisitos, *BotAsig, *BotTra;
 
     // ---- Tables built at creation ----
     std::array<FamilyGroup, 10> BasicFamilyGroups{};  // 1..9
@@ -101,8 +89,6 @@ private:
     void printTitle();
     void printPlace();
     bool validTitle(int t) const;
-
-    std::unique_ptr<Ui::TFIniPro> ui_;
 };
 
 // The window's one instance.

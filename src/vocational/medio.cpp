@@ -1,6 +1,5 @@
 #include "vocational/medio.h"
 
-#include "ui_medio.h"
 
 #include "shared/aviso.h"
 #include "shared/colours.h"
@@ -51,54 +50,15 @@ void fontSize(QWidget* w, int size)
 // ---- Creation ------------------------------------------------------------------------------------
 
 TForm3::TForm3(QWidget* parent)
-    : RegionalBrowserWindow(parent), QuestionnaireLines(std::make_unique<PrintLineTable>()),
-      ui_(std::make_unique<Ui::TForm3>())
+    : RegionalBrowserWindow(parent), QuestionnaireLines(std::make_unique<PrintLineTable>())
 {
-    ui_->setupUi(this);
-    degradeMapa2 = ui_->degradeMapa2;
-    HeliPeque = ui_->HeliPeque;
-    LabelFP = ui_->LabelFP;
-    LabelFP1 = ui_->LabelFP1;
-    Labeltitulo = ui_->Labeltitulo;
-    PanelMapa = ui_->PanelMapa;
-    LabelSelCom1 = ui_->LabelSelCom1;
-    LabelSelCom2 = ui_->LabelSelCom2;
-    LabelPeque = ui_->LabelPeque;
-    LabAyuGM = ui_->LabAyuGM;
-    botTit2 = ui_->botTit2;
-    botLug2 = ui_->botLug2;
-    botSalir = ui_->botSalir;
-    botRequisitos = ui_->botRequisitos;
-    BotPuesto = ui_->BotPuesto;
-    botAsig = ui_->botAsig;
-    BotRetrocederFP = ui_->BotRetrocederFP;
-    BotImprimir = ui_->BotImprimir;
-    BotTodoFP = ui_->BotTodoFP;
-    BotCerrar = ui_->BotCerrar;
-    BotAceptar = ui_->BotAceptar;
-    BotRetro = ui_->BotRetro;
-    BotSalirCues = ui_->BotSalirCues;
-    BotImprimirCuesGM = ui_->BotImprimirCuesGM;
-    BitFleGMde = ui_->BitFleGMde;
-    BitFleGMiz = ui_->BitFleGMiz;
-    PanelSelec = ui_->PanelSelec;
-    PanelCarSel = ui_->PanelCarSel;
-    PanelSelTit = ui_->PanelSelTit;
-    PanelEstrellas = ui_->PanelEstrellas;
-    PanelImp = ui_->PanelImp;
-    mapa = ui_->mapa;
-    mapac = ui_->mapac;
-    mapam = ui_->mapam;
-    ListPreFam = ui_->ListPreFam;
-    ListTit = ui_->ListTit;
-    listSelFP = ui_->listSelFP;
-    ListSelLugFP = ui_->ListSelLugFP;
-    listBarcelona = ui_->listBarcelona;
-    ListImp = ui_->ListImp;
-    ListGM = ui_->ListGM;
-    ListPeque = ui_->ListPeque;
-    ListGM2 = ui_->ListGM2;
-    reja = ui_->reja;
+    setupUi(this);
+    setControls({.PanelMapa = PanelMapa, .Labeltitulo = Labeltitulo, .PanelCarSel = PanelCarSel,
+                 .PanelSelTit = PanelSelTit, .PanelEstrellas = PanelEstrellas, .mapa = mapa,
+                 .ListPreFam = ListPreFam, .ListSelLugFP = ListSelLugFP, .reja = reja,
+                 .BotRetrocederFP = BotRetrocederFP, .BotImprimir = BotImprimir, .mapac = mapac,
+                 .mapam = mapam, .listBarcelona = listBarcelona, .listSelFP = listSelFP,
+                 .ListImp = ListImp, .BotCerrar = BotCerrar, .PanelImp = PanelImp});
 
     auto timer = [this](const char* name, int ms) {
         auto* t = new QTimer(this);
@@ -126,15 +86,8 @@ TForm3::TForm3(QWidget* parent)
     ListPeque->setItemDelegate(new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 20, ListPeque));
     listSelFP->setItemDelegate(
         new MediumSectionDelegate([this] { return SectionMarkRow; }, listSelFP));
-    ListPreFam->setSelectionMode(QAbstractItemView::MultiSelection);
-    ListTit->setSelectionMode(QAbstractItemView::MultiSelection);
-    ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (QListWidget* l : {ListPreFam, ListTit, listSelFP, ListSelLugFP, ListPeque})
-        l->setUniformItemSizes(true);
-    listSelFP->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListGM2->installEventFilter(this);
     ListGM2->viewport()->installEventFilter(this);
-    reja->setMouseTracking(true);
     reja->viewport()->setMouseTracking(true);
     reja->viewport()->installEventFilter(this);
     areaDelegate_ = new IconListDelegate(MainIcons(), {2, 0}, {35, 2}, 30, ListGM);

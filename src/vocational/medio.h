@@ -5,6 +5,7 @@
 // place (region, province or an area of the Catalan or Madrid map, town, centres with their
 // titles at one or all levels); printing a title or a place; and the short questionnaire that
 // the itineraries window opens (areas, statements, proposed titles and their centres).
+#include "ui_medio.h"
 #include "navigation/navigation.h"
 #include "vocational/browserwindow.h"
 #include "vocational/medioviews.h"
@@ -17,17 +18,11 @@
 #include <string>
 #include <vector>
 
-namespace Ui {
-class TForm3;
-}
 class QAbstractItemDelegate;
 
 namespace tavrino {
 
-class CheckListBox;
-class ImageBox;
-
-class TForm3 : public RegionalBrowserWindow {
+class TForm3 : public RegionalBrowserWindow, private Ui::TForm3 {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
@@ -36,15 +31,7 @@ public:
     // Opened by the main menu (the helicopter stopped) or by the assistant (it flies).
     void OpenForTitles(Opener opener);
 
-    // ---- Components ----
-    ImageBox *degradeMapa2, *HeliPeque;
-    QLabel *LabelFP, *LabelFP1, *LabelSelCom1, *LabelSelCom2, *LabelPeque, *LabAyuGM;
-    GradientButton *botTit2, *botLug2, *botSalir;
-    GradientButton *botRequisitos, *BotPuesto, *botAsig, *BotTodoFP, *BotAceptar, *BotRetro,
-        *BotSalirCues, *BotImprimirCuesGM, *BitFleGMde, *BitFleGMiz;
-    Panel* PanelSelec;
-    QListWidget *ListTit, *ListGM, *ListPeque;
-    CheckListBox* ListGM2;
+    // ---- Timers ----
     QTimer *heli, *piloto, *TimerAyu, *TimerReduce, *TimerVuela;
 
     // ---- State of the window ----
@@ -131,7 +118,6 @@ private:
     void restartBanner(const QString& caption, int left);
     int appendQuestionnaireLine(const std::string& line);
 
-    std::unique_ptr<Ui::TForm3> ui_;
     QAbstractItemDelegate *areaDelegate_ = nullptr, *titleDelegate_ = nullptr;
 };
 

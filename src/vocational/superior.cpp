@@ -1,6 +1,5 @@
 #include "vocational/superior.h"
 
-#include "ui_superior.h"
 
 #include "shared/aviso.h"
 #include "shared/colours.h"
@@ -46,54 +45,15 @@ constexpr std::uint32_t kVisited = 0x800080;
 
 // ---- Creation ------------------------------------------------------------------------------------
 
-TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent), ui_(std::make_unique<Ui::TForm8>())
+TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent)
 {
-    ui_->setupUi(this);
-    degradeini = ui_->degradeini;
-    LabelFP0 = ui_->LabelFP0;
-    LabelFP1 = ui_->LabelFP1;
-    Labeltitulo = ui_->Labeltitulo;
-    PanelMapa = ui_->PanelMapa;
-    LabelSelCom1 = ui_->LabelSelCom1;
-    LabelSelCom2 = ui_->LabelSelCom2;
-    PanelFP = ui_->PanelFP;
-    PanelFpTit = ui_->PanelFpTit;
-    PanelEstadistica = ui_->PanelEstadistica;
-    PanelEstrellas = ui_->PanelEstrellas;
-    PanelCarSel = ui_->PanelCarSel;
-    PanelSelTit = ui_->PanelSelTit;
-    PanelSel = ui_->PanelSel;
-    PanelImp = ui_->PanelImp;
-    MenuFP1 = ui_->MenuFP1;
-    MenuFP2 = ui_->MenuFP2;
-    MenuFP3 = ui_->MenuFP3;
-    MenuFpTit1 = ui_->MenuFpTit1;
-    MenuFpTit2 = ui_->MenuFpTit2;
-    MenuFpTit3 = ui_->MenuFpTit3;
-    MenuFpTit4 = ui_->MenuFpTit4;
-    MenuFPTitEst = ui_->MenuFPTitEst;
-    MenuFpTit5 = ui_->MenuFpTit5;
-    MenuFpTit6 = ui_->MenuFpTit6;
-    ButtonEstad1 = ui_->ButtonEstad1;
-    ButtonEstad2 = ui_->ButtonEstad2;
-    ButtonEstad3 = ui_->ButtonEstad3;
-    BotRetrocederFP = ui_->BotRetrocederFP;
-    BotImprimir = ui_->BotImprimir;
-    botTodaFP = ui_->botTodaFP;
-    BotInternetC = ui_->BotInternetC;
-    BotCerrar = ui_->BotCerrar;
-    BotAceptar = ui_->BotAceptar;
-    BotRetro = ui_->BotRetro;
-    mapa = ui_->mapa;
-    mapac = ui_->mapac;
-    mapam = ui_->mapam;
-    ListPreFam = ui_->ListPreFam;
-    ListTitFP = ui_->ListTitFP;
-    listSelFP = ui_->listSelFP;
-    ListSelLugFP = ui_->ListSelLugFP;
-    listBarcelona = ui_->listBarcelona;
-    ListImp = ui_->ListImp;
-    reja = ui_->reja;
+    setupUi(this);
+    setControls({.PanelMapa = PanelMapa, .Labeltitulo = Labeltitulo, .PanelCarSel = PanelCarSel,
+                 .PanelSelTit = PanelSelTit, .PanelEstrellas = PanelEstrellas, .mapa = mapa,
+                 .ListPreFam = ListPreFam, .ListSelLugFP = ListSelLugFP, .reja = reja,
+                 .BotRetrocederFP = BotRetrocederFP, .BotImprimir = BotImprimir, .mapac = mapac,
+                 .mapam = mapam, .listBarcelona = listBarcelona, .listSelFP = listSelFP,
+                 .ListImp = ListImp, .BotCerrar = BotCerrar, .PanelImp = PanelImp});
 
     makeBrowserTimers();
     setSlidingPanel(PanelSel);
@@ -108,8 +68,6 @@ TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent), ui_(std::make_u
     ListSelLugFP->setItemDelegate(
         new IconListDelegate(DegreeIcons(), {2, 0}, {20, 0}, 20, ListSelLugFP));
     listSelFP->setItemDelegate(new SectionLineDelegate([this] { return SectionMarkRow; }, listSelFP));
-    for (QListWidget* l : {ListPreFam, ListTitFP, listSelFP, ListSelLugFP})
-        l->setUniformItemSizes(true);
 
     connect(MenuFP1, &QPushButton::clicked, this, &TForm8::MenuFP1Click);
     connect(MenuFP2, &QPushButton::clicked, this, &TForm8::MenuFP2Click);

@@ -5,6 +5,7 @@
 // town, centres with their titles at one or all levels), and the printouts of a title and of a
 // place. Its creation rewrites centre lists 2 and 4 and makes their sub-map keys, which the
 // intermediate- and basic-level windows read.
+#include "ui_superior.h"
 #include "navigation/navigation.h"
 #include "vocational/browserwindow.h"
 
@@ -16,15 +17,9 @@
 #include <string>
 #include <vector>
 
-namespace Ui {
-class TForm8;
-}
-
 namespace tavrino {
 
-class ImageBox;
-
-class TForm8 : public RegionalBrowserWindow {
+class TForm8 : public RegionalBrowserWindow, private Ui::TForm8 {
     Q_OBJECT
 public:
     explicit TForm8(QWidget* parent = nullptr);
@@ -32,17 +27,6 @@ public:
 
     // Opened by the main menu (the caption and the families) or by the assistant (the families).
     void OpenForTitles(Opener opener);
-
-    // ---- Components ----
-    ImageBox* degradeini;
-    QLabel *LabelFP0, *LabelFP1, *LabelSelCom1, *LabelSelCom2;
-    Panel *PanelFP, *PanelFpTit, *PanelEstadistica, *PanelSel;
-    GradientButton *MenuFP1, *MenuFP2, *MenuFP3;
-    GradientButton *MenuFpTit1, *MenuFpTit2, *MenuFpTit3, *MenuFpTit4, *MenuFPTitEst,
-        *MenuFpTit5, *MenuFpTit6;
-    GradientButton *ButtonEstad1, *ButtonEstad2, *ButtonEstad3;
-    GradientButton *botTodaFP, *BotInternetC, *BotAceptar, *BotRetro;
-    QListWidget* ListTitFP;
 
     // ---- State of the window ----
     std::uint8_t HigherByPlace = 0;
@@ -98,8 +82,6 @@ private:
     void buildTitleSheet();
     void previewAndPrint();
     void hidePlaceMaps();
-
-    std::unique_ptr<Ui::TForm8> ui_;
 };
 
 // The window's one instance.

@@ -369,12 +369,12 @@ void openView(const std::string& file)
         auto* form8 = static_cast<TForm8*>(WindowOf(WindowId::Form8));
         openFromMenu(form0->LabelFpS);
         QVERIFY(form8->isVisible());
-        PRESS(form8->MenuFP1);
-        PRESS_ROW(form8->ListPreFam, 0);  // a group
-        PRESS_ROW(form8->ListPreFam, 1);  // its first family
-        PRESS_ROW(form8->ListTitFP, 0);
-        PRESS(form8->MenuFPTitEst);
-        PRESS(form8->ButtonEstad2);
+        PRESS(test::control<GradientButton>(form8, "MenuFP1"));
+        PRESS_ROW(test::control<QListWidget>(form8, "ListPreFam"), 0);  // a group
+        PRESS_ROW(test::control<QListWidget>(form8, "ListPreFam"), 1);  // its first family
+        PRESS_ROW(test::control<QListWidget>(form8, "ListTitFP"), 0);
+        PRESS(test::control<GradientButton>(form8, "MenuFPTitEst"));
+        PRESS(test::control<GradientButton>(form8, "ButtonEstad2"));
         return;
     }
     openFromMenu(form0->LabelCarreras);

@@ -230,17 +230,17 @@ class TestPrintPdf : public QObject {
             w->ListPreFamMouseUp(1);
             w->ListTitMouseUp(0);
             QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
-            if (w->PanelImp->isVisible()) {  // long: the regions are chosen on the map
+            if (test::control<Panel>(&*w, "PanelImp")->isVisible()) {  // long: the regions are chosen on the map
                 for (int r : {1, 9, 13})
                     region(test::control<RegionMap>(&*w, "mapa"), r);
-                QVERIFY(test::Press(w->BotAceptar));
+                QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotAceptar")));
             }
         } else if (printout == QLatin1String("places")) {
             auto* w = static_cast<TForm3*>(show(WindowId::Form3));
             w->botLug2Click();
             region(test::control<RegionMap>(&*w, "mapa"), 1);
-            QVERIFY(test::PressRow(w->ListSelLugFP, 0));
-            QVERIFY(test::PressRow(w->ListSelLugFP, 1));
+            QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListSelLugFP"), 0));
+            QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListSelLugFP"), 1));
             QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else if (printout == QLatin1String("basic") || printout == QLatin1String("basic places")) {
             auto* w = static_cast<TFIniPro*>(show(WindowId::FIniPro));
@@ -252,12 +252,12 @@ class TestPrintPdf : public QObject {
                 for (int k = 1; k <= kRegionCount && !r; ++k)
                     r = RegionStars[std::size_t(k)] ? k : 0;
                 region(test::control<RegionMap>(&*w, "mapa"), r);
-                shownTexts << cellsOf(w->reja);
+                shownTexts << cellsOf(test::control<QTableWidget>(&*w, "reja"));
             } else {
                 w->BotLugClick();
                 region(test::control<RegionMap>(&*w, "mapa"), 13);
-                QVERIFY(test::PressRow(w->ListSelLugFP, 0));
-                QVERIFY(test::PressRow(w->ListSelLugFP, 0));
+                QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListSelLugFP"), 0));
+                QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListSelLugFP"), 0));
             }
             QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else if (printout == QLatin1String("certificates")) {

@@ -5,6 +5,7 @@
 #include "recordingdesktop.h"
 #include "vocfixture.h"
 #include "widgethelpers.h"
+#include "controls.h"
 
 #include "degrees/grados.h"
 #include "shared/printing.h"
@@ -63,10 +64,21 @@ protected:
         desk.reset();
     }
 
-    void clickRegion(int r) { w->mapa->clickAt(pointOf(w->mapa, r)); }
+    // The window's control called name, of kind T.
+    template <class T = QWidget>
+    T* ctl(const char* name) const
+    {
+        return control<T>(w.get(), name);
+    }
+
+    void clickRegion(int r)
+    {
+        auto* map = ctl<RegionMap>("mapa");
+        map->clickAt(pointOf(map, r));
+    }
     void choosePlace(int row)
     {
-        w->ListSelLugFP->setCurrentRow(row);
+        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(row);
         w->ListSelLugFPClick();
     }
 };

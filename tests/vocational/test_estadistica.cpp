@@ -679,7 +679,7 @@ private slots:
 
         SelectedHigherTitle = 2;
         form8->MenuFPTitEstClick();
-        QTest::mouseClick(form8->ButtonEstad1, Qt::LeftButton);
+        QTest::mouseClick(test::control<GradientButton>(form8.get(), "ButtonEstad1"), Qt::LeftButton);
         QVERIFY(stats->isVisible());
         QVERIFY(form8->isVisible());
         QCOMPARE(stats->ChartMode, ChartKind::Titles);
@@ -689,13 +689,13 @@ private slots:
         QCOMPARE(stats->BarValues[7], 1);
 
         SelectedHigherTitle = 5;  // its record has no family
-        QTest::mouseClick(form8->ButtonEstad2, Qt::LeftButton);
+        QTest::mouseClick(test::control<GradientButton>(form8.get(), "ButtonEstad2"), Qt::LeftButton);
         QCOMPARE(StatsFamily, 5);
         QCOMPARE(stats->ChartMode, ChartKind::Families);
         QCOMPARE(stats->StatSelected, 5);
         QCOMPARE(test::control<QLabel>(stats.get(), "LabelEst1")->text(), QString("Inserción por familia (%)"));
 
-        QTest::mouseClick(form8->ButtonEstad3, Qt::LeftButton);
+        QTest::mouseClick(test::control<GradientButton>(form8.get(), "ButtonEstad3"), Qt::LeftButton);
         QVERIFY(test::control<Panel>(stats.get(), "PanelEst2")->isVisibleTo(stats.get()));
 
         stats->ButtonRetroEstaClick();

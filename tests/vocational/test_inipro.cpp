@@ -113,18 +113,18 @@ private slots:
         BrowseByPlace = 0;
         create();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-        w->ListSelFp->show();
-        w->BotLug->show();
+        ctl<QListWidget>("ListSelFp")->show();
+        ctl<GradientButton>("BotLug")->show();
     }
     void cleanup() { closeAll(); }
 
     void creationBuildsGroupsAndHeadings()
     {
-        QCOMPARE(items(w->ListSelFp).mid(0, 3),
+        QCOMPARE(items(ctl<QListWidget>("ListSelFp")).mid(0, 3),
                  (QStringList{"Grupo Uno", "Sin familias", "Grupo Tres"}));
         QCOMPARE(w->BasicHeadingLines[0], 2);
         QCOMPARE(w->BasicHeadingLines[2], 4);
-        QCOMPARE(w->PanelSelTit0->caption(), QString("Grupos"));
+        QCOMPARE(ctl<Panel>("PanelSelTit0")->caption(), QString("Grupos"));
     }
 
     // The own list 2: character 45 blanked from the first "8" line to the line before "D",
@@ -142,76 +142,76 @@ private slots:
         QCOMPARE(w->SelectedBasicTitle, 5);
         QCOMPARE(int(RegionStars[13]), 1);
         clickRegion(13);
-        QCOMPARE(column(w->reja, 0), (QStringList{"- Madrid Norte", centre("Alcobendas", "IES M2"), ""}));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"- Madrid Norte", centre("Alcobendas", "IES M2"), ""}));
     }
 
     void familiesAndTitles()
     {
         w->ListSelFpMouseUp(0);
-        QCOMPARE(items(w->ListPreFam), (QStringList{"Familia Uno", "Familia Dos"}));
-        QCOMPARE(w->ListPreFam->height(), 115);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Familias"));
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")), (QStringList{"Familia Uno", "Familia Dos"}));
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 115);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Familias"));
         w->ListPreFamMouseUp(0);
-        QCOMPARE(items(w->ListTitFP), (QStringList{"Basico A", "Basico B"}));
-        QVERIFY(w->Labeltitulo->text().endsWith("Elige..."));
+        QCOMPARE(items(ctl<QListWidget>("ListTitFP")), (QStringList{"Basico A", "Basico B"}));
+        QVERIFY(ctl<QLabel>("Labeltitulo")->text().endsWith("Elige..."));
         // The last family shows only the line after its heading.
         w->ListPreFamMouseUp(1);
-        QCOMPARE(items(w->ListTitFP), QStringList{"Basico C"});
+        QCOMPARE(items(ctl<QListWidget>("ListTitFP")), QStringList{"Basico C"});
         // Hovering a title shows its profile lines.
         w->ListPreFamMouseUp(0);
         w->ListTitFPMouseMove(2);
-        QCOMPARE(items(w->ListFPExpli).mid(0, 3), (QStringList{"Perfil", "Puestos A1", "Puestos A2"}));
+        QCOMPARE(items(ctl<QListWidget>("ListFPExpli")).mid(0, 3), (QStringList{"Perfil", "Puestos A1", "Puestos A2"}));
         // A group whose family has no heading lists nothing.
         w->ListSelFpMouseUp(2);
-        QCOMPARE(w->ListPreFam->count(), 0);
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 0);
     }
 
     void groupWithoutFamiliesOpensPlaces()
     {
         w->ListSelFpMouseUp(1);
         QCOMPARE(int(BrowseByPlace), 1);
-        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
-        QVERIFY(!w->ListSelFp->isVisibleTo(w.get()));
-        QCOMPARE(w->PanelSelTit->caption(), QString("Titulos"));
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
+        QVERIFY(!ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Titulos"));
     }
 
     void titleStarsAndCentresOfARegion()
     {
         openTitle(0, 0, 0);
         QCOMPARE(w->SelectedBasicTitle, 2);
-        QCOMPARE(w->PanelCarSel->caption(), QString("Basico A"));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Basico A"));
         QVERIFY(w->TimerEstrellas->isActive());
         QCOMPARE(int(RegionStars[1]), 1);
         QCOMPARE(int(RegionStars[2]), 1);
         QCOMPARE(int(RegionStars[3]), 0);
         QCOMPARE(int(RegionStars[13]), 0);
         clickRegion(1);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Centros donde"));
-        QCOMPARE(column(w->reja, 0), (QStringList{"- Provincia Seis", centre("Ciudad A", "IES Uno"),
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Centros donde"));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"- Provincia Seis", centre("Ciudad A", "IES Uno"),
                                                   centre("Ciudad B", "IES Tres"), ""}));
         QCOMPARE(desk->beeps, 0);
         // A one-province region: no province heading.
         clickRegion(2);
-        QCOMPARE(column(w->reja, 0), (QStringList{centre("Lugar Dos", "IES Seis"), ""}));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{centre("Lugar Dos", "IES Seis"), ""}));
         // Nowhere else: a beep and the no-results row.
         clickRegion(3);
         QCOMPARE(desk->beeps, 1);
-        QCOMPARE(column(w->reja, 0), QStringList{"No hay resultados"});
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), QStringList{"No hay resultados"});
     }
 
     void sections()
     {
         openTitle(0, 0, 0);
         w->BotRequisitosClick();
-        QCOMPARE(w->PanelSelTit->caption(), QString("Requisitos"));
-        QCOMPARE(items(w->Listsel), QStringList{"Tener 15 anos"});
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Requisitos"));
+        QCOMPARE(items(ctl<QListWidget>("Listsel")), QStringList{"Tener 15 anos"});
         w->botAsigClick();
-        QCOMPARE(items(w->Listsel).mid(0, 4),
+        QCOMPARE(items(ctl<QListWidget>("Listsel")).mid(0, 4),
                  (QStringList{"Ambito comun", "", "-Modulos profesionales", "Mod A"}));
         w->BotTraClick();
-        QCOMPARE(w->PanelSelTit->caption(), QString("Salidas"));
-        QCOMPARE(items(w->Listsel).mid(0, 4), (QStringList{"", "Salidas", "Puestos A1", "Puestos A2"}));
-        QCOMPARE(items(w->Listsel).last(), QString("Titulo de Tecnico Basico"));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Salidas"));
+        QCOMPARE(items(ctl<QListWidget>("Listsel")).mid(0, 4), (QStringList{"", "Salidas", "Puestos A1", "Puestos A2"}));
+        QCOMPARE(items(ctl<QListWidget>("Listsel")).last(), QString("Titulo de Tecnico Basico"));
     }
 
     void titlePrintout()
@@ -236,9 +236,9 @@ private slots:
         QCOMPARE(lines.mid(places, 3), (QStringList{"***  " + QString("ANDALUCÍA").leftJustified(30) + "  ***",
                                                     "- Provincia Seis",
                                                     centre("Ciudad A", "IES Uno").leftJustified(44) + "  Público"}));
-        QCOMPARE(w->Listsel->count(), PrintLineCount);
-        QCOMPARE(w->Listsel->font().family(), QString("Courier New"));
-        QVERIFY(!w->reja->isVisibleTo(w.get()));
+        QCOMPARE(ctl<QListWidget>("Listsel")->count(), PrintLineCount);
+        QCOMPARE(ctl<QListWidget>("Listsel")->font().family(), QString("Courier New"));
+        QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
         QCOMPARE(surface.documents, 1);
         QCOMPARE(int(w->PrintMode), 0);
         QStringList bold;
@@ -254,18 +254,18 @@ private slots:
     {
         w->BotLugClick();
         clickRegion(1);
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         choosePlace(0);
-        QCOMPARE(w->PanelCarSel->caption(), QString("Provincia Seis"));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Provincia Seis"));
         // Towns of the centres that teach a basic title, runs of one town apart.
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
         choosePlace(1);
-        QCOMPARE(column(w->reja, 0),
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-" + centre("Ciudad A", "IES Uno"), "Basico A", "",
                               "-" + centre("Ciudad B", "IES Tres"), "Basico A", "",
                               "-" + centre("Ciudad A", "IES Cuatro"), "Basico B", ""}));
-        QCOMPARE(w->reja->verticalScrollBar()->value(), 3);
-        QVERIFY(w->BotImprimir->isVisibleTo(w.get()));
+        QCOMPARE(ctl<QTableWidget>("reja")->verticalScrollBar()->value(), 3);
+        QVERIFY(ctl<GradientButton>("BotImprimir")->isVisibleTo(w.get()));
 
         // Print: the province's centres, no bold line.
         test::RecordingPageSurface surface;
@@ -282,11 +282,11 @@ private slots:
 
         // Back: provinces, then the map, then out of the window.
         w->BotRetrocederFPClick();
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         QCOMPARE(w->Places.TownStage, std::uint8_t(0));
         w->BotRetrocederFPClick();
-        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
-        QVERIFY(!w->ListSelLugFP->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
+        QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
         w->show();
         w->BotRetrocederFPClick();
         QVERIFY(w->isHidden());
@@ -300,9 +300,9 @@ private slots:
         w->BotLugClick();
         clickRegion(1);
         choosePlace(1);
-        QCOMPARE(items(w->ListSelLugFP), QStringList{"Pueblo I"});
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{"Pueblo I"});
         choosePlace(0);
-        QCOMPARE(column(w->reja, 0),
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-" + centre("Pueblo I", "IES Cinco"), "Basico B", ""}));
     }
 
@@ -310,14 +310,14 @@ private slots:
     {
         openTitle(0, 0, 0);
         w->BotRetrocederFPClick();
-        QVERIFY(w->ListSelFp->isVisibleTo(w.get()));
-        QVERIFY(w->ListTitFP->isVisibleTo(w.get()));
-        QVERIFY(!w->PanelEstrellas->isVisibleTo(w.get()));
+        QVERIFY(ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()));
+        QVERIFY(!ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         QVERIFY(!w->TimerEstrellas->isActive());
         w->show();
         w->BotRetrocederFPClick();
         QVERIFY(w->isHidden());
-        QVERIFY(!w->ListSelFp->isVisibleTo(w.get()));
+        QVERIFY(!ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()));
     }
 
     // A one-province region shows its towns at once; back returns to the map.
@@ -326,13 +326,13 @@ private slots:
         w->BotLugClick();
         clickRegion(2);
         // List 1, letter J has long town names: 35 characters.
-        QCOMPARE(items(w->ListSelLugFP), QStringList{centre("Lugar Dos", "IES Seis")});
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{centre("Lugar Dos", "IES Seis")});
         QCOMPARE(w->Places.TownStage, std::uint8_t(1));
         choosePlace(0);
-        QCOMPARE(column(w->reja, 0),
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-" + centre("Lugar Dos", "IES Seis"), "Basico A", ""}));
         w->BotRetrocederFPClick();
-        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         QCOMPARE(w->Places.TownStage, std::uint8_t(0));
     }
 
@@ -340,10 +340,10 @@ private slots:
     void hoverSelectsGroupsUntilAClick()
     {
         w->ListSelFpMouseMove(27 * 2 + 3);
-        QCOMPARE(w->ListSelFp->currentRow(), 2);
+        QCOMPARE(ctl<QListWidget>("ListSelFp")->currentRow(), 2);
         w->ListSelFpMouseUp(0);
         w->ListSelFpMouseMove(27 * 4 + 3);
-        QCOMPARE(w->ListSelFp->currentRow(), 0);
+        QCOMPARE(ctl<QListWidget>("ListSelFp")->currentRow(), 0);
     }
 
     // The close request steps back once, then hides the window.
@@ -356,16 +356,16 @@ private slots:
         w->close();
         QVERIFY(w->isHidden());
         QCOMPARE(w->Places.TownStage, std::uint8_t(0));
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
     }
 
     void blinkingTitle()
     {
         openTitle(0, 0, 0);
         w->TimerParpadeoTimer();
-        QCOMPARE(w->PanelCarSel->caption(), QString("Basico A"));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Basico A"));
         w->TimerParpadeoTimer();
-        QCOMPARE(w->PanelCarSel->caption(), QString());
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
         for (int i = 0; i < 7; ++i)
             w->TimerParpadeoTimer();
         QVERIFY(!w->TimerParpadeo->isActive());

@@ -1,6 +1,7 @@
 // The basic-level window over the sample data folder copied beside the built program, created
 // after the higher-level window as at start-up. With TAVRINO_SHOTS set to a folder, each view is
 // also saved there as a picture.
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "shots.h"
@@ -34,6 +35,11 @@ class TestIniProSample : public QObject {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm8> form8;
     std::unique_ptr<TFIniPro> w;
+    template <class T = QWidget>
+    T* ctl(const char* name) const
+    {
+        return test::control<T>(w.get(), name);
+    }
 
     void shot(const char* name)
     {
@@ -47,13 +53,13 @@ class TestIniProSample : public QObject {
     }
     void toGroups()
     {
-        for (int back = 0; back < 10 && !w->ListSelFp->isVisibleTo(w.get()) && w->isVisible(); ++back)
+        for (int back = 0; back < 10 && !ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()) && w->isVisible(); ++back)
             w->BotRetrocederFPClick();
         BrowseByTitle = 1;
         BrowseByPlace = 0;
-        w->ListSelFp->show();
-        w->BotLug->show();
-        w->BotRetrocederFP->show();
+        ctl<QListWidget>("ListSelFp")->show();
+        ctl<GradientButton>("BotLug")->show();
+        ctl<GradientButton>("BotRetrocederFP")->show();
         w->show();
     }
 
@@ -88,20 +94,20 @@ private slots:
             w->ListSelFpMouseUp(g);
             if (BrowseByPlace)
                 continue;
-            QVERIFY2(w->ListPreFam->count() > 0, qPrintable(QString::number(g)));
-            for (int f = 0; f < w->ListPreFam->count(); ++f) {
+            QVERIFY2(ctl<QListWidget>("ListPreFam")->count() > 0, qPrintable(QString::number(g)));
+            for (int f = 0; f < ctl<QListWidget>("ListPreFam")->count(); ++f) {
                 w->ListPreFamMouseUp(f);
                 if (g == 0 && f == 0)
                     shot("inipro-titles");
-                for (int t = 0; t < w->ListTitFP->count(); ++t) {
+                for (int t = 0; t < ctl<QListWidget>("ListTitFP")->count(); ++t) {
                     w->ListTitFPMouseUp(t);
                     ++titles;
                     int region = 0;
                     for (int r = 1; r <= kRegionCount && !region; ++r)
                         region = RegionStars[std::size_t(r)] ? r : 0;
-                    QVERIFY2(region > 0, qPrintable(w->PanelCarSel->caption()));
-                    w->mapa->clickAt(pointOf(w->mapa, region));
-                    QVERIFY(w->reja->rowCount() > 1);
+                    QVERIFY2(region > 0, qPrintable(ctl<Panel>("PanelCarSel")->caption()));
+                    ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), region));
+                    QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
                     w->BotRetrocederFPClick();
                     w->ListPreFamMouseUp(f);
                 }
@@ -123,13 +129,13 @@ private slots:
         shot("inipro-modules");
         w->BotTraClick();
         shot("inipro-jobs");
-        w->mapa->clickAt(pointOf(w->mapa, 1));
+        ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 1));
         shot("inipro-centres");
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         w->BotImprimirClick();  // cancelled: the preview stays
         SetPrintSurface(nullptr);
-        QVERIFY(w->Listsel->count() > 20);
+        QVERIFY(ctl<QListWidget>("Listsel")->count() > 20);
         shot("inipro-print");
     }
 
@@ -139,15 +145,15 @@ private slots:
         toGroups();
         w->BotLugClick();
         shot("inipro-map");
-        w->mapa->clickAt(pointOf(w->mapa, 13));
-        QVERIFY(w->ListSelLugFP->count() >= 2);
+        ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 13));
+        QVERIFY(ctl<QListWidget>("ListSelLugFP")->count() >= 2);
         shot("inipro-provinces");
-        w->ListSelLugFP->setCurrentRow(1);
+        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(1);
         w->ListSelLugFPClick();
-        QVERIFY(w->ListSelLugFP->count() > 0);
-        w->ListSelLugFP->setCurrentRow(0);
+        QVERIFY(ctl<QListWidget>("ListSelLugFP")->count() > 0);
+        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(0);
         w->ListSelLugFPClick();
-        QVERIFY(w->reja->rowCount() > 2);
+        QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 2);
         shot("inipro-centres-of-town");
     }
 };

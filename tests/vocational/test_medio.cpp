@@ -67,12 +67,12 @@ private slots:
 
     void creationCaptionsAndGroups()
     {
-        QCOMPARE(w->LabelFP->text(), QString("FP Media."));
-        QCOMPARE(w->botLug2->text(), QString("Lugares"));
+        QCOMPARE(ctl<QLabel>("LabelFP")->text(), QString("FP Media."));
+        QCOMPARE(ctl<GradientButton>("botLug2")->text(), QString("Lugares"));
         QCOMPARE(w->windowTitle(), QString("Tavrino"));
         QCOMPARE(QString::fromStdString(w->MediumFamilyGroups[1].name), QString("Grupo 1"));
         QCOMPARE(w->MediumFamilyGroups[1].headings, (std::array<std::int32_t, 3>{1, 2, 0}));
-        QCOMPARE(w->listBarcelona->count(), 4);
+        QCOMPARE(ctl<QListWidget>("listBarcelona")->count(), 4);
         QVERIFY(w->findChild<QTimer*>("heli"));
     }
 
@@ -87,8 +87,8 @@ private slots:
         QFETCH(int, fromAssistant);
         MedioFromAssistant = std::uint8_t(fromAssistant);
         w->show();
-        QCOMPARE(w->botTit2->isVisible(), fromAssistant == 0);
-        QCOMPARE(w->botSalir->isVisible(), fromAssistant == 0);
+        QCOMPARE(ctl<GradientButton>("botTit2")->isVisible(), fromAssistant == 0);
+        QCOMPARE(ctl<GradientButton>("botSalir")->isVisible(), fromAssistant == 0);
         QCOMPARE(int(MedioFromAssistant), 0);
     }
 
@@ -96,17 +96,17 @@ private slots:
     {
         MedioFromAssistant = 1;
         w->show();
-        QVERIFY(!w->botTit2->isVisible());
+        QVERIFY(!ctl<GradientButton>("botTit2")->isVisible());
         w->heli->start();
         w->heliTimer();
-        QCOMPARE(w->botTit2->pos(), QPoint(-285, 150));
-        QVERIFY(w->botTit2->isVisible());
+        QCOMPARE(ctl<GradientButton>("botTit2")->pos(), QPoint(-285, 150));
+        QVERIFY(ctl<GradientButton>("botTit2")->isVisible());
         for (int i = 2; i <= 35; ++i)
             w->heliTimer();
-        QCOMPARE(w->botTit2->pos(), QPoint(225, 150));
+        QCOMPARE(ctl<GradientButton>("botTit2")->pos(), QPoint(225, 150));
         QVERIFY(w->heli->isActive());
         w->heliTimer();
-        QCOMPARE(w->botTit2->pos(), QPoint(240, 130));
+        QCOMPARE(ctl<GradientButton>("botTit2")->pos(), QPoint(240, 130));
         QVERIFY(!w->heli->isActive());
     }
 
@@ -131,18 +131,18 @@ private slots:
         QFETCH(QStringList, families);
         QFETCH(int, height);
         w->botTit2Click();
-        QCOMPARE(items(w->ListPreFam).size(), 9);
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")).size(), 9);
         w->ListPreFamMouseUp(group - 1);
-        QCOMPARE(items(w->ListPreFam), families);
-        QCOMPARE(w->ListPreFam->height(), height);
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")), families);
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), height);
         QCOMPARE(int(w->GroupMode), 0);
         QCOMPARE(int(BrowseByTitle), 1);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Familias"));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Familias"));
         // Icons: back, then the families; items after the third take the first family's.
-        QCOMPARE(w->ListPreFam->item(0)->data(kIconRole).toInt(), 43);
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->item(0)->data(kIconRole).toInt(), 43);
         if (group == 6)
-            QCOMPARE(w->ListPreFam->item(2)->data(kIconRole).toInt(),
-                     w->ListPreFam->item(1)->data(kIconRole).toInt());
+            QCOMPARE(ctl<QListWidget>("ListPreFam")->item(2)->data(kIconRole).toInt(),
+                     ctl<QListWidget>("ListPreFam")->item(1)->data(kIconRole).toInt());
     }
 
     void titlesOfAFamily_data()
@@ -166,10 +166,10 @@ private slots:
         w->botTit2Click();
         w->ListPreFamMouseUp(group - 1);
         w->ListPreFamMouseUp(family);
-        QCOMPARE(items(w->ListTit), titles);
-        QCOMPARE(w->Labeltitulo->text(), caption);
-        QCOMPARE(w->Labeltitulo->y(), w->ListTit->y() - 25);
-        QCOMPARE(w->ListPreFam->selectedItems().size(), 1);
+        QCOMPARE(items(ctl<QListWidget>("ListTit")), titles);
+        QCOMPARE(ctl<QLabel>("Labeltitulo")->text(), caption);
+        QCOMPARE(ctl<QLabel>("Labeltitulo")->y(), ctl<QListWidget>("ListTit")->y() - 25);
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->selectedItems().size(), 1);
     }
 
     void aFamilyWithoutTitles()
@@ -180,8 +180,8 @@ private slots:
         w->botTit2Click();
         w->ListPreFamMouseUp(1);  // group 2: heading 2, which has no title
         w->ListPreFamMouseUp(1);
-        QCOMPARE(w->ListTit->count(), 0);
-        QCOMPARE(w->Labeltitulo->text(), QString("Fam B - No hay resultados"));
+        QCOMPARE(ctl<QListWidget>("ListTit")->count(), 0);
+        QCOMPARE(ctl<QLabel>("Labeltitulo")->text(), QString("Fam B - No hay resultados"));
     }
 
     void backItemReturnsToTheGroups()
@@ -190,20 +190,20 @@ private slots:
         w->ListPreFamMouseUp(0);
         w->ListPreFamMouseUp(1);
         w->ListPreFamMouseUp(0);
-        QCOMPARE(items(w->ListPreFam).size(), 9);
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")).size(), 9);
         QCOMPARE(int(w->GroupMode), 1);
-        QVERIFY(!shown(w->ListTit));
-        QCOMPARE(w->ListPreFam->height(), 301);
+        QVERIFY(!shown(ctl<QListWidget>("ListTit")));
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
     }
 
     void choosingATitle()
     {
         openTitle(1, 1, 0);
         QCOMPARE(w->SelectedMediumTitle, 2);
-        QCOMPARE(w->PanelCarSel->caption(), QString("Medio A1"));
-        QVERIFY(shown(w->PanelEstrellas));
-        QVERIFY(shown(w->botRequisitos) && shown(w->BotPuesto) && shown(w->botAsig));
-        QVERIFY(!shown(w->ListPreFam) && !shown(w->ListTit));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A1"));
+        QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
+        QVERIFY(shown(ctl<GradientButton>("botRequisitos")) && shown(ctl<GradientButton>("BotPuesto")) && shown(ctl<GradientButton>("botAsig")));
+        QVERIFY(!shown(ctl<QListWidget>("ListPreFam")) && !shown(ctl<QListWidget>("ListTit")));
         QVERIFY(w->TimerEstrellas->isActive() && w->TimerParpadeo->isActive());
         // Stars: regions 1, 5, 9, 13 and 16 teach title 2.
         QList<int> stars;
@@ -227,7 +227,7 @@ private slots:
         for (int r = 1; r <= 19; ++r)
             QCOMPARE(int(RegionStars[std::size_t(r)]), 0);
         clickRegion(1);
-        QCOMPARE(column(w->reja, 0), QStringList{"No hay resultados"});
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), QStringList{"No hay resultados"});
         QCOMPARE(desk->beeps, 0);
     }
 
@@ -235,13 +235,13 @@ private slots:
     {
         openTitle(1, 1, 0);
         w->TimerParpadeoTimer();
-        QCOMPARE(w->PanelCarSel->caption(), QString("Medio A1"));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A1"));
         w->TimerParpadeoTimer();
-        QCOMPARE(w->PanelCarSel->caption(), QString());
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
         for (int i = 3; i <= 9; ++i)
             w->TimerParpadeoTimer();
         QVERIFY(!w->TimerParpadeo->isActive());
-        QCOMPARE(w->PanelCarSel->caption(), QString("Medio A1"));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A1"));
         QCOMPARE(w->BlinkCount, 0);
     }
 
@@ -276,16 +276,16 @@ private slots:
             w->BotPuestoClick();
         else
             w->botAsigClick();
-        QCOMPARE(items(w->listSelFP), lines);
+        QCOMPARE(items(ctl<QListWidget>("listSelFP")), lines);
         QCOMPARE(w->SectionMarkRow, mark);
-        QVERIFY(shown(w->listSelFP) && !shown(w->reja));
+        QVERIFY(shown(ctl<QListWidget>("listSelFP")) && !shown(ctl<QTableWidget>("reja")));
     }
 
     void subjectMarkersHighlightHeadingsAndBulletLinesBelowThem()
     {
         openTitle(1, 1, 0);
         w->botAsigClick();
-        const QAbstractItemModel* m = w->listSelFP->model();
+        const QAbstractItemModel* m = ctl<QListWidget>("listSelFP")->model();
         QCOMPARE(MediumSectionDelegate::markerAt(m, 0, 100), 100);  // above the first heading
         QCOMPARE(MediumSectionDelegate::markerAt(m, 2, 100), 2);    // the heading itself
         QCOMPARE(MediumSectionDelegate::markerAt(m, 3, 100), 2);
@@ -313,9 +313,9 @@ private slots:
         QFETCH(QStringList, rows);
         openTitle(1, 1, 0);
         clickRegion(region);
-        QCOMPARE(column(w->reja, 0), rows);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Centros donde"));
-        QVERIFY(shown(w->reja) && !shown(w->listSelFP));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), rows);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Centros donde"));
+        QVERIFY(shown(ctl<QTableWidget>("reja")) && !shown(ctl<QListWidget>("listSelFP")));
         QCOMPARE(SelectedRegion, region);
     }
 
@@ -325,47 +325,47 @@ private slots:
     {
         w->botLug2Click();
         QCOMPARE(int(BrowseByPlace), 1);
-        QVERIFY(shown(w->PanelEstrellas) && shown(w->reja) && shown(w->BotRetrocederFP));
-        QVERIFY(!shown(w->botTit2));
-        QCOMPARE(w->PanelSelTit->caption(), QString("Titulos - Grado Medio"));
+        QVERIFY(shown(ctl<Panel>("PanelEstrellas")) && shown(ctl<QTableWidget>("reja")) && shown(ctl<GradientButton>("BotRetrocederFP")));
+        QVERIFY(!shown(ctl<GradientButton>("botTit2")));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Titulos - Grado Medio"));
     }
 
     void provincesTownsAndCentres()
     {
         w->botLug2Click();
         clickRegion(1);
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         choosePlace(0);
         // Towns: runs of equal towns, so "Ciudad A" twice.
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
         QCOMPARE(int(w->Places.TownStage), 1);
-        QCOMPARE(w->PanelCarSel->caption(), QString("Provincia Seis"));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Provincia Seis"));
         choosePlace(1);
-        QCOMPARE(column(w->reja, 0),
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-Ciudad A         IES Uno", "Medio A1", "Medio A2", "",
                               "-Ciudad A         IES Dos", "Medio B1", "",
                               "-Ciudad B         IES Tres", "Medio A2", "",
                               "-Ciudad A         IES Cuatro", "Medio A1", ""}));
-        QCOMPARE(w->reja->verticalScrollBar()->value(), 7);
+        QCOMPARE(ctl<QTableWidget>("reja")->verticalScrollBar()->value(), 7);
         QCOMPARE(w->TitleOfRow[1], 2);
         // Back: towns -> provinces -> map -> menu.
         w->BotRetrocederFPClick();
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         QCOMPARE(int(w->Places.TownStage), 0);
         w->BotRetrocederFPClick();
-        QVERIFY(shown(w->PanelEstrellas) && !shown(w->ListSelLugFP));
+        QVERIFY(shown(ctl<Panel>("PanelEstrellas")) && !shown(ctl<QListWidget>("ListSelLugFP")));
         w->BotRetrocederFPClick();
-        QVERIFY(shown(w->botTit2) && shown(w->botLug2) && !shown(w->PanelSelec));
+        QVERIFY(shown(ctl<GradientButton>("botTit2")) && shown(ctl<GradientButton>("botLug2")) && !shown(ctl<Panel>("PanelSelec")));
     }
 
     void aOneProvinceRegionGoesStraightToItsTowns()
     {
         w->botLug2Click();
         clickRegion(5);
-        QCOMPARE(items(w->ListSelLugFP), QStringList{"Otra"});
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{"Otra"});
         QCOMPARE(int(w->Places.TownStage), 1);
         w->BotRetrocederFPClick();
-        QVERIFY(shown(w->PanelEstrellas));
+        QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
     }
 
     void allLevelsListsEveryLevelWithSeparators()
@@ -376,10 +376,10 @@ private slots:
         QCOMPARE(int(w->ShowAllLevels), 1);
         QCOMPARE(int(w->Places.TownStage), 1);
         choosePlace(0);
-        QCOMPARE(column(w->reja, 0),
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-Otra             IES M0", "GS Titulo A", "-----", "GM Medio A1", "-----",
                               ""}));
-        QCOMPARE(w->BotTodoFP->text(), QString("Grado Medio"));
+        QCOMPARE(ctl<GradientButton>("BotTodoFP")->text(), QString("Grado Medio"));
     }
 
     void allLevelsBeforeATownIsChosen()
@@ -387,16 +387,16 @@ private slots:
         w->botLug2Click();
         clickRegion(1);
         choosePlace(0);
-        const QStringList towns = items(w->ListSelLugFP);
-        QVERIFY(w->ListSelLugFP->selectedItems().isEmpty());
+        const QStringList towns = items(ctl<QListWidget>("ListSelLugFP"));
+        QVERIFY(ctl<QListWidget>("ListSelLugFP")->selectedItems().isEmpty());
         w->BotTodoFPClick();
         QCOMPARE(int(w->ShowAllLevels), 1);
         QCOMPARE(int(w->ForceTownList), 0);
-        QVERIFY(items(w->ListSelLugFP).size() >= towns.size());
+        QVERIFY(items(ctl<QListWidget>("ListSelLugFP")).size() >= towns.size());
         // The next town click lists the centres.
         choosePlace(0);
-        QVERIFY(w->reja->rowCount() > 1);
-        QVERIFY(column(w->reja, 0).at(0).startsWith("-"));
+        QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
+        QVERIFY(column(ctl<QTableWidget>("reja"), 0).at(0).startsWith("-"));
     }
 
     void placesGridScrolledToItsEndStartsWithAWholeRow()
@@ -404,7 +404,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->botLug2Click();
-        QTableWidget* grid = w->reja;
+        QTableWidget* grid = ctl<QTableWidget>("reja");
         grid->setRowCount(120);
         for (int r = 0; r < grid->rowCount(); ++r)
             grid->setItem(r, 0, new QTableWidgetItem(QString("-Centro %1").arg(r)));
@@ -442,8 +442,8 @@ private slots:
         }
         QCOMPARE(int(BrowseByTitle), 1);
         QCOMPARE(w->SelectedMediumTitle, title);
-        QCOMPARE(w->PanelCarSel->caption(), QString("Medio A2"));
-        QVERIFY(shown(w->botAsig));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A2"));
+        QVERIFY(shown(ctl<GradientButton>("botAsig")));
     }
 
     void backFromATitleOpenedInThePlacesGridShowsItsFamily_data()
@@ -467,13 +467,13 @@ private slots:
         w->rejaDblClick(2);  // "Medio A2"
         QCOMPARE(w->SelectedMediumTitle, 3);
         w->BotRetrocederFPClick();
-        QVERIFY(shown(w->ListPreFam) && shown(w->ListTit) && shown(w->Labeltitulo));
-        QCOMPARE(items(w->ListTit), (QStringList{"Medio A1", "Medio A2"}));
-        QCOMPARE(w->ListTit->selectedItems().size(), 1);
-        QCOMPARE(w->ListTit->selectedItems().at(0)->text().trimmed(), QString("Medio A2"));
-        QCOMPARE(w->ListPreFam->selectedItems().size(), 1);
-        QCOMPARE(w->ListPreFam->selectedItems().at(0)->text().trimmed(), QString("Fam A"));
-        QVERIFY(w->Labeltitulo->text().startsWith("Fam A - "));
+        QVERIFY(shown(ctl<QListWidget>("ListPreFam")) && shown(ctl<QListWidget>("ListTit")) && shown(ctl<QLabel>("Labeltitulo")));
+        QCOMPARE(items(ctl<QListWidget>("ListTit")), (QStringList{"Medio A1", "Medio A2"}));
+        QCOMPARE(ctl<QListWidget>("ListTit")->selectedItems().size(), 1);
+        QCOMPARE(ctl<QListWidget>("ListTit")->selectedItems().at(0)->text().trimmed(), QString("Medio A2"));
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->selectedItems().size(), 1);
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->selectedItems().at(0)->text().trimmed(), QString("Fam A"));
+        QVERIFY(ctl<QLabel>("Labeltitulo")->text().startsWith("Fam A - "));
         // Another title of that family opens from there.
         w->ListTitMouseUp(0);
         QCOMPARE(w->SelectedMediumTitle, 2);
@@ -483,22 +483,22 @@ private slots:
     {
         w->botLug2Click();
         clickRegion(13);
-        QVERIFY(shown(w->mapam) && !shown(w->ListSelLugFP));
-        w->mapam->clickAt(pointOf(w->mapam, 1));
-        QCOMPARE(w->PanelCarSel->caption(), QString("Madrid"));
-        QCOMPARE(column(w->reja, 0), (QStringList{"-Madrid           IES M1", "Medio A1", ""}));
+        QVERIFY(shown(ctl<RegionMap>("mapam")) && !shown(ctl<QListWidget>("ListSelLugFP")));
+        ctl<RegionMap>("mapam")->clickAt(pointOf(ctl<RegionMap>("mapam"), 1));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Madrid"));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Madrid           IES M1", "Medio A1", ""}));
         w->BotRetrocederFPClick();  // back to the map
         clickRegion(9);
-        QVERIFY(shown(w->mapac));
-        w->mapac->clickAt(pointOf(w->mapac, 37));
-        QVERIFY(shown(w->listBarcelona) && shown(w->BotCerrar));
+        QVERIFY(shown(ctl<RegionMap>("mapac")));
+        ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 37));
+        QVERIFY(shown(ctl<QListWidget>("listBarcelona")) && shown(ctl<GradientButton>("BotCerrar")));
         w->listBarcelonaClick(5);  // does nothing
         QCOMPARE(w->SelectedAreaC, 37);
         w->listBarcelonaClick(1);
         QCOMPARE(w->SelectedAreaC, 42);
-        QCOMPARE(column(w->reja, 0), (QStringList{"-Barcelona        IES C2", "Curso M1", ""}));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Barcelona        IES C2", "Curso M1", ""}));
         w->BotCerrarClick();
-        QVERIFY(!shown(w->listBarcelona));
+        QVERIFY(!shown(ctl<QListWidget>("listBarcelona")));
     }
 
     // ---- Printing ----
@@ -528,8 +528,8 @@ private slots:
         QCOMPARE(lines.mid(first, 3).at(2), QString("- Provincia Seis"));
         QCOMPARE(BoldLines[0], 0);  // cleared after the job
         QVERIFY(surface.documents == 1);
-        QCOMPARE(w->listSelFP->font().family(), QString("Courier New"));
-        QCOMPARE(items(w->listSelFP).size(), PrintLineCount);
+        QCOMPARE(ctl<QListWidget>("listSelFP")->font().family(), QString("Courier New"));
+        QCOMPARE(items(ctl<QListWidget>("listSelFP")).size(), PrintLineCount);
         QCOMPARE(int(w->PrintMode), 0);
     }
 
@@ -553,12 +553,12 @@ private slots:
         openTitle(1, 1, 0);
         w->BotImprimirClick();
         QCOMPARE(int(w->PrintRegionChoice), 1);
-        QVERIFY(shown(w->PanelImp) && shown(w->PanelEstrellas));
+        QVERIFY(shown(ctl<Panel>("PanelImp")) && shown(ctl<Panel>("PanelEstrellas")));
         QCOMPARE(surface.documents, 0);
         clickRegion(13);
         clickRegion(5);
         clickRegion(13);  // already chosen
-        QCOMPARE(items(w->ListImp).size(), 2);
+        QCOMPARE(items(ctl<QListWidget>("ListImp")).size(), 2);
         desk->printToPdf = tmp.filePath("out.pdf");
         w->BotAceptarClick();
         QCOMPARE(surface.documents, 1);
@@ -611,16 +611,16 @@ private slots:
         clickRegion(1);
         choosePlace(1);
         w->BotRetrocederFPClick();  // back to the provinces
-        const QStringList provinces = items(w->ListSelLugFP);
-        const QString place = w->PanelCarSel->caption();
+        const QStringList provinces = items(ctl<QListWidget>("ListSelLugFP"));
+        const QString place = ctl<Panel>("PanelCarSel")->caption();
         desk->printToPdf = tmp.filePath("none.pdf");
         w->BotImprimirClick();
         // Nothing is printed; the user is told to choose a place, and the screen stays.
         QCOMPARE(surface.documents, 0);
         QCOMPARE(desk->messages.size(), 1);
         QCOMPARE(desk->messages.at(0), QString::fromStdString(ChoosePlaceMessage()));
-        QCOMPARE(items(w->ListSelLugFP), provinces);
-        QCOMPARE(w->PanelCarSel->caption(), place);
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), provinces);
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), place);
         QCOMPARE(int(w->Places.TownStage), 0);
         QCOMPARE(int(w->PrintMode), 0);
         // A province's towns listed: its centres are printed.
@@ -650,22 +650,22 @@ private slots:
     {
         MedioQuestionnaireMode = 1;
         w->show();
-        QCOMPARE(items(w->ListGM).size(), 11);
-        QCOMPARE(items(w->ListGM).last(), QString("Ver centros"));
-        QCOMPARE(w->ListGM->item(6)->data(kIconRole).toInt(), 16);
-        QCOMPARE(w->ListGM->item(7)->data(kIconRole).toInt(), 21);
-        QCOMPARE(w->LabAyuGM->text(), QString("Elige areas"));
-        QCOMPARE(w->LabAyuGM->x(), w->width() - 30);
+        QCOMPARE(items(ctl<QListWidget>("ListGM")).size(), 11);
+        QCOMPARE(items(ctl<QListWidget>("ListGM")).last(), QString("Ver centros"));
+        QCOMPARE(ctl<QListWidget>("ListGM")->item(6)->data(kIconRole).toInt(), 16);
+        QCOMPARE(ctl<QListWidget>("ListGM")->item(7)->data(kIconRole).toInt(), 21);
+        QCOMPARE(ctl<QLabel>("LabAyuGM")->text(), QString("Elige areas"));
+        QCOMPARE(ctl<QLabel>("LabAyuGM")->x(), w->width() - 30);
         QVERIFY(w->TimerAyu->isActive());
         int ticks = 0;
         while (w->TimerAyu->isActive() && ticks < 100) {
-            const int before = w->LabAyuGM->x();
+            const int before = ctl<QLabel>("LabAyuGM")->x();
             w->TimerAyuTimer();
-            QCOMPARE(w->LabAyuGM->x(), before - 40);
-            QCOMPARE(w->HeliPeque->x(), w->LabAyuGM->x() - 85);
+            QCOMPARE(ctl<QLabel>("LabAyuGM")->x(), before - 40);
+            QCOMPARE(ctl<ImageBox>("HeliPeque")->x(), ctl<QLabel>("LabAyuGM")->x() - 85);
             ++ticks;
         }
-        QVERIFY(w->LabAyuGM->x() < 300 && w->LabAyuGM->x() >= 260);
+        QVERIFY(ctl<QLabel>("LabAyuGM")->x() < 300 && ctl<QLabel>("LabAyuGM")->x() >= 260);
     }
 
     void areasToggle()
@@ -673,9 +673,9 @@ private slots:
         MedioQuestionnaireMode = 1;
         w->show();
         w->ListGMMouseUp(2);
-        QVERIFY(w->ListGM->item(2)->isSelected());
+        QVERIFY(ctl<QListWidget>("ListGM")->item(2)->isSelected());
         w->ListGMMouseUp(2);
-        QVERIFY(!w->ListGM->item(2)->isSelected());
+        QVERIFY(!ctl<QListWidget>("ListGM")->item(2)->isSelected());
         QVERIFY(!w->TimerAyu->isActive());
     }
 
@@ -701,10 +701,10 @@ private slots:
         for (int a : areas)
             w->ListGMMouseUp(a);
         w->BitFleGMdeClick();
-        QCOMPARE(items(w->ListGM2), statements);
-        QVERIFY(shown(w->ListGM2) && !shown(w->ListGM) && shown(w->BitFleGMiz));
+        QCOMPARE(items(ctl<CheckListBox>("ListGM2")), statements);
+        QVERIFY(shown(ctl<CheckListBox>("ListGM2")) && !shown(ctl<QListWidget>("ListGM")) && shown(ctl<GradientButton>("BitFleGMiz")));
         QCOMPARE(int(w->QuestionnaireStep), 1);
-        QCOMPARE(w->LabAyuGM->text(), QString("Marca frases"));
+        QCOMPARE(ctl<QLabel>("LabAyuGM")->text(), QString("Marca frases"));
     }
 
     void nextWithoutAnAreaDoesNothing()
@@ -713,7 +713,7 @@ private slots:
         w->show();
         w->BitFleGMdeClick();
         QCOMPARE(int(w->QuestionnaireStep), 0);
-        QVERIFY(shown(w->ListGM) && !shown(w->BitFleGMiz));
+        QVERIFY(shown(ctl<QListWidget>("ListGM")) && !shown(ctl<GradientButton>("BitFleGMiz")));
     }
 
     void theLastAreaOpensThePlacesView()
@@ -724,7 +724,7 @@ private slots:
         w->BitFleGMdeClick();
         QCOMPARE(int(MedioQuestionnaireMode), 0);
         QCOMPARE(int(BrowseByPlace), 1);
-        QVERIFY(!shown(w->ListGM) && !shown(w->BotSalirCues) && shown(w->PanelEstrellas));
+        QVERIFY(!shown(ctl<QListWidget>("ListGM")) && !shown(ctl<GradientButton>("BotSalirCues")) && shown(ctl<Panel>("PanelEstrellas")));
     }
 
     void statementClicksToggleOnce()
@@ -733,7 +733,7 @@ private slots:
         w->show();
         w->ListGMMouseUp(0);
         w->BitFleGMdeClick();
-        CheckListBox* list = w->ListGM2;
+        CheckListBox* list = ctl<CheckListBox>("ListGM2");
         QVERIFY(list->isVisible() && list->isEnabled() && list->count() >= 2);
         auto text = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
         auto box = [&](int row) {
@@ -766,13 +766,13 @@ private slots:
         w->ListGMMouseUp(0);
         w->ListGMMouseUp(1);
         w->BitFleGMdeClick();
-        w->ListGM2->setCurrentRow(0);
+        ctl<CheckListBox>("ListGM2")->setCurrentRow(0);
         w->ListGM2Click(1);  // "Frase dos" (statement 2)
         w->ListGM2Click(0);  // "Frase uno" (statement 1)
         w->BitFleGMdeClick();
         // Statement 1 points to titles 2 and 3, statement 2 to 3 and 5: each proposed once.
-        QCOMPARE(items(w->ListGM), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
-        QVERIFY(!shown(w->BitFleGMde));
+        QCOMPARE(items(ctl<QListWidget>("ListGM")), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
+        QVERIFY(!shown(ctl<GradientButton>("BitFleGMde")));
         QCOMPARE(int(w->TitlesShown), 1);
         QCOMPARE(printLines(*w->QuestionnaireLines, w->MedioLineCount),
                  (QStringList{"Areas elegidas", "", "Area 1", "Area 2", "", "Grupos", "",
@@ -783,28 +783,28 @@ private slots:
         QCOMPARE(w->SelectedMediumTitle, 3);
         QCOMPARE(int(w->CentresShown), 1);
         QVERIFY(w->TimerReduce->isActive());
-        QVERIFY(shown(w->PanelEstrellas));
-        QVERIFY(!shown(w->botAsig));  // the section buttons stay as they were
+        QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
+        QVERIFY(!shown(ctl<GradientButton>("botAsig")));  // the section buttons stay as they were
         int ticks = 0;
         while (w->TimerReduce->isActive() && ticks++ < 100)
             w->TimerReduceTimer();
         QVERIFY(!w->TimerReduce->isActive());
-        QVERIFY(!shown(w->ListGM) && shown(w->ListPeque) && shown(w->LabelPeque));
+        QVERIFY(!shown(ctl<QListWidget>("ListGM")) && shown(ctl<QListWidget>("ListPeque")) && shown(ctl<QLabel>("LabelPeque")));
         // No stale region label over the proposals; the hidden list is clear of the buttons.
-        QVERIFY(!shown(w->PanelMapa));
-        for (QWidget* button : {static_cast<QWidget*>(w->BotSalirCues),
-                                static_cast<QWidget*>(w->BitFleGMiz)})
-            QVERIFY(!w->ListGM->geometry().intersects(button->geometry()));
-        QCOMPARE(items(w->ListPeque), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
-        QCOMPARE(w->ListPeque->x(), 50);
-        QCOMPARE(w->PanelCarSel->caption(), QString("Medio A2"));
+        QVERIFY(!shown(ctl<QLabel>("PanelMapa")));
+        for (QWidget* button : {static_cast<QWidget*>(ctl<GradientButton>("BotSalirCues")),
+                                static_cast<QWidget*>(ctl<GradientButton>("BitFleGMiz"))})
+            QVERIFY(!ctl<QListWidget>("ListGM")->geometry().intersects(button->geometry()));
+        QCOMPARE(items(ctl<QListWidget>("ListPeque")), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
+        QCOMPARE(ctl<QListWidget>("ListPeque")->x(), 50);
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A2"));
 
         clickRegion(1);
-        QVERIFY(shown(w->BotImprimirCuesGM));
+        QVERIFY(shown(ctl<GradientButton>("BotImprimirCuesGM")));
         clickRegion(1);
         w->ListPequeClick(0);
         QCOMPARE(w->SelectedMediumTitle, 2);
-        QVERIFY(!shown(w->BotImprimirCuesGM));
+        QVERIFY(!shown(ctl<GradientButton>("BotImprimirCuesGM")));
         const QStringList lines = printLines(*w->QuestionnaireLines, w->MedioLineCount);
         QCOMPARE(lines.count("Centros del titulo"), 2);
         const int block = lines.lastIndexOf("Centros del titulo");
@@ -830,20 +830,20 @@ private slots:
     {
         MedioQuestionnaireMode = 1;
         w->show();
-        const QRect design = w->ListGM->geometry();
+        const QRect design = ctl<QListWidget>("ListGM")->geometry();
         auto clear = [&] {
-            for (QWidget* x : {static_cast<QWidget*>(w->BotSalirCues),
-                               static_cast<QWidget*>(w->BitFleGMiz),
-                               static_cast<QWidget*>(w->BitFleGMde),
-                               static_cast<QWidget*>(w->BotImprimirCuesGM)})
-                if (w->ListGM->geometry().intersects(x->geometry()))
+            for (QWidget* x : {static_cast<QWidget*>(ctl<GradientButton>("BotSalirCues")),
+                               static_cast<QWidget*>(ctl<GradientButton>("BitFleGMiz")),
+                               static_cast<QWidget*>(ctl<GradientButton>("BitFleGMde")),
+                               static_cast<QWidget*>(ctl<GradientButton>("BotImprimirCuesGM"))})
+                if (ctl<QListWidget>("ListGM")->geometry().intersects(x->geometry()))
                     return false;
             return true;
         };
         // The banner's helicopter flies across above the list's first row.
         for (int k = 0; k < 40 && w->TimerAyu->isActive(); ++k) {
             w->TimerAyuTimer();
-            QVERIFY(!w->HeliPeque->geometry().intersects(w->ListGM->geometry()));
+            QVERIFY(!ctl<ImageBox>("HeliPeque")->geometry().intersects(ctl<QListWidget>("ListGM")->geometry()));
         }
         w->ListGMMouseUp(0);
         w->BitFleGMdeClick();
@@ -854,13 +854,13 @@ private slots:
             w->TimerReduceTimer();
         QVERIFY(clear());
         w->BitFleGMizClick();  // back to the proposals
-        QVERIFY(shown(w->ListGM));
+        QVERIFY(shown(ctl<QListWidget>("ListGM")));
         QVERIFY(clear());
         // Leaving and coming back: the list is where it was designed.
         w->BotSalirCuesClick();
         MedioQuestionnaireMode = 1;
         w->show();
-        QCOMPARE(w->ListGM->geometry(), design);
+        QCOMPARE(ctl<QListWidget>("ListGM")->geometry(), design);
     }
 
     void regionChoiceLeavesTheSectionButtonsFree()
@@ -868,14 +868,14 @@ private slots:
         w->show();
         openTitle(1, 1, 0);
         w->PrintRegionChoice = 0;
-        w->PanelImp->show();  // as the region choice shows it
-        for (QWidget* b : {static_cast<QWidget*>(w->botRequisitos), static_cast<QWidget*>(w->BotPuesto),
-                           static_cast<QWidget*>(w->botAsig), static_cast<QWidget*>(w->BotImprimir),
-                           static_cast<QWidget*>(w->BotRetrocederFP),
-                           static_cast<QWidget*>(w->PanelEstrellas)}) {
+        ctl<Panel>("PanelImp")->show();  // as the region choice shows it
+        for (QWidget* b : {static_cast<QWidget*>(ctl<GradientButton>("botRequisitos")), static_cast<QWidget*>(ctl<GradientButton>("BotPuesto")),
+                           static_cast<QWidget*>(ctl<GradientButton>("botAsig")), static_cast<QWidget*>(ctl<GradientButton>("BotImprimir")),
+                           static_cast<QWidget*>(ctl<GradientButton>("BotRetrocederFP")),
+                           static_cast<QWidget*>(ctl<Panel>("PanelEstrellas"))}) {
             QVERIFY(shown(b));
             const QRect r(b->mapTo(w.get(), QPoint()), b->size());
-            QVERIFY2(!QRect(w->PanelImp->mapTo(w.get(), QPoint()), w->PanelImp->size()).intersects(r),
+            QVERIFY2(!QRect(ctl<Panel>("PanelImp")->mapTo(w.get(), QPoint()), ctl<Panel>("PanelImp")->size()).intersects(r),
                      qPrintable(b->objectName()));
         }
     }
@@ -895,26 +895,26 @@ private slots:
         w->show();
         w->ListGMMouseUp(9);
         w->BitFleGMdeClick();
-        w->ListGM2->setCurrentRow(0);
+        ctl<CheckListBox>("ListGM2")->setCurrentRow(0);
         w->ListGM2Click(0);
         w->BitFleGMdeClick();
         w->ListGMMouseUp(0);
         QCOMPARE(int(w->CentresShown), 1);
         w->BitFleGMizClick();  // title -> titles
         QCOMPARE(int(w->CentresShown), 0);
-        QVERIFY(shown(w->ListGM) && !shown(w->PanelEstrellas) && !shown(w->PanelSelec));
+        QVERIFY(shown(ctl<QListWidget>("ListGM")) && !shown(ctl<Panel>("PanelEstrellas")) && !shown(ctl<Panel>("PanelSelec")));
         QVERIFY(!w->TimerReduce->isActive());
         w->BitFleGMizClick();  // titles -> statements
-        QVERIFY(shown(w->ListGM2) && !shown(w->ListGM) && shown(w->BitFleGMde));
-        QVERIFY(w->ListGM->item(9)->isSelected());
+        QVERIFY(shown(ctl<CheckListBox>("ListGM2")) && !shown(ctl<QListWidget>("ListGM")) && shown(ctl<GradientButton>("BitFleGMde")));
+        QVERIFY(ctl<QListWidget>("ListGM")->item(9)->isSelected());
         // Forward again appends a second block of statements and titles to the printout.
         w->BitFleGMdeClick();
         QCOMPARE(printLines(*w->QuestionnaireLines, w->MedioLineCount).count("Grupos"), 2);
         w->BitFleGMizClick();  // titles -> statements
         w->BitFleGMizClick();  // statements -> areas
-        QVERIFY(shown(w->ListGM) && !shown(w->BitFleGMiz) && !shown(w->ListGM2));
-        QCOMPARE(items(w->ListGM).size(), 11);
-        QVERIFY(w->ListGM->item(9)->isSelected());
+        QVERIFY(shown(ctl<QListWidget>("ListGM")) && !shown(ctl<GradientButton>("BitFleGMiz")) && !shown(ctl<CheckListBox>("ListGM2")));
+        QCOMPARE(items(ctl<QListWidget>("ListGM")).size(), 11);
+        QVERIFY(ctl<QListWidget>("ListGM")->item(9)->isSelected());
         QCOMPARE(int(w->QuestionnaireStep), 0);
     }
 
@@ -950,11 +950,11 @@ private slots:
     {
         w->show();
         w->botLug2Click();
-        w->PanelMapa->show();
+        ctl<QLabel>("PanelMapa")->show();
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QApplication::sendEvent(w->reja->viewport(), &move);
-        QVERIFY(!w->PanelMapa->isVisible());
+        QApplication::sendEvent(ctl<QTableWidget>("reja")->viewport(), &move);
+        QVERIFY(!ctl<QLabel>("PanelMapa")->isVisible());
     }
 
     void theQuestionnairePrintoutNamesTheTitleWhileItBlinks()
@@ -963,13 +963,13 @@ private slots:
         w->show();
         w->ListGMMouseUp(0);
         w->BitFleGMdeClick();
-        w->ListGM2->setCurrentRow(0);
+        ctl<CheckListBox>("ListGM2")->setCurrentRow(0);
         w->ListGM2Click(0);
         w->BitFleGMdeClick();
         w->ListGMMouseUp(0);
         w->TimerParpadeoTimer();
         w->TimerParpadeoTimer();  // caption blank now
-        QCOMPARE(w->PanelCarSel->caption(), QString());
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
         clickRegion(5);
         const QStringList lines = printLines(*w->QuestionnaireLines, w->MedioLineCount);
         QCOMPARE(lines.at(lines.indexOf("Centros del titulo") + 1), QString("Medio A1"));
@@ -981,14 +981,14 @@ private slots:
     {
         openTitle(1, 1, 1);
         w->BotRetrocederFPClick();
-        QVERIFY(shown(w->ListPreFam) && shown(w->ListTit));
-        QVERIFY(!shown(w->PanelEstrellas) && !shown(w->botAsig) && !shown(w->listSelFP));
+        QVERIFY(shown(ctl<QListWidget>("ListPreFam")) && shown(ctl<QListWidget>("ListTit")));
+        QVERIFY(!shown(ctl<Panel>("PanelEstrellas")) && !shown(ctl<GradientButton>("botAsig")) && !shown(ctl<QListWidget>("listSelFP")));
         QVERIFY(!w->TimerEstrellas->isActive());
-        QCOMPARE(items(w->ListTit), (QStringList{"Medio A1", "Medio A2"}));
+        QCOMPARE(items(ctl<QListWidget>("ListTit")), (QStringList{"Medio A1", "Medio A2"}));
         w->BotRetrocederFPClick();
-        QVERIFY(shown(w->botTit2) && shown(w->botLug2) && shown(w->botSalir));
-        QVERIFY(!shown(w->PanelSelec) && !shown(w->BotRetrocederFP));
-        QCOMPARE(w->ListPreFam->height(), 301);
+        QVERIFY(shown(ctl<GradientButton>("botTit2")) && shown(ctl<GradientButton>("botLug2")) && shown(ctl<GradientButton>("botSalir")));
+        QVERIFY(!shown(ctl<Panel>("PanelSelec")) && !shown(ctl<GradientButton>("BotRetrocederFP")));
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
     }
 
     void leavingFollowsTheBackRule_data()
@@ -1048,14 +1048,14 @@ private slots:
         MediumPlaceTitles[1][5] = {2, 2, 999};
         w->botTit2Click();
         w->ListPreFamMouseUp(0);
-        QCOMPARE(items(w->ListPreFam), (QStringList{"Volver", "Fam A", "Cursos M"}));
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")), (QStringList{"Volver", "Fam A", "Cursos M"}));
         w->ListPreFamMouseUp(2);
-        QCOMPARE(items(w->ListTit), QStringList{"Curso M1"});
+        QCOMPARE(items(ctl<QListWidget>("ListTit")), QStringList{"Curso M1"});
         // A title number beyond "fp2" in the place rows (999) is never listed.
         w->ListPreFamMouseUp(1);
         w->ListTitMouseUp(0);
         clickRegion(1);
-        QVERIFY(!column(w->reja, 0).join('|').contains("999"));
+        QVERIFY(!column(ctl<QTableWidget>("reja"), 0).join('|').contains("999"));
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
     }
 };

@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(CentreLists[2][3].at(1), '8');
         // After the first "D" line nothing is keyed or blanked.
         QCOMPARE(utf8Mid(CentreLists[2][4].view(), 45, 1), std::string_view("Z"));
-        QCOMPARE(w->listBarcelona->count(), 4);
+        QCOMPARE(ctl<QListWidget>("listBarcelona")->count(), 4);
         QCOMPARE(w->windowTitle(), QString("Tavrino"));
     }
 
@@ -137,14 +137,14 @@ private slots:
         QFETCH(QStringList, families);
         QFETCH(int, height);
         w->MenuFP1Click();
-        QCOMPARE(w->ListPreFam->count(), 9);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Grupos"));
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 9);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Grupos"));
         QCOMPARE(HigherBrowsingActive, std::uint8_t(1));
         w->ListPreFamMouseUp(group - 1);
-        QCOMPARE(items(w->ListPreFam), families);
-        QCOMPARE(w->ListPreFam->height(), height);
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")), families);
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), height);
         QCOMPARE(w->GroupMode, std::uint8_t(0));
-        QCOMPARE(w->PanelSelTit->caption(), QString("Familias"));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Familias"));
     }
 
     void titlesOfAFamily_data()
@@ -165,11 +165,11 @@ private slots:
         w->MenuFP1Click();
         w->ListPreFamMouseUp(group - 1);
         w->ListPreFamMouseUp(item);
-        QCOMPARE(items(w->ListTitFP), titles);
-        QVERIFY(w->ListTitFP->isVisibleTo(w.get()));
-        QCOMPARE(w->Labeltitulo->y(), w->ListTitFP->y() - 25);
-        QVERIFY(w->Labeltitulo->text().endsWith(" - Elige..."));
-        QCOMPARE(w->ListPreFam->height(), 202);
+        QCOMPARE(items(ctl<QListWidget>("ListTitFP")), titles);
+        QVERIFY(ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()));
+        QCOMPARE(ctl<QLabel>("Labeltitulo")->y(), ctl<QListWidget>("ListTitFP")->y() - 25);
+        QVERIFY(ctl<QLabel>("Labeltitulo")->text().endsWith(" - Elige..."));
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 202);
         // The first title opens as its line number.
         w->ListTitFPMouseUp(0);
         QCOMPARE(QString::fromStdString(HigherTitles[std::size_t(SelectedHigherTitle)].str()).trimmed(),
@@ -183,23 +183,23 @@ private slots:
         w->ListPreFamMouseUp(1);
         w->ListPreFamMouseUp(0);
         QCOMPARE(w->GroupMode, std::uint8_t(1));
-        QCOMPARE(w->ListPreFam->count(), 9);
-        QCOMPARE(w->ListPreFam->height(), 301);
-        QVERIFY(w->PanelFP->isVisibleTo(w.get()));
-        QVERIFY(!w->ListTitFP->isVisibleTo(w.get()));
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 9);
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
+        QVERIFY(ctl<Panel>("PanelFP")->isVisibleTo(w.get()));
+        QVERIFY(!ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()));
     }
 
     void choosingATitleBlinksItsName()
     {
         openTitle(1, 1, 1);
         QCOMPARE(SelectedHigherTitle, 3);
-        QVERIFY(w->PanelFpTit->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()));
         QVERIFY(w->TimerParpadeo->isActive());
-        QCOMPARE(w->MenuFpTit4->text(), QString("Acceso a Universidad"));
+        QCOMPARE(ctl<GradientButton>("MenuFpTit4")->text(), QString("Acceso a Universidad"));
         QStringList captions;
         for (int i = 0; i < 9; ++i) {
             w->TimerParpadeoTimer();
-            captions << w->PanelCarSel->caption();
+            captions << ctl<Panel>("PanelCarSel")->caption();
         }
         QCOMPARE(captions, (QStringList{"Titulo B", "", "Titulo B", "", "Titulo B", "", "Titulo B",
                                         "", "Titulo B"}));
@@ -255,20 +255,20 @@ private slots:
     {
         openTitle(1, 1, 0);
         w->MenuFpTit3Click();
-        QCOMPARE(w->PanelSelTit->caption(), QString("Modulos"));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Modulos"));
         QCOMPARE(w->SectionMarkRow, 100);
-        QCOMPARE(w->listSelFP->count(), 14);
-        QVERIFY(!w->reja->isVisibleTo(w.get()));
+        QCOMPARE(ctl<QListWidget>("listSelFP")->count(), 14);
+        QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
         // The modules heading (row 7) moves the marker; the lines under it get the bullet.
-        QCOMPARE(SectionLineDelegate::markerAt(w->listSelFP->model(), 9, 100), 7);
-        QCOMPARE(SectionLineDelegate::markerAt(w->listSelFP->model(), 5, 100), 100);
-        QCOMPARE(w->MenuFpTit3->captionColour(), QColor(0x80, 0x00, 0x80));
-        QVERIFY(w->MenuFpTit3->font().italic());
+        QCOMPARE(SectionLineDelegate::markerAt(ctl<QListWidget>("listSelFP")->model(), 9, 100), 7);
+        QCOMPARE(SectionLineDelegate::markerAt(ctl<QListWidget>("listSelFP")->model(), 5, 100), 100);
+        QCOMPARE(ctl<GradientButton>("MenuFpTit3")->captionColour(), QColor(0x80, 0x00, 0x80));
+        QVERIFY(ctl<GradientButton>("MenuFpTit3")->font().italic());
         w->MenuFpTit4Click();
-        QCOMPARE(items(w->listSelFP), (QStringList{"c711", "c712", "c713", "c714", "c715"}));
+        QCOMPARE(items(ctl<QListWidget>("listSelFP")), (QStringList{"c711", "c712", "c713", "c714", "c715"}));
         QCOMPARE(w->SectionMarkRow, 1001);
         w->MenuFpTit2Click();
-        QCOMPARE(w->listSelFP->item(0)->text().trimmed(), QString("Req 1"));
+        QCOMPARE(ctl<QListWidget>("listSelFP")->item(0)->text().trimmed(), QString("Req 1"));
     }
 
     void statisticsButtons_data()
@@ -284,7 +284,7 @@ private slots:
         QFETCH(int, family);
         SelectedHigherTitle = title;
         w->MenuFPTitEstClick();
-        QVERIFY(w->PanelEstadistica->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelEstadistica")->isVisibleTo(w.get()));
         w->ButtonEstad2Click();
         QCOMPARE(StatsFamily, family);
         QCOMPARE(desk->messages, QStringList{SectionNotAvailableText()});
@@ -312,7 +312,7 @@ private slots:
             if (RegionStars[std::size_t(r)])
                 starred << r;
         QCOMPARE(starred, regions);
-        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         QVERIFY(w->TimerEstrellas->isActive());
     }
 
@@ -340,11 +340,11 @@ private slots:
         w->MenuFpTit1Click();
         clickRegion(region);
         QCOMPARE(SelectedRegion, region);
-        QCOMPARE(column(w->reja, 0), rows);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Centros donde"));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), rows);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Centros donde"));
         if (rows.size() > 1) {
             const int centre = rows[0].startsWith('-') ? 1 : 0;
-            QCOMPARE(w->reja->item(centre, 1)->text().trimmed(), QString("Público"));
+            QCOMPARE(ctl<QTableWidget>("reja")->item(centre, 1)->text().trimmed(), QString("Público"));
         }
     }
 
@@ -353,9 +353,9 @@ private slots:
         SelectedHigherTitle = 2;
         w->MenuFpTit1Click();
         SelectedRegion = 0;
-        w->mapa->clickAt(QPoint(1, 190));
+        ctl<RegionMap>("mapa")->clickAt(QPoint(1, 190));
         QCOMPARE(SelectedRegion, 0);
-        QCOMPARE(w->reja->rowCount(), 0);
+        QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 0);
     }
 
     // ---- Places ----
@@ -363,25 +363,25 @@ private slots:
     void placesOfAProvince()
     {
         w->MenuFP2Click();
-        QVERIFY(w->PanelEstrellas->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         clickRegion(1);
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
-        QVERIFY(!w->PanelEstrellas->isVisibleTo(w.get()));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
+        QVERIFY(!ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         choosePlace(0);
         // Two centres of Ciudad A around one of Ciudad B give two entries of Ciudad A.
-        QCOMPARE(items(w->ListSelLugFP), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
         QCOMPARE(w->Places.TownStage, std::uint8_t(1));
-        QCOMPARE(w->PanelCarSel->caption(), QString("Provincia Seis"));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Provincia Seis"));
         choosePlace(1);
         const QStringList rows{"-Ciudad A         IES Uno", "Titulo A", "Titulo B", "",
                                "-Ciudad A         IES Dos", "Titulo C", "",
                                "-Ciudad B         IES Tres", "Titulo B", "",
                                "-Ciudad A         IES Cuatro", "Titulo A", ""};
-        QCOMPARE(column(w->reja, 0), rows);
-        QCOMPARE(w->reja->item(7, 1)->text().trimmed(), QString("Concert."));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), rows);
+        QCOMPARE(ctl<QTableWidget>("reja")->item(7, 1)->text().trimmed(), QString("Concert."));
         // The first centre of the chosen town is the top row.
-        QCOMPARE(w->reja->verticalScrollBar()->value(), 7);
-        QCOMPARE(w->PanelSelTit->caption(), QString("Titulos - Grado Sup"));
+        QCOMPARE(ctl<QTableWidget>("reja")->verticalScrollBar()->value(), 7);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Titulos - Grado Sup"));
         QCOMPARE(w->TitleOfRow[1], 2);
         QCOMPARE(w->TitleOfRow[0], 0);
     }
@@ -392,7 +392,7 @@ private slots:
         clickRegion(1);
         choosePlace(1);
         choosePlace(0);
-        QCOMPARE(column(w->reja, 0), (QStringList{"-Pueblo I         IES Cinco", "Titulo A", ""}));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Pueblo I         IES Cinco", "Titulo A", ""}));
     }
 
     void doubleClickOpensATitle_data()
@@ -414,11 +414,11 @@ private slots:
         SelectedHigherTitle = 0;
         w->rejaDblClick(row);
         QCOMPARE(SelectedHigherTitle, title);
-        QCOMPARE(w->PanelFpTit->isVisibleTo(w.get()), title != 0);
+        QCOMPARE(ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()), title != 0);
         if (title) {
             QCOMPARE(w->HigherByPlace, std::uint8_t(0));
-            QCOMPARE(w->PanelCarSel->caption(), QString("Titulo C"));
-            QVERIFY(!w->reja->isVisibleTo(w.get()));
+            QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Titulo C"));
+            QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
         }
     }
 
@@ -442,13 +442,13 @@ private slots:
         w->rejaDblClick(5);
         QCOMPARE(SelectedHigherTitle, 5);
         w->MenuFpTit6Click();
-        QVERIFY(w->ListTitFP->isVisibleTo(w.get()) && w->ListPreFam->isVisibleTo(w.get()));
-        QCOMPARE(items(w->ListTitFP), (QStringList{"Titulo C"}));
-        QCOMPARE(w->ListTitFP->selectedItems().size(), 1);
-        QCOMPARE(w->ListTitFP->selectedItems().at(0)->text().trimmed(), QString("Titulo C"));
-        QCOMPARE(w->ListPreFam->selectedItems().size(), 1);
-        QCOMPARE(w->ListPreFam->selectedItems().at(0)->text().trimmed(), QString("Familia Dos"));
-        QVERIFY(w->Labeltitulo->text().startsWith("Familia Dos - "));
+        QVERIFY(ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()) && ctl<QListWidget>("ListPreFam")->isVisibleTo(w.get()));
+        QCOMPARE(items(ctl<QListWidget>("ListTitFP")), (QStringList{"Titulo C"}));
+        QCOMPARE(ctl<QListWidget>("ListTitFP")->selectedItems().size(), 1);
+        QCOMPARE(ctl<QListWidget>("ListTitFP")->selectedItems().at(0)->text().trimmed(), QString("Titulo C"));
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->selectedItems().size(), 1);
+        QCOMPARE(ctl<QListWidget>("ListPreFam")->selectedItems().at(0)->text().trimmed(), QString("Familia Dos"));
+        QVERIFY(ctl<QLabel>("Labeltitulo")->text().startsWith("Familia Dos - "));
         // The family's items open from there.
         w->ListPreFamMouseUp(1);
         w->ListTitFPMouseUp(1);
@@ -458,15 +458,15 @@ private slots:
     void sectionButtonsStartUnvisitedForEachTitle()
     {
         openTitle(1, 1, 0);
-        const QColor plain = w->MenuFpTit2->captionColour();
+        const QColor plain = ctl<GradientButton>("MenuFpTit2")->captionColour();
         w->MenuFpTit2Click();
-        QVERIFY(w->MenuFpTit2->font().italic());
-        QVERIFY(w->MenuFpTit2->captionColour() != plain);
+        QVERIFY(ctl<GradientButton>("MenuFpTit2")->font().italic());
+        QVERIFY(ctl<GradientButton>("MenuFpTit2")->captionColour() != plain);
         w->MenuFpTit6Click();
         w->ListTitFPMouseUp(1);
         QCOMPARE(SelectedHigherTitle, 3);
-        QVERIFY(!w->MenuFpTit2->font().italic());
-        QCOMPARE(w->MenuFpTit2->captionColour(), plain);
+        QVERIFY(!ctl<GradientButton>("MenuFpTit2")->font().italic());
+        QCOMPARE(ctl<GradientButton>("MenuFpTit2")->captionColour(), plain);
     }
 
     void allLevelsCaptionAfterBackAndAnotherRegion()
@@ -475,13 +475,13 @@ private slots:
         clickRegion(1);
         choosePlace(0);
         w->botTodaFPMouseUp();
-        QCOMPARE(w->botTodaFP->text(), QString("Grado Sup"));
+        QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Grado Sup"));
         w->BotRetrocederFPClick();  // towns to provinces
         w->BotRetrocederFPClick();  // provinces to the map
         QCOMPARE(w->ShowAllLevels, std::uint8_t(0));
         clickRegion(5);
-        QVERIFY(w->botTodaFP->isVisibleTo(w.get()));
-        QCOMPARE(w->botTodaFP->text(), QString("Todos"));
+        QVERIFY(ctl<GradientButton>("botTodaFP")->isVisibleTo(w.get()));
+        QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Todos"));
     }
 
     void allLevelsRows()
@@ -513,14 +513,14 @@ private slots:
         choosePlace(0);
         // "1J" has long town names: 35 characters.
         const QStringList towns{"Lugar Dos        IES Seis"};
-        QCOMPARE(items(w->ListSelLugFP), towns);
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), towns);
         choosePlace(0);
-        QCOMPARE(w->reja->rowCount(), 3);
+        QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 3);
         w->botTodaFPMouseUp();
         QCOMPARE(w->ShowAllLevels, std::uint8_t(1));
-        QCOMPARE(w->botTodaFP->text(), QString("Grado Sup"));
-        QCOMPARE(items(w->ListSelLugFP), towns);
-        QCOMPARE(w->reja->rowCount(), 1);
+        QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Grado Sup"));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), towns);
+        QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 1);
     }
 
     void allLevelsBeforeATownIsChosen()
@@ -529,54 +529,54 @@ private slots:
         clickRegion(1);
         choosePlace(0);
         QCOMPARE(w->Places.TownStage, std::uint8_t(1));
-        w->ListSelLugFP->setCurrentRow(-1);
+        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(-1);
         w->botTodaFPMouseUp();
         QCOMPARE(w->ShowAllLevels, std::uint8_t(1));
         QCOMPARE(w->ForceTownList, std::uint8_t(0));
         // The next town click lists the centres.
         choosePlace(0);
-        QVERIFY(w->reja->rowCount() > 1);
-        QVERIFY(column(w->reja, 0).at(0).startsWith("-"));
+        QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
+        QVERIFY(column(ctl<QTableWidget>("reja"), 0).at(0).startsWith("-"));
     }
 
     void catalanMap()
     {
         w->MenuFP2Click();
         clickRegion(9);
-        QVERIFY(w->mapac->isVisibleTo(w.get()));
-        QVERIFY(!w->ListSelLugFP->isVisibleTo(w.get()));
-        w->mapac->hoverAt(pointOf(w->mapac, 20));
-        QCOMPARE(w->PanelMapa->text(), QString("Area 20"));
-        QCOMPARE(w->PanelMapa->pos(), pointOf(w->mapac, 20) + QPoint(0, 220));
-        w->mapac->clickAt(pointOf(w->mapac, 9));
-        QCOMPARE(column(w->reja, 0), (QStringList{"-Vic              IES C1", "Titulo A", ""}));
-        QCOMPARE(w->PanelCarSel->caption(), QString("Area 9"));
-        w->mapac->clickAt(pointOf(w->mapac, 37));
-        QVERIFY(w->listBarcelona->isVisibleTo(w.get()));
+        QVERIFY(ctl<RegionMap>("mapac")->isVisibleTo(w.get()));
+        QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
+        ctl<RegionMap>("mapac")->hoverAt(pointOf(ctl<RegionMap>("mapac"), 20));
+        QCOMPARE(ctl<QLabel>("PanelMapa")->text(), QString("Area 20"));
+        QCOMPARE(ctl<QLabel>("PanelMapa")->pos(), pointOf(ctl<RegionMap>("mapac"), 20) + QPoint(0, 220));
+        ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 9));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Vic              IES C1", "Titulo A", ""}));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Area 9"));
+        ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 37));
+        QVERIFY(ctl<QListWidget>("listBarcelona")->isVisibleTo(w.get()));
         w->listBarcelonaClick(1);
         QCOMPARE(w->SelectedAreaC, 42);
-        QCOMPARE(column(w->reja, 0), (QStringList{"-Barcelona        IES C2", "Curso X", ""}));
-        QCOMPARE(w->PanelCarSel->caption(), QString("Barcelona"));
-        w->reja->setRowCount(0);
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Barcelona        IES C2", "Curso X", ""}));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Barcelona"));
+        ctl<QTableWidget>("reja")->setRowCount(0);
         w->listBarcelonaClick(5);
-        QCOMPARE(w->reja->rowCount(), 0);
+        QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 0);
         w->BotCerrarClick();
-        QVERIFY(!w->listBarcelona->isVisibleTo(w.get()));
+        QVERIFY(!ctl<QListWidget>("listBarcelona")->isVisibleTo(w.get()));
     }
 
     void madridMap()
     {
         w->MenuFP2Click();
         clickRegion(13);
-        QVERIFY(w->mapam->isVisibleTo(w.get()));
-        w->mapam->hoverAt(pointOf(w->mapam, 1));
-        QCOMPARE(w->PanelMapa->text(), QString("Centro - Retiro"));
-        QCOMPARE(w->PanelMapa->width(), 250);
-        w->mapam->hoverAt(pointOf(w->mapam, 2));
-        QCOMPARE(w->PanelMapa->text(), QString("Alcobendas - "));
-        w->mapam->clickAt(pointOf(w->mapam, 2));
-        QCOMPARE(column(w->reja, 0), (QStringList{"-Alcobendas       IES M2", "Titulo C", ""}));
-        QCOMPARE(w->PanelCarSel->caption(), QString("Madrid"));
+        QVERIFY(ctl<RegionMap>("mapam")->isVisibleTo(w.get()));
+        ctl<RegionMap>("mapam")->hoverAt(pointOf(ctl<RegionMap>("mapam"), 1));
+        QCOMPARE(ctl<QLabel>("PanelMapa")->text(), QString("Centro - Retiro"));
+        QCOMPARE(ctl<QLabel>("PanelMapa")->width(), 250);
+        ctl<RegionMap>("mapam")->hoverAt(pointOf(ctl<RegionMap>("mapam"), 2));
+        QCOMPARE(ctl<QLabel>("PanelMapa")->text(), QString("Alcobendas - "));
+        ctl<RegionMap>("mapam")->clickAt(pointOf(ctl<RegionMap>("mapam"), 2));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Alcobendas       IES M2", "Titulo C", ""}));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Madrid"));
     }
 
     // ---- Back and leaving ----
@@ -616,7 +616,7 @@ private slots:
         if (!hidden.isEmpty())
             QVERIFY(!w->findChild<QWidget*>(hidden)->isVisibleTo(w.get()));
         if (from == "towns") {
-            QCOMPARE(items(w->ListSelLugFP), (QStringList{"Provincia Seis", "Provincia I"}));
+            QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
             QCOMPARE(w->Places.TownStage, std::uint8_t(0));
         }
         if (from == "titlemap")
@@ -709,8 +709,8 @@ private slots:
                               QString("Ciudad A").leftJustified(17) + QString("IES Cuatro").leftJustified(27) + "Público"}));
         QCOMPARE(lines.filter(QRegularExpression("^\\*\\*\\*")).size(), 5);  // regions 1, 5, 9, 13, 16
         // The preview in Courier; the job printed, then BoldLines cleared.
-        QCOMPARE(w->listSelFP->count(), PrintLineCount);
-        QCOMPARE(w->listSelFP->font().family(), QString("Courier New"));
+        QCOMPARE(ctl<QListWidget>("listSelFP")->count(), PrintLineCount);
+        QCOMPARE(ctl<QListWidget>("listSelFP")->font().family(), QString("Courier New"));
         QCOMPARE(surface.documents, 1);
         QCOMPARE(BoldLines[0], 0);
         // Bold as printed: the section headings and the region headings only.
@@ -763,18 +763,18 @@ private slots:
         desk->printToPdf = tmp.filePath("long.pdf");
         openTitle(1, 1, 0);
         w->MenuFpTit5Click();
-        QVERIFY(w->PanelImp->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelImp")->isVisibleTo(w.get()));
         QCOMPARE(w->PrintRegionChoice, std::uint8_t(1));
         QCOMPARE(surface.documents, 0);
         clickRegion(9);
         clickRegion(2);
         clickRegion(9);  // a second click adds nothing
         clickRegion(1);
-        QCOMPARE(items(w->ListImp), (QStringList{"Cataluña", "Aragón", "Andalucía"}));
+        QCOMPARE(items(ctl<QListWidget>("ListImp")), (QStringList{"Cataluña", "Aragón", "Andalucía"}));
         w->ListImpClick(3);  // Andalucía taken back
-        QCOMPARE(items(w->ListImp), (QStringList{"Cataluña", "Aragón"}));
+        QCOMPARE(items(ctl<QListWidget>("ListImp")), (QStringList{"Cataluña", "Aragón"}));
         w->BotAceptarClick();
-        QVERIFY(!w->PanelImp->isVisibleTo(w.get()));
+        QVERIFY(!ctl<Panel>("PanelImp")->isVisibleTo(w.get()));
         QCOMPARE(surface.documents, 1);
         QStringList heads;
         for (const QString& l : printLines())
@@ -811,9 +811,9 @@ private slots:
             choosePlace(0);
             choosePlace(0);
         } else if (region == 9) {
-            w->mapac->clickAt(pointOf(w->mapac, 9));
+            ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 9));
         } else {
-            w->mapam->clickAt(pointOf(w->mapam, 1));
+            ctl<RegionMap>("mapam")->clickAt(pointOf(ctl<RegionMap>("mapam"), 1));
         }
         w->BotImprimirClick();
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), title);

@@ -1,5 +1,6 @@
 // The higher-level window over the sample data folder copied beside the built program.
 // With TAVRINO_SHOTS set to a folder, each view is also saved there as a picture.
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "shots.h"
@@ -32,6 +33,11 @@ class TestSuperiorSample : public QObject {
     std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm8> w;
+    template <class T = QWidget>
+    T* ctl(const char* name) const
+    {
+        return test::control<T>(w.get(), name);
+    }
 
     void shot(const char* name) { test::saveShot(w.get(), name); }
 
@@ -68,15 +74,15 @@ private slots:
 
     void titleViewOverTheSample()
     {
-        w->PanelFP->show();
-        w->LabelFP1->show();
+        ctl<Panel>("PanelFP")->show();
+        ctl<QLabel>("LabelFP1")->show();
         shot("01-start");
         w->MenuFP1Click();
         shot("02-groups");
         w->ListPreFamMouseUp(0);  // group 1
         shot("03-families");
         w->ListPreFamMouseUp(1);
-        QVERIFY(w->ListTitFP->count() > 0);
+        QVERIFY(ctl<QListWidget>("ListTitFP")->count() > 0);
         shot("04-titles");
         w->ListTitFPMouseUp(0);
         QVERIFY(SelectedHigherTitle > 0);
@@ -101,11 +107,11 @@ private slots:
         for (int r = 1; r <= kRegionCount && !region; ++r)
             if (RegionStars[std::size_t(r)])
                 region = r;
-        w->mapa->hoverAt(pointOf(w->mapa, region));
+        ctl<RegionMap>("mapa")->hoverAt(pointOf(ctl<RegionMap>("mapa"), region));
         shot("09-map");
-        w->mapa->clickAt(pointOf(w->mapa, region));
-        QVERIFY(w->reja->rowCount() > 0);
-        QVERIFY(w->reja->item(0, 0)->text() != QString(UIText(292)));
+        ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), region));
+        QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 0);
+        QVERIFY(ctl<QTableWidget>("reja")->item(0, 0)->text() != QString(UIText(292)));
         shot("10-centres");
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
@@ -123,37 +129,37 @@ private slots:
         w->BotRetrocederFPClick();
         w->MenuFP2Click();
         shot("20-places-map");
-        w->mapa->clickAt(pointOf(w->mapa, 1));
-        QVERIFY(w->ListSelLugFP->count() > 1);
+        ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 1));
+        QVERIFY(ctl<QListWidget>("ListSelLugFP")->count() > 1);
         shot("21-provinces");
-        w->ListSelLugFP->setCurrentRow(0);
+        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(0);
         w->ListSelLugFPClick();
-        QVERIFY(w->ListSelLugFP->count() > 0);
+        QVERIFY(ctl<QListWidget>("ListSelLugFP")->count() > 0);
         shot("22-towns");
-        w->ListSelLugFP->setCurrentRow(1);
+        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(1);
         w->ListSelLugFPClick();
-        QVERIFY(w->reja->rowCount() > 1);
+        QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
         shot("23-centres");
         w->botTodaFPMouseUp();
-        w->ListSelLugFP->setCurrentRow(0);
+        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(0);
         w->ListSelLugFPClick();
         shot("24-all-levels");
         w->BotRetrocederFPClick();
         w->BotRetrocederFPClick();
-        w->mapa->clickAt(pointOf(w->mapa, 9));
-        w->mapac->hoverAt(pointOf(w->mapac, 37));
+        ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 9));
+        ctl<RegionMap>("mapac")->hoverAt(pointOf(ctl<RegionMap>("mapac"), 37));
         shot("25-catalonia");
-        w->mapac->clickAt(pointOf(w->mapac, 37));
+        ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 37));
         shot("26-barcelona");
         w->listBarcelonaClick(1);
-        QVERIFY(w->reja->rowCount() > 1);
+        QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
         shot("27-barcelona-centres");
         w->BotRetrocederFPClick();
-        w->mapa->clickAt(pointOf(w->mapa, 13));
-        w->mapam->hoverAt(pointOf(w->mapam, 1));
+        ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 13));
+        ctl<RegionMap>("mapam")->hoverAt(pointOf(ctl<RegionMap>("mapam"), 1));
         shot("28-madrid");
-        w->mapam->clickAt(pointOf(w->mapam, 1));
-        QVERIFY(w->reja->rowCount() > 1);
+        ctl<RegionMap>("mapam")->clickAt(pointOf(ctl<RegionMap>("mapam"), 1));
+        QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
         shot("29-madrid-centres");
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
     }

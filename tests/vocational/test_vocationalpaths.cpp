@@ -293,30 +293,30 @@ private slots:
         auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
         QVERIFY(w);
         QCOMPARE(visibleWindows(), QStringList{"Form8"});
-        click(w->MenuFP1);
-        clickItem(w->ListPreFam, 0);  // a group
-        clickItem(w->ListPreFam, 1);  // its first family
-        QVERIFY(w->ListTitFP->count() > 0);
-        clickItem(w->ListTitFP, 0);
+        click(test::control<GradientButton>(w, "MenuFP1"));
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);  // a group
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 1);  // its first family
+        QVERIFY(test::control<QListWidget>(w, "ListTitFP")->count() > 0);
+        clickItem(test::control<QListWidget>(w, "ListTitFP"), 0);
         const int title = SelectedHigherTitle;
         QVERIFY(title > 0);
-        QCOMPARE(w->PanelCarSel->caption(), QString::fromStdString(
+        QCOMPARE(test::control<Panel>(w, "PanelCarSel")->caption(), QString::fromStdString(
                                                 TrimTrailingBlanks(HigherTitles[std::size_t(title)].view())));
-        click(w->MenuFpTit3);  // subjects
-        QVERIFY(w->listSelFP->isVisible() && w->listSelFP->count() > 0);
-        click(w->MenuFpTit1);  // where it is taught
-        QVERIFY(w->PanelEstrellas->isVisible());
+        click(test::control<GradientButton>(w, "MenuFpTit3"));  // subjects
+        QVERIFY(test::control<QListWidget>(w, "listSelFP")->isVisible() && test::control<QListWidget>(w, "listSelFP")->count() > 0);
+        click(test::control<GradientButton>(w, "MenuFpTit1"));  // where it is taught
+        QVERIFY(test::control<Panel>(w, "PanelEstrellas")->isVisible());
         const int region = starredRegion();
         QVERIFY(region > 0);
-        clickRegion(w->mapa, region);
-        QVERIFY(w->reja->isVisible() && w->reja->rowCount() > 0);
-        QVERIFY(w->reja->item(0, 0) && !w->reja->item(0, 0)->text().trimmed().isEmpty());
-        click(w->BotRetrocederFP);  // the title menu
-        QVERIFY(w->PanelFpTit->isVisible());
-        click(w->BotRetrocederFP);  // the start menu
-        QVERIFY(w->PanelFP->isVisible());
-        QVERIFY(!w->PanelSel->isVisible());
-        click(w->MenuFP3);
+        clickRegion(test::control<RegionMap>(w, "mapa"), region);
+        QVERIFY(test::control<QTableWidget>(w, "reja")->isVisible() && test::control<QTableWidget>(w, "reja")->rowCount() > 0);
+        QVERIFY(test::control<QTableWidget>(w, "reja")->item(0, 0) && !test::control<QTableWidget>(w, "reja")->item(0, 0)->text().trimmed().isEmpty());
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // the title menu
+        QVERIFY(test::control<Panel>(w, "PanelFpTit")->isVisible());
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // the start menu
+        QVERIFY(test::control<Panel>(w, "PanelFP")->isVisible());
+        QVERIFY(!test::control<Panel>(w, "PanelSel")->isVisible());
+        click(test::control<GradientButton>(w, "MenuFP3"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -325,35 +325,35 @@ private slots:
         auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
         QVERIFY(w);
         QCOMPARE(visibleWindows(), QStringList{"Form3"});
-        click(w->botTit2);
-        clickItem(w->ListPreFam, 0);  // a group
-        clickItem(w->ListPreFam, 1);  // its first family
-        QVERIFY(w->ListTit->count() > 0);
-        clickItem(w->ListTit, 0);
+        click(test::control<GradientButton>(w, "botTit2"));
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);  // a group
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 1);  // its first family
+        QVERIFY(test::control<QListWidget>(w, "ListTit")->count() > 0);
+        clickItem(test::control<QListWidget>(w, "ListTit"), 0);
         QVERIFY(w->SelectedMediumTitle > 0);
-        click(w->botAsig);
-        QVERIFY(w->listSelFP->count() > 0);
+        click(test::control<GradientButton>(w, "botAsig"));
+        QVERIFY(test::control<QListWidget>(w, "listSelFP")->count() > 0);
         const int region = starredRegion();
         QVERIFY(region > 0);
-        clickRegion(w->mapa, region);
-        QVERIFY(w->reja->isVisible() && w->reja->rowCount() > 0);
-        click(w->BotRetrocederFP);  // the family's titles
-        QVERIFY(w->ListTit->isVisible());
-        click(w->BotRetrocederFP);  // the menu
-        QVERIFY(w->botLug2->isVisible());
+        clickRegion(test::control<RegionMap>(w, "mapa"), region);
+        QVERIFY(test::control<QTableWidget>(w, "reja")->isVisible() && test::control<QTableWidget>(w, "reja")->rowCount() > 0);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // the family's titles
+        QVERIFY(test::control<QListWidget>(w, "ListTit")->isVisible());
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // the menu
+        QVERIFY(test::control<GradientButton>(w, "botLug2")->isVisible());
         // The places view: a region, its first province or area, a town, its centres.
-        click(w->botLug2);
-        clickRegion(w->mapa, 1);
-        if (w->ListSelLugFP->isVisible() && w->Places.TownStage == 0)
-            clickItem(w->ListSelLugFP, 0);  // a province
+        click(test::control<GradientButton>(w, "botLug2"));
+        clickRegion(test::control<RegionMap>(w, "mapa"), 1);
+        if (test::control<QListWidget>(w, "ListSelLugFP")->isVisible() && w->Places.TownStage == 0)
+            clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a province
         QCOMPARE(int(w->Places.TownStage), 1);
-        clickItem(w->ListSelLugFP, 0);  // a town
-        QVERIFY(w->reja->rowCount() > 1);
-        click(w->BotRetrocederFP);
-        click(w->BotRetrocederFP);
-        click(w->BotRetrocederFP);
-        QVERIFY(w->botSalir->isVisible());
-        click(w->botSalir);
+        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a town
+        QVERIFY(test::control<QTableWidget>(w, "reja")->rowCount() > 1);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        QVERIFY(test::control<GradientButton>(w, "botSalir")->isVisible());
+        click(test::control<GradientButton>(w, "botSalir"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -363,30 +363,30 @@ private slots:
     {
         auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
         QVERIFY(w);
-        click(w->botLug2);
-        clickRegion(w->mapa, 1);
-        clickItem(w->ListSelLugFP, 0);  // a province
-        clickItem(w->ListSelLugFP, 0);  // a town
+        click(test::control<GradientButton>(w, "botLug2"));
+        clickRegion(test::control<RegionMap>(w, "mapa"), 1);
+        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a province
+        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a town
         settle(w);
         const int row = titleRow(w->TitleOfRow);
         QVERIFY(row >= 0);
         const int title = w->TitleOfRow[std::size_t(row)];
-        doubleClickRow(w->reja, row);
+        doubleClickRow(test::control<QTableWidget>(w, "reja"), row);
         QCOMPARE(w->SelectedMediumTitle, title);
         settle(w);
         const QStringList fromGrid = screenOf(w);
         shot(w);
         QCOMPARE(emptyPanels(w), QStringList());
-        click(w->BotRetrocederFP);  // its family's titles, the title selected
-        QVERIFY(w->ListTit->isVisible());
-        clickItem(w->ListTit, w->ListTit->currentRow());
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // its family's titles, the title selected
+        QVERIFY(test::control<QListWidget>(w, "ListTit")->isVisible());
+        clickItem(test::control<QListWidget>(w, "ListTit"), test::control<QListWidget>(w, "ListTit")->currentRow());
         QCOMPARE(w->SelectedMediumTitle, title);
         settle(w);
         shot(w);
         QCOMPARE(fromGrid, screenOf(w));
-        click(w->BotRetrocederFP);
-        click(w->BotRetrocederFP);
-        click(w->botSalir);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        click(test::control<GradientButton>(w, "botSalir"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -394,29 +394,29 @@ private slots:
     {
         auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
         QVERIFY(w);
-        click(w->MenuFP2);
-        clickRegion(w->mapa, 1);
-        clickItem(w->ListSelLugFP, 0);  // a province
-        clickItem(w->ListSelLugFP, 0);  // a town
+        click(test::control<GradientButton>(w, "MenuFP2"));
+        clickRegion(test::control<RegionMap>(w, "mapa"), 1);
+        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a province
+        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a town
         settle(w);
         const int row = titleRow(w->TitleOfRow);
         QVERIFY(row >= 0);
         const int title = w->TitleOfRow[std::size_t(row)];
-        doubleClickRow(w->reja, row);
+        doubleClickRow(test::control<QTableWidget>(w, "reja"), row);
         QCOMPARE(SelectedHigherTitle, title);
         settle(w);
         const QStringList fromGrid = screenOf(w);
         shot(w);
         QCOMPARE(emptyPanels(w), QStringList());
-        click(w->MenuFpTit6);  // the other titles of its family, the title selected
-        QVERIFY(w->ListTitFP->isVisible());
-        clickItem(w->ListTitFP, w->ListTitFP->currentRow());
+        click(test::control<GradientButton>(w, "MenuFpTit6"));  // the other titles of its family, the title selected
+        QVERIFY(test::control<QListWidget>(w, "ListTitFP")->isVisible());
+        clickItem(test::control<QListWidget>(w, "ListTitFP"), test::control<QListWidget>(w, "ListTitFP")->currentRow());
         QCOMPARE(SelectedHigherTitle, title);
         settle(w);
         shot(w);
         QCOMPARE(fromGrid, screenOf(w));
-        click(w->BotRetrocederFP);
-        click(w->MenuFP3);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        click(test::control<GradientButton>(w, "MenuFP3"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -426,52 +426,52 @@ private slots:
     {
         auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
         QVERIFY(w);
-        click(w->botTit2);
-        clickItem(w->ListPreFam, 0);
-        clickItem(w->ListPreFam, 1);
+        click(test::control<GradientButton>(w, "botTit2"));
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 1);
         settle(w);
         const QStringList titles = screenOf(w);
-        clickItem(w->ListTit, 0);
-        const QString name = w->PanelCarSel->caption();
-        click(w->botRequisitos);
-        clickRegion(w->mapa, starredRegion());
+        clickItem(test::control<QListWidget>(w, "ListTit"), 0);
+        const QString name = test::control<Panel>(w, "PanelCarSel")->caption();
+        click(test::control<GradientButton>(w, "botRequisitos"));
+        clickRegion(test::control<RegionMap>(w, "mapa"), starredRegion());
         settle(w);
         QVERIFY(!showing(w, UIText(323)).isEmpty());
-        click(w->BotRetrocederFP);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
         settle(w);
         shot(w);
         QCOMPARE(showing(w, name), QStringList());
         QCOMPARE(showing(w, UIText(323)), QStringList());
         QCOMPARE(screenOf(w), titles);
-        click(w->BotRetrocederFP);
-        click(w->botSalir);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        click(test::control<GradientButton>(w, "botSalir"));
     }
 
     void basicBackFromATitle()
     {
         auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
         QVERIFY(w);
-        clickItem(w->ListSelFp, 1);
-        clickItem(w->ListPreFam, 0);
+        clickItem(test::control<QListWidget>(w, "ListSelFp"), 1);
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
         settle(w);
         QStringList titles = screenOf(w);
-        clickItem(w->ListTitFP, 0);
-        const QString name = w->PanelCarSel->caption();
-        click(w->BotTra);
-        clickRegion(w->mapa, starredRegion());
+        clickItem(test::control<QListWidget>(w, "ListTitFP"), 0);
+        const QString name = test::control<Panel>(w, "PanelCarSel")->caption();
+        click(test::control<GradientButton>(w, "BotTra"));
+        clickRegion(test::control<RegionMap>(w, "mapa"), starredRegion());
         settle(w);
         QVERIFY(!showing(w, UIText(323)).isEmpty());
-        click(w->BotRetrocederFP);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
         settle(w);
         shot(w);
         QCOMPARE(showing(w, name), QStringList());
         QCOMPARE(showing(w, UIText(323)), QStringList());
-        for (QWidget* b : {w->BotRequisitos, w->BotAsig, w->BotTra, w->BotImprimir})
+        for (QWidget* b : {test::control<GradientButton>(w, "BotRequisitos"), test::control<GradientButton>(w, "BotAsig"), test::control<GradientButton>(w, "BotTra"), test::control<GradientButton>(w, "BotImprimir")})
             QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
         // The places button comes back when the window is opened again.
         titles.removeIf([](const QString& c) { return c.startsWith(QLatin1String("BotLug ")); });
         QCOMPARE(screenOf(w), titles);
-        click(w->BotRetrocederFP);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -479,18 +479,18 @@ private slots:
     {
         auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
         QVERIFY(w);
-        click(w->MenuFP1);
-        clickItem(w->ListPreFam, 0);
-        clickItem(w->ListPreFam, 1);
+        click(test::control<GradientButton>(w, "MenuFP1"));
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 1);
         settle(w);
         const QStringList titles = screenOf(w);
-        clickItem(w->ListTitFP, 0);
-        const QString name = w->PanelCarSel->caption();
-        click(w->MenuFpTit1);
-        clickRegion(w->mapa, starredRegion());
+        clickItem(test::control<QListWidget>(w, "ListTitFP"), 0);
+        const QString name = test::control<Panel>(w, "PanelCarSel")->caption();
+        click(test::control<GradientButton>(w, "MenuFpTit1"));
+        clickRegion(test::control<RegionMap>(w, "mapa"), starredRegion());
         settle(w);
-        click(w->BotRetrocederFP);  // the title menu
-        click(w->MenuFpTit6);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // the title menu
+        click(test::control<GradientButton>(w, "MenuFpTit6"));
         settle(w);
         shot(w);
         QCOMPARE(showing(w, name), QStringList());
@@ -498,8 +498,8 @@ private slots:
         QStringList shown = screenOf(w);
         shown.removeIf([](const QString& c) { return c.startsWith(QLatin1String("BotRetrocederFP ")); });
         QCOMPARE(shown, titles);
-        clickItem(w->ListPreFam, 0);  // back to the groups and the start menu
-        click(w->MenuFP3);
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);  // back to the groups and the start menu
+        click(test::control<GradientButton>(w, "MenuFP3"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -602,50 +602,50 @@ private slots:
         QList<QRect> places;
         auto note = [&] {
             settle(w);
-            if (w->PanelSel->isVisible() && !places.contains(w->PanelSel->geometry()))
-                places << w->PanelSel->geometry();
+            if (test::control<Panel>(w, "PanelSel")->isVisible() && !places.contains(test::control<Panel>(w, "PanelSel")->geometry()))
+                places << test::control<Panel>(w, "PanelSel")->geometry();
         };
-        click(w->MenuFP1);
+        click(test::control<GradientButton>(w, "MenuFP1"));
         note();
-        clickItem(w->ListPreFam, 0);
-        clickItem(w->ListPreFam, 1);
-        clickItem(w->ListTitFP, 0);
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 1);
+        clickItem(test::control<QListWidget>(w, "ListTitFP"), 0);
         note();
-        click(w->MenuFpTit3);  // a section slides in
+        click(test::control<GradientButton>(w, "MenuFpTit3"));  // a section slides in
         note();
-        click(w->MenuFpTit1);
-        clickRegion(w->mapa, starredRegion());  // the centres slide in
+        click(test::control<GradientButton>(w, "MenuFpTit1"));
+        clickRegion(test::control<RegionMap>(w, "mapa"), starredRegion());  // the centres slide in
         note();
-        click(w->BotRetrocederFP);
-        click(w->MenuFpTit6);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        click(test::control<GradientButton>(w, "MenuFpTit6"));
         note();
         // Where the form puts it, whichever view shows it.
         QCOMPARE(places, QList<QRect>{QRect(558, 126, 492, 505)});
-        clickItem(w->ListPreFam, 0);
-        click(w->MenuFP3);
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
+        click(test::control<GradientButton>(w, "MenuFP3"));
         auto* m = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
         QVERIFY(m);
         places.clear();
         auto noteMedium = [&] {
             settle(m);
-            if (m->PanelSelec->isVisible() && !places.contains(m->PanelSelec->geometry()))
-                places << m->PanelSelec->geometry();
+            if (test::control<Panel>(m, "PanelSelec")->isVisible() && !places.contains(test::control<Panel>(m, "PanelSelec")->geometry()))
+                places << test::control<Panel>(m, "PanelSelec")->geometry();
         };
-        click(m->botTit2);
+        click(test::control<GradientButton>(m, "botTit2"));
         noteMedium();
-        clickItem(m->ListPreFam, 0);
-        clickItem(m->ListPreFam, 1);
-        clickItem(m->ListTit, 0);
+        clickItem(test::control<QListWidget>(m, "ListPreFam"), 0);
+        clickItem(test::control<QListWidget>(m, "ListPreFam"), 1);
+        clickItem(test::control<QListWidget>(m, "ListTit"), 0);
         noteMedium();
-        click(m->botAsig);
+        click(test::control<GradientButton>(m, "botAsig"));
         noteMedium();
-        clickRegion(m->mapa, starredRegion());
+        clickRegion(test::control<RegionMap>(m, "mapa"), starredRegion());
         noteMedium();
-        click(m->BotRetrocederFP);
+        click(test::control<GradientButton>(m, "BotRetrocederFP"));
         noteMedium();
         QCOMPARE(places, QList<QRect>{QRect(580, 120, 489, 433)});
-        click(m->BotRetrocederFP);
-        click(m->botSalir);
+        click(test::control<GradientButton>(m, "BotRetrocederFP"));
+        click(test::control<GradientButton>(m, "botSalir"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -656,12 +656,12 @@ private slots:
         // The basic window's places grid: its titles beside the centres in a narrow column.
         auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
         QVERIFY(w);
-        click(w->BotLug);
-        clickRegion(w->mapa, 1);
-        clickItem(w->ListSelLugFP, 0);
-        clickItem(w->ListSelLugFP, 0);
+        click(test::control<GradientButton>(w, "BotLug"));
+        clickRegion(test::control<RegionMap>(w, "mapa"), 1);
+        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);
+        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);
         settle(w);
-        QTableWidget* grid = w->reja;
+        QTableWidget* grid = test::control<QTableWidget>(w, "reja");
         QVERIFY(grid->isVisible() && grid->rowCount() > 1);
         // A narrower first column (a larger font or a wider second column leave it less room):
         // the longer rows no longer fit.
@@ -698,9 +698,9 @@ private slots:
             QToolTip::hideText();
         }
         QVERIFY2(elided > 0, "no row of the sample grid is too wide");
-        click(w->BotRetrocederFP);
-        click(w->BotRetrocederFP);
-        click(w->BotRetrocederFP);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -710,19 +710,19 @@ private slots:
     {
         auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
         QVERIFY(w);
-        QVERIFY(w->ListSelFp->isVisible());
-        QCOMPARE(w->ListSelFp->count(), 9);
+        QVERIFY(test::control<QListWidget>(w, "ListSelFp")->isVisible());
+        QCOMPARE(test::control<QListWidget>(w, "ListSelFp")->count(), 9);
         shot(w);
-        const QList<int> icons = groupIcons(w->ListSelFp);
+        const QList<int> icons = groupIcons(test::control<QListWidget>(w, "ListSelFp"));
         for (int g = 1; g <= 9; ++g) {
             QList<int> own;
             for (int f : w->BasicFamilyGroups[std::size_t(g)].families)
                 own << FamilyIconIndex(f);
             QVERIFY2(own.contains(icons[g - 1]),
-                     qPrintable(w->ListSelFp->item(g - 1)->text() +
+                     qPrintable(test::control<QListWidget>(w, "ListSelFp")->item(g - 1)->text() +
                                 QStringLiteral(": icon %1").arg(icons[g - 1])));
         }
-        click(w->BotRetrocederFP);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
@@ -791,20 +791,20 @@ private slots:
             if (w->BasicFamilyGroups[std::size_t(g)].families[0] > 0)
                 group = g - 1;
         QVERIFY(group >= 0);
-        clickItem(w->ListSelFp, group);
-        clickItem(w->ListPreFam, 0);
-        QVERIFY(w->ListTitFP->count() > 0);
-        clickItem(w->ListTitFP, 0);
+        clickItem(test::control<QListWidget>(w, "ListSelFp"), group);
+        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
+        QVERIFY(test::control<QListWidget>(w, "ListTitFP")->count() > 0);
+        clickItem(test::control<QListWidget>(w, "ListTitFP"), 0);
         QVERIFY(w->SelectedBasicTitle > 0);
-        click(w->BotAsig);
-        QVERIFY(w->Listsel->count() > 0);
+        click(test::control<GradientButton>(w, "BotAsig"));
+        QVERIFY(test::control<QListWidget>(w, "Listsel")->count() > 0);
         const int region = starredRegion();
         QVERIFY(region > 0);
-        clickRegion(w->mapa, region);
-        QVERIFY(w->reja->isVisible() && w->reja->rowCount() > 0);
-        click(w->BotRetrocederFP);  // the groups, families and titles
-        QVERIFY(w->ListSelFp->isVisible());
-        click(w->BotRetrocederFP);  // leaves
+        clickRegion(test::control<RegionMap>(w, "mapa"), region);
+        QVERIFY(test::control<QTableWidget>(w, "reja")->isVisible() && test::control<QTableWidget>(w, "reja")->rowCount() > 0);
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // the groups, families and titles
+        QVERIFY(test::control<QListWidget>(w, "ListSelFp")->isVisible());
+        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // leaves
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 };
