@@ -1,8 +1,8 @@
 #include "degrees/MapaEstrellas.h"
 
+#include "frame/frame.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
-#include "shared/frame.h"
 #include "shared/pictures.h"
 #include "widgets/regionmap.h"
 

@@ -1,5 +1,7 @@
 #include "degrees/est_grados.h"
 
+#include "frame/frame.h"
+#include "navigation/navigation.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
@@ -7,9 +9,7 @@
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/fittext.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
-#include "navigation/navigation.h"
 #include "widgets/paintbox.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"

@@ -3,6 +3,8 @@
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/pasarelaFP.h"
+#include "frame/frame.h"
+#include "navigation/navigation.h"
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
@@ -11,14 +13,12 @@
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/markedlines.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
-#include "navigation/navigation.h"
 
 
 #include <QCloseEvent>

@@ -8,7 +8,6 @@
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
-#include "vocational/titlebrowser.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/panel.h"
 

@@ -13,7 +13,6 @@
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
-#include "vocational/titlebrowser.h"
 #include "widgets/bitbutton.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/panel.h"

@@ -8,7 +8,6 @@
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
-#include "vocational/titlebrowser.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"

@@ -1,12 +1,12 @@
 #include "degrees/pasarelaFP.h"
 
+#include "frame/frame.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/drawing.h"
-#include "shared/frame.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 

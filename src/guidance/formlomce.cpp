@@ -1,11 +1,11 @@
 #include "guidance/formlomce.h"
 
+#include "frame/frame.h"
 #include "navigation/navigation.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
 #include "shared/drawing.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/markedlines.h"
 #include "shared/tooltip.h"

@@ -1,5 +1,7 @@
 #include "guidance/itinerarios.h"
 
+#include "frame/frame.h"
+#include "navigation/navigation.h"
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
@@ -7,9 +9,7 @@
 #include "shared/data/numeric.h"
 #include "shared/data/references.h"
 #include "shared/data/uitexts.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
-#include "navigation/navigation.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"

@@ -1,6 +1,7 @@
 #include "shell/asistente.h"
 
 #include "degrees/grados.h"
+#include "frame/frame.h"
 #include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
 #include "navigation/navigation.h"
@@ -8,7 +9,6 @@
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
 #include "shared/drawing.h"
-#include "shared/frame.h"
 #include "shared/pictures.h"
 #include "shared/tooltip.h"
 #include "shell/windowset.h"

@@ -1,6 +1,7 @@
 #include "shell/principal.h"
 
 #include "degrees/grados.h"
+#include "frame/frame.h"
 #include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
 #include "navigation/navigation.h"
@@ -13,7 +14,6 @@
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/drawing.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/pictures.h"
 #include "shared/prepareshow.h"

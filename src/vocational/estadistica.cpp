@@ -1,5 +1,7 @@
 #include "vocational/estadistica.h"
 
+#include "frame/frame.h"
+#include "navigation/navigation.h"
 #include "shared/colours.h"
 #include "shared/data/codes.h"
 #include "shared/data/comunes.h"
@@ -7,9 +9,7 @@
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
-#include "navigation/navigation.h"
 #include "widgets/imagebox.h"
 #include "widgets/paintbox.h"
 #include "widgets/panel.h"

@@ -1,6 +1,8 @@
 #include "vocational/inipro.h"
 
 
+#include "frame/frame.h"
+#include "navigation/navigation.h"
 #include "shared/colours.h"
 #include "shared/data/codes.h"
 #include "shared/data/lists.h"
@@ -8,10 +10,8 @@
 #include "shared/data/references.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
-#include "navigation/navigation.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"

@@ -1,15 +1,15 @@
 #include "vocational/medio.h"
 
 
+#include "frame/frame.h"
+#include "navigation/navigation.h"
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/codes.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/pictures.h"
-#include "navigation/navigation.h"
 #include "vocational/browserdraw.h"
 #include "vocational/mediodraw.h"
 #include "widgets/checklistbox.h"

@@ -1,6 +1,8 @@
 #include "vocational/superior.h"
 
 
+#include "frame/frame.h"
+#include "navigation/navigation.h"
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/codes.h"
@@ -9,10 +11,8 @@
 #include "shared/data/references.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
-#include "navigation/navigation.h"
 #include "vocational/browserdraw.h"
 #include "vocational/estadistica.h"
 #include "vocational/superiorviews.h"

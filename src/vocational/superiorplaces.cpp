@@ -2,12 +2,12 @@
 // region, province or sub-map area, town and centre) and its two printouts.
 #include "vocational/superior.h"
 
+#include "frame/frame.h"
 #include "shared/data/codes.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
-#include "shared/frame.h"
 #include "shared/printing.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"

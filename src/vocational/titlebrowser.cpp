@@ -9,7 +9,6 @@
 
 namespace tavrino {
 
-std::uint8_t HigherBrowsingActive = 0;
 std::array<FixedText<2>, 1101> SubMapCKeys;
 std::array<FixedText<2>, 1101> SubMapMKeys;
 

@@ -16,9 +16,6 @@
 
 namespace tavrino {
 
-// 1 while the user works in the higher-level window's views.
-extern std::uint8_t HigherBrowsingActive;
-
 // One key per line of centre list 4 (Catalan map) and of centre list 2 (Madrid map): the
 // line's first character and its former character 45; empty for a line of no area.
 extern std::array<FixedText<2>, 1101> SubMapCKeys;

@@ -7,12 +7,12 @@
 
 #include "degrees/est_grados.h"
 #include "degrees/grados.h"
+#include "frame/frame.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
-#include "shared/frame.h"
 #include "shell/windowset.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/paintbox.h"

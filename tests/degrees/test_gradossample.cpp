@@ -7,9 +7,9 @@
 
 #include "degrees/grados.h"
 #include "degrees/gradossections.h"
+#include "frame/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
-#include "shared/frame.h"
 #include "shared/startup.h"
 #include "widgets/bitbutton.h"
 #include "widgets/gradientbutton.h"

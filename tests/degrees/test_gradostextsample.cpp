@@ -8,10 +8,10 @@
 
 #include "degrees/grados.h"
 #include "degrees/gradosartesviews.h"
+#include "frame/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
-#include "shared/frame.h"
 #include "shared/printing.h"
 #include "shared/startup.h"
 #include "widgets/bitbutton.h"

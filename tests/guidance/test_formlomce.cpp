@@ -1,15 +1,15 @@
 // The education-system diagram: its captions, the ten steps and their blinking tick by tick, the
 // prompt, every pathway arrow's hint and panel, the panel's slide, the list drawing, the way back
 // to the itineraries window and the small-screen rule. Over a few information lines in memory.
-#include "fixture.h"
 #include "controls.h"
+#include "fixture.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
+#include "frame/frame.h"
 #include "guidance/formlomce.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
-#include "shared/frame.h"
 #include "shell/windowset.h"
 #include "widgets/bitbutton.h"
 #include "widgets/imagebox.h"

@@ -2,14 +2,14 @@
 // explanation and pathway panel has text, whole and inside its control. Uses the sample data
 // folder copied beside the built program. TAVRINO_GRAB_DIR=folder saves pictures of the steps.
 #include "controls.h"
-#include "recordingdesktop.h"
 #include "languages.h"
 #include "questionnaires.h"
+#include "recordingdesktop.h"
 #include "widgethelpers.h"
 
+#include "frame/frame.h"
 #include "guidance/formlomce.h"
 #include "shared/data/comunes.h"
-#include "shared/frame.h"
 #include "shared/startup.h"
 #include "shell/windowset.h"
 #include "widgets/bitbutton.h"

@@ -1,15 +1,15 @@
 // The professions questionnaire window: long statements, pages of short statements, the final
 // choice, the results with their details, printing and leaving.
+#include "controls.h"
 #include "profefixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
-#include "controls.h"
 #include "widgethelpers.h"
 
+#include "frame/frame.h"
 #include "guidance/profeU.h"
 #include "shared/aviso.h"
 #include "shared/data/professions.h"
-#include "shared/frame.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"

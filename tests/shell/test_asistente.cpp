@@ -2,10 +2,10 @@
 #include "shellfixture.h"
 #include "widgethelpers.h"
 
+#include "frame/frame.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
-#include "shared/frame.h"
 #include "shared/pictures.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"

@@ -1,22 +1,22 @@
 // The assistant over the shipped data: its texts in each language, whole in their slots and
 // inside their controls, and its choices opening the sections this build has, which return to
 // it. Uses the sample data folder copied beside the built program.
+#include "languages.h"
 #include "questionnaires.h"
 #include "recordingdesktop.h"
-#include "languages.h"
 
+#include "degrees/grados.h"
+#include "frame/frame.h"
+#include "guidance/profeU.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
-#include "shared/frame.h"
 #include "shared/startup.h"
-#include "degrees/grados.h"
-#include "guidance/profeU.h"
 #include "shell/asistente.h"
+#include "shell/windowset.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
-#include "shell/windowset.h"
 #include "widgets/panel.h"
 
 #include <QFontMetrics>

@@ -2,8 +2,8 @@
 #include "recordingdesktop.h"
 #include "shellfixture.h"
 
+#include "frame/frame.h"
 #include "shared/colours.h"
-#include "shared/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/data/courses.h"
 #include "shared/data/report.h"

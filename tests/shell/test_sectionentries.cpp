@@ -6,9 +6,9 @@
 #include "questionnaires.h"
 #include "recordingdesktop.h"
 
+#include "frame/frame.h"
 #include "navigation/navigation.h"
 #include "shared/data/comunes.h"
-#include "shared/frame.h"
 #include "shell/principal.h"
 #include "shell/windowset.h"
 

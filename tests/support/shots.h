@@ -1,6 +1,6 @@
 #pragma once
 // Pictures of windows for looking at them: saved only when TAVRINO_SHOTS names a folder.
-#include "shared/frame.h"
+#include "frame/frame.h"
 
 #include <QCoreApplication>
 #include <QString>

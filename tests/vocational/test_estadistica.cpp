@@ -8,11 +8,11 @@
 #include "vocfixture.h"
 
 #include "degrees/grados.h"
+#include "frame/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
-#include "shared/frame.h"
 #include "shell/windowset.h"
 #include "vocational/estadistica.h"
 #include "vocational/superior.h"

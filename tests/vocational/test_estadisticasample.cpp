@@ -6,9 +6,9 @@
 #include "shots.h"
 
 #include "degrees/grados.h"
+#include "frame/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
-#include "shared/frame.h"
 #include "shared/startup.h"
 #include "vocational/estadistica.h"
 #include "widgets/paintbox.h"

@@ -8,9 +8,9 @@
 #include "widgethelpers.h"
 
 #include "degrees/grados.h"
+#include "frame/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
-#include "shared/frame.h"
 #include "shared/printing.h"
 #include "shared/startup.h"
 #include "vocational/inipro.h"

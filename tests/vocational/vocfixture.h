@@ -20,8 +20,8 @@
 //       6 J Lugar Dos IES Seis   7               2 A Vic        IES C1  2      key 5I (area 9)
 //                                                3 5 Barcelona  IES C2  9      key 5L (area 42)
 //                                                4 6 Girona     IES C3  5      key 6E (area 20)
-#include "../degmap/mapfixture.h"
 #include "../degrees/degreefixture.h"
+#include "mapfixture.h"
 
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"

@@ -169,6 +169,7 @@ std::int32_t RegionUnderMouse{1};
 std::array<std::uint8_t, 20> RegionStars{};
 std::array<std::int32_t, 20> RegionFirstRow{};
 std::uint8_t DoubleDegreesMode{};
+std::uint8_t HigherBrowsingActive{};
 std::int32_t SelectedHigherTitle{};
 std::int32_t StatsFamily{};
 std::int32_t FontSizeCorrection{};

@@ -292,6 +292,8 @@ extern std::int32_t RegionUnderMouse;  // 1 at start
 extern std::array<std::uint8_t, 20> RegionStars;      // 1..19
 extern std::array<std::int32_t, 20> RegionFirstRow;   // 1..19
 extern std::uint8_t DoubleDegreesMode;
+// 1 while the user works in the higher-level window's views.
+extern std::uint8_t HigherBrowsingActive;
 extern std::int32_t SelectedHigherTitle;
 extern std::int32_t StatsFamily;
 extern std::int32_t FontSizeCorrection;

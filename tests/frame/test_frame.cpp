@@ -1,9 +1,10 @@
 #include "fixture.h"
+#include "frame/frame.h"
 #include "recordingdesktop.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/data/report.h"
-#include "shared/frame.h"
+#include "ui_promoted.h"
 #include "widgets/bitbutton.h"
 #include "widgets/checklistbox.h"
 #include "widgets/gradientbutton.h"
@@ -12,7 +13,6 @@
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
 #include "widgets/shadowlabel.h"
-#include "ui_promoted.h"
 
 #include <QComboBox>
 #include <QEnterEvent>

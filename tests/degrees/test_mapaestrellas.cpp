@@ -1,5 +1,5 @@
-#include "mapfixture.h"
 #include "controls.h"
+#include "mapfixture.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "shared/data/comunes.h"

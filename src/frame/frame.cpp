@@ -1,4 +1,4 @@
-#include "shared/frame.h"
+#include "frame/frame.h"
 
 #include "shared/colours.h"
 #include "shared/data/comunes.h"

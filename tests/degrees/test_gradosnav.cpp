@@ -1,7 +1,7 @@
 // The degrees window with its pop-up map, and moving back inside the window.
 #include "../degrees/degreefixture.h"
-#include "mapfixture.h"
 #include "controls.h"
+#include "mapfixture.h"
 #include "recordingdesktop.h"
 
 #include "degrees/MapaEstrellas.h"

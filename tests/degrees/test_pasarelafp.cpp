@@ -2,9 +2,9 @@
 #include "degrees/pasarelaFP.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
-#include "widgethelpers.h"
 #include "shared/data/comunes.h"
 #include "shared/desktop.h"
+#include "widgethelpers.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 
