@@ -90,25 +90,13 @@ qint64 DefaultDownloadLimit()
 }
 
 TSetupForm::TSetupForm(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TSetupForm>()), m_url(DefaultArchiveUrl()),
+    : QWidget(parent), m_url(DefaultArchiveUrl()),
       m_downloadLimit(DefaultDownloadLimit())
 {
-    ui->setupUi(this);
-    setStyleSheet(QStringLiteral(
-        "#Form1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6f2e8, stop:1 #d8cfbd); }"
-        "QLabel { color: #1e1e3c; }"
-        "#LabelNota { font-size: 16px; }"
-        "#lblSize { font-size: 14px; }"
-        "#ButBajarZip { color: #800000; font-weight: bold; font-size: 16px; }"
-        "#ButBajarZip:disabled { color: #9a9a9a; }"
-        "#BitBtn1 { font-size: 14px; }"
-        "#Labelfin2 { font-weight: bold; }"));
-    QFont endFont = ui->LabelNota2->font();
-    endFont.setPixelSize(15);
-    ui->LabelNota2->setFont(endFont);
-    ui->ImageFin->setPixmap(shortcutPicture());
-    connect(ui->ButBajarZip, &QPushButton::clicked, this, &TSetupForm::ButBajarZipClick);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TSetupForm::BitBtn1Click);
+    setupUi(this);
+    ImageFin->setPixmap(shortcutPicture());
+    connect(ButBajarZip, &QPushButton::clicked, this, &TSetupForm::ButBajarZipClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TSetupForm::BitBtn1Click);
     FormCreate();
 }
 
@@ -174,12 +162,12 @@ void TSetupForm::FormCreate()
     RecoverInstallFolder(BaseFolder);
     QDir().mkpath(DocumentsFolder + kInstallFolderName);
 
-    ui->LabelNota->setText(kIntro);
-    ui->ButBajarZip->setVisible(true);
-    ui->ProgressBar1->setVisible(false);
-    ui->LabelNota2->setVisible(false);
-    ui->ImageFin->setVisible(false);
-    ui->Labelfin2->setVisible(false);
+    LabelNota->setText(kIntro);
+    ButBajarZip->setVisible(true);
+    ProgressBar1->setVisible(false);
+    LabelNota2->setVisible(false);
+    ImageFin->setVisible(false);
+    Labelfin2->setVisible(false);
 }
 
 void TSetupForm::setStage(Stage stage)
@@ -217,16 +205,16 @@ void TSetupForm::ButBajarZipClick()
     }
 
     // A new try leaves the end screen of an earlier one.
-    QFont plain = ui->LabelNota->font();
+    QFont plain = LabelNota->font();
     plain.setBold(false);
-    ui->LabelNota->setFont(plain);
-    ui->LabelNota2->setVisible(false);
-    ui->ImageFin->setVisible(false);
-    ui->Labelfin2->setVisible(false);
-    ui->lblSize->setVisible(true);
-    ui->ProgressBar1->setVisible(true);
-    ui->LabelNota->setText(QStringLiteral("....Descargando...."));
-    ui->ButBajarZip->setEnabled(false);
+    LabelNota->setFont(plain);
+    LabelNota2->setVisible(false);
+    ImageFin->setVisible(false);
+    Labelfin2->setVisible(false);
+    lblSize->setVisible(true);
+    ProgressBar1->setVisible(true);
+    LabelNota->setText(QStringLiteral("....Descargando...."));
+    ButBajarZip->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursorSet = true;
     setStage(Stage::Downloading);
@@ -354,11 +342,11 @@ void TSetupForm::localFailure(const QString& text)
 {
     dropDownload();
     restoreCursor();
-    ui->ProgressBar1->setValue(0);
-    ui->ProgressBar1->setVisible(false);
-    ui->LabelNota->setText(kIntro);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(false);
+    LabelNota->setText(kIntro);
     message(text);
-    ui->ButBajarZip->setEnabled(true);
+    ButBajarZip->setEnabled(true);
     setStage(Stage::Start);
 }
 
@@ -387,8 +375,8 @@ void TSetupForm::unpackAndFinish()
     }
     m_stopRequested = false;
     setStage(Stage::Unpacking);
-    ui->ProgressBar1->setRange(0, 100);
-    ui->ProgressBar1->setValue(0);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
     QCoreApplication::processEvents();
     // The marker is part of the new folder: the install is whole or not at all.
     const QString marker = kDataFolderName + QLatin1Char('/') + kMarkerName;
@@ -404,8 +392,8 @@ void TSetupForm::unpackAndFinish()
         control);
     if (result.failure == UnpackResult::Failure::Stopped) {
         // Nothing new was installed; the window closes as it was asked to.
-        ui->ProgressBar1->setValue(0);
-        ui->ButBajarZip->setEnabled(true);
+        ProgressBar1->setValue(0);
+        ButBajarZip->setEnabled(true);
         setStage(Stage::Start);
         close();
         return;
@@ -422,7 +410,7 @@ void TSetupForm::unpackAndFinish()
         message(kNoShortcut + QStringLiteral("\n ")
                 + QDir::toNativeSeparators(QDir(desktopFolder).filePath(LauncherFileName(LinkName))));
     showEndScreen();
-    ui->ButBajarZip->setEnabled(true);
+    ButBajarZip->setEnabled(true);
     setStage(Stage::Finished);
     // Asked to stop once nothing could be stopped any more: the install is whole, the window closes.
     if (m_stopRequested)
@@ -432,58 +420,58 @@ void TSetupForm::unpackAndFinish()
 // The window says what failed and waits for another try.
 void TSetupForm::unpackFailed(const QString& status, const QString& text)
 {
-    ui->LabelNota->setText(status);
-    ui->ProgressBar1->setValue(0);
-    ui->ProgressBar1->setVisible(false);
-    ui->lblSize->clear();
+    LabelNota->setText(status);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(false);
+    lblSize->clear();
     message(text);
-    ui->ButBajarZip->setEnabled(true);
+    ButBajarZip->setEnabled(true);
     setStage(Stage::Start);
 }
 
 void TSetupForm::showEndScreen()
 {
-    ui->LabelNota2->setText(kEndText);
-    ui->LabelNota2->setVisible(true);
-    QFont bold = ui->LabelNota->font();
+    LabelNota2->setText(kEndText);
+    LabelNota2->setVisible(true);
+    QFont bold = LabelNota->font();
     bold.setBold(true);
-    ui->LabelNota->setFont(bold);
-    ui->lblSize->setVisible(false);
-    ui->ProgressBar1->setVisible(false);
-    ui->ImageFin->setVisible(true);
-    ui->Labelfin2->setVisible(true);
+    LabelNota->setFont(bold);
+    lblSize->setVisible(false);
+    ProgressBar1->setVisible(false);
+    ImageFin->setVisible(true);
+    Labelfin2->setVisible(true);
 }
 
 void TSetupForm::HTTPWorkBegin(qint64 size)
 {
     m_downloadKB = size / 1000;
-    ui->ProgressBar1->setValue(0);
-    ui->ProgressBar1->setRange(0, m_downloadKB > 0 ? int(m_downloadKB) : 1);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setRange(0, m_downloadKB > 0 ? int(m_downloadKB) : 1);
     if (size > 0)
-        ui->lblSize->setText(QStringLiteral("Transfiriendo: ") + QString::number(size / 1000));
+        lblSize->setText(QStringLiteral("Transfiriendo: ") + QString::number(size / 1000));
 }
 
 void TSetupForm::HTTPWork(qint64 bytes)
 {
     const qint64 n = bytes / 1000;
     if (m_downloadKB <= 0) {
-        ui->lblSize->setText(QString::number(n) + QStringLiteral(" KB."));
+        lblSize->setText(QString::number(n) + QStringLiteral(" KB."));
     } else {
-        ui->lblSize->setText(QString::number(n) + QStringLiteral(" de ") + QString::number(m_downloadKB)
+        lblSize->setText(QString::number(n) + QStringLiteral(" de ") + QString::number(m_downloadKB)
                              + QStringLiteral(" KB."));
-        ui->ProgressBar1->setValue(int(std::min(n, m_downloadKB)));
+        ProgressBar1->setValue(int(std::min(n, m_downloadKB)));
     }
 }
 
 void TSetupForm::HTTPWorkEnd()
 {
-    ui->lblSize->setText(QStringLiteral("..."));
-    ui->ProgressBar1->setValue(0);
+    lblSize->setText(QStringLiteral("..."));
+    ProgressBar1->setValue(0);
 }
 
 void TSetupForm::ArchiverOverallProgress(double percent)
 {
-    ui->ProgressBar1->setValue(int(percent));
+    ProgressBar1->setValue(int(percent));
     QCoreApplication::processEvents();
 }
 

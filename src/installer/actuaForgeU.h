@@ -8,6 +8,7 @@
 // transfer completed with a success status. The window stays responsive because the
 // transfer runs on the event loop.
 #include "installer/unpack.h"
+#include "ui_actuaForgeU.h"
 
 #include <QList>
 #include <QPointer>
@@ -27,10 +28,6 @@ class QProgressBar;
 class QPushButton;
 class QSaveFile;
 
-namespace Ui {
-class TSetupForm;
-}
-
 namespace tavrino::setup {
 
 inline const QString kInstallFolderName = QStringLiteral("ProgramaTavrino25_26");
@@ -49,7 +46,8 @@ QUrl DefaultArchiveUrl();
 // The largest download accepted, set at build time.
 qint64 DefaultDownloadLimit();
 
-class TSetupForm : public QWidget {
+// The controls of the window are the form's (actuaForgeU.ui).
+class TSetupForm : public QWidget, private Ui::TSetupForm {
     Q_OBJECT
 public:
     enum class Stage { Start, Downloading, Unpacking, Finished, Failed };
@@ -101,7 +99,6 @@ private:
     void dropDownload();
     void restoreCursor();
 
-    std::unique_ptr<Ui::TSetupForm> ui;
     QString DocumentsFolder;
     QString BaseFolder;
     Stage m_stage = Stage::Start;

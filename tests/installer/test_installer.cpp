@@ -138,6 +138,7 @@ private slots:
     void init();
     void cleanup();
 
+    void windowHasItsLook();
     void installsEndToEnd();
     void runningTwiceOverwrites();
     void installsWithoutContentLength();
@@ -227,6 +228,16 @@ TSetupForm* InstallerTest::makeForm()
     m_form->setMessageSink([this](const QString& text) { m_messages << text; });
     m_form->show();
     return m_form.get();
+}
+
+// The window's own look: its light gradient behind the texts.
+void InstallerTest::windowHasItsLook()
+{
+    TSetupForm* form = makeForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QImage shot = form->grab().toImage();
+    QCOMPARE(shot.pixelColor(4, 2).name(), QColor(0xf6, 0xf2, 0xe8).name());
+    QVERIFY(qAbs(shot.pixelColor(4, shot.height() - 1).red() - 0xd8) <= 2);
 }
 
 void InstallerTest::installsEndToEnd()
