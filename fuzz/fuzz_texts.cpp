@@ -1,14 +1,17 @@
 // libFuzzer target: the readers of the data folder's other text and binary files over
 // arbitrary bytes: the interface texts, the region masks, the course list, the professions
 // questionnaire's statements and professions, short line files, centre files, the
-// intermediate questionnaire, the statistics readers, the check of on-demand text files and
-// the graduate employment table.
+// intermediate questionnaire, the statistics readers, the check of on-demand text files, the
+// graduate employment table, the arts lists with every view of them, the masters text and the
+// degree descriptions.
 // Byte 0 picks the reader; the rest is the file. After each read the tables are checked.
 #include "fuzzcheck.h"
+#include "shared/data/arts.h"
 #include "shared/data/comunes.h"
 #include "shared/data/courses.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/degreestats.h"
+#include "shared/data/degreetexts.h"
 #include "shared/data/itineraries.h"
 #include "shared/data/lists.h"
 #include "shared/data/masks.h"
@@ -45,12 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = [] {
         SetMessageHandler([](const std::string&) {});
         ListWidth = 60;
+        // Region names for the arts lists' places.
+        for (int r = 1; r <= kRegionCount; ++r)
+            RegionNames[std::size_t(r)] = (r < 10 ? "0" : "") + std::to_string(r) + "Region";
+        RegionCount = kRegionCount;
         return true;
     }();
     (void)quiet;
     if (size < 1)
         return 0;
-    const int reader = data[0] % 14;
+    const int reader = data[0] % 17;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     {
         std::FILE* f = std::fopen(filePath().c_str(), "wb");
@@ -156,6 +163,56 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 1; i <= n; ++i)
             for (const std::string& cell : EmploymentCells(lines[std::size_t(i)], i))
                 check(wellFormedUtf8(cell), "employment cell");
+        break;
+    }
+    case 14: {
+        ArtsLines lines;
+        std::string message;
+        const bool read = ReadArtsList(path, WideListWidth, lines, message);
+        check(read ? message.empty() : lines.empty() && !message.empty(), "arts list");
+        for (const std::string& l : lines)
+            check(wellFormedUtf8(l), "arts line");
+        std::size_t shown = ArtsTitleLines(lines).size() + ArtsSpecialityLines(lines).size() +
+                            MusicPlaceLines(lines).size() + DancePlaceLines(lines).size() +
+                            DramaPlaceLines(lines).size();
+        for (const PlasticCentre& c : PlasticCentres(lines))
+            for (int sp : c.specialities)
+                check(sp >= 0 && sp <= kPlasticSpecialityLast, "speciality");
+        check(PlasticSpecialityNames(lines).size() == std::size_t(kPlasticSpecialityLast) + 1,
+              "speciality names");
+        for (int r = 0; r <= kRegionCount + 1; ++r)
+            shown += PlasticRegionLines(lines, r).size();
+        for (int sp = 0; sp <= kPlasticSpecialityLast; ++sp)
+            shown += PlasticSpecialityCentreLines(lines, sp).size();
+        for (ArtsKind kind : {ArtsKind::PlasticArts, ArtsKind::Music, ArtsKind::Dance,
+                              ArtsKind::Drama})
+            for (const std::string& l : ArtsPrintLines(kind, lines))
+                check(wellFormedUtf8(l), "printed arts line");
+        (void)shown;
+        break;
+    }
+    case 15: {
+        std::vector<std::string> lines;
+        std::string message;
+        const bool read = ReadMastersText(path, lines, message);
+        check(read ? message.empty() : lines.empty() && !message.empty(), "masters text");
+        for (const std::string& l : lines)
+            check(wellFormedUtf8(l), "masters line");
+        break;
+    }
+    case 16: {
+        // The language file is the input; the data folder's is missing. The code is that of
+        // the input's first block, when it has one.
+        std::vector<std::string> lines;
+        std::string message;
+        std::int32_t code = 0;
+        const std::size_t key = bytes.find("<<");
+        if (key != std::string::npos)
+            parseInteger(std::string_view(bytes).substr(key + 2, 3), code);
+        const bool read = ReadDegreeDescription(path, path.string() + ".none", code, lines, message);
+        check(read ? message.empty() : lines.empty() && !message.empty(), "description");
+        for (const std::string& l : lines)
+            check(wellFormedUtf8(l), "description line");
         break;
     }
     }

@@ -23,6 +23,7 @@ case "$target" in
   texts)    sources=("${data[@]}" src/shared/data/uitexts.cpp src/shared/data/masks.cpp
                      src/shared/data/courses.cpp src/shared/data/professions.cpp
                      src/shared/data/degreedata.cpp src/shared/data/degreestats.cpp src/shared/data/references.cpp
+                     src/shared/data/arts.cpp src/shared/data/degreetexts.cpp
                      src/shared/data/itineraries.cpp
                      src/vocational/estadisticadata.cpp)
             libs=(); maxlen=2000000 ;;

@@ -8,6 +8,7 @@
 #include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
+#include "shared/data/degreetexts.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
 #include "shared/data/report.h"
@@ -755,31 +756,15 @@ void TForm1::BotSalClick()
     RichSalidas->show();
     setTitle(trimmedName(d));
 
-    fs::path path = languageFile("grados.txt");
-    std::vector<std::string> raw;
+    const int code = DegreeRecords[std::size_t(d)][kDegreeCodeField];
+    std::vector<std::string> lines;
     std::string message;
-    TextFileStatus status = readTextFile(path, raw, message);
-    if (status == TextFileStatus::Missing) {
-        path = dataFile("grados.txt");
-        status = readTextFile(path, raw, message);
-        if (status == TextFileStatus::Missing)
-            message = MissingFileMessage(languageFile("grados.txt").string());
-    }
-    if (status == TextFileStatus::Read && !HasDescription(raw, DegreeRecords[std::size_t(d)][10]))
-        message = dataErrorMessage(path.string(), 0,
-                                   "no hay descripción del grado de código " +
-                                       std::to_string(DegreeRecords[std::size_t(d)][10]));
-    if (status != TextFileStatus::Read || !message.empty()) {
+    if (!ReadDegreeDescription(languageFile("grados.txt"), dataFile("grados.txt"), code, lines,
+                               message)) {
         RichSalidas->clear();
         desktop().showMessage(q(message));
         return;
     }
-    std::vector<std::string> fileLines;
-    fileLines.reserve(raw.size());
-    for (const std::string& l : raw)
-        fileLines.push_back(Latin1ToUtf8(l));
-    const std::vector<std::string> lines =
-        DescriptionLines(fileLines, DegreeRecords[std::size_t(d)][10]);
 
     SlidePanel(PanelSel, 0);
     RichSalidas->clear();

@@ -6,8 +6,8 @@
 #include "ui_grados.h"
 #include "ui_gradosexplica.h"
 
-#include "degrees/gradosartesviews.h"
 #include "degrees/gradosviews.h"
+#include "shared/data/arts.h"
 #include "shared/slidepanel.h"
 
 #include <QWidget>

@@ -4,6 +4,7 @@
 #include "degrees/gradostext.h"
 
 #include "shared/data/degreedata.h"
+#include "shared/data/degreetexts.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
@@ -71,13 +72,13 @@ void TForm1::BotMasterClick()
     RichSalidas->setFont(f);
 
     const std::filesystem::path path = LanguageDataFile("master.txt");
-    std::vector<std::string> raw;
+    std::vector<std::string> text;
     std::string message;
-    const bool read = readTextFile(path, raw, message) == TextFileStatus::Read;
+    const bool read = ReadMastersText(path, text, message);
     if (!read)
         desktop().showMessage(qtext(message));
-    for (const std::string& l : raw)
-        RichSalidas->addLine(qtext(Latin1ToUtf8(l)));
+    for (const std::string& l : text)
+        RichSalidas->addLine(qtext(l));
     RichSalidas->setCaretPos(0);
 
     if (PrintMode) {

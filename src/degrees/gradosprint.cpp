@@ -2,6 +2,7 @@
 #include "degrees/grados.h"
 #include "degrees/gradostext.h"
 #include "degrees/gradosviews.h"
+#include "shared/data/degreetexts.h"
 
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"

@@ -260,7 +260,7 @@ std::vector<DegreeRow> TitleSearchRows(std::string_view text)
         const std::size_t head = rows.size();
         rows.push_back({Trimmed(DegreeSubAreas[std::size_t(s)].view()), "", 0, true});
         for (int d = 1; validDegree(d) && !full(); ++d)
-            if (DegreeRecords[std::size_t(d)][2] == s) {
+            if (DegreeRecords[std::size_t(d)][kDegreeSubAreaField] == s) {
                 rows.push_back(degreeRow(d));
                 listed[std::size_t(d)] = true;
             }
@@ -314,7 +314,7 @@ std::vector<DoubleMenuLine> DoubleDegreeMenu()
     for (int b = 1; b <= 5; ++b) {
         lines.push_back({"- " + Trimmed(BranchNames[std::size_t(b)].view()), 0});
         for (int d = 1; validDegree(d); ++d)
-            if (marked[std::size_t(d)] && DegreeRecords[std::size_t(d)][1] == b &&
+            if (marked[std::size_t(d)] && DegreeRecords[std::size_t(d)][kDegreeBranchField] == b &&
                 int(lines.size()) < kListCapacity)
                 lines.push_back({Trimmed(DegreeName(d)), d});
     }

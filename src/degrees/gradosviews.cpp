@@ -3,6 +3,7 @@
 #include "shared/data/comunes.h"
 #include "shared/data/decimals.h"
 #include "shared/data/degreedata.h"
+#include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 
 #include <cstdio>
@@ -39,23 +40,6 @@ std::string MarkText(int mark)
 }
 
 std::string DegreeName(int d) { return validDegree(d) ? DegreeNames[std::size_t(d)].str() : ""; }
-
-std::string RegionName(int region)
-{
-    if (region < 1 || region > kRegionCount || region > RegionCount)
-        return {};
-    return std::string(utf8Mid(RegionNames[std::size_t(region)].view(), 3, std::size_t(ListWidth)));
-}
-
-std::string Trimmed(std::string_view s)
-{
-    std::size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ')
-        ++a;
-    while (b > a && s[b - 1] == ' ')
-        --b;
-    return std::string(s.substr(a, b - a));
-}
 
 // ---- Degree grid and trees ----------------------------------------------------------------
 
@@ -385,63 +369,52 @@ std::vector<std::string> RequirementLines(int degree, bool toList)
     return lines;
 }
 
-// ---- Description --------------------------------------------------------------------------------
+// ---- Other studies -----------------------------------------------------------------------------
 
-const std::array<const char*, 10>& DescriptionHeadings()
+std::vector<std::string> OtherStudySubjectLines(int study)
 {
-    static const std::array<const char*, 10> headings{
-        "Salidas Profesionales", "Qué estudiaré",   "Plan de Estudios",    "Perfil del Alumno",
-        "Perfil",                "Sortides professionals", "Asignaturas", "Saídas profesionais",
-        "Pla d'estudis",         "Salidas"};
-    return headings;
+    std::vector<std::string> out;
+    if (study < 1 || study > OtherStudyCount || study > kOtherSubjectTitleCapacity)
+        return out;
+    const auto& block = OtherSubjects[std::size_t(study)];
+    auto blank16 = [&](int k) { return IsBlank(utf8Left(block[std::size_t(k)].view(), 16)); };
+    int n = kOtherSubjectLinesPerTitle;
+    for (int k = 1; k < kOtherSubjectLinesPerTitle; ++k)
+        if (blank16(k) && blank16(k + 1)) {
+            n = k - 1;
+            break;
+        }
+    for (int k = 1; k <= n; ++k)
+        out.push_back(block[std::size_t(k)].str());
+    return out;
 }
 
-bool IsDescriptionHeading(std::string_view line)
+std::vector<std::string> WrapToWidth(const std::string& line, int width)
 {
-    const std::string t = Trimmed(std::string(line));
-    if (!t.empty() && t[0] == '-')
-        return true;
-    for (const char* h : DescriptionHeadings())
-        if (t == h)
-            return true;
-    return false;
+    std::vector<std::string> out;
+    std::string rest = TrimTrailingBlanks(line);
+    const std::size_t w = std::size_t(std::max(width, 1));
+    while (utf8Length(rest) > w) {
+        const std::string head(utf8Left(rest, w + 1));
+        std::size_t cut = head.rfind(' ');
+        std::size_t next = cut + 1;
+        if (cut == std::string::npos || cut == 0) {
+            cut = utf8Left(rest, w).size();
+            next = cut;
+        }
+        out.push_back(TrimTrailingBlanks(rest.substr(0, cut)));
+        rest = rest.substr(next);
+    }
+    out.push_back(rest);
+    return out;
 }
 
-namespace {
-
-// The line that opens the description of code; fileLines.size() when there is none.
-std::size_t descriptionStart(const std::vector<std::string>& fileLines, int code)
+std::string PrintedLine(const std::string& line)
 {
-    char key[16];
-    std::snprintf(key, sizeof key, "<<%3d", code);
-    std::size_t i = 0;
-    while (i < fileLines.size() && fileLines[i].find(key) == std::string::npos)
-        ++i;
-    return i;
-}
-
-}  // namespace
-
-bool HasDescription(const std::vector<std::string>& fileLines, int code)
-{
-    return descriptionStart(fileLines, code) < fileLines.size();
-}
-
-std::vector<std::string> DescriptionLines(const std::vector<std::string>& fileLines, int code)
-{
-    const std::size_t count = fileLines.size();
-    const std::size_t i = descriptionStart(fileLines, code);
-    if (i == count)
-        return std::vector<std::string>(101, "  ");
-    std::size_t e = i + 3;
-    while (e < count && fileLines[e].find("<<") == std::string::npos)
-        ++e;
-    e = std::min(e, count);
-    std::vector<std::string> lines;
-    for (std::size_t k = i + 2; k < e; ++k)
-        if (fileLines[k].rfind("<<", 0) != 0)
-            lines.push_back(fileLines[k]);
-    return lines;
+    std::string s = TrimTrailingBlanks(line);
+    if (!s.empty() && s[0] == '<')
+        s[0] = ' ';
+    return s;
 }
 
 }  // namespace tavrino

@@ -1,8 +1,8 @@
 #pragma once
 // The lines the degrees window shows, built from the shared degree tables: the degree grid of
 // a branch, the trees, the universities and marks of a degree, its double degrees, its
-// requirements and its description. Lines are built in whole characters; the windows cut
-// them where a table has a byte capacity.
+// requirements, the subjects of the other studies and the lines of its printouts. Lines are
+// built in whole characters; the windows cut them where a table has a byte capacity.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,10 +17,6 @@ std::string MarkText(int mark);
 
 // The name of degree d as loaded, or "" outside 1..DegreeCount.
 std::string DegreeName(int d);
-// A region's name: its RegionNames line from character 3, at most ListWidth characters.
-std::string RegionName(int region);
-// s without blanks at either end.
-std::string Trimmed(std::string_view s);
 // The first n characters of s, padded with blanks to n.
 std::string LeftPadded(std::string_view s, std::size_t n);
 
@@ -79,16 +75,18 @@ CutoffFlags CutoffStats(int degree);
 // unless toList.
 std::vector<std::string> RequirementLines(int degree, bool toList);
 
-// The ten heading texts highlighted in a description.
-const std::array<const char*, 10>& DescriptionHeadings();
-// A line of a description that is a heading: one of the heading texts, or a "-" line.
-bool IsDescriptionHeading(std::string_view line);
-// The description of code in the lines of "grados.txt": from the second line after the key
-// "<<" + code in 3 characters to the line before the next "<<" (the end of the file for the
-// last block), without lines that begin with "<<". A code that is not there gives 101 lines
-// of two blanks.
-std::vector<std::string> DescriptionLines(const std::vector<std::string>& fileLines, int code);
-// True when fileLines hold a description block for code.
-bool HasDescription(const std::vector<std::string>& fileLines, int code);
+// ---- Other studies -----------------------------------------------------------------------------
+
+// The subject lines of study 1..OtherStudyCount: up to 50, ending before the first two
+// consecutive lines whose first 16 characters are blanks. Empty for a study out of range.
+std::vector<std::string> OtherStudySubjectLines(int study);
+
+// A line of running text as print lines of at most width characters, broken after the last
+// blank that fits (inside a word only when no blank does); an empty line stays one line.
+std::vector<std::string> WrapToWidth(const std::string& line, int width);
+
+// A display line as printed: trailing blanks removed, the item mark "<" shown as a blank
+// (a line longer than a print line is wrapped when it is appended: PrintLinePieces).
+std::string PrintedLine(const std::string& line);
 
 }  // namespace tavrino

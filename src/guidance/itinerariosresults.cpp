@@ -113,7 +113,8 @@ void TForm2::ListresCuesClick(int index)
         lines.push_back(std::string("- ") + UIText(84) + " " + UIText(46));
         const int degrees = std::clamp(DegreeCount, 0, kDegreeCapacity);
         for (int d = 1; d <= degrees; ++d)
-            if (DegreeRecords[std::size_t(d)][3] == c || DegreeRecords[std::size_t(d)][4] == c)
+            if (DegreeRecords[std::size_t(d)][kDegreeItineraryField] == c ||
+                DegreeRecords[std::size_t(d)][kDegreeItineraryField + 1] == c)
                 lines.push_back(DegreeNames[std::size_t(d)].str());
         if (c == 11)
             for (int n : {386, 0, 387, 388, 389}) lines.push_back(n ? UIText(n) : "");

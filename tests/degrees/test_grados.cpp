@@ -499,15 +499,6 @@ private slots:
                  QStringList({"Bellas Artes", "Plan de Estudios", "ultima linea"}));
     }
 
-    void descriptionBlocks()
-    {
-        const std::vector<std::string> file{"x <<  7 y", "oculta", "<< skipped", "uno",
-                                            "dos",       "<< 17",  "hidden"};
-        QCOMPARE(qlines(DescriptionLines(file, 7)), QStringList({"uno", "dos"}));
-        QCOMPARE(qlines(DescriptionLines(file, 17)), QStringList());
-        QCOMPARE(DescriptionLines(file, 99), std::vector<std::string>(101, "  "));
-    }
-
     void missingDescriptionFile()
     {
         w.reset();

@@ -6,7 +6,7 @@
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
-#include "degrees/gradosartesviews.h"
+#include "shared/data/arts.h"
 #include "degrees/pasarelaFP.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
@@ -33,16 +33,7 @@ namespace {
 using test::qlines;
 using test::items;
 
-QStringList rtrimmed(const QStringList& l)
-{
-    QStringList out;
-    for (QString s : l) {
-        while (s.endsWith(' '))
-            s.chop(1);
-        out << s;
-    }
-    return out;
-}
+using test::rtrimmed;
 
 // Every text drawn on the printed pages, in drawing order, and those drawn bold.
 struct Printed {
@@ -90,18 +81,6 @@ class TestGradosText : public QObject {
 
     QListWidget* regionList() { return test::control<QListWidget>(w.get(), "ListComunidad"); }
 
-    ArtsLines artsFile(const char* name)
-    {
-        ArtsLines lines;
-        std::vector<std::string> raw;
-        for (const QString& l : QString::fromLatin1(data->files[std::string("cas/") + name])
-                                    .split("\r\n", Qt::SkipEmptyParts))
-            raw.push_back(l.toLatin1().toStdString());
-        for (const auto& l : raw)
-            lines.push_back(padToWidth(l, 90));
-        return lines;
-    }
-
     void acceptPrinting()
     {
         surface = std::make_unique<test::RecordingPageSurface>();
@@ -130,84 +109,6 @@ private slots:
     }
 
     // ---- Arts lists ----
-
-    void artsSections()
-    {
-        const ArtsLines music = artsFile("musica");
-        QCOMPARE(qlines(ArtsTitleLines(music)), (QStringList{"MUSICA"}));
-        QCOMPARE(qlines(ArtsSpecialityLines(music)), (QStringList{"Piano", "Canto"}));
-        // Without markers: every line is a title, there are no specialities or places.
-        ArtsLines bare{padToWidth("Uno", 90), padToWidth("Dos", 90)};
-        QCOMPARE(qlines(ArtsTitleLines(bare)), (QStringList{"Uno", "Dos"}));
-        QVERIFY(ArtsSpecialityLines(bare).empty());
-        QVERIFY(MusicPlaceLines(bare).empty());
-        QVERIFY(PlasticCentres(bare).empty());
-    }
-
-    void musicPlaces()
-    {
-        // A line with both a region number and an address gives the heading and the centre.
-        QCOMPARE(qlines(MusicPlaceLines(artsFile("musica"))),
-                 (QStringList{"- Andalucía", "  Cons. de Sevilla", "http://www.sevilla.es",
-                              "- Madrid", "  Madrid  Cons. de Madrid", "http://www.madrid.es"}));
-    }
-
-    void dramaPlaces()
-    {
-        // Digit 9 names no speciality; the digits end at the first blank.
-        QCOMPARE(rtrimmed(qlines(DramaPlaceLines(artsFile("dramatico")))),
-                 (QStringList{QString("-ESAD Uno").leftJustified(25) + "Arte Dramático",
-                              "   Interpretación", "   Dirección", "Tel. 555000001",
-                              "http://www.uno.es", "",
-                              QString("-ESAD Dos").leftJustified(25) + "Arte Dramático",
-                              "   Escenografía", "Tel. 555000002"}));
-    }
-
-    void plasticCentres()
-    {
-        const std::vector<PlasticCentre> c = PlasticCentres(artsFile("artesplas"));
-        QCOMPARE(int(c.size()), 4);
-        QCOMPARE(QString::fromStdString(c[0].name), QString("Escuela Uno"));
-        QCOMPARE(c[0].specialities, (std::vector<int>{0, 1}));
-        QVERIFY(c[2].specialities.empty());
-        QCOMPARE(c[3].specialities, (std::vector<int>{1}));  // 99 is no speciality
-        QCOMPARE(QString::fromStdString(c[3].address), QString());  // the last line is not read
-    }
-
-    void plasticRegionView()
-    {
-        // A centre without a valid speciality still shows its name, telephone and address.
-        QCOMPARE(qlines(PlasticRegionLines(artsFile("artesplas"), 1)),
-                 (QStringList{"-  Escuela Uno  -  Tel. 555000001", "<  Diseño gráfico",
-                              "<  Ilustración", "     Dirección Uno", "",
-                              "-  Escuela Tres  -  Tel. 555000003", "     Dirección Tres", "",
-                              "-  Escuela Cuatro  -  Tel. 555000004", "<  Ilustración", "     ",
-                              ""}));
-        QVERIFY(PlasticRegionLines(artsFile("artesplas"), 2).empty());
-    }
-
-    void plasticSpecialityView()
-    {
-        const ArtsLines list = artsFile("artesplas");
-        QCOMPARE(qlines(PlasticSpecialityCentreLines(list, 1)),
-                 (QStringList{"- Andalucía", "   Escuela Uno  -  Tel. 555000001",
-                              "     Dirección Uno", "", "- Madrid",
-                              "   Escuela Dos  -  Tel. 555000002", "     Dirección Dos", "",
-                              "- Andalucía", "   Escuela Cuatro  -  Tel. 555000004", "     ",
-                              ""}));
-        QVERIFY(PlasticSpecialityCentreLines(list, 5).empty());
-    }
-
-    void plasticPrintListsEveryRegionRun()
-    {
-        const QStringList lines = qlines(PlasticPrintLines(artsFile("artesplas")));
-        QCOMPARE(lines.filter(QRegularExpression("^- ")),
-                 (QStringList{"- Andalucía", "- Madrid", "- Andalucía"}));
-        QCOMPARE(lines.mid(0, 5), (QStringList{"- Andalucía", "  Escuela Uno  -  Tel. 555000001",
-                                               "<  Diseño gráfico", "<  Ilustración",
-                                               "     Dirección Uno"}));
-        QVERIFY(!lines.contains(""));
-    }
 
     void artsEntryShowsTitles_data()
     {

@@ -7,7 +7,7 @@
 #include "shots.h"
 
 #include "degrees/grados.h"
-#include "degrees/gradosartesviews.h"
+#include "shared/data/arts.h"
 #include "frame/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"

@@ -9,7 +9,21 @@
 // holds Escuela Dos (1), between them in file order.
 #include "degreefixture.h"
 
+#include <QStringList>
+
 namespace tavrino::test {
+
+// Lines without the blanks they are padded with on the right.
+inline QStringList rtrimmed(const QStringList& l)
+{
+    QStringList out;
+    for (QString s : l) {
+        while (s.endsWith(' '))
+            s.chop(1);
+        out << s;
+    }
+    return out;
+}
 
 inline std::string padTo(const std::string& s, std::size_t n)
 {

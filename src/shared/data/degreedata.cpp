@@ -28,17 +28,12 @@ std::uint8_t ReturnDegreePending = 0;
 std::uint8_t DegreesSection = 0;
 std::uint8_t DegreeOrUniversitySection = 0;
 
-namespace {
-
-std::string trimBlanks(std::string_view s)
+std::string RegionName(int region)
 {
-    std::size_t a = 0;
-    while (a < s.size() && s[a] == ' ')
-        ++a;
-    return TrimTrailingBlanks(s.substr(a));
+    if (region < 1 || region > kRegionCount || region > RegionCount)
+        return {};
+    return std::string(utf8Mid(RegionNames[std::size_t(region)].view(), 3, std::size_t(ListWidth)));
 }
-
-}  // namespace
 
 bool ReadShortLines70(const fs::path& path, std::array<FixedText<70>, 101>& lines,
                       std::int32_t& count)
@@ -88,7 +83,7 @@ int ReadLinesSwapMarks(const fs::path& path, std::array<std::string, 151>& lines
             s[0] = '-';
         else if (!s.empty() && s[0] == '-')
             s[0] = '<';
-        lines[i + 1] = Latin1ToUtf8(trimBlanks(s));
+        lines[i + 1] = Latin1ToUtf8(Trimmed(s));
     }
     return int(raw.size());
 }
@@ -105,7 +100,7 @@ void BuildFamilyGroups()
     for (int g = 1; g <= kFamilyGroupCount; ++g) {
         const ListText& line = Families[std::size_t(29 + g)];
         FamilyGroup& group = FamilyGroups[std::size_t(g)];
-        group.name = trimBlanks(utf8Mid(line.view(), 7, std::size_t(ListWidth)));
+        group.name = Trimmed(utf8Mid(line.view(), 7, std::size_t(ListWidth)));
         for (int k = 0; k < 3; ++k) {
             std::int32_t v = 0;
             if (!parseInteger(columns(line.view(), std::size_t(1 + 2 * k), std::size_t(2 + 2 * k)), v))

@@ -43,6 +43,12 @@ struct Profession {
 extern std::array<Profession, 251> Professions;
 extern std::int32_t ProfessionCount;
 
+// Fields of a degree record (DegreeRecords[d][field]).
+inline constexpr int kDegreeBranchField = 1;
+inline constexpr int kDegreeSubAreaField = 2;
+inline constexpr int kDegreeItineraryField = 3;   // and the next one: two itineraries
+inline constexpr int kDegreeCodeField = 10;       // the key of its description
+
 // Field 1 of each degree record (the branch 1..5, kept as read), degrees 1..350.
 extern std::array<std::int32_t, 351> DegreeBranch;
 
@@ -64,6 +70,10 @@ bool ReadProfessions(const std::filesystem::path& path, std::int32_t& count);
 // becomes "<"; then trimmed and converted. Returns the number of lines read; a missing file
 // gets the missing-file message and gives 0 (StartupFailed is left alone: read on demand).
 int ReadLinesSwapMarks(const std::filesystem::path& path, std::array<std::string, 151>& lines);
+
+// A region's name: its RegionNames line from character 3, at most ListWidth characters;
+// "" outside 1..RegionCount.
+std::string RegionName(int region);
 
 // BranchNames 1..5 from the interface texts.
 void FillBranchNames();

@@ -81,6 +81,16 @@ std::string TrimTrailingBlanks(std::string_view s)
     return std::string(s.substr(0, end));
 }
 
+std::string Trimmed(std::string_view s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && s[a] == ' ')
+        ++a;
+    while (b > a && s[b - 1] == ' ')
+        --b;
+    return std::string(s.substr(a, b - a));
+}
+
 bool IsBlank(std::string_view s)
 {
     return s.find_first_not_of(' ') == std::string_view::npos;

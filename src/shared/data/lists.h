@@ -26,6 +26,8 @@ std::vector<std::string> SplitString(std::string_view s, char sep);
 std::string RepeatChar(int n, std::string_view ch);
 // s without its trailing blanks (character 32 only).
 std::string TrimTrailingBlanks(std::string_view s);
+// s without blanks at either end.
+std::string Trimmed(std::string_view s);
 // True when s is empty or blanks only.
 bool IsBlank(std::string_view s);
 // The first degree d in 1..DegreeCount whose description code (field 10) is code; 0 if none.

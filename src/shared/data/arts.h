@@ -1,8 +1,8 @@
 #pragma once
-// Lines of the text sections of the degrees window: the four arts lists (plastic arts and
-// design, music, dance, drama), the subjects of the other studies and the printouts built
-// from them. Arts lists are kept in whole characters, each line padded to WideListWidth, so
-// that nothing visible is lost to a byte capacity.
+// The four arts lists of the language folder (plastic arts and design, music, dance, drama):
+// reading, the titles, specialities and places they hold by marker and character position, and
+// their printouts. Lists are kept in whole characters, each line padded to the width they are
+// read at, so that nothing visible is lost to a byte capacity.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,19 +63,5 @@ std::vector<std::string> PlasticPrintLines(const ArtsLines& lines);
 // The whole list printout after its title and an empty line: titles and specialities, then
 // the places.
 std::vector<std::string> ArtsPrintLines(ArtsKind kind, const ArtsLines& lines);
-
-// ---- Other studies -----------------------------------------------------------------------------
-
-// The subject lines of study 1..OtherStudyCount: up to 50, ending before the first two
-// consecutive lines whose first 16 characters are blanks. Empty for a study out of range.
-std::vector<std::string> OtherStudySubjectLines(int study);
-
-// A line of running text as print lines of at most width characters, broken after the last
-// blank that fits (inside a word only when no blank does); an empty line stays one line.
-std::vector<std::string> WrapToWidth(const std::string& line, int width);
-
-// A display line as printed: trailing blanks removed, the item mark "<" shown as a blank
-// (a line longer than a print line is wrapped when it is appended: PrintLinePieces).
-std::string PrintedLine(const std::string& line);
 
 }  // namespace tavrino

@@ -1,7 +1,7 @@
-#include "degrees/gradosartesviews.h"
+#include "shared/data/arts.h"
 
-#include "degrees/gradosviews.h"
 #include "shared/data/comunes.h"
+#include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 
 namespace tavrino {
@@ -290,54 +290,6 @@ std::vector<std::string> ArtsPrintLines(ArtsKind kind, const ArtsLines& lines)
             out.push_back(std::move(l));
     }
     return out;
-}
-
-// ---- Other studies -----------------------------------------------------------------------------
-
-std::vector<std::string> OtherStudySubjectLines(int study)
-{
-    std::vector<std::string> out;
-    if (study < 1 || study > OtherStudyCount || study > kOtherSubjectTitleCapacity)
-        return out;
-    const auto& block = OtherSubjects[std::size_t(study)];
-    auto blank16 = [&](int k) { return IsBlank(utf8Left(block[std::size_t(k)].view(), 16)); };
-    int n = kOtherSubjectLinesPerTitle;
-    for (int k = 1; k < kOtherSubjectLinesPerTitle; ++k)
-        if (blank16(k) && blank16(k + 1)) {
-            n = k - 1;
-            break;
-        }
-    for (int k = 1; k <= n; ++k)
-        out.push_back(block[std::size_t(k)].str());
-    return out;
-}
-
-std::vector<std::string> WrapToWidth(const std::string& line, int width)
-{
-    std::vector<std::string> out;
-    std::string rest = trimmed(line);
-    const std::size_t w = std::size_t(std::max(width, 1));
-    while (utf8Length(rest) > w) {
-        const std::string head(utf8Left(rest, w + 1));
-        std::size_t cut = head.rfind(' ');
-        std::size_t next = cut + 1;
-        if (cut == std::string::npos || cut == 0) {
-            cut = utf8Left(rest, w).size();
-            next = cut;
-        }
-        out.push_back(trimmed(rest.substr(0, cut)));
-        rest = rest.substr(next);
-    }
-    out.push_back(rest);
-    return out;
-}
-
-std::string PrintedLine(const std::string& line)
-{
-    std::string s = trimmed(line);
-    if (!s.empty() && s[0] == '<')
-        s[0] = ' ';
-    return s;
 }
 
 }  // namespace tavrino
