@@ -3,9 +3,9 @@
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/pasarelaFP.h"
+#include "dialogs/aviso.h"
 #include "frame/frame.h"
 #include "navigation/navigation.h"
-#include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/degreetexts.h"

@@ -1,8 +1,8 @@
 #include "guidance/itinerarios.h"
 
+#include "dialogs/aviso.h"
 #include "frame/frame.h"
 #include "navigation/navigation.h"
-#include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"

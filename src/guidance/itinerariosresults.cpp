@@ -1,8 +1,8 @@
 // The itineraries window's results: the result lines, the hint and the studies panel of a
 // ranked itinerary, printing and saving.
+#include "dialogs/aviso.h"
 #include "guidance/itinerarios.h"
 
-#include "shared/aviso.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"

@@ -1,4 +1,4 @@
-#include "shared/aviso.h"
+#include "dialogs/aviso.h"
 #include "shared/desktop.h"
 #include "shared/startup.h"
 #include "shell/mainroutine.h"

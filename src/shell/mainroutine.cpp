@@ -1,6 +1,6 @@
 #include "shell/mainroutine.h"
 
-#include "shared/bienvenidaU.h"
+#include "dialogs/bienvenidaU.h"
 #include "shared/data/comunes.h"
 #include "shared/startup.h"
 #include "shell/windowset.h"
@@ -144,11 +144,7 @@ int MainRoutine(const MainRoutineHooks& hooks)
     ShowAtOnce(splash);
 
     SplashSchedule schedule(
-        [splash](int position) {
-            // The rest of the splash is on screen already: only the bar changes.
-            splash->ProgressBar1->setValue(position);
-            splash->ProgressBar1->repaint();
-        },
+        [splash](int position) { splash->ShowProgress(position); },
         hooks.wait ? hooks.wait : [](int ms) { QThread::msleep(ms); },
         hooks.clock ? hooks.clock : monotonicMs, PauseMilliseconds());
     std::vector<WindowId> created;

@@ -1,11 +1,11 @@
 #include "shell/principal.h"
 
 #include "degrees/grados.h"
+#include "dialogs/aviso.h"
 #include "frame/frame.h"
 #include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
 #include "navigation/navigation.h"
-#include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/codes.h"
 #include "shared/data/comunes.h"

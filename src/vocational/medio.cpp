@@ -1,9 +1,9 @@
 #include "vocational/medio.h"
 
 
+#include "dialogs/aviso.h"
 #include "frame/frame.h"
 #include "navigation/navigation.h"
-#include "shared/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/codes.h"
 #include "shared/data/lists.h"

@@ -1,9 +1,9 @@
 // The short questionnaire view of the intermediate-level window: interest areas, then the
 // statements of those areas, then the titles the ticked statements point to; a title opens on
 // the region map, and the whole path can be printed.
+#include "dialogs/aviso.h"
 #include "vocational/medio.h"
 
-#include "shared/aviso.h"
 #include "shared/data/codes.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"

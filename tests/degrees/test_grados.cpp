@@ -8,7 +8,7 @@
 #include "degrees/pasarelaFP.h"
 #include "degrees/grados.h"
 #include "degrees/gradosviews.h"
-#include "shared/aviso.h"
+#include "dialogs/aviso.h"
 #include "shared/data/counsel.h"
 #include "shared/data/decimals.h"
 #include "shared/data/degreedata.h"

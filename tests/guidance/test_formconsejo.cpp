@@ -13,8 +13,8 @@
 #include "testhelpers.h"
 #include "widgethelpers.h"
 
+#include "dialogs/aviso.h"
 #include "guidance/formconsejo.h"
-#include "shared/aviso.h"
 #include "shared/data/uitexts.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"

@@ -12,8 +12,8 @@
 #include "recordingpagesurface.h"
 #include "widgethelpers.h"
 
+#include "dialogs/aviso.h"
 #include "guidance/itinerarios.h"
-#include "shared/aviso.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"

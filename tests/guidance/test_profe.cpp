@@ -6,9 +6,9 @@
 #include "recordingpagesurface.h"
 #include "widgethelpers.h"
 
+#include "dialogs/aviso.h"
 #include "frame/frame.h"
 #include "guidance/profeU.h"
-#include "shared/aviso.h"
 #include "shared/data/professions.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"

@@ -1,8 +1,9 @@
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "shellfixture.h"
 
-#include "shared/aviso.h"
-#include "shared/bienvenidaU.h"
+#include "dialogs/aviso.h"
+#include "dialogs/bienvenidaU.h"
 #include "shared/data/comunes.h"
 #include "shared/pictures.h"
 #include "shared/startup.h"
@@ -71,7 +72,7 @@ private slots:
             bool all = true;
             for (int w = 0; w < kWindowCount; ++w)
                 all = all && (!FactoryOf(WindowId(w)) || WindowOf(WindowId(w)));
-            pauses << Pause{Bienvenida ? Bienvenida->ProgressBar1->value() : -1, ms, all};
+            pauses << Pause{Bienvenida ? control<QProgressBar>(Bienvenida, "ProgressBar1")->value() : -1, ms, all};
             now += ms;
             if (pauses.size() < 3) return;
             QVERIFY(form0 && !form0->isVisible());

@@ -1,7 +1,8 @@
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "shellfixture.h"
 
-#include "shared/aviso.h"
+#include "dialogs/aviso.h"
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
 #include "shared/imagelists.h"
@@ -436,7 +437,7 @@ private slots:
         desk->answerDialog(kModalNo);
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QCOMPARE(desk->dialogs, 1);
-        QCOMPARE(form4().LabelNombre->text(), QString("T49"));
+        QCOMPARE(control<QLabel>(&form4(), "LabelNombre")->text(), QString("T49"));
         QVERIFY(form->isVisible());
         QCOMPARE(StartupFailed, 0);
         // the intro does not resume

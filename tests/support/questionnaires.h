@@ -4,10 +4,10 @@
 #include "controls.h"
 #include "recordingdesktop.h"
 
+#include "dialogs/aviso.h"
 #include "guidance/formconsejo.h"
 #include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
-#include "shared/aviso.h"
 #include "shell/windowset.h"
 #include "widgets/bitbutton.h"
 #include "widgets/checklistbox.h"

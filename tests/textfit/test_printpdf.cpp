@@ -6,6 +6,7 @@
 #include "recordingdesktop.h"
 
 #include "degrees/grados.h"
+#include "dialogs/aviso.h"
 #include "guidance/formconsejo.h"
 #include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
@@ -15,7 +16,6 @@
 #include "vocational/medio.h"
 #include "vocational/superior.h"
 #include "vocational/superiorviews.h"
-#include "shared/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/uitexts.h"

@@ -14,7 +14,7 @@
 #include "shots.h"
 #include "widgethelpers.h"
 
-#include "shared/aviso.h"
+#include "dialogs/aviso.h"
 #include "shared/data/comunes.h"
 #include "shell/windowset.h"
 #include "widgets/regionmap.h"

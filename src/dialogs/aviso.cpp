@@ -1,6 +1,4 @@
-#include "shared/aviso.h"
-
-#include "ui_aviso.h"
+#include "dialogs/aviso.h"
 
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
@@ -31,23 +29,6 @@ QString oneLineName(const QString& typed)
     return s.trimmed();
 }
 
-// Sets up the question and runs the dialog through the desktop; the dialog is left in its
-// one-line state afterwards whatever the answer.
-int ask(TForm4& f, const QString& question, bool withName, const QString& secondLine = {})
-{
-    f.FormClose();
-    f.LabelNombre->setText(question);
-    if (!secondLine.isEmpty()) {
-        f.LabelNombre2->setText(secondLine);
-        f.LabelNombre2->show();
-    }
-    if (withName) {
-        f.EditNombre->show();
-        f.EditNombre->setFocus();
-    }
-    return desktop().execDialog(f);
-}
-
 void stopEveryTimer()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -59,16 +40,9 @@ void stopEveryTimer()
 
 TForm4::TForm4(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TForm4>())
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    ui_->setupUi(this);
-    LabelNombre = ui_->LabelNombre;
-    LabelNombre2 = ui_->LabelNombre2;
-    EditNombre = ui_->EditNombre;
-    ShadowSi = ui_->ShadowSi;
-    ShadowNo = ui_->ShadowNo;
-    setModal(true);
+    setupUi(this);
     connect(ShadowSi, &QPushButton::clicked, this, &TForm4::ShadowSiClick);
     connect(ShadowNo, &QPushButton::clicked, this, &TForm4::ShadowNoClick);
     FormCreate();
@@ -112,6 +86,27 @@ void TForm4::FormClose()
     ShadowSi->setFocus();
 }
 
+int TForm4::Ask(const QString& question, bool withName, const QString& secondLine)
+{
+    FormClose();
+    LabelNombre->setText(question);
+    if (!secondLine.isEmpty()) {
+        LabelNombre2->setText(secondLine);
+        LabelNombre2->show();
+    }
+    if (withName) {
+        EditNombre->show();
+        EditNombre->setFocus();
+    }
+    const int answer = desktop().execDialog(*this);
+    FormClose();
+    return answer;
+}
+
+QString TForm4::Name() const { return EditNombre->text(); }
+
+void TForm4::SetName(const QString& name) { EditNombre->setText(name); }
+
 void TForm4::done(int result)
 {
     QDialog::done(result);
@@ -133,9 +128,7 @@ TForm4& form4()
 
 bool ConfirmQuit()
 {
-    TForm4& f = form4();
-    const int answer = ask(f, UIText(49), false);
-    f.FormClose();
+    const int answer = form4().Ask(UIText(49), false);
     if (answer != kModalYes)
         return false;
     LeaveProgram();
@@ -154,17 +147,13 @@ void LeaveProgram()
 bool AskName(std::string& name, const std::string& proposed)
 {
     TForm4& f = form4();
-    f.EditNombre->setText(QString::fromStdString(proposed));
+    f.SetName(QString::fromStdString(proposed));
     std::string typed;
     do {
-        const int answer = ask(f, UIText(339), true);
-        if (answer != kModalYes) {
-            f.FormClose();
+        if (f.Ask(UIText(339), true) != kModalYes)
             return false;
-        }
-        typed = std::string(utf8CutBytes(oneLineName(f.EditNombre->text()).toStdString(), 45));
+        typed = std::string(utf8CutBytes(oneLineName(f.Name()).toStdString(), 45));
     } while (IsBlank(typed));
-    f.FormClose();
     name = typed;
     return true;
 }
@@ -182,10 +171,7 @@ bool AskStudentName()
 
 bool AskYesNo(const QString& question, const QString& secondLine)
 {
-    TForm4& f = form4();
-    const int answer = ask(f, question, false, secondLine);
-    f.FormClose();
-    return answer == kModalYes;
+    return form4().Ask(question, false, secondLine) == kModalYes;
 }
 
 }  // namespace tavrino

@@ -1,45 +1,39 @@
 #pragma once
 // The program's one modal dialog: the quit question, the student's name and yes/no
 // questions. Its answer is the modal result: 6 is Yes, anything else No.
-#include <QDialog>
-#include <memory>
-#include <string>
+#include "ui_aviso.h"
 
-namespace Ui {
-class TForm4;
-}
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <QDialog>
+#include <string>
 
 namespace tavrino {
 
 inline constexpr int kModalYes = 6;
 inline constexpr int kModalNo = 2;
 
-class TForm4 : public QDialog {
+class TForm4 : public QDialog, private Ui::TForm4 {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
     ~TForm4() override;
 
-    QLabel* LabelNombre;
-    QLabel* LabelNombre2;
-    QLineEdit* EditNombre;
-    QPushButton* ShadowSi;
-    QPushButton* ShadowNo;
-
-    void FormCreate();
-    void ShadowSiClick();
-    void ShadowNoClick();
-    // Back to the one-line question with both buttons.
-    void FormClose();
+    // Shows question (with an optional second line under it, or with the name edit) through
+    // the desktop and returns the answer; the dialog is back to its one-line question
+    // afterwards whatever the answer.
+    int Ask(const QString& question, bool withName, const QString& secondLine = {});
+    // The text of the name edit.
+    QString Name() const;
+    void SetName(const QString& name);
 
     void done(int result) override;
     void reject() override;
 
 private:
-    std::unique_ptr<Ui::TForm4> ui_;
+    void FormCreate();
+    void ShadowSiClick();
+    void ShadowNoClick();
+    // Back to the one-line question with both buttons.
+    void FormClose();
 };
 
 // The dialog's one instance; created on first use when the main routine has not made it.

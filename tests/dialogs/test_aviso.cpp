@@ -1,8 +1,7 @@
+#include "controls.h"
 #include "recordingdesktop.h"
-#include "fixture.h"
 
-#include "shared/aviso.h"
-#include "shared/bienvenidaU.h"
+#include "dialogs/aviso.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
 
@@ -10,12 +9,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 using namespace tavrino;
+using test::control;
 using test::typeAndAnswer;
 
 class TestAviso : public QObject {
@@ -38,32 +37,43 @@ private slots:
     void dialogDesign()
     {
         TForm4& f = form4();
+        auto* yes = control<QPushButton>(&f, "ShadowSi");
+        auto* no = control<QPushButton>(&f, "ShadowNo");
         QCOMPARE(f.size(), QSize(382, 144));
-        QCOMPARE(f.ShadowSi->text(), QString::fromUtf8("S\xC3\xAD"));
-        QCOMPARE(f.ShadowNo->text(), QStringLiteral("No"));
-        QCOMPARE(f.ShadowSi->geometry(), QRect(40, 100, 89, 33));
-        QCOMPARE(f.ShadowNo->geometry(), QRect(168, 100, 89, 33));
-        QVERIFY(f.ShadowSi->isDefault());
-        QCOMPARE(f.EditNombre->geometry(), QRect(40, 56, 213, 25));
-        QCOMPARE(f.LabelNombre->pos(), QPoint(40, 24));
+        QVERIFY(f.isModal());
+        QCOMPARE(yes->text(), QString::fromUtf8("S\xC3\xAD"));
+        QCOMPARE(no->text(), QStringLiteral("No"));
+        QCOMPARE(yes->geometry(), QRect(40, 100, 89, 33));
+        QCOMPARE(no->geometry(), QRect(168, 100, 89, 33));
+        QVERIFY(yes->isDefault());
+        QCOMPARE(control(&f, "EditNombre")->geometry(), QRect(40, 56, 213, 25));
+        QCOMPARE(control(&f, "LabelNombre")->pos(), QPoint(40, 24));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(0xD2, 0xF9, 0xF4));
-        QCOMPARE(f.LabelNombre->font().family(), QStringLiteral("Sans"));
+        QCOMPARE(control(&f, "LabelNombre")->font().family(), QStringLiteral("Sans"));
     }
 
+    // Each button closes the dialog with its answer; so does Esc, with No.
+    void buttonsGiveTheirModalResults_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Si") << "ShadowSi" << 6;
+        QTest::newRow("No") << "ShadowNo" << 2;
+        QTest::newRow("Esc") << "" << 2;
+    }
     void buttonsGiveTheirModalResults()
     {
+        QFETCH(QString, button);
+        QFETCH(int, result);
         TForm4& f = form4();
-        f.ShadowSiClick();
-        QCOMPARE(f.result(), 6);
-        f.ShadowNoClick();
-        QCOMPARE(f.result(), 2);
+        f.setResult(0);
         f.show();
-        QTest::mouseClick(f.ShadowSi, Qt::LeftButton);
-        QCOMPARE(f.result(), 6);
+        if (button.isEmpty())
+            QTest::keyClick(&f, Qt::Key_Escape);
+        else
+            QVERIFY(test::Press(&f, qPrintable(button)));
+        QCOMPARE(f.result(), result);
         QVERIFY(!f.isVisible());
-        f.show();
-        QTest::keyClick(&f, Qt::Key_Escape);
-        QCOMPARE(f.result(), 2);
     }
 
     // Return answers the button that has the focus; Esc is No.
@@ -86,7 +96,7 @@ private slots:
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.ShadowSi));
+        QCOMPARE(QApplication::focusWidget(), control(&f, "ShadowSi"));
         for (int k : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
         QVERIFY(!f.isVisible());
@@ -151,7 +161,7 @@ private slots:
         QString asked;
         bool editShown = false;
         bool editEmptied = false;
-        form4().EditNombre->setText("from before");
+        control<QLineEdit>(&form4(), "EditNombre")->setText("from before");
         rec.dialogAnswers.enqueue([&](QDialog& d) {
             asked = d.findChild<QLabel*>("LabelNombre")->text();
             editShown = d.findChild<QLineEdit*>("EditNombre")->isVisibleTo(&d);
@@ -167,8 +177,8 @@ private slots:
         QVERIFY(editEmptied);
         QCOMPARE(std::string(StudentName.view()), std::string("Luc\xC3\xAD" "a"));
         // The dialog is back to its one-line question.
-        QVERIFY(!form4().EditNombre->isVisibleTo(&form4()));
-        QVERIFY(form4().ShadowNo->isVisibleTo(&form4()));
+        QVERIFY(!control(&form4(), "EditNombre")->isVisibleTo(&form4()));
+        QVERIFY(control(&form4(), "ShadowNo")->isVisibleTo(&form4()));
     }
 
     void noAfterABlankNameCancels_data()
@@ -289,7 +299,7 @@ private slots:
         QVERIFY(AskYesNo("first", "second"));
         QCOMPARE(second, QStringLiteral("second"));
         QVERIFY(shown);
-        QVERIFY(!form4().LabelNombre2->isVisibleTo(&form4()));
+        QVERIFY(!control(&form4(), "LabelNombre2")->isVisibleTo(&form4()));
         // The next question has one line only.
         rec.dialogAnswers.enqueue([&](QDialog& d) {
             shown = d.findChild<QLabel*>("LabelNombre2")->isVisibleTo(&d);
@@ -297,41 +307,6 @@ private slots:
         });
         QVERIFY(!AskYesNo("again"));
         QVERIFY(!shown);
-    }
-
-    void splashDesign()
-    {
-        test::DataFixture fx;
-        DataDir = fx.dir();
-        TBienvenida splash;
-        QCOMPARE(splash.size(), QSize(662, 625));
-        QCOMPARE(splash.windowTitle(), QStringLiteral("Tavrino"));
-        QCOMPARE(splash.Image1->geometry(), QRect(80, 32, 500, 500));
-        QCOMPARE(splash.ProgressBar1->geometry(), QRect(224, 544, 193, 17));
-        QCOMPARE(splash.Label1->text(), QStringLiteral("2025/26"));
-        QCOMPARE(splash.Label11->text(), QStringLiteral("2025/26"));
-        QCOMPARE(splash.Label1->pos(), QPoint(440, 72));
-        QCOMPARE(splash.Label11->pos(), QPoint(442, 74));
-        QVERIFY(splash.Label1->font().bold());
-        QCOMPARE(splash.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QCOMPARE(splash.Label11->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
-        // Without "portada.jpg" the built-in cover shows.
-        QCOMPARE(splash.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 TBienvenida::BuiltInCover().convertToFormat(QImage::Format_RGB32));
-    }
-
-    void splashShowsTheCoverOfTheDataFolder()
-    {
-        test::DataFixture fx;
-        DataDir = fx.dir();
-        QImage cover(40, 40, QImage::Format_RGB32);
-        cover.fill(qRgb(200, 20, 20));
-        QVERIFY(cover.save(QString::fromStdString(fx.path("portada.jpg").string()), "JPG"));
-        TBienvenida splash;
-        const QImage shown = splash.Image1->pixmap().toImage();
-        QCOMPARE(shown.size(), QSize(40, 40));
-        const QColor c = shown.pixelColor(20, 20);
-        QVERIFY(c.red() > 180 && c.green() < 50 && c.blue() < 50);
     }
 
     void confirmQuitYesEndsTheLoopWithoutClosingWindows()

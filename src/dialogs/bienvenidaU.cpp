@@ -1,6 +1,4 @@
-#include "shared/bienvenidaU.h"
-
-#include "ui_bienvenidaU.h"
+#include "dialogs/bienvenidaU.h"
 
 #include "shared/colours.h"
 #include "shared/data/comunes.h"
@@ -24,27 +22,18 @@ void setLabelStyle(QLabel& label, const QColor& colour)
 {
     QFont f = label.font();
     f.setFamily(QString::fromStdString(FontMain));
-    f.setBold(true);
-    f.setPointSize(14);
     label.setFont(f);
     QPalette pal = label.palette();
     pal.setColor(QPalette::WindowText, colour);
     label.setPalette(pal);
-    label.setText(QStringLiteral("2025/26"));
 }
 
 }  // namespace
 
 TBienvenida::TBienvenida(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui_(std::make_unique<Ui::TBienvenida>())
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    ui_->setupUi(this);
-    Image1 = ui_->Image1;
-    Label1 = ui_->Label1;
-    Label11 = ui_->Label11;
-    ProgressBar1 = ui_->ProgressBar1;
-    Label11->raise();  // the white label shows as a light edge above and left of the dark one
+    setupUi(this);
     FormCreate();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = rect();
@@ -68,6 +57,12 @@ void TBienvenida::FormCreate()
     setAutoFillBackground(true);
     setLabelStyle(*Label1, toQColor(kWhite));
     setLabelStyle(*Label11, toQColor(ColourSplashText));
+}
+
+void TBienvenida::ShowProgress(int position)
+{
+    ProgressBar1->setValue(position);
+    ProgressBar1->repaint();
 }
 
 QImage TBienvenida::BuiltInCover()
