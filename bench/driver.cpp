@@ -155,7 +155,7 @@ void walk()
     auto* f8 = static_cast<TForm8*>(WindowOf(WindowId::Form8));
 
     // 1. The menu's degrees entry: door, zoom, then the degrees window.
-    timed("menu", [&] { click(form0w->LabelCarreras); },
+    timed("menu", [&] { click(form0w->findChild<QLabel*>("LabelCarreras")); },
           [&] { return !form0w->isVisible() && settled({f1}); });
 
     // 2. A branch of knowledge: its degrees in the list.

@@ -337,9 +337,9 @@ void backToTheMainWindow()
 void openFromMenu(QLabel* entry)
 {
     PRESS(entry);
-    while (form0->TimerPuerta->isActive())
+    while (test::control<QTimer>(form0, "TimerPuerta")->isActive())
         form0->TimerPuertaTimer();
-    while (form0->TimerZoom->isActive())
+    while (test::control<QTimer>(form0, "TimerZoom")->isActive())
         form0->TimerZoomTimer();
 }
 
@@ -362,12 +362,12 @@ void openView(const std::string& file)
     backToTheMainWindow();
     auto* form1 = static_cast<TForm1*>(WindowOf(WindowId::Form1));
     if (name == "cursespe") {
-        PRESS(form0->LabelCurEsp);
+        PRESS(test::control<QLabel>(form0, "LabelCurEsp"));
         return;
     }
     if (name == "fami_estad.txt") {
         auto* form8 = static_cast<TForm8*>(WindowOf(WindowId::Form8));
-        openFromMenu(form0->LabelFpS);
+        openFromMenu(test::control<QLabel>(form0, "LabelFpS"));
         QVERIFY(form8->isVisible());
         PRESS(test::control<GradientButton>(form8, "MenuFP1"));
         PRESS_ROW(test::control<QListWidget>(form8, "ListPreFam"), 0);  // a group
@@ -377,7 +377,7 @@ void openView(const std::string& file)
         PRESS(test::control<GradientButton>(form8, "ButtonEstad2"));
         return;
     }
-    openFromMenu(form0->LabelCarreras);
+    openFromMenu(test::control<QLabel>(form0, "LabelCarreras"));
     QVERIFY(form1->isVisible());
     if (name == "grados.txt") {
         // The degree of the highest number: its description lies in the second half of the file.

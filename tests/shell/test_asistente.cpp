@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "shellfixture.h"
 #include "widgethelpers.h"
@@ -579,9 +580,9 @@ private slots:
         Tform0 menu;
         SetWindow(WindowId::form0, &menu);
         menu.show();
-        menu.LabelAsistenteClick();
-        while (menu.TimerPuerta->isActive()) menu.TimerPuertaTimer();
-        while (menu.TimerZoom->isActive()) menu.TimerZoomTimer();
+        QVERIFY(Press(&menu, "LabelAsistente"));
+        while (control<QTimer>(&menu, "TimerPuerta")->isActive()) menu.TimerPuertaTimer();
+        while (control<QTimer>(&menu, "TimerZoom")->isActive()) menu.TimerZoomTimer();
         QVERIFY(form->isVisible());
         QVERIFY(menu.isHidden());
         QCOMPARE(AssistantActive, 1);

@@ -1,5 +1,7 @@
 // Every caption of the main window fits its fixed-size control, in each shipped language.
 // Uses the sample data folder copied beside the built program.
+#include "controls.h"
+#include "menulabels.h"
 #include "recordingdesktop.h"
 #include "languages.h"
 
@@ -81,8 +83,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
         QList<const QLabel*> labels;
-        for (QLabel* l : form->MenuLabels()) labels << l;
-        labels << form->LabelDejar << form->LabelBocadillo1 << form->labelBocadillo2;
+        for (QLabel* l : test::MenuLabels(form.get())) labels << l;
+        labels << test::control<QLabel>(form.get(), "LabelDejar") << test::control<QLabel>(form.get(), "LabelBocadillo1") << test::control<QLabel>(form.get(), "labelBocadillo2");
 
         QStringList clipped;
         for (const QLabel* l : labels) {
@@ -90,19 +92,19 @@ private slots:
             const QString o = overflow(l);
             if (!o.isEmpty()) clipped << o;
         }
-        QVERIFY(!form->BotRetroce->text().isEmpty());
-        const QString o = overflow(form->BotRetroce);
+        QVERIFY(!test::control<GradientButton>(form.get(), "BotRetroce")->text().isEmpty());
+        const QString o = overflow(test::control<GradientButton>(form.get(), "BotRetroce"));
         if (!o.isEmpty()) clipped << o;
         QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
 
         // TAVRINO_GRAB_DIR=folder saves the window with each bubble, to look at.
         const QString grabDir = qEnvironmentVariable("TAVRINO_GRAB_DIR");
         if (!grabDir.isEmpty()) {
-            form->piloto->stop();
-            form->Bocadillo1->show();
-            for (QLabel* bubble : {form->LabelBocadillo1, form->labelBocadillo2}) {
-                form->LabelBocadillo1->setVisible(bubble == form->LabelBocadillo1);
-                form->labelBocadillo2->setVisible(bubble == form->labelBocadillo2);
+            test::control<QTimer>(form.get(), "piloto")->stop();
+            test::control<ImageBox>(form.get(), "Bocadillo1")->show();
+            for (QLabel* bubble : {test::control<QLabel>(form.get(), "LabelBocadillo1"), test::control<QLabel>(form.get(), "labelBocadillo2")}) {
+                test::control<QLabel>(form.get(), "LabelBocadillo1")->setVisible(bubble == test::control<QLabel>(form.get(), "LabelBocadillo1"));
+                test::control<QLabel>(form.get(), "labelBocadillo2")->setVisible(bubble == test::control<QLabel>(form.get(), "labelBocadillo2"));
                 form->grab().save(QStringLiteral("%1/principal-%2-%3.png")
                                       .arg(grabDir, QString::fromLatin1(QTest::currentDataTag()),
                                            bubble->objectName()));

@@ -193,9 +193,10 @@ private slots:
             if (++pauses < 3) return;
             QTimer::singleShot(0, [&] {
                 for (int i = 0; i < 14; ++i) form0->pilotoTimer();
-                walked = !form0->Bocadillo1->isHidden() && !form0->ImageDejar->picture().isNull();
+                walked = !control<ImageBox>(form0, "Bocadillo1")->isHidden() &&
+                         !control<ImageBox>(form0, "ImageDejar")->picture().isNull();
                 desk.answerDialog(kModalYes);
-                form0->BotRetroceClick();
+                walked = Press(form0, "BotRetroce") && walked;
             });
         };
         QTimer guard;

@@ -1,5 +1,7 @@
 // The main window's tiled background on the sample data: each menu entry stands on a card
 // of its own, no card is empty, and no card is cut by the window's edges.
+#include "controls.h"
+#include "menulabels.h"
 #include "recordingdesktop.h"
 #include "languages.h"
 
@@ -82,13 +84,13 @@ private slots:
         auto form = std::make_unique<Tform0>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QImage background = form->mosaico->picture().toImage();
+        const QImage background = test::control<ImageBox>(form.get(), "mosaico")->picture().toImage();
         QCOMPARE(background.size(), QSize(WindowWidth, WindowHeight));
 
         // Small specks (the arc's ends, antialiased corners) are not cards.
         const Cards cards = findCards(background);
         std::vector<int> entriesOn(cards.boxes.size(), 0);
-        for (const QLabel* label : form->MenuLabels()) {
+        for (const QLabel* label : test::MenuLabels(form.get())) {
             const QRect r = label->geometry();
             const int id = cards.at(r.center());
             QVERIFY2(id >= 0, qPrintable(label->objectName() + " is not on a card"));
@@ -110,7 +112,7 @@ private slots:
         QCOMPARE(cardCount, 12);
 
         // The exit sign and the back button stand between the cards.
-        for (const QWidget* w : {static_cast<QWidget*>(form->ImageDejar), static_cast<QWidget*>(form->BotRetroce)}) {
+        for (const QWidget* w : {static_cast<QWidget*>(test::control<ImageBox>(form.get(), "ImageDejar")), static_cast<QWidget*>(test::control<GradientButton>(form.get(), "BotRetroce"))}) {
             const QRect r = w->geometry();
             for (int x = r.left(); x <= r.right(); ++x)
                 for (int y : {r.top(), r.bottom()})

@@ -1,4 +1,5 @@
 // The two panels of the main window: the language setting and the specialisation courses.
+#include "controls.h"
 #include "recordingdesktop.h"
 #include "shellfixture.h"
 
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QTemporaryDir>
@@ -80,6 +82,17 @@ void clickAt(QTableWidget* grid, QPoint gridPos, Qt::MouseButton button = Qt::Le
     QTest::mouseClick(area, button, {}, area->mapFrom(grid, gridPos));
 }
 
+// A click on a radio button's round box, where the user clicks it.
+bool choose(QRadioButton* r)
+{
+    if (!r->isVisible() || !r->isEnabled()) return false;
+    QStyleOptionButton option;
+    option.initFrom(r);
+    const QRect box = r->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, r);
+    QTest::mouseClick(r, Qt::LeftButton, {}, box.center());
+    return true;
+}
+
 QPoint headingPoint(const QTableWidget* grid, int col)
 {
     const QHeaderView* h = grid->horizontalHeader();
@@ -114,6 +127,12 @@ class TestPanels : public QObject {
     std::unique_ptr<RecordingDesktop> desk;
     std::unique_ptr<Tform0> form;
 
+    template <class T = QWidget>
+    T* at(const char* name) const
+    {
+        return control<T>(form.get(), name);
+    }
+
     QSettings settings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavrino", "tavrino"); }
 
     void writeBackground()
@@ -126,7 +145,7 @@ class TestPanels : public QObject {
     void openCourses(const std::string& file)
     {
         fx->data.write("cas/cursespe", file);
-        QTest::mouseClick(form->LabelCurEsp, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelCurEsp"), Qt::LeftButton);
     }
 
 private slots:
@@ -171,14 +190,17 @@ private slots:
         QFETCH(int, inUse);
         QFETCH(QString, radio);
         // a choice left over from an earlier opening does not stay selected
-        form->eus->setChecked(true);
+        QVERIFY(Press(at<QLabel>("LabelConfig")));
+        QVERIFY(choose(at<QRadioButton>("eus")));
+        QVERIFY(at<QRadioButton>("eus")->isChecked());
+        QVERIFY(Press(at<QPushButton>("ButtonRetroConf")));
         LanguageIndex = inUse;
-        QVERIFY(form->PanelConfig->isHidden());
-        QTest::mouseClick(form->LabelConfig, Qt::LeftButton);
-        QVERIFY(form->PanelConfig->isVisible());
-        QVERIFY(form->findChild<QRadioButton*>(radio)->isChecked());
-        QCOMPARE(form->PanelConfig->geometry(), QRect(448, 184, 344, 296));
-        QCOMPARE(form->PanelConfig->colour(), toQColor(ColourBackground));
+        QVERIFY(at<Panel>("PanelConfig")->isHidden());
+        QTest::mouseClick(at<QLabel>("LabelConfig"), Qt::LeftButton);
+        QVERIFY(at<Panel>("PanelConfig")->isVisible());
+        QVERIFY(at<QRadioButton>(qPrintable(radio))->isChecked());
+        QCOMPARE(at<Panel>("PanelConfig")->geometry(), QRect(448, 184, 344, 296));
+        QCOMPARE(at<Panel>("PanelConfig")->colour(), toQColor(ColourBackground));
         // the menu stays: no door, no section
         QVERIFY(!form->TransitionRunning());
         QVERIFY(form->isVisible());
@@ -203,11 +225,11 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QStringList, messages);
         LanguageIndex = inUse;
-        QTest::mouseClick(form->LabelConfig, Qt::LeftButton);
-        form->findChild<QRadioButton*>(radio)->setChecked(true);
-        QTest::mouseClick(form->ButtonGrabar, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelConfig"), Qt::LeftButton);
+        QVERIFY(choose(at<QRadioButton>(qPrintable(radio))));
+        QTest::mouseClick(at<QPushButton>("ButtonGrabar"), Qt::LeftButton);
         QCOMPARE(desk->messages, messages);
-        QVERIFY(form->PanelConfig->isHidden());
+        QVERIFY(at<Panel>("PanelConfig")->isHidden());
         // the texts in use stay until the next start
         QCOMPARE(LanguageIndex, inUse);
         QCOMPARE(LanguageFolder, std::string("cas/"));
@@ -222,9 +244,9 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("file/sub"));
-        QTest::mouseClick(form->LabelConfig, Qt::LeftButton);
-        form->gal->setChecked(true);
-        QTest::mouseClick(form->ButtonGrabar, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelConfig"), Qt::LeftButton);
+        QVERIFY(choose(at<QRadioButton>("gal")));
+        QTest::mouseClick(at<QPushButton>("ButtonGrabar"), Qt::LeftButton);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY2(desk->messages[0].startsWith("T702\n" + dir.filePath("file/sub")), qPrintable(desk->messages[0]));
@@ -235,10 +257,10 @@ private slots:
 
     void retrocederClosesTheLanguagePanel()
     {
-        QTest::mouseClick(form->LabelConfig, Qt::LeftButton);
-        form->gal->setChecked(true);
-        QTest::mouseClick(form->ButtonRetroConf, Qt::LeftButton);
-        QVERIFY(form->PanelConfig->isHidden());
+        QTest::mouseClick(at<QLabel>("LabelConfig"), Qt::LeftButton);
+        QVERIFY(choose(at<QRadioButton>("gal")));
+        QTest::mouseClick(at<QPushButton>("ButtonRetroConf"), Qt::LeftButton);
+        QVERIFY(at<Panel>("PanelConfig")->isHidden());
         QVERIFY(desk->messages.isEmpty());
         LoadLanguageSetting();
         QCOMPARE(LanguageIndex, 0);
@@ -250,19 +272,19 @@ private slots:
     {
         openCourses(kCourses);
         QVERIFY(desk->messages.isEmpty());
-        QVERIFY(form->PanelEspeG->isVisible());
-        QCOMPARE(form->PanelEspeG->geometry(), QRect(0, 0, 1330, 750));
-        QCOMPARE(form->degradeini->geometry(), QRect(0, 0, 1330, 750));
-        QVERIFY(form->degradeini->stretch());
-        QCOMPARE(form->degradeini->picture().size(), QSize(64, 40));
-        QCOMPARE(form->RxLabelEspe->text(), QString("T572"));
-        QCOMPARE(form->RxLabelEspe->font().pointSize(), 16);
-        QCOMPARE(form->RxLabelEspe->shadowSize(), 2);
-        QCOMPARE(form->ButtonRetroEspe->text(), QString("T82"));
-        QCOMPARE(form->Panelsel->colour(), toQColor(ColourBackground));
+        QVERIFY(at<Panel>("PanelEspeG")->isVisible());
+        QCOMPARE(at<Panel>("PanelEspeG")->geometry(), QRect(0, 0, 1330, 750));
+        QCOMPARE(at<ImageBox>("degradeini")->geometry(), QRect(0, 0, 1330, 750));
+        QVERIFY(at<ImageBox>("degradeini")->stretch());
+        QCOMPARE(at<ImageBox>("degradeini")->picture().size(), QSize(64, 40));
+        QCOMPARE(at<ShadowLabel>("RxLabelEspe")->text(), QString("T572"));
+        QCOMPARE(at<ShadowLabel>("RxLabelEspe")->font().pointSize(), 16);
+        QCOMPARE(at<ShadowLabel>("RxLabelEspe")->shadowSize(), 2);
+        QCOMPARE(at<GradientButton>("ButtonRetroEspe")->text(), QString("T82"));
+        QCOMPARE(at<Panel>("Panelsel")->colour(), toQColor(ColourBackground));
         QVERIFY(!form->TransitionRunning());
         QVERIFY(form->isVisible());
-        for (QTableWidget* grid : {form->reja, form->reja2}) {
+        for (QTableWidget* grid : {at<QTableWidget>("reja"), at<QTableWidget>("reja2")}) {
             QCOMPARE(grid->font().pointSize(), 10);
             QVERIFY(!grid->font().bold());
             QCOMPARE(grid->palette().color(QPalette::Base), toQColor(0xEAFBFF));
@@ -271,8 +293,8 @@ private slots:
             QCOMPARE(grid->horizontalHeader()->height(), 30);
             QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("T583"));
         }
-        QCOMPARE(form->reja->horizontalHeaderItem(1)->text(), QString("T175   -   T47"));
-        QCOMPARE(form->reja2->horizontalHeaderItem(1)->text(), QString("T175   -   T113"));
+        QCOMPARE(at<QTableWidget>("reja")->horizontalHeaderItem(1)->text(), QString("T175   -   T47"));
+        QCOMPARE(at<QTableWidget>("reja2")->horizontalHeaderItem(1)->text(), QString("T175   -   T113"));
     }
 
     void gridsFillFromTheFile()
@@ -280,16 +302,16 @@ private slots:
         openCourses(kCourses);
         QCOMPARE(CourseSplitLine, 8);
         QCOMPARE(CourseLineCount, 9);
-        QCOMPARE(form->reja->rowCount(), 2);
-        QCOMPARE(form->reja2->rowCount(), 1);
-        QCOMPARE(form->reja->rowHeight(0), 30);
-        QCOMPARE(form->reja->item(0, 0)->text(), QString("Informática"));
-        QCOMPARE(form->reja->item(0, 1)->text(), QString("Inteligencia artificial y big data"));
+        QCOMPARE(at<QTableWidget>("reja")->rowCount(), 2);
+        QCOMPARE(at<QTableWidget>("reja2")->rowCount(), 1);
+        QCOMPARE(at<QTableWidget>("reja")->rowHeight(0), 30);
+        QCOMPARE(at<QTableWidget>("reja")->item(0, 0)->text(), QString("Informática"));
+        QCOMPARE(at<QTableWidget>("reja")->item(0, 1)->text(), QString("Inteligencia artificial y big data"));
         // a row that goes on with the family above: no name, no family; lines are trimmed
-        QCOMPARE(form->reja->item(1, 0)->text(), QString());
-        QCOMPARE(form->reja->item(1, 1)->text(), QString("Desarrollo de videojuegos"));
-        QCOMPARE(form->reja2->item(0, 0)->text(), QString("Transporte"));
-        QCOMPARE(form->reja2->item(0, 1)->text(), QString("Vehículos híbridos"));
+        QCOMPARE(at<QTableWidget>("reja")->item(1, 0)->text(), QString());
+        QCOMPARE(at<QTableWidget>("reja")->item(1, 1)->text(), QString("Desarrollo de videojuegos"));
+        QCOMPARE(at<QTableWidget>("reja2")->item(0, 0)->text(), QString("Transporte"));
+        QCOMPARE(at<QTableWidget>("reja2")->item(0, 1)->text(), QString("Vehículos híbridos"));
         QCOMPARE(UpperCourses[1].family, 16);
         QCOMPARE(UpperCourses[2].family, 0);
         QCOMPARE(LowerCourses[1].family, 25);
@@ -315,37 +337,38 @@ private slots:
         QFETCH(QString, lastText);
         openCourses(file.toStdString());
         QVERIFY(desk->messages.isEmpty());
-        QCOMPARE(form->reja->rowCount(), upper);
-        QCOMPARE(form->reja2->rowCount(), lower);
-        if (lower) QCOMPARE(form->reja2->item(lower - 1, 1)->text(), lastText);
+        QCOMPARE(at<QTableWidget>("reja")->rowCount(), upper);
+        QCOMPARE(at<QTableWidget>("reja2")->rowCount(), lower);
+        if (lower) QCOMPARE(at<QTableWidget>("reja2")->item(lower - 1, 1)->text(), lastText);
     }
 
     void familyHeadingsCarryTheirIcon()
     {
         openCourses(kCourses);
-        const QImage shot = form->reja->grab().toImage();
+        auto* reja = at<QTableWidget>("reja");
+        const QImage shot = reja->grab().toImage();
         const QColor back = toQColor(ColourListBack);
         auto iconArea = [&](int row) {
-            const QRect cell = form->reja->visualRect(form->reja->model()->index(row, 0));
-            const QPoint at = form->reja->viewport()->mapTo(form->reja, cell.topLeft());
+            const QRect cell = reja->visualRect(reja->model()->index(row, 0));
+            const QPoint corner = reja->viewport()->mapTo(reja, cell.topLeft());
             int other = 0;
-            for (int y = at.y() + 4; y < at.y() + 28; ++y)
-                for (int x = at.x() + 1; x < at.x() + 30; ++x)
+            for (int y = corner.y() + 4; y < corner.y() + 28; ++y)
+                for (int x = corner.x() + 1; x < corner.x() + 30; ++x)
                     if (shot.pixelColor(x, y) != back) ++other;
             return other;
         };
         QVERIFY(iconArea(0) > 100);   // family 16
         QCOMPARE(iconArea(1), 0);     // "00": no icon
         // the heading row is drawn maroon-on-white, the data cells on the list colour
-        const QPoint heading = form->reja->horizontalHeader()->mapTo(form->reja, QPoint(2, 2));
+        const QPoint heading = at<QTableWidget>("reja")->horizontalHeader()->mapTo(at<QTableWidget>("reja"), QPoint(2, 2));
         QCOMPARE(shot.pixelColor(heading), toQColor(0x000080));
     }
 
     void clickOpensTheRowsAddress()
     {
         openCourses(kCourses);
-        clickAt(form->reja, centreOf(form->reja, 1, 1));
-        clickAt(form->reja2, centreOf(form->reja2, 0, 1), Qt::RightButton);
+        clickAt(at<QTableWidget>("reja"), centreOf(at<QTableWidget>("reja"), 1, 1));
+        clickAt(at<QTableWidget>("reja2"), centreOf(at<QTableWidget>("reja2"), 0, 1), Qt::RightButton);
         QCOMPARE(desk->urls, (QList<QUrl>{QUrl("https://www.todofp.es/videojuegos.html"),
                                           QUrl("http://www.todofp.es/hibridos.html")}));
         QVERIFY(desk->messages.isEmpty());
@@ -354,13 +377,13 @@ private slots:
     void clickOutsideTheCoursesOpensNothing()
     {
         openCourses(kCourses);
-        for (QTableWidget* grid : {form->reja, form->reja2}) {
+        for (QTableWidget* grid : {at<QTableWidget>("reja"), at<QTableWidget>("reja2")}) {
             clickAt(grid, centreOf(grid, 0, 0));
             clickAt(grid, headingPoint(grid, 1));
             clickAt(grid, headingPoint(grid, 0));
         }
         // below the last row
-        clickAt(form->reja, centreOf(form->reja, 1, 1) + QPoint(0, 60));
+        clickAt(at<QTableWidget>("reja"), centreOf(at<QTableWidget>("reja"), 1, 1) + QPoint(0, 60));
         QVERIFY(desk->urls.isEmpty());
         QVERIFY(desk->messages.isEmpty());
     }
@@ -378,7 +401,7 @@ private slots:
     {
         QFETCH(QByteArray, address);
         openCourses("5\r\n16Inform\xE1tica\r\nCurso\r\n" + address.toStdString() + "\r\n");
-        clickAt(form->reja, centreOf(form->reja, 0, 1));
+        clickAt(at<QTableWidget>("reja"), centreOf(at<QTableWidget>("reja"), 0, 1));
         QVERIFY(desk->urls.isEmpty());
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains(QString::fromLatin1(address)));
@@ -387,8 +410,8 @@ private slots:
     void hintsOverTheGrids()
     {
         openCourses(kCourses);
-        QTableWidget* reja = form->reja;
-        QTableWidget* reja2 = form->reja2;
+        QTableWidget* reja = at<QTableWidget>("reja");
+        QTableWidget* reja2 = at<QTableWidget>("reja2");
         moveOver(reja, centreOf(reja, 0, 1));
         QCOMPARE(reja->toolTip(), QString("Internet... Clic/Clic! y luego espera..."));
         QCOMPARE(reja->viewport()->cursor().shape(), Qt::PointingHandCursor);
@@ -435,32 +458,32 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QString, message);
         openCourses(kCourses);
-        QCOMPARE(form->reja->rowCount(), 2);
-        QTest::mouseClick(form->ButtonRetroEspe, Qt::LeftButton);
+        QCOMPARE(at<QTableWidget>("reja")->rowCount(), 2);
+        QTest::mouseClick(at<GradientButton>("ButtonRetroEspe"), Qt::LeftButton);
         openCourses(file.toStdString());
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY2(desk->messages[0].contains(message), qPrintable(desk->messages[0]));
-        QVERIFY(form->PanelEspeG->isVisible());
-        QCOMPARE(form->reja->rowCount(), 0);
-        QCOMPARE(form->reja2->rowCount(), 0);
+        QVERIFY(at<Panel>("PanelEspeG")->isVisible());
+        QCOMPARE(at<QTableWidget>("reja")->rowCount(), 0);
+        QCOMPARE(at<QTableWidget>("reja2")->rowCount(), 0);
         QCOMPARE(int(StartupFailed), 0);
     }
 
     void aMissingFileIsReported()
     {
-        QTest::mouseClick(form->LabelCurEsp, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelCurEsp"), Qt::LeftButton);
         const std::string path = DataDir + "cas/cursespe";
         QCOMPARE(desk->messages, QStringList{QString::fromStdString(MissingFileMessage(path))});
-        QVERIFY(form->PanelEspeG->isVisible());
-        QCOMPARE(form->reja->rowCount(), 0);
+        QVERIFY(at<Panel>("PanelEspeG")->isVisible());
+        QCOMPARE(at<QTableWidget>("reja")->rowCount(), 0);
         QCOMPARE(int(StartupFailed), 0);
     }
 
     void retrocederClosesTheCoursesPanel()
     {
         openCourses(kCourses);
-        QTest::mouseClick(form->ButtonRetroEspe, Qt::LeftButton);
-        QVERIFY(form->PanelEspeG->isHidden());
+        QTest::mouseClick(at<GradientButton>("ButtonRetroEspe"), Qt::LeftButton);
+        QVERIFY(at<Panel>("PanelEspeG")->isHidden());
         QVERIFY(form->isVisible());
         QVERIFY(desk->urls.isEmpty());
     }
@@ -501,11 +524,11 @@ private slots:
         LanguageFolder = language.toStdString() + "/";
         QVERIFY(LoadUITexts(DataDir + LanguageFolder + "textos", UITextTable));
         AssignUITexts();
-        QTest::mouseClick(form->LabelCurEsp, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelCurEsp"), Qt::LeftButton);
         QCOMPARE(desk->messages, QStringList());
-        QVERIFY(form->reja->rowCount() >= 10);
-        QVERIFY(form->reja2->rowCount() >= 2);
-        for (QTableWidget* grid : {form->reja, form->reja2}) {
+        QVERIFY(at<QTableWidget>("reja")->rowCount() >= 10);
+        QVERIFY(at<QTableWidget>("reja2")->rowCount() >= 2);
+        for (QTableWidget* grid : {at<QTableWidget>("reja"), at<QTableWidget>("reja2")}) {
             const QFont font = grid->font();
             // room of the text in a cell: from its left offset to 2 pixels before the cell's end
             const int room[2] = {grid->visualRect(grid->model()->index(0, 0)).width() - 42,
@@ -533,24 +556,24 @@ private slots:
                 QCOMPARE(url.scheme(), QString("https"));
                 QCOMPARE(url.host(), QString("www.todofp.es"));
             }
-        QVERIFY(fits(form->RxLabelEspe, form->RxLabelEspe->text(), 2, false));
-        QVERIFY(fits(form->ButtonRetroEspe, form->ButtonRetroEspe->text(), 8, false));
+        QVERIFY(fits(at<ShadowLabel>("RxLabelEspe"), at<ShadowLabel>("RxLabelEspe")->text(), 2, false));
+        QVERIFY(fits(at<GradientButton>("ButtonRetroEspe"), at<GradientButton>("ButtonRetroEspe")->text(), 8, false));
 
         // the language panel keeps its design captions
-        QTest::mouseClick(form->LabelConfig, Qt::LeftButton);
-        for (QRadioButton* r : {form->cas, form->cat, form->gal, form->eus})
+        QTest::mouseClick(at<QLabel>("LabelConfig"), Qt::LeftButton);
+        for (QRadioButton* r : {at<QRadioButton>("cas"), at<QRadioButton>("cat"), at<QRadioButton>("gal"), at<QRadioButton>("eus")})
             QVERIFY2(fits(r, r->text(), 24, false), qPrintable(r->text()));
-        QVERIFY(fits(form->Label11, form->Label11->text(), 0, false));
-        QVERIFY(fits(form->Label12, form->Label12->text(), 0, true));
-        QVERIFY(fits(form->ButtonGrabar, form->ButtonGrabar->text(), 12, false));
-        QVERIFY(fits(form->ButtonRetroConf, form->ButtonRetroConf->text(), 12, false));
+        QVERIFY(fits(at<QLabel>("Label11"), at<QLabel>("Label11")->text(), 0, false));
+        QVERIFY(fits(at<QLabel>("Label12"), at<QLabel>("Label12")->text(), 0, true));
+        QVERIFY(fits(at<QPushButton>("ButtonGrabar"), at<QPushButton>("ButtonGrabar")->text(), 12, false));
+        QVERIFY(fits(at<QPushButton>("ButtonRetroConf"), at<QPushButton>("ButtonRetroConf")->text(), 12, false));
 
         if (qEnvironmentVariableIsSet("TAVRINO_SHOTS")) {
             const QString dir = qEnvironmentVariable("TAVRINO_SHOTS");
-            form->PanelConfig->hide();
+            at<Panel>("PanelConfig")->hide();
             FrameClient(form.get())->grab().save(dir + "/courses_" + language + ".png");
-            form->PanelEspeG->hide();
-            QTest::mouseClick(form->LabelConfig, Qt::LeftButton);
+            at<Panel>("PanelEspeG")->hide();
+            QTest::mouseClick(at<QLabel>("LabelConfig"), Qt::LeftButton);
             FrameClient(form.get())->grab().save(dir + "/language_" + language + ".png");
         }
     }

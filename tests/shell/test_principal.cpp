@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "menulabels.h"
 #include "recordingdesktop.h"
 #include "shellfixture.h"
 
@@ -45,13 +46,30 @@ void moveOver(QWidget* w)
 // Runs the door and the zoom to their end, tick by tick; returns the zoom's drawing ticks.
 int finishTransition(Tform0& f)
 {
-    while (f.TimerPuerta->isActive()) f.TimerPuertaTimer();
+    QTimer* door = control<QTimer>(&f, "TimerPuerta");
+    QTimer* zoom = control<QTimer>(&f, "TimerZoom");
+    while (door->isActive()) f.TimerPuertaTimer();
     int drawn = 0;
-    while (f.TimerZoom->isActive()) {
+    while (zoom->isActive()) {
         f.TimerZoomTimer();
-        if (f.TimerZoom->isActive()) ++drawn;
+        if (zoom->isActive()) ++drawn;
     }
     return drawn;
+}
+
+// Whether the open door (the last door frame) shows with its top-left corner at of the area.
+bool openDoorShownAt(QWidget* area, QPoint at)
+{
+    const QImage door = DoorFrames().image(4).convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = area->grab(QRect(at, door.size())).toImage().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < door.height(); ++y)
+        for (int x = 0; x < door.width(); ++x) {
+            if (qAlpha(door.pixel(x, y)) < 255) continue;
+            ++opaque;
+            if (shown.pixel(x, y) != door.pixel(x, y)) return false;
+        }
+    return opaque > 0;
 }
 
 }  // namespace
@@ -63,7 +81,12 @@ class TestPrincipal : public QObject {
     std::unique_ptr<RecordingDesktop> desk;
     std::unique_ptr<Tform0> form;
 
-    QLabel* label(const QString& name) { return form->findChild<QLabel*>(name); }
+    template <class T = QWidget>
+    T* at(const char* name) const
+    {
+        return control<T>(form.get(), name);
+    }
+    QLabel* label(const QString& name) const { return at<QLabel>(qPrintable(name)); }
 
 private slots:
     void init()
@@ -85,19 +108,16 @@ private slots:
     {
         QCOMPARE(MedioFromAssistant, 1);
         QCOMPARE(AssistantActive, 0);
-        QVERIFY(form->piloto->isActive());
-        QCOMPARE(form->piloto->interval(), 200);
-        QCOMPARE(form->TimerTexto->interval(), 3000);
-        QCOMPARE(form->TimerPuerta->interval(), 200);
-        QCOMPARE(form->TimerZoom->interval(), 100);
-        QCOMPARE(form->anda->geometry(), QRect(50, 235, 56, 168));
-        QCOMPARE(form->TileWidth, 225);
-        QCOMPARE(form->TileHeight, 340);
-        QCOMPARE(form->DoorStep, 10);
-        QVERIFY(form->Bocadillo1->isHidden());
-        QVERIFY(!form->ImageDejar->picture().isNull());
+        QVERIFY(at<QTimer>("piloto")->isActive());
+        QCOMPARE(at<QTimer>("piloto")->interval(), 200);
+        QCOMPARE(at<QTimer>("TimerTexto")->interval(), 3000);
+        QCOMPARE(at<QTimer>("TimerPuerta")->interval(), 200);
+        QCOMPARE(at<QTimer>("TimerZoom")->interval(), 100);
+        QCOMPARE(at<ImageBox>("anda")->geometry(), QRect(50, 235, 56, 168));
+        QVERIFY(at<ImageBox>("Bocadillo1")->isHidden());
+        QVERIFY(!at<ImageBox>("ImageDejar")->picture().isNull());
         // the background is the tile repeated from the top-left corner
-        const QImage bg = form->mosaico->picture().toImage();
+        const QImage bg = at<ImageBox>("mosaico")->picture().toImage();
         QCOMPARE(bg.size(), QSize(1330, 750));
         QCOMPARE(bg.pixelColor(1329, 749), MenuTileBitmap.pixelColor(1329 % 225, 749 % 340));
         QVERIFY(desk->messages.isEmpty());
@@ -139,47 +159,47 @@ private slots:
         // the first two get their hints when the walk ends
         const bool early = name != "LabelCarreras" && name != "LabelCat";
         QCOMPARE(l->toolTip(), early ? hint : QString());
-        while (form->piloto->isActive()) form->pilotoTimer();
+        while (at<QTimer>("piloto")->isActive()) form->pilotoTimer();
         QCOMPARE(l->toolTip(), hint);
     }
 
     void otherTexts()
     {
-        QCOMPARE(form->LabelDejar->text(), QString("T587\nT588"));
-        QCOMPARE(form->LabelDejar->toolTip(), QString("T580"));
-        QCOMPARE(form->ImageDejar->toolTip(), QString("T580"));
-        QCOMPARE(form->BotRetroce->text(), QString("T222"));
-        QVERIFY(form->BotRetroce->font().bold());
-        QCOMPARE(form->LabelBocadillo1->text(), QString("T705\nT175 2025/26."));
-        QCOMPARE(form->labelBocadillo2->text(), QString("T16\nT265\nT266\nT267"));
-        QCOMPARE(form->LabelProfe->font().pointSize(), 9);
-        QCOMPARE(form->LabelBocadillo1->font().pointSize(), 9);
+        QCOMPARE(at<QLabel>("LabelDejar")->text(), QString("T587\nT588"));
+        QCOMPARE(at<QLabel>("LabelDejar")->toolTip(), QString("T580"));
+        QCOMPARE(at<ImageBox>("ImageDejar")->toolTip(), QString("T580"));
+        QCOMPARE(at<GradientButton>("BotRetroce")->text(), QString("T222"));
+        QVERIFY(at<GradientButton>("BotRetroce")->font().bold());
+        QCOMPARE(at<QLabel>("LabelBocadillo1")->text(), QString("T705\nT175 2025/26."));
+        QCOMPARE(at<QLabel>("labelBocadillo2")->text(), QString("T16\nT265\nT266\nT267"));
+        QCOMPARE(at<QLabel>("LabelProfe")->font().pointSize(), 9);
+        QCOMPARE(at<QLabel>("LabelBocadillo1")->font().pointSize(), 9);
     }
 
     void walk()
     {
         const int frames[] = {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
         for (int tick = 1; tick <= 14; ++tick) {
-            QVERIFY(form->piloto->isActive());
-            QVERIFY(form->Bocadillo1->isHidden());
+            QVERIFY(at<QTimer>("piloto")->isActive());
+            QVERIFY(at<ImageBox>("Bocadillo1")->isHidden());
             form->pilotoTimer();
-            QVERIFY2(shows(form->anda, WalkingFrames().image(frames[tick - 1])), qPrintable(QString::number(tick)));
-            QCOMPARE(form->anda->x(), 50 + 8 * tick);
+            QVERIFY2(shows(at<ImageBox>("anda"), WalkingFrames().image(frames[tick - 1])), qPrintable(QString::number(tick)));
+            QCOMPARE(at<ImageBox>("anda")->x(), 50 + 8 * tick);
         }
-        QCOMPARE(form->anda->pos(), QPoint(162, 235));
-        QVERIFY(!form->piloto->isActive());
-        QVERIFY(form->TimerTexto->isActive());
-        QVERIFY(!form->Bocadillo1->isHidden());
-        QVERIFY(!form->LabelBocadillo1->isHidden());
-        QVERIFY(form->labelBocadillo2->isHidden());
-        QVERIFY(form->HintShown(form->LabelCarreras));
-        QVERIFY(form->HintShown(form->LabelCat));
+        QCOMPARE(at<ImageBox>("anda")->pos(), QPoint(162, 235));
+        QVERIFY(!at<QTimer>("piloto")->isActive());
+        QVERIFY(at<QTimer>("TimerTexto")->isActive());
+        QVERIFY(!at<ImageBox>("Bocadillo1")->isHidden());
+        QVERIFY(!at<QLabel>("LabelBocadillo1")->isHidden());
+        QVERIFY(at<QLabel>("labelBocadillo2")->isHidden());
+        QCOMPARE(at<QLabel>("LabelCarreras")->toolTip(), QString("T306\nT551\n"));
+        QCOMPARE(at<QLabel>("LabelCat")->toolTip(), QString("T224"));
 
         form->TimerTextoTimer();
-        QVERIFY(!form->labelBocadillo2->isHidden());
-        QVERIFY(form->LabelBocadillo1->isHidden());
-        QVERIFY(!form->TimerTexto->isActive());
-        QVERIFY(!form->Bocadillo1->isHidden());
+        QVERIFY(!at<QLabel>("labelBocadillo2")->isHidden());
+        QVERIFY(at<QLabel>("LabelBocadillo1")->isHidden());
+        QVERIFY(!at<QTimer>("TimerTexto")->isActive());
+        QVERIFY(!at<ImageBox>("Bocadillo1")->isHidden());
     }
 
     void entryTransition_data()
@@ -189,17 +209,19 @@ private slots:
         QTest::addColumn<int>("doorY");
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("top");
-        QTest::newRow("degrees") << "LabelCarreras" << 1 << 170 << 1 << 0;
-        QTest::newRow("catalogue") << "LabelCat" << 2 << 170 << 2 << 0;
-        QTest::newRow("itineraries") << "LabelIti" << 3 << 170 << 3 << 0;
-        QTest::newRow("higher") << "LabelFpS" << 4 << 170 << 4 << 0;
-        QTest::newRow("intermediate") << "LabelFPM" << 5 << 170 << 5 << 0;
-        QTest::newRow("basic") << "LabelFPip" << 6 << 170 << 6 << 0;
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("degrees") << "LabelCarreras" << 1 << 170 << 1 << 0 << "T306\nT551\n";
+        QTest::newRow("catalogue") << "LabelCat" << 2 << 170 << 2 << 0 << "T224";
+        QTest::newRow("itineraries") << "LabelIti" << 3 << 170 << 3 << 0 << "T179\nT180";
+        QTest::newRow("higher") << "LabelFpS" << 4 << 170 << 4 << 0 << "T318\nT316\nT317";
+        QTest::newRow("intermediate") << "LabelFPM" << 5 << 170 << 5 << 0
+                                      << "T113\nT154\nT155\nT156\nT157\nT158\nT159";
+        QTest::newRow("basic") << "LabelFPip" << 6 << 170 << 6 << 0 << "T263\nT584";
         // The lower row zooms from the second copy of the tile, one tile height (340) down.
-        QTest::newRow("professions") << "LabelProfe" << 7 << 510 << 2 << 340;
-        QTest::newRow("counselling") << "LabelCuesB" << 8 << 510 << 3 << 340;
-        QTest::newRow("questionnaires") << "LabelCuesE" << 9 << 510 << 4 << 340;
-        QTest::newRow("assistant") << "LabelAsistente" << 11 << 510 << 6 << 340;
+        QTest::newRow("professions") << "LabelProfe" << 7 << 510 << 2 << 340 << "T641";
+        QTest::newRow("counselling") << "LabelCuesB" << 8 << 510 << 3 << 340 << "T305\nT301\nT302";
+        QTest::newRow("questionnaires") << "LabelCuesE" << 9 << 510 << 4 << 340 << "T305\nT509 T510";
+        QTest::newRow("assistant") << "LabelAsistente" << 11 << 510 << 6 << 340 << "";
     }
     void entryTransition()
     {
@@ -208,51 +230,50 @@ private slots:
         QFETCH(int, doorY);
         QFETCH(int, column);
         QFETCH(int, top);
+        QFETCH(QString, hint);
         QLabel* l = label(name);
         for (int i = 0; i < 5; ++i) form->pilotoTimer();
 
         QTest::mouseClick(l, Qt::LeftButton);
 
         QCOMPARE(MenuChoice, choice);
-        QVERIFY(!form->piloto->isActive());
-        QVERIFY(!form->TimerTexto->isActive());
-        QVERIFY(form->TimerPuerta->isActive());
+        QVERIFY(!at<QTimer>("piloto")->isActive());
+        QVERIFY(!at<QTimer>("TimerTexto")->isActive());
+        QVERIFY(at<QTimer>("TimerPuerta")->isActive());
         QVERIFY(form->TransitionRunning());
         QCOMPARE(backColour(l), toQColor(ColourBackground));
-        QVERIFY(!form->HintShown(l));
-        QCOMPARE(form->DoorX, l->x() + 14);
-        QCOMPARE(form->DoorY, doorY);
+        QCOMPARE(l->toolTip(), QString());
 
         for (int tick = 0; tick < 5; ++tick) {
             form->TimerPuertaTimer();
-            QCOMPARE(form->anda->pos(), QPoint(l->x() + 14, doorY - 10 * tick));
-            QVERIFY(shows(form->anda, DoorFrames().image(tick)));
+            QCOMPARE(at<ImageBox>("anda")->pos(), QPoint(l->x() + 14, doorY - 10 * tick));
+            QVERIFY(shows(at<ImageBox>("anda"), DoorFrames().image(tick)));
         }
-        QVERIFY(!form->TimerPuerta->isActive());
-        QVERIFY(form->TimerZoom->isActive());
-        QVERIFY(form->anda->isHidden());
-        QCOMPARE(form->DoorTick, 5);
-        QCOMPARE(form->DoorLastY, doorY - 40);
+        QVERIFY(!at<QTimer>("TimerPuerta")->isActive());
+        QVERIFY(at<QTimer>("TimerZoom")->isActive());
+        QVERIFY(at<ImageBox>("anda")->isHidden());
 
+        // the zoom grows from the door's five ticks, ten pixels a tick; the open door stays
+        // where the door last rose to
         for (int tick = 1; tick <= 10; ++tick) {
             form->TimerZoomTimer();
             const int t = 5 + 10 * tick;
-            QCOMPARE(form->DoorTick, t);
+            QVERIFY(openDoorShownAt(at<ImageBox>("anda")->parentWidget(), QPoint(l->x() + 14, doorY - 40)));
             QCOMPARE(form->ZoomRect(), QRect(QPoint((column - 1) * 225 - t / 2, top),
                                              QPoint(column * 225 + t / 2 - 1, 340 + top + t - 1)));
-            QVERIFY(form->TimerZoom->isActive());
+            QVERIFY(at<QTimer>("TimerZoom")->isActive());
             QVERIFY(desk->messages.isEmpty());
         }
         // the eleventh tick opens the section; this build has none of them registered
         form->TimerZoomTimer();
-        QVERIFY(!form->TimerZoom->isActive());
+        QVERIFY(!at<QTimer>("TimerZoom")->isActive());
         QCOMPARE(desk->messages, QStringList{SectionNotAvailableText()});
         QVERIFY(form->isVisible());
         QVERIFY(!form->TransitionRunning());
         QVERIFY(form->ZoomRect().isEmpty());
-        QVERIFY(form->HintShown(l));
+        QCOMPARE(l->toolTip(), hint);
         QCOMPARE(backColour(l), toQColor(ColourBackground));
-        QCOMPARE(backColour(form->LabelIti == l ? form->LabelCat : form->LabelIti), QColor(Qt::white));
+        QCOMPARE(backColour(at<QLabel>("LabelIti") == l ? at<QLabel>("LabelCat") : at<QLabel>("LabelIti")), QColor(Qt::white));
         QCOMPARE(AssistantActive, 0);
     }
 
@@ -283,17 +304,17 @@ private slots:
         SetWindow(WindowId::Form1, &section);
         SetWindow(WindowId::Form2, &section);
         // The test gives the ticks; the timers do not tick meanwhile.
-        form->TimerPuerta->setInterval(60000);
-        form->TimerZoom->setInterval(60000);
+        at<QTimer>("TimerPuerta")->setInterval(60000);
+        at<QTimer>("TimerZoom")->setInterval(60000);
 
         QTest::mouseClick(label(name), Qt::LeftButton);
         int frames = 0;
-        while (form->TimerPuerta->isActive()) {
+        while (at<QTimer>("TimerPuerta")->isActive()) {
             form->TimerPuertaTimer();
             QTRY_COMPARE(screen(), whole());
             ++frames;
         }
-        while (form->TimerZoom->isActive()) {
+        while (at<QTimer>("TimerZoom")->isActive()) {
             form->TimerZoomTimer();
             if (!form->TransitionRunning()) break;  // the last tick opens the section
             QVERIFY(!form->ZoomRect().isEmpty());
@@ -350,7 +371,7 @@ private slots:
         ReturnFromSection(&section);
         QVERIFY(form->isVisible());
         QCOMPARE(backColour(label(name)), toQColor(ColourBackground));
-        QVERIFY(!form->piloto->isActive());
+        QVERIFY(!at<QTimer>("piloto")->isActive());
         QVERIFY(!form->TransitionRunning());
         AssistantActive = 0;
     }
@@ -360,35 +381,35 @@ private slots:
         FakeSection degrees("Form1"), itineraries("Form2");
         SetWindow(WindowId::Form1, &degrees);
         SetWindow(WindowId::Form2, &itineraries);
-        QTest::mouseClick(form->LabelCarreras, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelCarreras"), Qt::LeftButton);
         form->TimerPuertaTimer();
-        QTest::mouseClick(form->LabelIti, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelIti"), Qt::LeftButton);
         form->TimerPuertaTimer();
-        while (form->TimerPuerta->isActive()) form->TimerPuertaTimer();
+        while (at<QTimer>("TimerPuerta")->isActive()) form->TimerPuertaTimer();
         form->TimerZoomTimer();
-        QTest::mouseClick(form->LabelIti, Qt::LeftButton);
-        QTest::mouseClick(form->LabelDejar, Qt::LeftButton);
-        QTest::mouseClick(form->LabelConfig, Qt::LeftButton);
-        QVERIFY(form->PanelConfig->isHidden());
+        QTest::mouseClick(at<QLabel>("LabelIti"), Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelDejar"), Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelConfig"), Qt::LeftButton);
+        QVERIFY(at<Panel>("PanelConfig")->isHidden());
         QCOMPARE(MenuChoice, 1);
-        QCOMPARE(form->DoorX, 72 + 14);
+        QCOMPARE(at<ImageBox>("anda")->x(), 72 + 14);  // the first entry's door
         finishTransition(*form);
         QVERIFY(degrees.isVisible());
         QVERIFY(itineraries.isHidden());
-        QCOMPARE(backColour(form->LabelIti), QColor(Qt::white));
+        QCOMPARE(backColour(at<QLabel>("LabelIti")), QColor(Qt::white));
         QVERIFY(desk->messages.isEmpty());
     }
 
     void exitDoor()
     {
-        QTest::mouseClick(form->LabelDejar, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelDejar"), Qt::LeftButton);
         QCOMPARE(desk->messages, QStringList{SectionNotAvailableText()});
         QVERIFY(form->isVisible());
         QCOMPARE(HelpStep, 7);
 
         FakeSection certificates("Certifica");
         SetWindow(WindowId::Certifica, &certificates);
-        QTest::mouseClick(form->ImageDejar, Qt::RightButton);
+        QTest::mouseClick(at<ImageBox>("ImageDejar"), Qt::RightButton);
         QVERIFY(certificates.isVisible());
         QVERIFY(form->isHidden());
         QCOMPARE(HelpStep, 0);
@@ -396,15 +417,15 @@ private slots:
 
     void hover()
     {
-        QCOMPARE(textColour(form->LabelDejar), toQColor(0xFF0000));
-        moveOver(form->LabelIti);
-        moveOver(form->LabelDejar);
-        QCOMPARE(textColour(form->LabelIti), toQColor(ColourHover));
-        QCOMPARE(textColour(form->LabelDejar), toQColor(ColourHover));
-        QCOMPARE(textColour(form->LabelCat), toQColor(ColourMenuText));
-        moveOver(form->mosaico);
-        for (QLabel* l : form->MenuLabels()) QCOMPARE(textColour(l), toQColor(ColourMenuText));
-        QCOMPARE(textColour(form->LabelDejar), toQColor(ColourExitLabel));
+        QCOMPARE(textColour(at<QLabel>("LabelDejar")), toQColor(0xFF0000));
+        moveOver(at<QLabel>("LabelIti"));
+        moveOver(at<QLabel>("LabelDejar"));
+        QCOMPARE(textColour(at<QLabel>("LabelIti")), toQColor(ColourHover));
+        QCOMPARE(textColour(at<QLabel>("LabelDejar")), toQColor(ColourHover));
+        QCOMPARE(textColour(at<QLabel>("LabelCat")), toQColor(ColourMenuText));
+        moveOver(at<ImageBox>("mosaico"));
+        for (QLabel* l : MenuLabels(form.get())) QCOMPARE(textColour(l), toQColor(ColourMenuText));
+        QCOMPARE(textColour(at<QLabel>("LabelDejar")), toQColor(ColourExitLabel));
     }
 
     // Left from the assistant another way (a section's close box that shows this window): the
@@ -413,7 +434,7 @@ private slots:
     {
         FakeSection assistant("Form5"), section("FormCat"), later("Form1");
         SetWindow(WindowId::Form5, &assistant);
-        QTest::mouseClick(form->LabelAsistente, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelAsistente"), Qt::LeftButton);
         finishTransition(*form);
         QCOMPARE(AssistantActive, 1);
         QVERIFY(assistant.isVisible());
@@ -441,41 +462,41 @@ private slots:
         QVERIFY(form->isVisible());
         QCOMPARE(StartupFailed, 0);
         // the intro does not resume
-        QVERIFY(!form->piloto->isActive());
-        QVERIFY(!form->TimerTexto->isActive());
+        QVERIFY(!at<QTimer>("piloto")->isActive());
+        QVERIFY(!at<QTimer>("TimerTexto")->isActive());
     }
 
     void closeBoxDuringTransitionAnsweredNo()
     {
-        QTest::mouseClick(form->LabelIti, Qt::LeftButton);
-        while (form->TimerPuerta->isActive()) form->TimerPuertaTimer();
+        QTest::mouseClick(at<QLabel>("LabelIti"), Qt::LeftButton);
+        while (at<QTimer>("TimerPuerta")->isActive()) form->TimerPuertaTimer();
         form->TimerZoomTimer();
         desk->answerDialog(kModalNo);
         QVERIFY(!form->close());
         QCOMPARE(desk->dialogs, 1);
         QVERIFY(form->isVisible());
-        QVERIFY(!form->TimerZoom->isActive());
+        QVERIFY(!at<QTimer>("TimerZoom")->isActive());
         // the stopped transition does not lock the menu
         QVERIFY(!form->TransitionRunning());
         QVERIFY(form->ZoomRect().isEmpty());
-        QTest::mouseClick(form->LabelCat, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelCat"), Qt::LeftButton);
         QCOMPARE(MenuChoice, 2);
-        QVERIFY(form->TimerPuerta->isActive());
+        QVERIFY(at<QTimer>("TimerPuerta")->isActive());
     }
 
     // Esc and No while the door is half open: the door goes and the entry's card is whole again.
     void escapeDuringTheDoorAnsweredNo()
     {
-        QTest::mouseClick(form->LabelCuesB, Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>("LabelCuesB"), Qt::LeftButton);
         form->TimerPuertaTimer();
         form->TimerPuertaTimer();
-        QVERIFY(form->anda->isVisible());
+        QVERIFY(at<ImageBox>("anda")->isVisible());
         desk->answerDialog(kModalNo);
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QCOMPARE(desk->dialogs, 1);
         QVERIFY(form->isVisible());
-        QVERIFY(!form->TimerPuerta->isActive());
-        QVERIFY(!form->anda->isVisible());
+        QVERIFY(!at<QTimer>("TimerPuerta")->isActive());
+        QVERIFY(!at<ImageBox>("anda")->isVisible());
         QVERIFY(form->ZoomRect().isEmpty());
     }
 
@@ -494,13 +515,13 @@ private slots:
         QCOMPARE(desk->dialogs, 1);  // asked once, although quitting closes every window
         QCOMPARE(StartupFailed, 1);
         QVERIFY(!form->isVisible());
-        QVERIFY(!form->piloto->isActive());
+        QVERIFY(!at<QTimer>("piloto")->isActive());
     }
 
     void backButtonAsks()
     {
         desk->answerDialog(kModalNo);
-        QTest::mouseClick(form->BotRetroce, Qt::LeftButton);
+        QTest::mouseClick(at<GradientButton>("BotRetroce"), Qt::LeftButton);
         QCOMPARE(desk->dialogs, 1);
         QVERIFY(form->isVisible());
     }
@@ -514,7 +535,7 @@ private slots:
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].startsWith("Faltan ficheros ("));
         QVERIFY(desk->messages[0].contains("rotulon.bmp"));
-        QVERIFY(!f.piloto->isActive());
+        QVERIFY(!control<QTimer>(&f, "piloto")->isActive());
     }
 
     void unreadableSignEndsTheStart()
@@ -526,7 +547,7 @@ private slots:
         QCOMPARE(StartupFailed, 1);
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("rotulon.bmp"));
-        QVERIFY(!f.piloto->isActive());
+        QVERIFY(!control<QTimer>(&f, "piloto")->isActive());
     }
 };
 

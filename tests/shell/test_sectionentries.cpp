@@ -26,8 +26,8 @@ namespace {
 // The menu's door and zoom run to their end, tick by tick; the last tick opens the section.
 void finishTransition()
 {
-    while (form0->TimerPuerta->isActive()) form0->TimerPuertaTimer();
-    while (form0->TimerZoom->isActive()) form0->TimerZoomTimer();
+    while (test::control<QTimer>(form0, "TimerPuerta")->isActive()) form0->TimerPuertaTimer();
+    while (test::control<QTimer>(form0, "TimerZoom")->isActive()) form0->TimerZoomTimer();
 }
 
 void hideEveryWindow()

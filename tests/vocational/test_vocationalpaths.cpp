@@ -1,6 +1,7 @@
 // The three vocational title windows over the sample data, through the whole window set: each is
 // opened from the main menu and walked along its main path by clicking only controls that are
 // visible and enabled at that moment, back to the main window.
+#include "controls.h"
 #include "languages.h"
 #include "paintedtext.h"
 #include "questionnaires.h"
@@ -231,9 +232,9 @@ class TestVocationalPaths : public QObject {
     QWidget* open(QLabel* label, WindowId id)
     {
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
-        while (menu->TimerPuerta->isActive())
+        while (test::control<QTimer>(menu, "TimerPuerta")->isActive())
             menu->TimerPuertaTimer();
-        while (menu->TimerZoom->isActive())
+        while (test::control<QTimer>(menu, "TimerZoom")->isActive())
             menu->TimerZoomTimer();
         QWidget* w = WindowOf(id);
         return w;
@@ -290,7 +291,7 @@ private slots:
 
     void higherLevelWindow()
     {
-        auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
+        auto* w = qobject_cast<TForm8*>(open(test::control<QLabel>(menu, "LabelFpS"), WindowId::Form8));
         QVERIFY(w);
         QCOMPARE(visibleWindows(), QStringList{"Form8"});
         click(test::control<GradientButton>(w, "MenuFP1"));
@@ -322,7 +323,7 @@ private slots:
 
     void intermediateLevelWindow()
     {
-        auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
+        auto* w = qobject_cast<TForm3*>(open(test::control<QLabel>(menu, "LabelFPM"), WindowId::Form3));
         QVERIFY(w);
         QCOMPARE(visibleWindows(), QStringList{"Form3"});
         click(test::control<GradientButton>(w, "botTit2"));
@@ -361,7 +362,7 @@ private slots:
 
     void intermediateTitleFromThePlacesGrid()
     {
-        auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
+        auto* w = qobject_cast<TForm3*>(open(test::control<QLabel>(menu, "LabelFPM"), WindowId::Form3));
         QVERIFY(w);
         click(test::control<GradientButton>(w, "botLug2"));
         clickRegion(test::control<RegionMap>(w, "mapa"), 1);
@@ -392,7 +393,7 @@ private slots:
 
     void higherTitleFromThePlacesGrid()
     {
-        auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
+        auto* w = qobject_cast<TForm8*>(open(test::control<QLabel>(menu, "LabelFpS"), WindowId::Form8));
         QVERIFY(w);
         click(test::control<GradientButton>(w, "MenuFP2"));
         clickRegion(test::control<RegionMap>(w, "mapa"), 1);
@@ -424,7 +425,7 @@ private slots:
 
     void intermediateBackFromATitle()
     {
-        auto* w = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
+        auto* w = qobject_cast<TForm3*>(open(test::control<QLabel>(menu, "LabelFPM"), WindowId::Form3));
         QVERIFY(w);
         click(test::control<GradientButton>(w, "botTit2"));
         clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
@@ -449,7 +450,7 @@ private slots:
 
     void basicBackFromATitle()
     {
-        auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
+        auto* w = qobject_cast<TFIniPro*>(open(test::control<QLabel>(menu, "LabelFPip"), WindowId::FIniPro));
         QVERIFY(w);
         clickItem(test::control<QListWidget>(w, "ListSelFp"), 1);
         clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
@@ -477,7 +478,7 @@ private slots:
 
     void higherOtherTitlesOfTheFamily()
     {
-        auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
+        auto* w = qobject_cast<TForm8*>(open(test::control<QLabel>(menu, "LabelFpS"), WindowId::Form8));
         QVERIFY(w);
         click(test::control<GradientButton>(w, "MenuFP1"));
         clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
@@ -597,7 +598,7 @@ private slots:
 
     void centrePanelKeepsItsPlace()
     {
-        auto* w = qobject_cast<TForm8*>(open(menu->LabelFpS, WindowId::Form8));
+        auto* w = qobject_cast<TForm8*>(open(test::control<QLabel>(menu, "LabelFpS"), WindowId::Form8));
         QVERIFY(w);
         QList<QRect> places;
         auto note = [&] {
@@ -623,7 +624,7 @@ private slots:
         QCOMPARE(places, QList<QRect>{QRect(558, 126, 492, 505)});
         clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
         click(test::control<GradientButton>(w, "MenuFP3"));
-        auto* m = qobject_cast<TForm3*>(open(menu->LabelFPM, WindowId::Form3));
+        auto* m = qobject_cast<TForm3*>(open(test::control<QLabel>(menu, "LabelFPM"), WindowId::Form3));
         QVERIFY(m);
         places.clear();
         auto noteMedium = [&] {
@@ -654,7 +655,7 @@ private slots:
     void placesGridElidesRowsAndKeepsTheWholeTextInTheTip()
     {
         // The basic window's places grid: its titles beside the centres in a narrow column.
-        auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
+        auto* w = qobject_cast<TFIniPro*>(open(test::control<QLabel>(menu, "LabelFPip"), WindowId::FIniPro));
         QVERIFY(w);
         click(test::control<GradientButton>(w, "BotLug"));
         clickRegion(test::control<RegionMap>(w, "mapa"), 1);
@@ -708,7 +709,7 @@ private slots:
 
     void basicGroupsShowOneOfTheirFamilies()
     {
-        auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
+        auto* w = qobject_cast<TFIniPro*>(open(test::control<QLabel>(menu, "LabelFPip"), WindowId::FIniPro));
         QVERIFY(w);
         QVERIFY(test::control<QListWidget>(w, "ListSelFp")->isVisible());
         QCOMPARE(test::control<QListWidget>(w, "ListSelFp")->count(), 9);
@@ -728,7 +729,7 @@ private slots:
 
     void certificateGroupsShowOneOfTheirFamilies()
     {
-        QTest::mouseClick(menu->LabelDejar, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(test::control<QLabel>(menu, "LabelDejar"), Qt::LeftButton, {}, QPoint(4, 4));
         auto* w = qobject_cast<TCertifica*>(WindowOf(WindowId::Certifica));
         QVERIFY(w);
         auto* groups = test::control<QListWidget>(w, "ListSelFp");
@@ -753,7 +754,7 @@ private slots:
 
     void certificateDetailLeavesWithItsFamilies()
     {
-        QTest::mouseClick(menu->LabelDejar, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(test::control<QLabel>(menu, "LabelDejar"), Qt::LeftButton, {}, QPoint(4, 4));
         auto* w = qobject_cast<TCertifica*>(WindowOf(WindowId::Certifica));
         QVERIFY(w);
         auto* groups = test::control<QListWidget>(w, "ListSelFp");
@@ -782,7 +783,7 @@ private slots:
 
     void basicLevelWindow()
     {
-        auto* w = qobject_cast<TFIniPro*>(open(menu->LabelFPip, WindowId::FIniPro));
+        auto* w = qobject_cast<TFIniPro*>(open(test::control<QLabel>(menu, "LabelFPip"), WindowId::FIniPro));
         QVERIFY(w);
         QCOMPARE(visibleWindows(), QStringList{"FIniPro"});
         // A group with families of its own.

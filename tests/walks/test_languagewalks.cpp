@@ -1,6 +1,7 @@
 // The texts the program writes itself, as a user sees them in each interface language: the
 // welcome of the main window, the advice of the itineraries questionnaire and the help beside
 // its results.
+#include "controls.h"
 #include "languages.h"
 #include "questionnaires.h"
 #include "recordingdesktop.h"
@@ -31,9 +32,9 @@ class TestLanguageWalks : public QObject {
     static void openFromMenu(const char* label)
     {
         QVERIFY(test::Press(form0->findChild<QLabel*>(label)));
-        while (form0->TimerPuerta->isActive())
+        while (test::control<QTimer>(form0, "TimerPuerta")->isActive())
             form0->TimerPuertaTimer();
-        while (form0->TimerZoom->isActive())
+        while (test::control<QTimer>(form0, "TimerZoom")->isActive())
             form0->TimerZoomTimer();
     }
 
@@ -70,8 +71,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form0));
         for (int i = 0; i < 14; ++i)
             form0->pilotoTimer();
-        QVERIFY(form0->LabelBocadillo1->isVisible());
-        QCOMPARE(form0->LabelBocadillo1->text().section('\n', 0, 0), welcome);
+        QVERIFY(test::control<QLabel>(form0, "LabelBocadillo1")->isVisible());
+        QCOMPARE(test::control<QLabel>(form0, "LabelBocadillo1")->text().section('\n', 0, 0), welcome);
 
         // The questionnaire answered "very much" on the statements of the first itinerary only.
         openFromMenu("LabelCuesE");

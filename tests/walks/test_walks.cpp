@@ -113,9 +113,9 @@ class TestWalks : public QObject {
     void openFromMenu(const char* label)
     {
         CLICK(form0->findChild<QLabel*>(label));
-        while (form0->TimerPuerta->isActive())
+        while (test::control<QTimer>(form0, "TimerPuerta")->isActive())
             form0->TimerPuertaTimer();
-        while (form0->TimerZoom->isActive())
+        while (test::control<QTimer>(form0, "TimerZoom")->isActive())
             form0->TimerZoomTimer();
     }
 
@@ -239,15 +239,15 @@ private slots:
 
     void mainWindow()
     {
-        QVERIFY(form0->Bocadillo1->isVisible());
+        QVERIFY(test::control<ImageBox>(form0, "Bocadillo1")->isVisible());
         // The language panel opens and closes.
-        CLICK(form0->LabelConfig);
-        QVERIFY(form0->PanelConfig->isVisible());
+        CLICK(test::control<QLabel>(form0, "LabelConfig"));
+        QVERIFY(test::control<Panel>(form0, "PanelConfig")->isVisible());
         CLICK(form0->findChild<QWidget*>("ButtonRetroConf"));
-        QVERIFY(!form0->PanelConfig->isVisible());
+        QVERIFY(!test::control<Panel>(form0, "PanelConfig")->isVisible());
         // Leaving is asked; No keeps the program on the menu.
         desk->answerDialog(kModalNo);
-        CLICK(form0->BotRetroce);
+        CLICK(test::control<GradientButton>(form0, "BotRetroce"));
         QCOMPARE(desk->dialogs > 0, true);
         expectOnly("form0");
         // The keys answer the question on screen: Tab to "No" and Return, or Esc, keep the program.
@@ -267,19 +267,19 @@ private slots:
                 }
                 return d.result();
             });
-            CLICK(form0->BotRetroce);
+            CLICK(test::control<GradientButton>(form0, "BotRetroce"));
             QCOMPARE(int(StartupFailed), 0);
             if (keys.contains(Qt::Key_Return))
                 QCOMPARE(focused, QString::fromUtf8(UIText(140)));
             expectOnly("form0");
         }
         // Esc and No while a door is opening: the menu stays whole and usable.
-        CLICK(form0->LabelCuesB);
+        CLICK(test::control<QLabel>(form0, "LabelCuesB"));
         form0->TimerPuertaTimer();
         form0->TimerPuertaTimer();
         desk->answerDialog(kModalNo);
         QTest::keyClick(form0, Qt::Key_Escape);
-        QVERIFY(!form0->anda->isVisible());
+        QVERIFY(!test::control<ImageBox>(form0, "anda")->isVisible());
         expectOnly("form0");
         openFromMenu("LabelCuesB");
         expectOnly("FormCon");
@@ -748,7 +748,7 @@ private slots:
             openFromMenu("LabelIti");
             CLICK(test::control<GradientButton>(Form2, "BotLOMCE"));
         } else if (opener == "LabelDejar") {
-            CLICK(form0->LabelDejar);
+            CLICK(test::control<QLabel>(form0, "LabelDejar"));
         } else {
             openFromMenu(opener.toLatin1().constData());
         }
