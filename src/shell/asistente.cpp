@@ -12,7 +12,6 @@
 #include "shared/pictures.h"
 #include "shared/tooltip.h"
 #include "shell/windowset.h"
-#include "ui_asistente.h"
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
@@ -37,6 +36,9 @@ namespace tavrino {
 TForm5* Form5 = nullptr;
 
 namespace {
+
+// Colour of the tour labels, the yellow panels, the start panels and the prompts ($BBGGRR).
+constexpr std::uint32_t AssistantLabelColour = 0x9DFFFF;
 
 QString T(int n) { return QString::fromUtf8(UIText(n)); }
 
@@ -135,82 +137,12 @@ QStringList infoSection(const char* code)
     return out;
 }
 
-// A label sized to its text (a text that scrolls through a yellow panel).
-void setSizedText(QLabel* label, const QString& text)
-{
-    if (label->text() == text && !text.isEmpty()) return;
-    label->setText(text);
-    label->adjustSize();
-}
-
 }  // namespace
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm5>())
+TForm5::TForm5(QWidget* parent) : QWidget(parent)
 {
-    ui_->setupUi(this);
+    setupUi(this);
     Form5 = this;
-    Fondo = ui_->Fondo;
-    PInicio = ui_->PInicio;
-    TiledBitmap8 = ui_->TiledBitmap8;
-    Panel9 = ui_->Panel9;
-    Textoinicio = ui_->Textoinicio;
-    Panel2 = ui_->Panel2;
-    Panel3 = ui_->Panel3;
-    BotEso = ui_->BotEso;
-    BotBachi = ui_->BotBachi;
-    BotRetroAsis = ui_->BotRetroAsis;
-
-    PanelEso = ui_->PanelEso;
-    L41 = ui_->L41;
-    p4 = ui_->p4;
-    TiledBitmap2 = ui_->TiledBitmap2;
-    LabelT1 = ui_->LabelT1;
-    LabelT2 = ui_->LabelT2;
-    LabelT3 = ui_->LabelT3;
-    Panel1 = ui_->Panel1;
-    texto4 = ui_->texto4;
-    LabelCentro = ui_->LabelCentro;
-    Image2 = ui_->Image2;
-    Image3 = ui_->Image3;
-    Image4 = ui_->Image4;
-    he = ui_->he;
-    BDejar = ui_->BDejar;
-    BGarantia = ui_->BGarantia;
-    BotDiversi = ui_->BotDiversi;
-    Biti = ui_->Biti;
-    BtGM = ui_->BtGM;
-    CatTit = ui_->CatTit;
-    BcBachi = ui_->BcBachi;
-    BotProfe = ui_->BotProfe;
-    PanelDiversifi = ui_->PanelDiversifi;
-    ListBox1 = ui_->ListBox1;
-    BotCerrar = ui_->BotCerrar;
-
-    PanelBachi = ui_->PanelBachi;
-    Lb1 = ui_->Lb1;
-    Pb = ui_->Pb;
-    TiledBitmap1 = ui_->TiledBitmap1;
-    LabelT5 = ui_->LabelT5;
-    LabelT6 = ui_->LabelT6;
-    LabelT7 = ui_->LabelT7;
-    Panel5 = ui_->Panel5;
-    TextoBa = ui_->TextoBa;
-    LabelCentroB = ui_->LabelCentroB;
-    Image6 = ui_->Image6;
-    Image7 = ui_->Image7;
-    Image8 = ui_->Image8;
-    HeB = ui_->HeB;
-    BotFP = ui_->BotFP;
-    BotFP2 = ui_->BotFP2;
-    BiCar = ui_->BiCar;
-    BFpTitGsAsis = ui_->BFpTitGsAsis;
-    BitiB = ui_->BitiB;
-    CatTitB = ui_->CatTitB;
-    BConsejoAsis = ui_->BConsejoAsis;
-    BotProfeB = ui_->BotProfeB;
-    PanelFP2 = ui_->PanelFP2;
-    ListFP2 = ui_->ListFP2;
-    BotCerrar2 = ui_->BotCerrar2;
 
     auto timer = [this](const char* name, int ms, void (TForm5::*handler)()) {
         auto* t = new QTimer(this);
@@ -255,15 +187,10 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
         {Image2, &TForm5::Image2Click}, {Image3, &TForm5::Image3Click}, {Image4, &TForm5::Image4Click},
         {Image6, &TForm5::Image6Click}, {Image7, &TForm5::Image7Click}, {Image8, &TForm5::Image8Click},
     };
-    for (const auto& [image, handler] : arrows) {
-        connect(image, &ImageBox::clicked, this, handler);
-        image->setCursor(Qt::PointingHandCursor);
-    }
+    for (const auto& [image, handler] : arrows) connect(image, &ImageBox::clicked, this, handler);
     for (QWidget* w : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3),
-                       static_cast<QWidget*>(L41), static_cast<QWidget*>(Lb1)}) {
+                       static_cast<QWidget*>(L41), static_cast<QWidget*>(Lb1)})
         w->installEventFilter(this);
-        w->setCursor(Qt::PointingHandCursor);
-    }
 
     FormCreate();
 }
@@ -299,12 +226,6 @@ void TForm5::FormCreate()
     centre(PanelEso, 30);
     centre(PanelBachi, 30);
 
-    for (QLabel* l : {LabelT1, LabelT2, LabelT3, LabelT5, LabelT6, LabelT7}) l->resize(Panel1->size());
-    // The prompt keeps left of the tour's labels, on as many lines as it needs.
-    for (QLabel* l : {LabelCentro, LabelCentroB}) {
-        l->setWordWrap(true);
-        l->resize(LabelT1->x() - l->x() - 8, l->height());
-    }
     PanelStartLeft = Panel1->x();
     ScrollStep = 2;
     TextRestartTop = Panel1->height();
@@ -380,7 +301,7 @@ void TForm5::showEvent(QShowEvent* event)
 
 void TForm5::FormActivate()
 {
-    TourTexts[19] = lines({T(457), QString(), T(458), T(459), T(460), QString(), T(461), T(462), T(463), T(464), T(465)});
+    TourTexts[kWelcomeText] = lines({T(457), QString(), T(458), T(459), T(460), QString(), T(461), T(462), T(463), T(464), T(465)});
     TourTexts[1] = lines({T(498), T(499)});
     TourTexts[2] = T(492);
     TourTexts[3] = lines({T(485), T(486)});
@@ -412,212 +333,27 @@ void TForm5::FormActivate()
 
     if (FirstActivation) {
         PInicio->show();
-        TourStep = 9;
-        TourPhase = 6;
+        TourStep = kStartScreenStep;
+        TourPhase = kWelcomePhase;
         TimerMueTexBotBACHI->start();
     }
-}
-
-// ---- Welcome text -------------------------------------------------------------------------------
-
-void TForm5::TimerMueTexBotBACHITimer()
-{
-    if (TourPhase == 6) {
-        setSizedText(Textoinicio, TourTexts[19]);
-        ScrollStartText();
-        return;
-    }
-    TimerMueTexBotBACHI->stop();
-    TourPhase = 0;
-}
-
-void TForm5::ScrollStartText()
-{
-    Textoinicio->move(Textoinicio->x(), Textoinicio->y() - ScrollStep);
-    const int top = Textoinicio->y();
-    if (top <= 0 && std::abs(top) >= Textoinicio->height()) Textoinicio->move(Textoinicio->x(), TextRestartTop);
-}
-
-// ---- Choosing a stage ---------------------------------------------------------------------------
-
-void TForm5::chooseStage(Panel* stage, Panel* other, Panel* yellow, std::uint8_t& pending,
-                         std::uint8_t& otherPending)
-{
-    stage->show();
-    other->hide();
-    PInicio->hide();
-    StopTourTimers();
-    FirstActivation = 0;
-    pending = 1;
-    otherPending = 0;  // the other stage is hidden: its tour no longer waits
-    yellow->show();
-    TimerComienzo->start();
-}
-
-void TForm5::L41Click() { chooseStage(PanelEso, PanelBachi, Panel1, EsoTourPending, BachiTourPending); }
-void TForm5::Lb1Click() { chooseStage(PanelBachi, PanelEso, Panel5, BachiTourPending, EsoTourPending); }
-void TForm5::TiledBitmap2Click() { L41Click(); }
-void TForm5::TiledBitmap1Click() { Lb1Click(); }
-
-void TForm5::TimerComienzoTimer()
-{
-    struct Stage {
-        std::uint8_t& pending;
-        Panel* picture;
-        Panel* yellow;
-        QLabel* text;
-        QTimer* textTimer;
-    };
-    const Stage stages[] = {
-        {EsoTourPending, p4, Panel1, texto4, TimerMueTexFleESO},
-        {BachiTourPending, Pb, Panel5, TextoBa, TimerMueTexFleBACHI},
-    };
-    for (const Stage& s : stages) {
-        if (!s.pending) continue;
-        s.picture->show();
-        if (s.yellow->x() >= PanelStartLeft) {
-            s.yellow->move(s.yellow->x() - 2 * ScrollStep, s.yellow->y());
-            continue;
-        }
-        TimerComienzo->stop();
-        // The tour starts from its first text, also after an interrupted one.
-        ScrollCounter = 0;
-        s.text->move(s.text->x(), TextRestartTop);
-        s.text->show();
-        s.textTimer->start();
-        TourPhase = 1;
-        s.pending = 0;
-    }
-}
-
-// ---- Stage texts --------------------------------------------------------------------------------
-
-void TForm5::TimerMueTexFleESOTimer()
-{
-    stageTextTick(TimerMueTexFleESO, texto4, Panel1, {LabelT1, LabelT2, LabelT3}, {Image4, Image3, Image2}, 4);
-}
-
-void TForm5::TimerMueTexFleBACHITimer()
-{
-    stageTextTick(TimerMueTexFleBACHI, TextoBa, Panel5, {LabelT5, LabelT6, LabelT7}, {Image8, Image7, Image6}, 14);
-}
-
-void TForm5::stageTextTick(QTimer* timer, QLabel* text, Panel* yellow, const std::array<QLabel*, 3>& labels,
-                           const std::array<ImageBox*, 3>& arrows, int limit)
-{
-    if (TourPhase < 1 || TourPhase > 3) {
-        timer->stop();
-        TourPhase = 0;
-        yellow->hide();
-        return;
-    }
-    const std::size_t i = std::size_t(TourPhase - 1);
-    if (TourPhase == 1) setSizedText(text, TourTexts[limit > 10 ? 10 : 1]);
-    ScrollTourText(text, arrows[i], limit);
-    yellow->move(labels[i]->pos());
-    labels[i]->show();
-}
-
-void TForm5::ScrollTourText(QLabel* text, ImageBox* arrow, int limit)
-{
-    ++ScrollCounter;
-    if (ScrollCounter > 5) text->move(text->x(), text->y() - ScrollStep);
-    if (ScrollCounter % 3 == 0) arrow->setVisible(arrow->isHidden());
-    if (text->y() >= 0) return;
-    arrow->show();
-    ScrollCounter = 0;
-    text->move(text->x(), TextRestartTop);
-    ++TourPhase;
-    int offset = 0;
-    if (limit > 10) {
-        offset = 9;
-        limit -= 10;
-    }
-    const int index = TourPhase + offset;
-    if (TourPhase <= limit && index >= 1 && index < int(TourTexts.size())) setSizedText(text, TourTexts[std::size_t(index)]);
-}
-
-// ---- Arrows and the helicopter ------------------------------------------------------------------
-
-void TForm5::arrowClick(int step, int dx, int dy, ImageBox* heli, QPoint start, bool eso)
-{
-    StopTourTimers();
-    TourStep = step;
-    FlyDX = dx;
-    FlyDY = dy;
-    heli->move(start);
-    // The stopped texts leave their yellow panel: the labels reached so far show instead.
-    (eso ? Panel1 : Panel5)->hide();
-    (eso ? TimerVuela : TimerVuela2)->start();
-    if (eso)
-        ShowEsoArrows();
-    else
-        ShowBachiArrows();
-}
-
-void TForm5::Image2Click() { arrowClick(2, 4, 0, he, {p4->width(), p4->y()}, true); }
-void TForm5::Image3Click() { arrowClick(3, 4, 0, he, {p4->width(), p4->y() + p4->height() / 2}, true); }
-void TForm5::Image4Click() { arrowClick(4, 4, 2, he, {p4->width(), p4->y() + p4->height() - 25}, true); }
-void TForm5::Image6Click() { arrowClick(6, 4, 0, HeB, {Pb->width(), Image6->y() + 10}, false); }
-void TForm5::Image7Click() { arrowClick(7, 4, 2, HeB, {Pb->width(), Image7->y()}, false); }
-void TForm5::Image8Click() { arrowClick(8, 4, 2, HeB, {Pb->width(), Image8->y()}, false); }
-
-void TForm5::fly(QTimer* timer, ImageBox* heli)
-{
-    ++FlyCount;
-    heli->show();
-    heli->move(heli->x() + FlyDX, heli->y() + FlyDY);
-    if (FlyCount > 25) {
-        timer->stop();
-        ShowTourStep();
-        FlyCount = 0;
-    }
-}
-
-void TForm5::TimerVuelaTimer() { fly(TimerVuela, he); }
-void TForm5::TimerVuela2Timer() { fly(TimerVuela2, HeB); }
-
-void TForm5::ShowTourStep()
-{
-    std::vector<QPushButton*> buttons;
-    switch (TourStep) {
-    case 2: buttons = {BGarantia, BDejar, BotDiversi}; break;
-    case 3: buttons = {BtGM, Biti, CatTit}; break;
-    case 4: buttons = {BcBachi, BotProfe}; break;
-    case 6: buttons = {BotFP, BotFP2}; break;
-    case 7: buttons = {BFpTitGsAsis, BiCar, CatTitB, BitiB}; break;
-    case 8: buttons = {BConsejoAsis, BotProfeB}; break;
-    default: break;
-    }
-    for (QPushButton* b : buttons) b->show();
-}
-
-void TForm5::StopTourTimers()
-{
-    for (QTimer* t : {TimerVuela, TimerVuela2, TimerMueTexFleESO, TimerMueTexFleBACHI, TimerMueTexBotBACHI, TimerComienzo})
-        t->stop();
-}
-
-void TForm5::ShowEsoArrows()
-{
-    for (ImageBox* i : {Image2, Image3, Image4}) i->show();
-}
-
-void TForm5::ShowBachiArrows()
-{
-    for (ImageBox* i : {Image6, Image7, Image8}) i->show();
 }
 
 // ---- Choices ------------------------------------------------------------------------------------
 
 // A choice whose section this build does not have shows the not-available message and the
-// assistant stays as it is.
+// assistant stays as it is; otherwise the tour stops and the section's window is returned.
+QWidget* TForm5::sectionToOpen(WindowId id)
+{
+    QWidget* w = SectionOrNotAvailable(id);
+    if (w) StopTourTimers();
+    return w;
+}
 
 void TForm5::BGarantiaClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::FIniPro);
+    QWidget* w = sectionToOpen(WindowId::FIniPro);
     if (!w) return;
-    StopTourTimers();
     BrowseByTitle = 1;
     BrowseByPlace = 0;
     OpenAs(w, &TFIniPro::OpenForTitles);
@@ -626,17 +362,15 @@ void TForm5::BGarantiaClick()
 
 void TForm5::BDejarClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::Certifica);
+    QWidget* w = sectionToOpen(WindowId::Certifica);
     if (!w) return;
-    StopTourTimers();
     ShowInstead(this, w);
 }
 
 void TForm5::BtGMClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::Form3);
+    QWidget* w = sectionToOpen(WindowId::Form3);
     if (!w) return;
-    StopTourTimers();
     MedioQuestionnaireMode = 0;
     MedioFromAssistant = 1;
     OpenAs(w, &TForm3::OpenForTitles, Opener::Assistant);
@@ -645,62 +379,55 @@ void TForm5::BtGMClick()
 
 void TForm5::BcBachiClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::Form2);
+    QWidget* w = sectionToOpen(WindowId::Form2);
     if (!w) return;
-    StopTourTimers();
     OpenAs(w, &TForm2::OpenForQuestionnaires, Opener::Assistant);
     ShowInstead(this, w);
 }
 
 void TForm5::BitiClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::Form2);
+    QWidget* w = sectionToOpen(WindowId::Form2);
     if (!w) return;
-    StopTourTimers();
     ShowInstead(this, w);
     OpenAs(w, &TForm2::OpenForItineraries);
 }
 
 void TForm5::CatTitClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::FormCat);
+    QWidget* w = sectionToOpen(WindowId::FormCat);
     if (!w) return;
-    StopTourTimers();
     ShowInstead(this, w);
 }
 
 void TForm5::BotProfeClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::profe);
+    QWidget* w = sectionToOpen(WindowId::profe);
     if (!w) return;
-    StopTourTimers();
     OpenAs(w, &Tprofe::OpenForQuestionnaire);
     ShowInstead(this, w);
 }
 
 void TForm5::BiCarClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::Form1);
+    QWidget* w = sectionToOpen(WindowId::Form1);
     if (!w) return;
-    StopTourTimers();
     OpenAs(w, &TForm1::OpenForInformation);
     ShowInstead(this, w);
 }
 
 void TForm5::BFpTitGsAsisClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::Form8);
+    QWidget* w = sectionToOpen(WindowId::Form8);
     if (!w) return;
-    StopTourTimers();
     OpenAs(w, &TForm8::OpenForTitles, Opener::Assistant);
     ShowInstead(this, w);
 }
 
 void TForm5::BConsejoAsisClick()
 {
-    QWidget* w = SectionOrNotAvailable(WindowId::FormCon);
+    QWidget* w = sectionToOpen(WindowId::FormCon);
     if (!w) return;
-    StopTourTimers();
     ShowInstead(this, w);
 }
 

@@ -4,105 +4,41 @@
 // blinking arrows; an arrow sends a helicopter towards the buttons of that branch of studies,
 // and each button opens a section of the program. Two list panels show the pathways between
 // vocational stages and the diversification notes without leaving the assistant.
+#include "navigation/navigation.h"
+#include "ui_asistente.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 
-namespace Ui {
-class TForm5;
-}
-class QLabel;
-class QListWidget;
-class QPushButton;
 class QTimer;
 
 namespace tavrino {
 
-class ImageBox;
-class Panel;
-
-// Colour of the tour labels, the yellow panels, the start panels and the prompts ($BBGGRR).
-inline constexpr std::uint32_t AssistantLabelColour = 0x9DFFFF;
-
-class TForm5 : public QWidget {
+class TForm5 : public QWidget, private Ui::TForm5 {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
     ~TForm5() override;
 
-    // ---- Components ----
-    ImageBox* Fondo;
-    Panel* PInicio;
-    ImageBox* TiledBitmap8;
-    Panel* Panel9;
-    QLabel* Textoinicio;
-    Panel* Panel2;  // "ESO"
-    Panel* Panel3;  // "BACHILL."
-    QPushButton *BotEso, *BotBachi, *BotRetroAsis;
+    // ---- Timer ticks ----
+    void TimerComienzoTimer();        // 50 ms: the yellow panel slides in, then the texts start
+    void TimerMueTexFleESOTimer();    // 100 ms: the ESO texts
+    void TimerMueTexFleBACHITimer();  // 100 ms: the Bachillerato texts
+    void TimerMueTexBotBACHITimer();  // 70 ms: the welcome text
+    void TimerVuelaTimer();           // 100 ms: the ESO helicopter
+    void TimerVuela2Timer();          // 100 ms: the Bachillerato helicopter
 
-    Panel* PanelEso;
-    QLabel* L41;
-    Panel* p4;
-    ImageBox* TiledBitmap2;
-    QLabel *LabelT1, *LabelT2, *LabelT3;
-    Panel* Panel1;
-    QLabel* texto4;
-    QLabel* LabelCentro;
-    ImageBox *Image2, *Image3, *Image4;
-    ImageBox* he;
-    QPushButton *BDejar, *BGarantia, *BotDiversi, *Biti, *BtGM, *CatTit, *BcBachi, *BotProfe;
-    Panel* PanelDiversifi;
-    QListWidget* ListBox1;
-    QPushButton* BotCerrar;
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    Panel* PanelBachi;
-    QLabel* Lb1;
-    Panel* Pb;
-    ImageBox* TiledBitmap1;
-    QLabel *LabelT5, *LabelT6, *LabelT7;
-    Panel* Panel5;
-    QLabel* TextoBa;
-    QLabel* LabelCentroB;
-    ImageBox *Image6, *Image7, *Image8;
-    ImageBox* HeB;
-    QPushButton *BotFP, *BotFP2, *BiCar, *BFpTitGsAsis, *BitiB, *CatTitB, *BConsejoAsis, *BotProfeB;
-    Panel* PanelFP2;
-    QListWidget* ListFP2;
-    QPushButton* BotCerrar2;
-
-    QTimer* TimerComienzo;        // 50 ms: the yellow panel slides in, then the texts start
-    QTimer* TimerMueTexFleESO;    // 100 ms: the ESO texts
-    QTimer* TimerMueTexFleBACHI;  // 100 ms: the Bachillerato texts
-    QTimer* TimerMueTexBotBACHI;  // 70 ms: the welcome text
-    QTimer* TimerVuela;           // 100 ms: the ESO helicopter
-    QTimer* TimerVuela2;          // 100 ms: the Bachillerato helicopter
-
-    // ---- Tour state ----
-    int TourStep = 0;      // 9 on the start screen; 2..8 after an arrow (which buttons to show)
-    int TourPhase = 0;     // 1..3 while a stage's texts scroll, 6 while the welcome scrolls
-    std::array<QString, 21> TourTexts;  // 1..20
-    int ScrollCounter = 0;  // ticks of the current text
-    int ScrollStep = 2;     // pixels a text moves a tick
-    int TextRestartTop = 0;
-    int PanelStartLeft = 0;
-    std::uint8_t EsoTourPending = 0;
-    std::uint8_t BachiTourPending = 0;
-    std::uint8_t FirstActivation = 0;
-    int FlyCount = 0;
-    int FlyDX = 0;
-    int FlyDY = 0;
-
+private:
     // ---- Handlers ----
     void FormCreate();
     // Runs each time the window is opened (shown).
     void FormActivate();
-    void TimerComienzoTimer();
-    void TimerMueTexFleESOTimer();
-    void TimerMueTexFleBACHITimer();
-    void TimerMueTexBotBACHITimer();
-    void TimerVuelaTimer();
-    void TimerVuela2Timer();
     void L41Click();
     void Lb1Click();
     void TiledBitmap2Click();
@@ -131,6 +67,13 @@ public:
     void BotCerrar2Click();
 
     // ---- Routines ----
+    void setCaptions();
+    // The window of a chosen section, the tour stopped; nullptr (the not-available message
+    // shown) when this build has none.
+    QWidget* sectionToOpen(WindowId id);
+    void fillList(Panel* panel, QListWidget* list, const QStringList& lines);
+
+    // ---- The tour (asistentetour.cpp) ----
     void StopTourTimers();
     void ShowTourStep();
     // Scrolls a stage text one tick and blinks its arrow; limit as the stage timers pass it.
@@ -138,14 +81,6 @@ public:
     void ScrollStartText();
     void ShowEsoArrows();
     void ShowBachiArrows();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void setCaptions();
     void chooseStage(Panel* stage, Panel* other, Panel* yellow, std::uint8_t& pending,
                      std::uint8_t& otherPending);
     void stageTextTick(QTimer* timer, QLabel* text, Panel* yellow,
@@ -153,9 +88,31 @@ private:
                        const std::array<ImageBox*, 3>& arrows, int limit);
     void arrowClick(int step, int dx, int dy, ImageBox* heli, QPoint start, bool eso);
     void fly(QTimer* timer, ImageBox* heli);
-    void fillList(Panel* panel, QListWidget* list, const QStringList& lines);
 
-    std::unique_ptr<Ui::TForm5> ui_;
+    QTimer* TimerComienzo;
+    QTimer* TimerMueTexFleESO;
+    QTimer* TimerMueTexFleBACHI;
+    QTimer* TimerMueTexBotBACHI;
+    QTimer* TimerVuela;
+    QTimer* TimerVuela2;
+
+    // ---- Tour state ----
+    static constexpr int kStartScreenStep = 9;
+    static constexpr int kWelcomePhase = 6;
+    static constexpr int kWelcomeText = 19;
+    int TourStep = 0;      // kStartScreenStep on the start screen; 2..8 after an arrow (which buttons to show)
+    int TourPhase = 0;     // 1..3 while a stage's texts scroll, kWelcomePhase while the welcome scrolls
+    std::array<QString, 21> TourTexts;  // 1..20; kWelcomeText the welcome
+    int ScrollCounter = 0;  // ticks of the current text
+    int ScrollStep = 2;     // pixels a text moves a tick
+    int TextRestartTop = 0;
+    int PanelStartLeft = 0;
+    std::uint8_t EsoTourPending = 0;
+    std::uint8_t BachiTourPending = 0;
+    std::uint8_t FirstActivation = 0;
+    int FlyCount = 0;
+    int FlyDX = 0;
+    int FlyDY = 0;
 };
 
 // The assistant's one instance.

@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -43,15 +41,9 @@ int lineWidth(const QListWidget* list, const QString& line)
 
 class TestFormlomceTexts : public QObject {
     Q_OBJECT
-    QTemporaryDir settingsDir_;
+    test::LanguageRun run_;
 
 private slots:
-    void initTestCase()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-        SetFrameScreen(ScreenArea{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), 96});
-    }
-
     void textsFit_data()
     {
         test::addLanguageRows();
@@ -60,11 +52,8 @@ private slots:
     {
         QFETCH(int, language);
         test::RecordingDesktop desk;
-        QVERIFY(test::StartInLanguage(language));
-
-        auto form = std::make_unique<TFlomce>();
-        form->show();
-        QCOMPARE(desk.messages, QStringList());
+        auto form = test::ShowInLanguage<TFlomce>(language, desk);
+        QVERIFY(form);
         auto* ListExplica = test::control<QListWidget>(form.get(), "ListExplica");
         auto* ListBit = test::control<QListWidget>(form.get(), "ListBit");
 

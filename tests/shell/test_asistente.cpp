@@ -1,3 +1,4 @@
+#include "assistantways.h"
 #include "controls.h"
 #include "recordingdesktop.h"
 #include "shellfixture.h"
@@ -63,8 +64,8 @@ class TestAsistente : public QObject {
 
     QList<QTimer*> tourTimers() const
     {
-        return {form->TimerComienzo, form->TimerMueTexFleESO, form->TimerMueTexFleBACHI,
-                form->TimerMueTexBotBACHI, form->TimerVuela, form->TimerVuela2};
+        return {at<QTimer>("TimerComienzo"), at<QTimer>("TimerMueTexFleESO"), at<QTimer>("TimerMueTexFleBACHI"),
+                at<QTimer>("TimerMueTexBotBACHI"), at<QTimer>("TimerVuela"), at<QTimer>("TimerVuela2")};
     }
     bool anyTourTimer() const
     {
@@ -73,11 +74,14 @@ class TestAsistente : public QObject {
         return false;
     }
     template <class T = QWidget>
+    T* at(const char* name) const
+    {
+        return control<T>(form.get(), name);
+    }
+    template <class T = QWidget>
     T* part(const QString& name) const
     {
-        T* w = form->findChild<T*>(name);
-        if (!w) qWarning("no component %s", qPrintable(name));
-        return w;
+        return at<T>(qPrintable(name));
     }
     // The main menu's entry 11: the assistant comes up with AssistantActive set.
     void open()
@@ -89,8 +93,22 @@ class TestAsistente : public QObject {
     // Chooses a stage by its button and runs the slide until the texts start.
     void startStage(bool eso)
     {
-        (eso ? form->BotEso : form->BotBachi)->click();
-        while (form->TimerComienzo->isActive()) form->TimerComienzoTimer();
+        QVERIFY(Press(form.get(), eso ? "BotEso" : "BotBachi"));
+        while (at<QTimer>("TimerComienzo")->isActive()) form->TimerComienzoTimer();
+    }
+    // Brings a stage's button in as the user does: the stage, its tour, its arrow.
+    bool reveal(const QString& button) { return RevealAssistantButton(form.get(), button); }
+    // With the button shown, another arrow of its stage sends the helicopter off again: the
+    // button can be clicked while the flight runs.
+    QTimer* flyElsewhere(const QString& button)
+    {
+        const AssistantWay* way = AssistantWayTo(button);
+        for (const AssistantWay& other : AssistantWays())
+            if (other.eso == way->eso && QString(other.arrow) != way->arrow) {
+                if (!Press(form.get(), other.arrow)) return nullptr;
+                return at<QTimer>(way->eso ? "TimerVuela" : "TimerVuela2");
+            }
+        return nullptr;
     }
 
 private slots:
@@ -128,35 +146,33 @@ private slots:
         QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(form->size(), QSize(1330, 750));
         QCOMPARE(HintPause(), 0);
-        QVERIFY(!form->Fondo->picture().isNull());
-        QCOMPARE(form->PInicio->geometry(), QRect(452, 134, 425, 481));
-        QCOMPARE(form->PanelEso->geometry(), QRect(312, 88, 705, 513));
-        QCOMPARE(form->PanelBachi->geometry(), QRect(312, 88, 705, 513));
-        for (QLabel* l : {form->LabelT1, form->LabelT2, form->LabelT3, form->LabelT5, form->LabelT6, form->LabelT7}) {
+        QVERIFY(!at<ImageBox>("Fondo")->picture().isNull());
+        QCOMPARE(at<Panel>("PInicio")->geometry(), QRect(452, 134, 425, 481));
+        QCOMPARE(at<Panel>("PanelEso")->geometry(), QRect(312, 88, 705, 513));
+        QCOMPARE(at<Panel>("PanelBachi")->geometry(), QRect(312, 88, 705, 513));
+        for (QLabel* l : {at<QLabel>("LabelT1"), at<QLabel>("LabelT2"), at<QLabel>("LabelT3"), at<QLabel>("LabelT5"), at<QLabel>("LabelT6"), at<QLabel>("LabelT7")}) {
             QCOMPARE(l->size(), QSize(161, 57));
             QCOMPARE(background(l), toQColor(0x9DFFFF));
             QVERIFY(l->isHidden());
         }
-        for (QWidget* w : std::initializer_list<QWidget*>{form->Panel1, form->Panel5, form->Panel9, form->Panel2,
-                                                          form->Panel3, form->LabelCentro, form->LabelCentroB})
+        for (QWidget* w : std::initializer_list<QWidget*>{at<Panel>("Panel1"), at<Panel>("Panel5"), at<Panel>("Panel9"), at<Panel>("Panel2"),
+                                                          at<Panel>("Panel3"), at<QLabel>("LabelCentro"), at<QLabel>("LabelCentroB")})
             QCOMPARE(background(w), toQColor(0x9DFFFF));
-        for (QWidget* w : {form->PInicio, form->PanelEso, form->PanelBachi})
+        for (QWidget* w : {at<Panel>("PInicio"), at<Panel>("PanelEso"), at<Panel>("PanelBachi")})
             QCOMPARE(background(w), toQColor(ColourBackground));
-        QCOMPARE(form->PanelStartLeft, 358);
-        QCOMPARE(form->TextRestartTop, 57);
-        QCOMPARE(form->ScrollStep, 2);
-        QCOMPARE(form->FirstActivation, 1);
-        QCOMPARE(form->TourPhase, 1);
-        QCOMPARE(form->he->picture().size(), QSize(83, 28));
+        QCOMPARE(at<Panel>("Panel1")->x(), 358);
+        QCOMPARE(at<QLabel>("LabelCentro")->width(), 152);
+        QVERIFY(at<QLabel>("LabelCentro")->wordWrap());
+        QCOMPARE(at<ImageBox>("he")->picture().size(), QSize(83, 28));
         const std::pair<QTimer*, int> intervals[] = {
-            {form->TimerComienzo, 50},      {form->TimerMueTexFleESO, 100}, {form->TimerMueTexFleBACHI, 100},
-            {form->TimerMueTexBotBACHI, 70}, {form->TimerVuela, 100},       {form->TimerVuela2, 100},
+            {at<QTimer>("TimerComienzo"), 50},      {at<QTimer>("TimerMueTexFleESO"), 100}, {at<QTimer>("TimerMueTexFleBACHI"), 100},
+            {at<QTimer>("TimerMueTexBotBACHI"), 70}, {at<QTimer>("TimerVuela"), 100},       {at<QTimer>("TimerVuela2"), 100},
         };
         for (const auto& [t, ms] : intervals) QCOMPARE(t->interval(), ms);
         QVERIFY(!anyTourTimer());
         // the stage buttons and arrows wait for the tour
-        for (QPushButton* b : form->PanelEso->findChildren<QPushButton*>())
-            if (b != form->BotCerrar) QVERIFY2(b->isHidden(), qPrintable(b->objectName()));
+        for (QPushButton* b : at<Panel>("PanelEso")->findChildren<QPushButton*>())
+            if (b != at<QPushButton>("BotCerrar")) QVERIFY2(b->isHidden(), qPrintable(b->objectName()));
         QVERIFY(desk->messages.isEmpty());
     }
 
@@ -224,14 +240,12 @@ private slots:
     void startScreenScrollsTheWelcome()
     {
         open();
-        QVERIFY(!form->PInicio->isHidden());
-        QVERIFY(form->PanelEso->isHidden());
-        QVERIFY(form->PanelBachi->isHidden());
-        QCOMPARE(form->TourStep, 9);
-        QCOMPARE(form->TourPhase, 6);
-        QVERIFY(form->TimerMueTexBotBACHI->isActive());
+        QVERIFY(!at<Panel>("PInicio")->isHidden());
+        QVERIFY(at<Panel>("PanelEso")->isHidden());
+        QVERIFY(at<Panel>("PanelBachi")->isHidden());
+        QVERIFY(at<QTimer>("TimerMueTexBotBACHI")->isActive());
 
-        QLabel* text = form->Textoinicio;
+        QLabel* text = at<QLabel>("Textoinicio");
         const int top = text->y();
         form->TimerMueTexBotBACHITimer();
         QCOMPARE(text->text(), QString("T457\n\nT458\nT459\nT460\n\nT461\nT462\nT463\nT464\nT465"));
@@ -244,13 +258,12 @@ private slots:
         }
         QCOMPARE(text->y(), 57);
         QVERIFY(ticks > (top + text->height()) / 2);
-        QVERIFY(form->TimerMueTexBotBACHI->isActive());
+        QVERIFY(at<QTimer>("TimerMueTexBotBACHI")->isActive());
 
-        // with another phase the timer ends itself
-        form->TourPhase = 2;
-        form->TimerMueTexBotBACHITimer();
-        QVERIFY(!form->TimerMueTexBotBACHI->isActive());
-        QCOMPARE(form->TourPhase, 0);
+        // a stage chosen ends the welcome
+        QVERIFY(Press(form.get(), "BotEso"));
+        QVERIFY(!at<QTimer>("TimerMueTexBotBACHI")->isActive());
+        QVERIFY(at<Panel>("PInicio")->isHidden());
     }
 
     void stageTour_data()
@@ -269,52 +282,43 @@ private slots:
         QFETCH(QString, trigger);
         QFETCH(bool, eso);
         open();
-        Panel* stage = eso ? form->PanelEso : form->PanelBachi;
-        Panel* other = eso ? form->PanelBachi : form->PanelEso;
-        Panel* picture = eso ? form->p4 : form->Pb;
-        Panel* yellow = eso ? form->Panel1 : form->Panel5;
-        QLabel* text = eso ? form->texto4 : form->TextoBa;
-        QTimer* textTimer = eso ? form->TimerMueTexFleESO : form->TimerMueTexFleBACHI;
-        const std::array<QLabel*, 3> labels = eso ? std::array<QLabel*, 3>{form->LabelT1, form->LabelT2, form->LabelT3}
-                                                  : std::array<QLabel*, 3>{form->LabelT5, form->LabelT6, form->LabelT7};
-        const std::array<ImageBox*, 3> arrows = eso ? std::array<ImageBox*, 3>{form->Image4, form->Image3, form->Image2}
-                                                    : std::array<ImageBox*, 3>{form->Image8, form->Image7, form->Image6};
+        Panel* stage = eso ? at<Panel>("PanelEso") : at<Panel>("PanelBachi");
+        Panel* other = eso ? at<Panel>("PanelBachi") : at<Panel>("PanelEso");
+        Panel* picture = eso ? at<Panel>("p4") : at<Panel>("Pb");
+        Panel* yellow = eso ? at<Panel>("Panel1") : at<Panel>("Panel5");
+        QLabel* text = eso ? at<QLabel>("texto4") : at<QLabel>("TextoBa");
+        QTimer* textTimer = eso ? at<QTimer>("TimerMueTexFleESO") : at<QTimer>("TimerMueTexFleBACHI");
+        const std::array<QLabel*, 3> labels = eso ? std::array<QLabel*, 3>{at<QLabel>("LabelT1"), at<QLabel>("LabelT2"), at<QLabel>("LabelT3")}
+                                                  : std::array<QLabel*, 3>{at<QLabel>("LabelT5"), at<QLabel>("LabelT6"), at<QLabel>("LabelT7")};
+        const std::array<ImageBox*, 3> arrows = eso ? std::array<ImageBox*, 3>{at<ImageBox>("Image4"), at<ImageBox>("Image3"), at<ImageBox>("Image2")}
+                                                    : std::array<ImageBox*, 3>{at<ImageBox>("Image8"), at<ImageBox>("Image7"), at<ImageBox>("Image6")};
         const QStringList texts = {"T498\nT499", "T492", eso ? "T485\nT486" : "T484"};
         auto textTick = [&] { eso ? form->TimerMueTexFleESOTimer() : form->TimerMueTexFleBACHITimer(); };
 
-        QWidget* w = part(trigger);
-        if (auto* b = qobject_cast<QPushButton*>(w)) {
-            b->click();
-        } else {
-            w->parentWidget()->show();  // a title is clicked on its shown stage
-            QTest::mouseClick(w, Qt::LeftButton);
-        }
+        // a stage's title shows once its stage is chosen, and chooses it again
+        if (trigger == "L41" || trigger == "Lb1") QVERIFY(Press(form.get(), eso ? "BotEso" : "BotBachi"));
+        QVERIFY(Press(part(trigger)));
         QVERIFY(!stage->isHidden());
         QVERIFY(other->isHidden());
-        QVERIFY(form->PInicio->isHidden());
-        QVERIFY(!form->TimerMueTexBotBACHI->isActive());
-        QCOMPARE(form->FirstActivation, 0);
-        QCOMPARE(eso ? form->EsoTourPending : form->BachiTourPending, 1);
+        QVERIFY(at<Panel>("PInicio")->isHidden());
+        QVERIFY(!at<QTimer>("TimerMueTexBotBACHI")->isActive());
         QVERIFY(!yellow->isHidden());
-        QVERIFY(form->TimerComienzo->isActive());
+        QVERIFY(at<QTimer>("TimerComienzo")->isActive());
 
         // the yellow panel slides 4 pixels, then the texts start
         form->TimerComienzoTimer();
         QVERIFY(!picture->isHidden());
         QCOMPARE(yellow->x(), 354);
-        QVERIFY(form->TimerComienzo->isActive());
+        QVERIFY(at<QTimer>("TimerComienzo")->isActive());
         form->TimerComienzoTimer();
-        QVERIFY(!form->TimerComienzo->isActive());
+        QVERIFY(!at<QTimer>("TimerComienzo")->isActive());
         QVERIFY(!text->isHidden());
         QVERIFY(textTimer->isActive());
-        QCOMPARE(form->TourPhase, 1);
-        QCOMPARE(eso ? form->EsoTourPending : form->BachiTourPending, 0);
 
         // each text: five ticks of pause, then 2 pixels a tick from 57 until it leaves the top
         const int ticksPerText = 5 + 29;
         for (int phase = 1; phase <= 3; ++phase) {
             for (int tick = 1; tick <= ticksPerText; ++tick) {
-                QCOMPARE(form->TourPhase, phase);
                 textTick();
                 if (tick == 1) {
                     QCOMPARE(yellow->pos(), labels[size_t(phase - 1)]->pos());
@@ -327,11 +331,9 @@ private slots:
             }
             QVERIFY2(!arrows[size_t(phase - 1)]->isHidden(), "an arrow stays once its text is through");
         }
-        QCOMPARE(form->TourPhase, 4);
         QVERIFY(textTimer->isActive());
         textTick();
         QVERIFY(!textTimer->isActive());
-        QCOMPARE(form->TourPhase, 0);
         QVERIFY(yellow->isHidden());
         for (int l = 0; l < 3; ++l) {
             QVERIFY(!labels[size_t(l)]->isHidden());
@@ -344,113 +346,144 @@ private slots:
     {
         QTest::addColumn<QString>("arrow");
         QTest::addColumn<bool>("eso");
-        QTest::addColumn<int>("step");
         QTest::addColumn<QPoint>("start");
         QTest::addColumn<QPoint>("delta");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("leaving") << "Image2" << true << 2 << QPoint(409, 126) << QPoint(4, 0)
+        QTest::newRow("leaving") << "Image2" << true << QPoint(409, 126) << QPoint(4, 0)
                                  << QStringList{"BGarantia", "BDejar", "BotDiversi"};
-        QTest::newRow("studies") << "Image3" << true << 3 << QPoint(409, 298) << QPoint(4, 0)
+        QTest::newRow("studies") << "Image3" << true << QPoint(409, 298) << QPoint(4, 0)
                                  << QStringList{"BtGM", "Biti", "CatTit"};
-        QTest::newRow("questionnaires") << "Image4" << true << 4 << QPoint(409, 446) << QPoint(4, 2)
+        QTest::newRow("questionnaires") << "Image4" << true << QPoint(409, 446) << QPoint(4, 2)
                                         << QStringList{"BcBachi", "BotProfe"};
-        QTest::newRow("pathways") << "Image6" << false << 6 << QPoint(409, 128) << QPoint(4, 0)
+        QTest::newRow("pathways") << "Image6" << false << QPoint(409, 128) << QPoint(4, 0)
                                   << QStringList{"BotFP", "BotFP2"};
-        QTest::newRow("bachi studies") << "Image7" << false << 7 << QPoint(409, 278) << QPoint(4, 2)
+        QTest::newRow("bachi studies") << "Image7" << false << QPoint(409, 278) << QPoint(4, 2)
                                        << QStringList{"BFpTitGsAsis", "BiCar", "CatTitB", "BitiB"};
-        QTest::newRow("counselling") << "Image8" << false << 8 << QPoint(409, 398) << QPoint(4, 2)
+        QTest::newRow("counselling") << "Image8" << false << QPoint(409, 398) << QPoint(4, 2)
                                      << QStringList{"BConsejoAsis", "BotProfeB"};
     }
     void arrowFlight()
     {
         QFETCH(QString, arrow);
         QFETCH(bool, eso);
-        QFETCH(int, step);
         QFETCH(QPoint, start);
         QFETCH(QPoint, delta);
         QFETCH(QStringList, buttons);
         open();
         startStage(eso);
-        eso ? form->TimerMueTexFleESOTimer() : form->TimerMueTexFleBACHITimer();  // one tick of the first text
-        auto* image = part<ImageBox>(arrow);
-        image->show();
-        QTest::mouseClick(image, Qt::LeftButton);
+        RunAssistantTour(form.get(), eso);
+        QVERIFY(Press(part(arrow)));
 
-        QTimer* flight = eso ? form->TimerVuela : form->TimerVuela2;
-        ImageBox* heli = eso ? form->he : form->HeB;
-        QCOMPARE(form->TourStep, step);
-        QCOMPARE(QPoint(form->FlyDX, form->FlyDY), delta);
+        QTimer* flight = eso ? at<QTimer>("TimerVuela") : at<QTimer>("TimerVuela2");
+        ImageBox* heli = eso ? at<ImageBox>("he") : at<ImageBox>("HeB");
         for (QTimer* t : tourTimers()) QCOMPARE(t->isActive(), t == flight);
         QCOMPARE(heli->pos(), start);
-        // the stage's texts stopped at their first: the later labels stay hidden
-        QVERIFY(!(eso ? form->LabelT1 : form->LabelT5)->isHidden());
-        QVERIFY((eso ? form->LabelT2 : form->LabelT6)->isHidden());
-        QVERIFY((eso ? form->LabelT3 : form->LabelT7)->isHidden());
-        QVERIFY((eso ? form->Panel1 : form->Panel5)->isHidden());
-        const auto stageArrows = eso ? std::array<ImageBox*, 3>{form->Image2, form->Image3, form->Image4}
-                                     : std::array<ImageBox*, 3>{form->Image6, form->Image7, form->Image8};
-        for (ImageBox* a : stageArrows) QVERIFY(!a->isHidden());
 
-        Panel* stage = eso ? form->PanelEso : form->PanelBachi;
+        Panel* stage = eso ? at<Panel>("PanelEso") : at<Panel>("PanelBachi");
         auto stageButtons = [&] {
             QStringList shown;
             for (QPushButton* b : stage->findChildren<QPushButton*>())
-                if (!b->isHidden() && b != form->BotCerrar && b != form->BotCerrar2) shown << b->objectName();
+                if (!b->isHidden() && b != at<QPushButton>("BotCerrar") && b != at<QPushButton>("BotCerrar2")) shown << b->objectName();
             shown.sort();
             return shown;
         };
         auto tick = [&] { eso ? form->TimerVuelaTimer() : form->TimerVuela2Timer(); };
-        for (int i = 1; i <= 25; ++i) tick();
+        for (int i = 1; i <= 25; ++i) {
+            tick();
+            QCOMPARE(heli->pos(), start + i * delta);
+        }
         QVERIFY(!heli->isHidden());
         QVERIFY(flight->isActive());
         QVERIFY(stageButtons().isEmpty());
         tick();
         QVERIFY(!flight->isActive());
-        QCOMPARE(form->FlyCount, 0);
         QCOMPARE(heli->pos(), start + 26 * delta);
         buttons.sort();
         QCOMPARE(stageButtons(), buttons);
+
+        // another flight counts its ticks from the start again
+        const QString again = eso ? (arrow == "Image2" ? "Image3" : "Image2") : (arrow == "Image6" ? "Image7" : "Image6");
+        QVERIFY(Press(part(again)));
+        for (int i = 1; i <= 25; ++i) tick();
+        QVERIFY(flight->isActive());
+        tick();
+        QVERIFY(!flight->isActive());
+    }
+
+    // The arrow blinking beside the first text, clicked at once: the texts stop there and every
+    // arrow of the stage shows.
+    void arrowDuringTheTour_data()
+    {
+        QTest::addColumn<bool>("eso");
+        QTest::newRow("ESO") << true;
+        QTest::newRow("Bachillerato") << false;
+    }
+    void arrowDuringTheTour()
+    {
+        QFETCH(bool, eso);
+        open();
+        startStage(eso);
+        ImageBox* first = eso ? at<ImageBox>("Image4") : at<ImageBox>("Image8");
+        for (int i = 0; i < 3; ++i) eso ? form->TimerMueTexFleESOTimer() : form->TimerMueTexFleBACHITimer();
+        QVERIFY(first->isVisible());  // it blinks on at the third tick
+        QVERIFY(Press(first));
+
+        QTimer* flight = eso ? at<QTimer>("TimerVuela") : at<QTimer>("TimerVuela2");
+        for (QTimer* t : tourTimers()) QCOMPARE(t->isActive(), t == flight);
+        QVERIFY(!(eso ? at<QLabel>("LabelT1") : at<QLabel>("LabelT5"))->isHidden());
+        QVERIFY((eso ? at<QLabel>("LabelT2") : at<QLabel>("LabelT6"))->isHidden());
+        QVERIFY((eso ? at<QLabel>("LabelT3") : at<QLabel>("LabelT7"))->isHidden());
+        QVERIFY((eso ? at<Panel>("Panel1") : at<Panel>("Panel5"))->isHidden());
+        const auto stageArrows = eso ? std::array<ImageBox*, 3>{at<ImageBox>("Image2"), at<ImageBox>("Image3"), at<ImageBox>("Image4")}
+                                     : std::array<ImageBox*, 3>{at<ImageBox>("Image6"), at<ImageBox>("Image7"), at<ImageBox>("Image8")};
+        for (ImageBox* a : stageArrows) QVERIFY(!a->isHidden());
     }
 
     void stageChosenDuringTheOtherStartsItsTourFromTheFirstText()
     {
         open();
+        // an ESO tour interrupted half way through its first text
+        startStage(true);
+        for (int i = 0; i < 17; ++i) form->TimerMueTexFleESOTimer();
+        QVERIFY(at<QLabel>("texto4")->y() < 57);
         startStage(false);
         for (int i = 0; i < 40; ++i) form->TimerMueTexFleBACHITimer();
-        QCOMPARE(form->TourPhase, 2);
-        // an interrupted ESO tour left its text half way
-        form->texto4->move(form->texto4->x(), 21);
-        form->ScrollCounter = 17;
+        QVERIFY(!at<QLabel>("LabelT6")->isHidden());  // the second Bachillerato text is on
+        QVERIFY(at<QLabel>("LabelT7")->isHidden());
 
-        form->BotEso->click();
-        QVERIFY(form->PanelBachi->isHidden());
-        QVERIFY(!form->TimerMueTexFleBACHI->isActive());
-        while (form->TimerComienzo->isActive()) form->TimerComienzoTimer();
-        QVERIFY(form->TimerMueTexFleESO->isActive());
+        QVERIFY(Press(form.get(), "BotEso"));
+        QVERIFY(at<Panel>("PanelBachi")->isHidden());
+        QVERIFY(!at<QTimer>("TimerMueTexFleBACHI")->isActive());
+        while (at<QTimer>("TimerComienzo")->isActive()) form->TimerComienzoTimer();
+        QVERIFY(at<QTimer>("TimerMueTexFleESO")->isActive());
+        // the Bachillerato tour does not start again behind it
+        QVERIFY(!at<QTimer>("TimerMueTexFleBACHI")->isActive());
         form->TimerMueTexFleESOTimer();
-        QCOMPARE(form->TourPhase, 1);
-        QCOMPARE(form->texto4->text(), QString("T498\nT499"));
-        QCOMPARE(form->texto4->y(), 57);  // still in its pause
-        QCOMPARE(form->Panel1->pos(), form->LabelT1->pos());
-        QCOMPARE(form->BachiTourPending, 0);
+        QCOMPARE(at<QLabel>("texto4")->text(), QString("T498\nT499"));
+        QCOMPARE(at<QLabel>("texto4")->y(), 57);  // still in its pause
+        QCOMPARE(at<Panel>("Panel1")->pos(), at<QLabel>("LabelT1")->pos());
+        for (int i = 0; i < 4; ++i) form->TimerMueTexFleESOTimer();
+        QCOMPARE(at<QLabel>("texto4")->y(), 57);  // five ticks of pause from the start
+        form->TimerMueTexFleESOTimer();
+        QCOMPARE(at<QLabel>("texto4")->y(), 55);
     }
 
     void reopeningKeepsTheStageAndRebuildsTheTexts()
     {
         open();
-        startStage(true);
-        form->BotDiversiClick();
-        QVERIFY(!form->PanelDiversifi->isHidden());
+        QVERIFY(reveal("BotDiversi"));
+        QVERIFY(Press(form.get(), "BotDiversi"));
+        QVERIFY(!at<Panel>("PanelDiversifi")->isHidden());
         form->hide();
         AssignUIText(492, "Otra pregunta");
         ShowInstead(nullptr, form.get());
-        QVERIFY(form->PInicio->isHidden());
-        QVERIFY(!form->PanelEso->isHidden());
-        QVERIFY(form->PanelDiversifi->isHidden());
-        QVERIFY(form->PanelFP2->isHidden());
-        QVERIFY(!form->TimerMueTexBotBACHI->isActive());
-        QCOMPARE(form->LabelT2->text(), QString("Otra pregunta"));
-        QCOMPARE(form->TourTexts[11], QString("Otra pregunta"));
+        QVERIFY(at<Panel>("PInicio")->isHidden());
+        QVERIFY(!at<Panel>("PanelEso")->isHidden());
+        QVERIFY(at<Panel>("PanelDiversifi")->isHidden());
+        QVERIFY(at<Panel>("PanelFP2")->isHidden());
+        QVERIFY(!at<QTimer>("TimerMueTexBotBACHI")->isActive());
+        QCOMPARE(at<QLabel>("LabelT2")->text(), QString("Otra pregunta"));
+        QCOMPARE(at<QLabel>("LabelT6")->text(), QString("Otra pregunta"));
     }
 
     // Which window each choice opens and the shared state it sets; the state of the section
@@ -492,9 +525,11 @@ private slots:
         MedioFromAssistant = 0;
         MedioQuestionnaireMode = 1;
         open();
-        QVERIFY(form->TimerMueTexBotBACHI->isActive());
+        QVERIFY(reveal(button));
+        QTimer* flight = flyElsewhere(button);
+        QVERIFY(flight && flight->isActive());
 
-        part<QPushButton>(button)->click();
+        QVERIFY(Press(part(button)));
 
         QVERIFY(form->isHidden());
         QVERIFY(section.isVisible());
@@ -516,33 +551,38 @@ private slots:
         MedioQuestionnaireMode = 1;
         BrowseByPlace = 1;
         open();
+        QVERIFY(reveal(button));
+        QTimer* flight = flyElsewhere(button);
+        QVERIFY(flight && flight->isActive());
         const QString before = navigationState();
-        part<QPushButton>(button)->click();
+        QVERIFY(Press(part(button)));
         QCOMPARE(desk->messages, QStringList{SectionNotAvailableText()});
         QVERIFY(form->isVisible());
-        QVERIFY(form->TimerMueTexBotBACHI->isActive());
+        QVERIFY(part(button)->isVisible());
+        QVERIFY(flight->isActive());
         QCOMPARE(navigationState(), before);
     }
 
     void sectionBackReturnsToTheAssistant()
     {
-        FakeSection degrees("Form1");
-        SetWindow(WindowId::Form1, &degrees);
+        FakeSection catalogue("FormCat");
+        SetWindow(WindowId::FormCat, &catalogue);
         open();
-        startStage(true);
-        form->BotDiversiClick();
-        form->BiCar->click();
-        QVERIFY(degrees.isVisible());
+        QVERIFY(reveal("BotDiversi"));
+        QVERIFY(Press(form.get(), "BotDiversi"));
+        QVERIFY(reveal("CatTit"));
+        QVERIFY(Press(form.get(), "CatTit"));
+        QVERIFY(catalogue.isVisible());
         QCOMPARE(AssistantActive, 1);
 
-        ReturnFromSection(&degrees);
-        QVERIFY(degrees.isHidden());
+        ReturnFromSection(&catalogue);
+        QVERIFY(catalogue.isHidden());
         QVERIFY(form->isVisible());
         QVERIFY(!mainWindow->isVisible());
         // the assistant opened again: list panels closed, the stage as it was
-        QVERIFY(form->PanelDiversifi->isHidden());
-        QVERIFY(!form->PanelEso->isHidden());
-        QVERIFY(form->PInicio->isHidden());
+        QVERIFY(at<Panel>("PanelDiversifi")->isHidden());
+        QVERIFY(!at<Panel>("PanelEso")->isHidden());
+        QVERIFY(at<Panel>("PInicio")->isHidden());
     }
 
     void ownBackButtonLeavesTheAssistant()
@@ -551,8 +591,8 @@ private slots:
         SetWindow(WindowId::Form1, &degrees);
         open();
         mainWindow->hide();
-        QVERIFY(form->TimerMueTexBotBACHI->isActive());
-        form->BotRetroAsis->click();
+        QVERIFY(at<QTimer>("TimerMueTexBotBACHI")->isActive());
+        QVERIFY(Press(form.get(), "BotRetroAsis"));
         QCOMPARE(AssistantActive, 0);
         QVERIFY(form->isHidden());
         QVERIFY(mainWindow->isVisible());
@@ -587,8 +627,8 @@ private slots:
         QVERIFY(menu.isHidden());
         QCOMPARE(AssistantActive, 1);
         QCOMPARE(MenuChoice, 11);
-        QVERIFY(form->TimerMueTexBotBACHI->isActive());
-        form->BotRetroAsis->click();
+        QVERIFY(at<QTimer>("TimerMueTexBotBACHI")->isActive());
+        QVERIFY(Press(form.get(), "BotRetroAsis"));
         QVERIFY(menu.isVisible());
         QCOMPARE(AssistantActive, 0);
         SetWindow(WindowId::form0, mainWindow.get());
@@ -612,14 +652,15 @@ private slots:
         for (const QString& l : lines) InfoLines[std::size_t(++n)] = infoLine(l.toStdString());
         InfoLineCount = n;
         open();
-        form->BotDiversi->click();
-        QVERIFY(!form->PanelDiversifi->isHidden());
-        QCOMPARE(form->PanelDiversifi->geometry(), QRect(410, 0, 280, 200));
-        QCOMPARE(form->BotCerrar->pos(), QPoint(208, 174));
-        QCOMPARE(form->ListBox1->geometry(), form->PanelDiversifi->rect());
-        QCOMPARE(items(form->ListBox1), expected);
-        form->BotCerrar->click();
-        QVERIFY(form->PanelDiversifi->isHidden());
+        QVERIFY(reveal("BotDiversi"));
+        QVERIFY(Press(form.get(), "BotDiversi"));
+        QVERIFY(!at<Panel>("PanelDiversifi")->isHidden());
+        QCOMPARE(at<Panel>("PanelDiversifi")->geometry(), QRect(410, 0, 280, 200));
+        QCOMPARE(at<QPushButton>("BotCerrar")->pos(), QPoint(208, 174));
+        QCOMPARE(at<QListWidget>("ListBox1")->geometry(), at<Panel>("PanelDiversifi")->rect());
+        QCOMPARE(items(at<QListWidget>("ListBox1")), expected);
+        QVERIFY(Press(form.get(), "BotCerrar"));
+        QVERIFY(at<Panel>("PanelDiversifi")->isHidden());
         QVERIFY(form->isVisible());
     }
 
@@ -627,21 +668,22 @@ private slots:
     {
         setInfoLines({" 5otra", "17Prueba de acceso", "18otra", "17Curso de acceso"});
         open();
-        form->BotFP->click();
-        QVERIFY(!form->PanelFP2->isHidden());
-        QCOMPARE(form->PanelFP2->pos(), QPoint(360, 0));
-        QCOMPARE(form->PanelFP2->height(), 190);
-        QCOMPARE(items(form->ListFP2), (QStringList{"T711", "T712", "T713", "T714", "T715"}));
+        QVERIFY(reveal("BotFP"));
+        QVERIFY(Press(form.get(), "BotFP"));
+        QVERIFY(!at<Panel>("PanelFP2")->isHidden());
+        QCOMPARE(at<Panel>("PanelFP2")->pos(), QPoint(360, 0));
+        QCOMPARE(at<Panel>("PanelFP2")->height(), 190);
+        QCOMPARE(items(at<QListWidget>("ListFP2")), (QStringList{"T711", "T712", "T713", "T714", "T715"}));
 
-        form->BotFP2->click();
-        QCOMPARE(form->PanelFP2->pos(), QPoint(400, 0));
-        QCOMPARE(form->PanelFP2->height(), 240);
-        QCOMPARE(form->ListFP2->geometry(), form->PanelFP2->rect());
-        QVERIFY(form->PanelFP2->rect().contains(form->BotCerrar2->geometry()));
-        QCOMPARE(items(form->ListFP2),
+        QVERIFY(Press(form.get(), "BotFP2"));
+        QCOMPARE(at<Panel>("PanelFP2")->pos(), QPoint(400, 0));
+        QCOMPARE(at<Panel>("PanelFP2")->height(), 240);
+        QCOMPARE(at<QListWidget>("ListFP2")->geometry(), at<Panel>("PanelFP2")->rect());
+        QVERIFY(at<Panel>("PanelFP2")->rect().contains(at<QPushButton>("BotCerrar2")->geometry()));
+        QCOMPARE(items(at<QListWidget>("ListFP2")),
                  (QStringList{"T480", "T481", "T482", "", "T483", "Prueba de acceso", "Curso de acceso"}));
-        form->BotCerrar2->click();
-        QVERIFY(form->PanelFP2->isHidden());
+        QVERIFY(Press(form.get(), "BotCerrar2"));
+        QVERIFY(at<Panel>("PanelFP2")->isHidden());
     }
 };
 

@@ -1,34 +1,29 @@
 // The assistant over the shipped data: its texts in each language, whole in their slots and
 // inside their controls, and its choices opening the sections this build has, which return to
 // it. Uses the sample data folder copied beside the built program.
+#include "assistantways.h"
+#include "controls.h"
 #include "languages.h"
 #include "questionnaires.h"
 #include "recordingdesktop.h"
 
-#include "degrees/grados.h"
-#include "frame/frame.h"
-#include "guidance/profeU.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
 #include "shared/startup.h"
 #include "shell/asistente.h"
 #include "shell/windowset.h"
-#include "vocational/catU.h"
-#include "vocational/certifiU.h"
-#include "vocational/medio.h"
-#include "vocational/superior.h"
+#include "widgets/imagebox.h"
 #include "widgets/panel.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 using namespace tavrino;
+using test::control;
 
 namespace {
 
@@ -72,15 +67,9 @@ QList<int> assistantLines()
 
 class TestAsistenteTexts : public QObject {
     Q_OBJECT
-    QTemporaryDir settingsDir_;
+    test::LanguageRun run_;
 
 private slots:
-    void initTestCase()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-        SetFrameScreen(ScreenArea{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), 96});
-    }
-
     void textsFit_data()
     {
         test::addLanguageRows();
@@ -89,7 +78,9 @@ private slots:
     {
         QFETCH(int, language);
         test::RecordingDesktop desk;
-        QVERIFY(test::StartInLanguage(language));
+        auto form = test::ShowInLanguage<TForm5>(language, desk);
+        QVERIFY(form);
+        auto at = [&form](const char* name) { return control(form.get(), name); };
 
         // every line is whole in its slot
         for (int n : assistantLines()) {
@@ -100,10 +91,6 @@ private slots:
                      qPrintable(QStringLiteral("line %1 \"%2\" is cut to \"%3\"").arg(n).arg(line, UIText(n))));
         }
 
-        auto form = std::make_unique<TForm5>();
-        form->show();
-        QCOMPARE(desk.messages, QStringList());
-
         QStringList clipped;
         auto check = [&](const QString& o) {
             if (!o.isEmpty()) clipped << o;
@@ -112,28 +99,38 @@ private slots:
             QVERIFY2(!b->text().isEmpty(), qPrintable(b->objectName()));
             check(overflow(b, b->text(), b->rect().adjusted(4, 2, -4, -2), Qt::AlignCenter));
         }
-        for (QLabel* l : {form->L41, form->Lb1, form->LabelCentro, form->LabelCentroB, form->LabelT1, form->LabelT2,
-                          form->LabelT3, form->LabelT5, form->LabelT6, form->LabelT7})
+        const QList<QLabel*> labels = {control<QLabel>(form.get(), "L41"),     control<QLabel>(form.get(), "Lb1"),
+                                       control<QLabel>(form.get(), "LabelCentro"), control<QLabel>(form.get(), "LabelCentroB")};
+        const QList<QLabel*> tourLabels = {control<QLabel>(form.get(), "LabelT1"), control<QLabel>(form.get(), "LabelT2"),
+                                           control<QLabel>(form.get(), "LabelT3"), control<QLabel>(form.get(), "LabelT5"),
+                                           control<QLabel>(form.get(), "LabelT6"), control<QLabel>(form.get(), "LabelT7")};
+        for (QLabel* l : labels + tourLabels)
             check(overflow(l, l->text(), l->contentsRect(),
                            int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0)));
-        // the scrolling texts are as wide as their text, inside their panels
+        // the scrolling texts are as wide as their text, inside their panels; the stage texts
+        // scroll through the yellow panel with the texts their labels then keep
         form->TimerMueTexBotBACHITimer();
-        check(overflow(form->Textoinicio, form->Textoinicio->text(),
-                       QRect(0, 0, form->Panel9->contentsRect().right() - form->Textoinicio->x(), 1000), 0));
-        for (int t : {1, 2, 3, 10, 11, 12})
-            check(overflow(form->texto4, form->TourTexts[std::size_t(t)],
-                           QRect(0, 0, form->Panel1->contentsRect().right() - form->texto4->x(), 57), 0));
+        auto* welcome = control<QLabel>(form.get(), "Textoinicio");
+        check(overflow(welcome, welcome->text(),
+                       QRect(0, 0, at("Panel9")->contentsRect().right() - welcome->x(), 1000), 0));
+        auto* stageText = control<QLabel>(form.get(), "texto4");
+        for (QLabel* l : tourLabels)
+            check(overflow(stageText, l->text(),
+                           QRect(0, 0, at("Panel1")->contentsRect().right() - stageText->x(), 57), 0));
         QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
 
         // the two information sections the lists read are there
-        form->BotDiversiClick();
-        QVERIFY(form->ListBox1->count() > 0);
-        form->BotFP2Click();
-        QVERIFY(form->ListFP2->count() > 5);
+        QVERIFY(test::RevealAssistantButton(form.get(), "BotDiversi"));
+        QVERIFY(test::Press(form.get(), "BotDiversi"));
+        QVERIFY(control<QListWidget>(form.get(), "ListBox1")->count() > 0);
+        QVERIFY(test::RevealAssistantButton(form.get(), "BotFP2"));
+        QVERIFY(test::Press(form.get(), "BotFP2"));
+        QVERIFY(control<QListWidget>(form.get(), "ListFP2")->count() > 5);
 
         // TAVRINO_GRAB_DIR=folder saves the steps of both stages, to look at.
         const QString grabDir = qEnvironmentVariable("TAVRINO_GRAB_DIR");
         if (!grabDir.isEmpty()) {
+            form = std::make_unique<TForm5>();
             auto grab = [&](const char* step) {
                 form->grab().save(QStringLiteral("%1/asistente-%2-%3.png")
                                       .arg(grabDir, QString::fromLatin1(QTest::currentDataTag()), step));
@@ -141,26 +138,20 @@ private slots:
             ShowInstead(nullptr, form.get());
             for (int i = 0; i < 30; ++i) form->TimerMueTexBotBACHITimer();
             grab("1-start");
-            form->BotEso->click();
-            while (form->TimerComienzo->isActive()) form->TimerComienzoTimer();
+            QVERIFY(test::Press(form.get(), "BotEso"));
+            while (control<QTimer>(form.get(), "TimerComienzo")->isActive()) form->TimerComienzoTimer();
             for (int i = 0; i < 20; ++i) form->TimerMueTexFleESOTimer();
             grab("2-eso-text");
-            for (auto arrow : {&TForm5::Image2Click, &TForm5::Image3Click, &TForm5::Image4Click}) {
-                (form.get()->*arrow)();
-                while (form->TimerVuela->isActive()) form->TimerVuelaTimer();
-            }
+            test::RunAssistantTour(form.get(), true);
+            for (const char* arrow : {"Image2", "Image3", "Image4"}) QVERIFY(test::FlyAssistantArrow(form.get(), arrow, true));
             grab("3-eso-buttons");
-            form->BotDiversiClick();
+            QVERIFY(test::Press(form.get(), "BotDiversi"));
             grab("4-eso-diversification");
-            form->BotBachi->click();
-            while (form->TimerComienzo->isActive()) form->TimerComienzoTimer();
-            while (form->TimerMueTexFleBACHI->isActive()) form->TimerMueTexFleBACHITimer();
-            for (auto arrow : {&TForm5::Image6Click, &TForm5::Image7Click, &TForm5::Image8Click}) {
-                (form.get()->*arrow)();
-                while (form->TimerVuela2->isActive()) form->TimerVuela2Timer();
-            }
+            QVERIFY(test::Press(form.get(), "BotBachi"));
+            test::RunAssistantTour(form.get(), false);
+            for (const char* arrow : {"Image6", "Image7", "Image8"}) QVERIFY(test::FlyAssistantArrow(form.get(), arrow, false));
             grab("5-bachi-buttons");
-            form->BotFP2Click();
+            QVERIFY(test::Press(form.get(), "BotFP2"));
             grab("6-bachi-pathways");
         }
         form.reset();
@@ -173,17 +164,22 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("window");
-        QTest::newRow("degrees") << "BiCar" << int(WindowId::Form1);
-        QTest::newRow("higher level") << "BFpTitGsAsis" << int(WindowId::Form8);
-        QTest::newRow("certificates") << "BDejar" << int(WindowId::Certifica);
-        QTest::newRow("catalogue") << "CatTit" << int(WindowId::FormCat);
-        QTest::newRow("professions") << "BotProfe" << int(WindowId::profe);
-        QTest::newRow("intermediate level") << "BtGM" << int(WindowId::Form3);
+        QTest::addColumn<QStringList>("back");  // the section's controls the user clicks to go back
+        QTest::newRow("degrees") << "BiCar" << int(WindowId::Form1) << QStringList{"BotMenuRetro"};
+        QTest::newRow("higher level") << "BFpTitGsAsis" << int(WindowId::Form8) << QStringList{"MenuFP3"};
+        QTest::newRow("certificates") << "BDejar" << int(WindowId::Certifica) << QStringList{"BotRetrocederFP"};
+        QTest::newRow("catalogue") << "CatTit" << int(WindowId::FormCat) << QStringList{"BotRetroceder"};
+        QTest::newRow("professions") << "BotProfe" << int(WindowId::profe) << QStringList{"BotAcabar"};
+        // Opened by the assistant, the intermediate level's menu flies in with its titles button
+        // alone; back from the titles the whole menu shows, its leave button too.
+        QTest::newRow("intermediate level") << "BtGM" << int(WindowId::Form3)
+                                            << QStringList{"botTit2", "BotRetrocederFP", "botSalir"};
     }
     void choicesOpenTheBuiltSections()
     {
         QFETCH(QString, button);
         QFETCH(int, window);
+        QFETCH(QStringList, back);
         const auto id = WindowId(window);
         test::RecordingDesktop desk;
         QVERIFY(test::StartInLanguage(0));
@@ -197,23 +193,27 @@ private slots:
         QWidget* section = WindowOf(id);
         AssistantActive = 1;
         ShowInstead(nullptr, assistant);
-        assistant->findChild<QPushButton*>(button)->click();
+        QVERIFY(test::RevealAssistantButton(assistant, button));
+        QVERIFY(test::Press(assistant, qPrintable(button)));
         const bool opened = section->isVisible() && assistant->isHidden();
 
-        switch (id) {
-        case WindowId::Form1: static_cast<TForm1*>(section)->BotMenuRetroClick(); break;
-        case WindowId::Form8: static_cast<TForm8*>(section)->menuFP3Click(); break;
-        case WindowId::Certifica: static_cast<TCertifica*>(section)->BotRetrocederFPClick(); break;
-        case WindowId::FormCat: section->findChild<QPushButton*>("BotRetroceder")->click(); break;
-        case WindowId::profe: QVERIFY(test::Press(section, "BotAcabar")); break;
-        case WindowId::Form3: static_cast<TForm3*>(section)->botSalirClick(); break;
-        default: break;
+        QStringList notReached;
+        for (const QString& name : back) {
+            // each control once it shows inside the section (a menu may fly in first)
+            QWidget* c = control(section, qPrintable(name));
+            auto inside = [&] { return c->isVisible() && section->rect().contains(c->mapTo(section, c->rect().center())); };
+            QTest::qWaitFor([&] { return inside() || !section->isVisible(); }, 2000);
+            if (!inside() || !test::Press(c)) {
+                notReached << name;
+                break;
+            }
         }
-        const bool back = assistant->isVisible() && section->isHidden();
+        const bool returned = assistant->isVisible() && section->isHidden();
         qInstallMessageHandler(previous);
 
         QVERIFY(opened);
-        QVERIFY(back);
+        QCOMPARE(notReached, QStringList());
+        QVERIFY(returned);
         QCOMPARE(AssistantActive, 1);
         QCOMPARE(criticals(), QStringList());
         QCOMPARE(desk.messages, QStringList());
@@ -221,8 +221,6 @@ private slots:
         AssistantActive = 0;
         FreeSharedData();
     }
-
-    void cleanupTestCase() { SetFrameScreen(std::nullopt); }
 };
 
 QTEST_MAIN(TestAsistenteTexts)

@@ -22,6 +22,30 @@
 using namespace tavrino;
 using namespace tavrino::test;
 
+namespace {
+
+// The shell's fixture filled up with the sample data folder: the windows of this build read it
+// at their creation.
+std::unique_ptr<ShellFixture> sampleFixture()
+{
+    auto fx = std::make_unique<ShellFixture>();
+    std::filesystem::copy(sampleDataDir(), fx->data.dir(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    return fx;
+}
+
+// The main routine, ended with 99 when its loop has not ended by itself within ten seconds.
+int runGuarded(const MainRoutineHooks& hooks)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    return MainRoutine(hooks);
+}
+
+}  // namespace
+
 class TestMainRoutine : public QObject {
     Q_OBJECT
 private slots:
@@ -53,11 +77,7 @@ private slots:
         bool splashShownDuringStart = true;
         MainRoutineHooks hooks;
         hooks.initSharedData = [&] {
-            fx = std::make_unique<ShellFixture>();
-            // The windows of this build read the sample data folder at their creation.
-            std::filesystem::copy(sampleDataDir(), fx->data.dir(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::skip_existing);
+            fx = sampleFixture();
             LanguageFolder = "cas/";
             const QImage tile = MenuTileBitmap;
             CreateSharedPictures();
@@ -83,12 +103,7 @@ private slots:
                 QTest::keyClick(form0, Qt::Key_Escape);
             });
         };
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-        guard.start(10000);
-
-        QCOMPARE(MainRoutine(hooks), 0);
+        QCOMPARE(runGuarded(hooks), 0);
 
         QVERIFY(splashShownDuringStart);
         QCOMPARE(pauses.size(), 3);
@@ -114,10 +129,7 @@ private slots:
         std::unique_ptr<ShellFixture> fx;
         MainRoutineHooks hooks;
         hooks.initSharedData = [&] {
-            fx = std::make_unique<ShellFixture>();
-            std::filesystem::copy(sampleDataDir(), fx->data.dir(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::skip_existing);
+            fx = sampleFixture();
             LanguageFolder = "cas/";
         };
         // Each reading of the clock during the creation costs 100 ms.
@@ -129,11 +141,7 @@ private slots:
             now += ms;
             if (now >= 3000) QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
         };
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-        guard.start(10000);
-        QCOMPARE(MainRoutine(hooks), 0);
+        QCOMPARE(runGuarded(hooks), 0);
         // the splash was up for the three seconds the pauses give, and no longer
         QVERIFY(now >= 3000);
         QVERIFY2(now < 3000 + 200, qPrintable(QString::number(now)));
@@ -199,11 +207,7 @@ private slots:
                 walked = Press(form0, "BotRetroce") && walked;
             });
         };
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-        guard.start(10000);
-        QCOMPARE(MainRoutine(hooks), 0);
+        QCOMPARE(runGuarded(hooks), 0);
         QVERIFY(walked);
         QCOMPARE(desk.messages, QStringList());
         QCOMPARE(desk.dialogs, 1);

@@ -1,6 +1,7 @@
 // The ways into the sections through the whole window set on the sample data: each main-menu
 // entry and each choice of the assistant opens its section in the state that way asks for,
 // whatever state the section was left in.
+#include "assistantways.h"
 #include "controls.h"
 #include "languages.h"
 #include "questionnaires.h"
@@ -137,9 +138,10 @@ private slots:
         } else {
             AssistantActive = 1;
             MenuChoice = int(MenuEntry::Assistant);
-            QWidget* assistant = WindowOf(WindowId::Form5);
+            auto* assistant = static_cast<TForm5*>(WindowOf(WindowId::Form5));
             ShowInstead(nullptr, assistant);
-            test::control<QPushButton>(assistant, qPrintable(control))->click();
+            QVERIFY(test::RevealAssistantButton(assistant, control));
+            QVERIFY(test::Press(assistant, qPrintable(control)));
         }
 
         QVERIFY(section->isVisible());

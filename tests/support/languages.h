@@ -1,9 +1,15 @@
 #pragma once
 // Tests that run once for each interface language over the sample data beside the program.
+#include "recordingdesktop.h"
+
+#include "frame/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/startup.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace tavrino::test {
 
@@ -31,6 +37,39 @@ inline bool StartInLanguage(int language)
         return false;
     InitSharedData(builtProgramDir());
     return StartupFailed == 0;
+}
+
+// What a test of a window's texts in each language holds for its whole run: a settings folder
+// of its own (the language each row saves is never the user's) and a screen large enough for
+// the window's design size.
+class LanguageRun {
+public:
+    LanguageRun()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+        SetFrameScreen(ScreenArea{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), 96});
+    }
+    ~LanguageRun() { SetFrameScreen(std::nullopt); }
+
+private:
+    QTemporaryDir settings_;
+};
+
+// The program started in language and a new window of kind W shown over its data; nullptr
+// (and a warning with the messages) when the start failed or said anything.
+template <class W>
+std::unique_ptr<W> ShowInLanguage(int language, const RecordingDesktop& desk)
+{
+    std::unique_ptr<W> window;
+    if (StartInLanguage(language) && desk.messages.isEmpty()) {
+        window = std::make_unique<W>();
+        window->show();
+    }
+    if (!window || !desk.messages.isEmpty()) {
+        qWarning("start in language %d: %s", language, qPrintable(desk.messages.join(QLatin1Char('\n'))));
+        return nullptr;
+    }
+    return window;
 }
 
 }  // namespace tavrino::test

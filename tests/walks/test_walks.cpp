@@ -2,6 +2,7 @@
 // program: one walk along the main path of each window of the degrees, shell and guidance
 // areas, clicking only controls that are visible and enabled at that moment, and the ways back,
 // each of which must leave exactly one of the program's windows visible.
+#include "assistantways.h"
 #include "controls.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
@@ -125,42 +126,7 @@ class TestWalks : public QObject {
     {
         if (!Form5->isVisible())
             openFromMenu("LabelAsistente");
-        QWidget* button = Form5->findChild<QWidget*>(name);
-        QVERIFY(button);
-        if (button->isVisible())
-            return;
-        struct Way {
-            QStringList buttons;
-            bool eso;
-            ImageBox* arrow;
-        };
-        const QList<Way> ways = {
-            {{"BGarantia", "BDejar", "BotDiversi"}, true, Form5->Image2},
-            {{"BtGM", "Biti", "CatTit"}, true, Form5->Image3},
-            {{"BcBachi", "BotProfe"}, true, Form5->Image4},
-            {{"BotFP", "BotFP2"}, false, Form5->Image6},
-            {{"BFpTitGsAsis", "BiCar", "CatTitB", "BitiB"}, false, Form5->Image7},
-            {{"BConsejoAsis", "BotProfeB"}, false, Form5->Image8},
-        };
-        for (const Way& way : ways) {
-            if (!way.buttons.contains(name))
-                continue;
-            Panel* stage = way.eso ? Form5->PanelEso : Form5->PanelBachi;
-            if (!stage->isVisible())
-                CLICK(way.eso ? Form5->BotEso : Form5->BotBachi);
-            for (int i = 0; i < 200 && Form5->TimerComienzo->isActive(); ++i)
-                Form5->TimerComienzoTimer();
-            QTimer* texts = way.eso ? Form5->TimerMueTexFleESO : Form5->TimerMueTexFleBACHI;
-            for (int i = 0; i < 2000 && texts->isActive() && !way.arrow->isVisible(); ++i)
-                way.eso ? Form5->TimerMueTexFleESOTimer() : Form5->TimerMueTexFleBACHITimer();
-            CLICK(way.arrow);
-            QTimer* flight = way.eso ? Form5->TimerVuela : Form5->TimerVuela2;
-            for (int i = 0; i < 100 && flight->isActive(); ++i)
-                way.eso ? Form5->TimerVuelaTimer() : Form5->TimerVuela2Timer();
-            QVERIFY2(button->isVisible(), qPrintable(name));
-            return;
-        }
-        QFAIL(qPrintable("no way to " + name));
+        QVERIFY2(test::RevealAssistantButton(Form5, name), qPrintable(name));
     }
 
     // With TAVRINO_SHOTS naming a folder, a picture of the visible program window.
@@ -311,12 +277,12 @@ private slots:
     void assistantLayout()
     {
         openFromMenu("LabelAsistente");
-        QVERIFY(Form5->PInicio->isVisible());
-        const QImage start = Form5->TiledBitmap8->grab().toImage();
-        for (Panel* tile : {Form5->Panel2, Form5->Panel3}) {
+        QVERIFY(test::control<Panel>(Form5, "PInicio")->isVisible());
+        const QImage start = test::control<ImageBox>(Form5, "TiledBitmap8")->grab().toImage();
+        for (Panel* tile : {test::control<Panel>(Form5, "Panel2"), test::control<Panel>(Form5, "Panel3")}) {
             QVERIFY(tile->isVisible());
-            const int y = tile->geometry().center().y() - Form5->TiledBitmap8->y();
-            int x = tile->geometry().right() + 2 - Form5->TiledBitmap8->x();
+            const int y = tile->geometry().center().y() - test::control<ImageBox>(Form5, "TiledBitmap8")->y();
+            int x = tile->geometry().right() + 2 - test::control<ImageBox>(Form5, "TiledBitmap8")->x();
             QVERIFY2(qGray(start.pixel(x, y)) > 240, qPrintable(tile->caption() + ": no card beside it"));
             while (x < start.width() && qGray(start.pixel(x, y)) > 240)
                 ++x;
@@ -324,25 +290,25 @@ private slots:
         }
         shot("assistant-start");
         for (bool eso : {true, false}) {
-            CLICK(eso ? Form5->BotEso : Form5->BotBachi);
-            for (int i = 0; i < 200 && Form5->TimerComienzo->isActive(); ++i)
+            CLICK(eso ? test::control<QPushButton>(Form5, "BotEso") : test::control<QPushButton>(Form5, "BotBachi"));
+            for (int i = 0; i < 200 && test::control<QTimer>(Form5, "TimerComienzo")->isActive(); ++i)
                 Form5->TimerComienzoTimer();
-            QTimer* texts = eso ? Form5->TimerMueTexFleESO : Form5->TimerMueTexFleBACHI;
+            QTimer* texts = eso ? test::control<QTimer>(Form5, "TimerMueTexFleESO") : test::control<QTimer>(Form5, "TimerMueTexFleBACHI");
             for (int i = 0; i < 3000 && texts->isActive(); ++i)
                 eso ? Form5->TimerMueTexFleESOTimer() : Form5->TimerMueTexFleBACHITimer();
-            QLabel* prompt = eso ? Form5->LabelCentro : Form5->LabelCentroB;
+            QLabel* prompt = eso ? test::control<QLabel>(Form5, "LabelCentro") : test::control<QLabel>(Form5, "LabelCentroB");
             QVERIFY(prompt->isVisible());
             QCOMPARE(prompt->text(), QString::fromUtf8(UIText(493)));
             QVERIFY(prompt->heightForWidth(prompt->width()) <= prompt->height());
             for (const QString& word : prompt->text().split(' '))
                 QVERIFY(prompt->fontMetrics().horizontalAdvance(word) <= prompt->width());
-            const QList<QWidget*> tour = eso ? QList<QWidget*>{Form5->LabelT1, Form5->LabelT2, Form5->LabelT3, Form5->Panel1}
-                                             : QList<QWidget*>{Form5->LabelT5, Form5->LabelT6, Form5->LabelT7, Form5->Panel5};
+            const QList<QWidget*> tour = eso ? QList<QWidget*>{test::control<QLabel>(Form5, "LabelT1"), test::control<QLabel>(Form5, "LabelT2"), test::control<QLabel>(Form5, "LabelT3"), test::control<Panel>(Form5, "Panel1")}
+                                             : QList<QWidget*>{test::control<QLabel>(Form5, "LabelT5"), test::control<QLabel>(Form5, "LabelT6"), test::control<QLabel>(Form5, "LabelT7"), test::control<Panel>(Form5, "Panel5")};
             for (QWidget* label : tour)
                 QVERIFY2(!prompt->geometry().intersects(label->geometry()), qPrintable(label->objectName()));
             shot(eso ? "assistant-eso" : "assistant-bachi");
         }
-        CLICK(Form5->BotRetroAsis);
+        CLICK(test::control<QPushButton>(Form5, "BotRetroAsis"));
         expectOnly("form0");
     }
 
@@ -354,7 +320,7 @@ private slots:
         // Opened from here, the itineraries window shows its itineraries view.
         Form2->OpenForQuestionnaires(Opener::MainMenu);
         revealAssistantButton("Biti");
-        CLICK(Form5->Biti);
+        CLICK(test::control<QPushButton>(Form5, "Biti"));
         expectOnly("Form2");
         shot("itineraries-from-assistant");
         QVERIFY(test::control<GradientButton>(Form2, "BotLOMCE")->isVisible());
@@ -363,11 +329,11 @@ private slots:
         expectOnly("Form5");
         // The diversification list opens and closes without leaving.
         revealAssistantButton("BotDiversi");
-        CLICK(Form5->BotDiversi);
-        QVERIFY(Form5->PanelDiversifi->isVisible());
-        CLICK(Form5->BotCerrar);
-        QVERIFY(!Form5->PanelDiversifi->isVisible());
-        CLICK(Form5->BotRetroAsis);
+        CLICK(test::control<QPushButton>(Form5, "BotDiversi"));
+        QVERIFY(test::control<Panel>(Form5, "PanelDiversifi")->isVisible());
+        CLICK(test::control<QPushButton>(Form5, "BotCerrar"));
+        QVERIFY(!test::control<Panel>(Form5, "PanelDiversifi")->isVisible());
+        CLICK(test::control<QPushButton>(Form5, "BotRetroAsis"));
         expectOnly("form0");
         QCOMPARE(int(AssistantActive), 0);
     }
