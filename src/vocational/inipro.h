@@ -27,6 +27,16 @@ public:
     // buttons show.
     void OpenForTitles();
 
+protected:
+    // The families of a group are its three family numbers that have a heading in "fpba".
+    FamilyList levelFamilies(int group) const override;
+    std::vector<std::int32_t> levelTitles(int family) const override;
+    int levelFamilyLine(int family) const override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // ---- Tables built at creation ----
     std::array<FamilyGroup, 10> BasicFamilyGroups{};  // 1..9
     std::array<std::int32_t, 27> BasicHeadingLines{};  // [0] count, [n] line of heading n
@@ -72,16 +82,6 @@ public:
     std::vector<std::string> SubjectLines(bool print) const;
     std::vector<std::string> JobLines(bool print) const;
 
-protected:
-    // The families of a group are its three family numbers that have a heading in "fpba".
-    FamilyList levelFamilies(int group) const override;
-    std::vector<std::int32_t> levelTitles(int family) const override;
-    int levelFamilyLine(int family) const override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildFamilyGroups();
     void listCentresOfTitleInRegion();
     void listPlacesOfProvince(int list, char letter, bool printing);

@@ -31,8 +31,11 @@ public:
     // Opened by the main menu (the helicopter stopped) or by the assistant (it flies).
     void OpenForTitles(Opener opener);
 
-    // ---- Timers ----
-    QTimer *heli, *piloto, *TimerAyu, *TimerReduce, *TimerVuela;
+    // Timer ticks: the helicopter's flight, the questionnaire's help caption sliding in, and the
+    // areas list shrinking away.
+    void heliTimer();
+    void TimerAyuTimer();
+    void TimerReduceTimer();
 
     // ---- State of the window ----
     std::array<MediumFamilyGroup, 10> MediumFamilyGroups{};
@@ -55,6 +58,18 @@ public:
     std::int32_t MedioLineCount = 0;
     std::array<std::int32_t, 5> QuestionnaireBold{};  // [1..4] its bold lines
 
+protected:
+    void openTitleOfRow() override;
+    std::vector<std::string> levelGroupNames() const override;
+    // A group's own families show their icons, the further items the first one's; groups 1
+    // and 6 keep the list at full height.
+    FamilyList levelFamilies(int group) const override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
     // ---- Creation and activation ----
     void FormCreate();
     void FormActivate();
@@ -70,9 +85,6 @@ public:
     void botAsigClick();
     void BotRetrocederFPClick();
 
-    // ---- Animations ----
-    void heliTimer();
-
     // ---- Centres by region and by place ----
     void mapaClick();
     void botLug2Click();
@@ -86,8 +98,6 @@ public:
 
     // ---- Questionnaire view ----
     void StartQuestionnaire();
-    void TimerAyuTimer();
-    void TimerReduceTimer();
     void ListGMMouseUp(int index);
     void ListGM2Click(int index);
     void BitFleGMdeClick();
@@ -96,18 +106,6 @@ public:
     void BotImprimirCuesGMClick();
     void BotSalirCuesClick();
 
-protected:
-    void openTitleOfRow() override;
-    std::vector<std::string> levelGroupNames() const override;
-    // A group's own families show their icons, the further items the first one's; groups 1
-    // and 6 keep the list at full height.
-    FamilyList levelFamilies(int group) const override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
     void wire();
     void printSections();
     void chosenTitle();
@@ -118,6 +116,7 @@ private:
     void restartBanner(const QString& caption, int left);
     int appendQuestionnaireLine(const std::string& line);
 
+    QTimer *heli, *piloto, *TimerAyu, *TimerReduce, *TimerVuela;
     QAbstractItemDelegate *areaDelegate_ = nullptr, *titleDelegate_ = nullptr;
 };
 

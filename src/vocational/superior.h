@@ -32,6 +32,15 @@ public:
     std::uint8_t HigherByPlace = 0;
     QColor UnvisitedCaption;  // caption colour of a title-menu button not yet visited
 
+protected:
+    void openTitleOfRow() override;
+    std::vector<std::string> levelGroupNames() const override;
+    // The first three items show their own icons, further ones the first one's; items beyond
+    // the group's own families keep the list at full height.
+    FamilyList levelFamilies(int group) const override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // ---- Creation ----
     void FormCreate();
 
@@ -68,15 +77,6 @@ public:
     void BotAceptarClick();
     void BotImprimirClick();
 
-protected:
-    void openTitleOfRow() override;
-    std::vector<std::string> levelGroupNames() const override;
-    // The first three items show their own icons, further ones the first one's; items beyond
-    // the group's own families keep the list at full height.
-    FamilyList levelFamilies(int group) const override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     std::array<GradientButton*, 7> titleMenuButtons() const;
     void showRegionCentres();
     void buildTitleSheet();

@@ -224,11 +224,13 @@ class TestPrintPdf : public QObject {
             QCoreApplication::processEvents();
         };
         if (printout == QLatin1String("intermediate")) {
+            MedioFromAssistant = 0;  // as the main menu opens it
+            static_cast<TForm3*>(WindowOf(WindowId::Form3))->OpenForTitles(Opener::MainMenu);
             auto* w = static_cast<TForm3*>(show(WindowId::Form3));
-            w->botTit2Click();
-            w->ListPreFamMouseUp(0);
-            w->ListPreFamMouseUp(1);
-            w->ListTitMouseUp(0);
+            QVERIFY(test::Press(w, "botTit2"));
+            QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListPreFam"), 0));
+            QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListPreFam"), 1));
+            QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListTit"), 0));
             QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
             if (test::control<Panel>(&*w, "PanelImp")->isVisible()) {  // long: the regions are chosen on the map
                 for (int r : {1, 9, 13})
@@ -236,25 +238,28 @@ class TestPrintPdf : public QObject {
                 QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotAceptar")));
             }
         } else if (printout == QLatin1String("places")) {
+            MedioFromAssistant = 0;  // as the main menu opens it
+            static_cast<TForm3*>(WindowOf(WindowId::Form3))->OpenForTitles(Opener::MainMenu);
             auto* w = static_cast<TForm3*>(show(WindowId::Form3));
-            w->botLug2Click();
+            QVERIFY(test::Press(w, "botLug2"));
             region(test::control<RegionMap>(&*w, "mapa"), 1);
             QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListSelLugFP"), 0));
             QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListSelLugFP"), 1));
             QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else if (printout == QLatin1String("basic") || printout == QLatin1String("basic places")) {
+            static_cast<TFIniPro*>(WindowOf(WindowId::FIniPro))->OpenForTitles();
             auto* w = static_cast<TFIniPro*>(show(WindowId::FIniPro));
             if (printout == QLatin1String("basic")) {
-                w->ListSelFpMouseUp(1);
-                w->ListPreFamMouseUp(0);
-                w->ListTitFPMouseUp(0);
+                QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListSelFp"), 1));
+                QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListPreFam"), 0));
+                QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListTitFP"), 0));
                 int r = 0;
                 for (int k = 1; k <= kRegionCount && !r; ++k)
                     r = RegionStars[std::size_t(k)] ? k : 0;
                 region(test::control<RegionMap>(&*w, "mapa"), r);
                 shownTexts << cellsOf(test::control<QTableWidget>(&*w, "reja"));
             } else {
-                w->BotLugClick();
+                QVERIFY(test::Press(w, "BotLug"));
                 region(test::control<RegionMap>(&*w, "mapa"), 13);
                 QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListSelLugFP"), 0));
                 QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListSelLugFP"), 0));

@@ -590,15 +590,24 @@ class TestTextAudit : public QObject {
         QWidget* window = WindowOf(id);
         QVERIFY(window);
         hideAll();
+        // Opened as the main menu opens it.
+        if (auto* medium = qobject_cast<TForm3*>(window)) {
+            MedioFromAssistant = 0;
+            medium->OpenForTitles(Opener::MainMenu);
+        } else if (auto* higher = qobject_cast<TForm8*>(window)) {
+            higher->OpenForTitles(Opener::MainMenu);
+        } else if (auto* basic = qobject_cast<TFIniPro*>(window)) {
+            basic->OpenForTitles();
+        }
         window->show();
         settle();
         const QString name = QString::fromLatin1(WindowName(id));
-        if (auto* w = qobject_cast<TForm3*>(window))
-            w->botLug2Click();
-        else if (auto* w8 = qobject_cast<TForm8*>(window))
-            w8->MenuFP2Click();
-        else if (auto* wb = qobject_cast<TFIniPro*>(window))
-            wb->BotLugClick();
+        if (qobject_cast<TForm3*>(window))
+            QVERIFY(test::Press(window, "botLug2"));
+        else if (qobject_cast<TForm8*>(window))
+            QVERIFY(test::Press(window, "MenuFP2"));
+        else if (qobject_cast<TFIniPro*>(window))
+            QVERIFY(test::Press(window, "BotLug"));
         settle();
         auto* map = window->findChild<RegionMap*>(QStringLiteral("mapa"));
         QVERIFY(map && shown(map));

@@ -13,9 +13,14 @@
 #include "vocational/superior.h"
 
 #include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <memory>
 
 namespace tavrino::test {
@@ -71,6 +76,59 @@ protected:
         return control<T>(w.get(), name);
     }
 
+    // The way out, as leave clicks it, follows the back rule: to the window the browser was
+    // opened from (the main window unless home says otherwise), or to the assistant while the
+    // assistant is on.
+    static void addBackRuleRows()
+    {
+        QTest::addColumn<int>("assistant");
+        QTest::newRow("main window") << 0;
+        QTest::newRow("assistant") << 1;
+    }
+    void leavesByTheBackRule(int assistant, const std::function<void()>& leave,
+                             WindowId home = WindowId::form0)
+    {
+        QWidget mainWindow, assistantWindow;
+        SetWindow(home, &mainWindow);
+        SetWindow(WindowId::Form5, &assistantWindow);
+        AssistantActive = std::uint8_t(assistant);
+        w->show();
+        leave();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(mainWindow.isVisible(), assistant == 0);
+        QCOMPARE(assistantWindow.isVisible(), assistant == 1);
+        ForgetWindows();
+        AssistantActive = 0;
+    }
+
+    // Thirty more centres of "Ciudad A" after the fourth centre of province 6 in "lu1", each
+    // teaching title at the level of the place table placeFile and nothing at the other levels:
+    // the province's grid is then much taller than the grid, so that where it is scrolled shows.
+    static void moreCentresAfterTheFourth(Data& f, const std::string& placeFile, int title)
+    {
+        const auto insert = [&](const std::string& file, const std::string& line) {
+            std::string& text = f.files[file];
+            std::size_t at = 0;
+            for (int n = 0; n < 4; ++n)
+                at = text.find("\r\n", at) + 2;
+            for (int n = 0; n < 30; ++n)
+                text.insert(at, line + "\r\n");
+        };
+        insert("lu1", centreLine('6', "Ciudad A", "IES Mas"));
+        for (const char* places : {"datluggsphp", "datluggmphp", "datlugbasphp"})
+            if (f.files.count(places))
+                insert(places, places == placeFile ? "1;" + std::to_string(title) : "0");
+    }
+    // The row of the grid at its top, once the grid has slid in.
+    int topRowOfTheGrid()
+    {
+        for (int i = 0; i < 200 && ctl<QTimer>("TimerSlide")->isActive(); ++i)
+            w->TimerSlideTimer();
+        QCoreApplication::processEvents();
+        auto* grid = ctl<QTableWidget>("reja");
+        return grid->rowAt(0);
+    }
+
     void clickRegion(int r)
     {
         auto* map = ctl<RegionMap>("mapa");
@@ -78,8 +136,7 @@ protected:
     }
     void choosePlace(int row)
     {
-        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(row);
-        w->ListSelLugFPClick();
+        QVERIFY(PressRow(ctl<QListWidget>("ListSelLugFP"), row));
     }
 };
 

@@ -675,10 +675,16 @@ private slots:
         Form8 = form8.get();
         SetWindow(WindowId::Form8, form8.get());
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        form8->OpenForTitles(Opener::MainMenu);
         form8->show();
 
-        SelectedHigherTitle = 2;
-        form8->MenuFPTitEstClick();
+        // "Titulo A" (title 2) of the first family of the first group, then its statistics.
+        QVERIFY(test::Press(form8.get(), "MenuFP1"));
+        QVERIFY(test::PressRow(test::control<QListWidget>(form8.get(), "ListPreFam"), 0));
+        QVERIFY(test::PressRow(test::control<QListWidget>(form8.get(), "ListPreFam"), 1));
+        QVERIFY(test::PressRow(test::control<QListWidget>(form8.get(), "ListTitFP"), 0));
+        QCOMPARE(SelectedHigherTitle, 2);
+        QVERIFY(test::Press(form8.get(), "MenuFPTitEst"));
         QTest::mouseClick(test::control<GradientButton>(form8.get(), "ButtonEstad1"), Qt::LeftButton);
         QVERIFY(stats->isVisible());
         QVERIFY(form8->isVisible());

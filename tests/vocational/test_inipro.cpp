@@ -97,12 +97,14 @@ class TestIniPro : public QObject, test::BrowserTest<TFIniPro, BasicFixture> {
     {
         installData({}, higher);
         w = std::make_unique<TFIniPro>();
+        w->OpenForTitles();
+        w->show();
     }
     void openTitle(int group, int family, int title)
     {
-        w->ListSelFpMouseUp(group);
-        w->ListPreFamMouseUp(family);
-        w->ListTitFPMouseUp(title);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), group));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), family));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), title));
     }
 
 private slots:
@@ -113,8 +115,6 @@ private slots:
         BrowseByPlace = 0;
         create();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-        ctl<QListWidget>("ListSelFp")->show();
-        ctl<GradientButton>("BotLug")->show();
     }
     void cleanup() { closeAll(); }
 
@@ -122,8 +122,11 @@ private slots:
     {
         QCOMPARE(items(ctl<QListWidget>("ListSelFp")).mid(0, 3),
                  (QStringList{"Grupo Uno", "Sin familias", "Grupo Tres"}));
-        QCOMPARE(w->BasicHeadingLines[0], 2);
-        QCOMPARE(w->BasicHeadingLines[2], 4);
+        // Two headings in "fpba": group 1's families are the two, the second at line 4.
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), 0));
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")), (QStringList{"Familia Uno", "Familia Dos"}));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
+        QCOMPARE(items(ctl<QListWidget>("ListTitFP")), QStringList{"Basico C"});
         QCOMPARE(ctl<Panel>("PanelSelTit0")->caption(), QString("Grupos"));
     }
 
@@ -139,7 +142,7 @@ private slots:
         QCOMPARE(utf8Mid(BasicCentreList2[4].view(), 45, 1), std::string_view("Z"));
         // Madrid: the north's centre is listed under its own province.
         openTitle(0, 1, 0);
-        QCOMPARE(w->SelectedBasicTitle, 5);
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Basico C"));
         QCOMPARE(int(RegionStars[13]), 1);
         clickRegion(13);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"- Madrid Norte", centre("Alcobendas", "IES M2"), ""}));
@@ -147,28 +150,28 @@ private slots:
 
     void familiesAndTitles()
     {
-        w->ListSelFpMouseUp(0);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), 0));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")), (QStringList{"Familia Uno", "Familia Dos"}));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 115);
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Familias"));
-        w->ListPreFamMouseUp(0);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QCOMPARE(items(ctl<QListWidget>("ListTitFP")), (QStringList{"Basico A", "Basico B"}));
         QVERIFY(ctl<QLabel>("Labeltitulo")->text().endsWith("Elige..."));
         // The last family shows only the line after its heading.
-        w->ListPreFamMouseUp(1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
         QCOMPARE(items(ctl<QListWidget>("ListTitFP")), QStringList{"Basico C"});
         // Hovering a title shows its profile lines.
-        w->ListPreFamMouseUp(0);
-        w->ListTitFPMouseMove(2);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
+        QTest::mouseMove(ctl<QListWidget>("ListTitFP")->viewport(), QPoint(20, 2));
         QCOMPARE(items(ctl<QListWidget>("ListFPExpli")).mid(0, 3), (QStringList{"Perfil", "Puestos A1", "Puestos A2"}));
         // A group whose family has no heading lists nothing.
-        w->ListSelFpMouseUp(2);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), 2));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 0);
     }
 
     void groupWithoutFamiliesOpensPlaces()
     {
-        w->ListSelFpMouseUp(1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), 1));
         QCOMPARE(int(BrowseByPlace), 1);
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         QVERIFY(!ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()));
@@ -178,9 +181,8 @@ private slots:
     void titleStarsAndCentresOfARegion()
     {
         openTitle(0, 0, 0);
-        QCOMPARE(w->SelectedBasicTitle, 2);
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Basico A"));
-        QVERIFY(w->TimerEstrellas->isActive());
+        QVERIFY(ctl<QTimer>("TimerEstrellas")->isActive());
         QCOMPARE(int(RegionStars[1]), 1);
         QCOMPARE(int(RegionStars[2]), 1);
         QCOMPARE(int(RegionStars[3]), 0);
@@ -202,13 +204,13 @@ private slots:
     void sections()
     {
         openTitle(0, 0, 0);
-        w->BotRequisitosClick();
+        QVERIFY(test::Press(ctl("BotRequisitos")));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Requisitos"));
         QCOMPARE(items(ctl<QListWidget>("Listsel")), QStringList{"Tener 15 anos"});
-        w->botAsigClick();
+        QVERIFY(test::Press(ctl("BotAsig")));
         QCOMPARE(items(ctl<QListWidget>("Listsel")).mid(0, 4),
                  (QStringList{"Ambito comun", "", "-Modulos profesionales", "Mod A"}));
-        w->BotTraClick();
+        QVERIFY(test::Press(ctl("BotTra")));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Salidas"));
         QCOMPARE(items(ctl<QListWidget>("Listsel")).mid(0, 4), (QStringList{"", "Salidas", "Puestos A1", "Puestos A2"}));
         QCOMPARE(items(ctl<QListWidget>("Listsel")).last(), QString("Titulo de Tecnico Basico"));
@@ -217,7 +219,7 @@ private slots:
     void titlePrintout()
     {
         openTitle(0, 0, 0);
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(desk->messages, QStringList{"Elige comunidad"});
         QCOMPARE(int(w->PrintMode), 0);
 
@@ -225,7 +227,7 @@ private slots:
         SetPrintSurface(&surface);
         desk->printToPdf = tmp.filePath("title.pdf");
         clickRegion(1);
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Basico A (FP Basica)"));
         const QStringList lines = printLines();
         QCOMPARE(lines.mid(0, 3), (QStringList{"** Requisitos **", "Tener 15 anos", ""}));
@@ -250,9 +252,23 @@ private slots:
                                     "Centros donde", "*** ANDALUCÍA ***"}));
     }
 
+    void theChosenTownsFirstCentreIsTheTopRow()
+    {
+        installData([](BasicFixture& f) { moreCentresAfterTheFourth(f, "datlugbasphp", 2); }, true);
+        w = std::make_unique<TFIniPro>();
+        w->OpenForTitles();
+        w->show();
+        QVERIFY(test::Press(ctl("BotLug")));
+        clickRegion(1);
+        choosePlace(0);
+        choosePlace(1);  // "Ciudad B": its centre is row 3
+        QCOMPARE(ctl<QTableWidget>("reja")->item(3, 0)->text().trimmed(), "-" + centre("Ciudad B", "IES Tres"));
+        QCOMPARE(topRowOfTheGrid(), 3);
+    }
+
     void placesByProvinceAndTown()
     {
-        w->BotLugClick();
+        QVERIFY(test::Press(ctl("BotLug")));
         clickRegion(1);
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         choosePlace(0);
@@ -264,14 +280,13 @@ private slots:
                  (QStringList{"-" + centre("Ciudad A", "IES Uno"), "Basico A", "",
                               "-" + centre("Ciudad B", "IES Tres"), "Basico A", "",
                               "-" + centre("Ciudad A", "IES Cuatro"), "Basico B", ""}));
-        QCOMPARE(ctl<QTableWidget>("reja")->verticalScrollBar()->value(), 3);
         QVERIFY(ctl<GradientButton>("BotImprimir")->isVisibleTo(w.get()));
 
         // Print: the province's centres, no bold line.
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         desk->printToPdf = tmp.filePath("place.pdf");
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()),
                  QString("Oferta: Provincia Seis - FP Basica"));
         QCOMPARE(printLines().mid(0, 2),
@@ -281,14 +296,14 @@ private slots:
         QCOMPARE(int(w->PrintMode), 0);
 
         // Back: provinces, then the map, then out of the window.
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         QCOMPARE(w->Places.TownStage, std::uint8_t(0));
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
         w->show();
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(w->isHidden());
     }
 
@@ -297,7 +312,7 @@ private slots:
     void outOfRangeTitleIsSkipped()
     {
         BasicPlaceTitles[1][5] = {2, 3, 99};
-        w->BotLugClick();
+        QVERIFY(test::Press(ctl("BotLug")));
         clickRegion(1);
         choosePlace(1);
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{"Pueblo I"});
@@ -309,13 +324,13 @@ private slots:
     void backFromTitleToGroupsAndOut()
     {
         openTitle(0, 0, 0);
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()));
         QVERIFY(ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()));
         QVERIFY(!ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
-        QVERIFY(!w->TimerEstrellas->isActive());
+        QVERIFY(!ctl<QTimer>("TimerEstrellas")->isActive());
         w->show();
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(w->isHidden());
         QVERIFY(!ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()));
     }
@@ -323,7 +338,7 @@ private slots:
     // A one-province region shows its towns at once; back returns to the map.
     void oneProvinceRegionInPlaces()
     {
-        w->BotLugClick();
+        QVERIFY(test::Press(ctl("BotLug")));
         clickRegion(2);
         // List 1, letter J has long town names: 35 characters.
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{centre("Lugar Dos", "IES Seis")});
@@ -331,7 +346,7 @@ private slots:
         choosePlace(0);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-" + centre("Lugar Dos", "IES Seis"), "Basico A", ""}));
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         QCOMPARE(w->Places.TownStage, std::uint8_t(0));
     }
@@ -339,17 +354,17 @@ private slots:
     // Hovering the groups moves their selection until a group is clicked.
     void hoverSelectsGroupsUntilAClick()
     {
-        w->ListSelFpMouseMove(27 * 2 + 3);
+        QTest::mouseMove(ctl<QListWidget>("ListSelFp")->viewport(), QPoint(20, 27 * 2 + 3));
         QCOMPARE(ctl<QListWidget>("ListSelFp")->currentRow(), 2);
-        w->ListSelFpMouseUp(0);
-        w->ListSelFpMouseMove(27 * 4 + 3);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), 0));
+        QTest::mouseMove(ctl<QListWidget>("ListSelFp")->viewport(), QPoint(20, 27 * 4 + 3));
         QCOMPARE(ctl<QListWidget>("ListSelFp")->currentRow(), 0);
     }
 
     // The close request steps back once, then hides the window.
     void closeStepsBackOnce()
     {
-        w->BotLugClick();
+        QVERIFY(test::Press(ctl("BotLug")));
         clickRegion(1);
         choosePlace(0);
         w->show();
@@ -368,7 +383,7 @@ private slots:
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
         for (int i = 0; i < 7; ++i)
             w->TimerParpadeoTimer();
-        QVERIFY(!w->TimerParpadeo->isActive());
+        QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
         QCOMPARE(w->BlinkCount, 0);
     }
 };

@@ -8,9 +8,9 @@
 #include "widgethelpers.h"
 
 #include "degrees/grados.h"
-#include "frame/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/data/uitexts.h"
+#include "frame/frame.h"
 #include "shared/printing.h"
 #include "shared/startup.h"
 #include "vocational/inipro.h"
@@ -45,7 +45,7 @@ class TestIniProSample : public QObject {
     {
         if (qEnvironmentVariable("TAVRINO_SHOTS").isEmpty())
             return;
-        for (int i = 0; i < 100 && w->TimerSlide->isActive(); ++i)
+        for (int i = 0; i < 100 && ctl<QTimer>("TimerSlide")->isActive(); ++i)
             w->TimerSlideTimer();
         for (int i = 0; i < 3; ++i)
             w->TimerEstrellasTimer();
@@ -53,13 +53,11 @@ class TestIniProSample : public QObject {
     }
     void toGroups()
     {
-        for (int back = 0; back < 10 && !ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()) && w->isVisible(); ++back)
-            w->BotRetrocederFPClick();
+        while (!ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()) && w->isVisible())
+            QVERIFY(test::Press(ctl("BotRetrocederFP")));
         BrowseByTitle = 1;
         BrowseByPlace = 0;
-        ctl<QListWidget>("ListSelFp")->show();
-        ctl<GradientButton>("BotLug")->show();
-        ctl<GradientButton>("BotRetrocederFP")->show();
+        w->OpenForTitles();
         w->show();
     }
 
@@ -91,16 +89,16 @@ private slots:
         int titles = 0;
         for (int g = 0; g < 9; ++g) {
             toGroups();
-            w->ListSelFpMouseUp(g);
+            QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), g));
             if (BrowseByPlace)
                 continue;
             QVERIFY2(ctl<QListWidget>("ListPreFam")->count() > 0, qPrintable(QString::number(g)));
             for (int f = 0; f < ctl<QListWidget>("ListPreFam")->count(); ++f) {
-                w->ListPreFamMouseUp(f);
+                QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), f));
                 if (g == 0 && f == 0)
                     shot("inipro-titles");
                 for (int t = 0; t < ctl<QListWidget>("ListTitFP")->count(); ++t) {
-                    w->ListTitFPMouseUp(t);
+                    QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), t));
                     ++titles;
                     int region = 0;
                     for (int r = 1; r <= kRegionCount && !region; ++r)
@@ -108,8 +106,8 @@ private slots:
                     QVERIFY2(region > 0, qPrintable(ctl<Panel>("PanelCarSel")->caption()));
                     ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), region));
                     QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
-                    w->BotRetrocederFPClick();
-                    w->ListPreFamMouseUp(f);
+                    QVERIFY(test::Press(ctl("BotRetrocederFP")));
+                    QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), f));
                 }
             }
         }
@@ -120,20 +118,20 @@ private slots:
     void viewsOfATitle()
     {
         toGroups();
-        w->ListSelFpMouseUp(1);  // administration, commerce and tourism
-        w->ListPreFamMouseUp(0);
-        w->ListTitFPMouseMove(2);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), 1));  // administration, commerce and tourism
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
+        QTest::mouseMove(ctl<QListWidget>("ListTitFP")->viewport(), QPoint(20, 2));
         shot("inipro-hover");
-        w->ListTitFPMouseUp(0);
-        w->botAsigClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), 0));
+        QVERIFY(test::Press(ctl("BotAsig")));
         shot("inipro-modules");
-        w->BotTraClick();
+        QVERIFY(test::Press(ctl("BotTra")));
         shot("inipro-jobs");
         ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 1));
         shot("inipro-centres");
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
-        w->BotImprimirClick();  // cancelled: the preview stays
+        QVERIFY(test::Press(ctl("BotImprimir")));  // cancelled: the preview stays
         SetPrintSurface(nullptr);
         QVERIFY(ctl<QListWidget>("Listsel")->count() > 20);
         shot("inipro-print");
@@ -143,16 +141,14 @@ private slots:
     void placesOfMadrid()
     {
         toGroups();
-        w->BotLugClick();
+        QVERIFY(test::Press(ctl("BotLug")));
         shot("inipro-map");
         ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 13));
         QVERIFY(ctl<QListWidget>("ListSelLugFP")->count() >= 2);
         shot("inipro-provinces");
-        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(1);
-        w->ListSelLugFPClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelLugFP"), 1));
         QVERIFY(ctl<QListWidget>("ListSelLugFP")->count() > 0);
-        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(0);
-        w->ListSelLugFPClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelLugFP"), 0));
         QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 2);
         shot("inipro-centres-of-town");
     }

@@ -43,14 +43,32 @@ class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture>
         data->loadMedium();
         w = std::make_unique<TForm3>();
     }
+    // Group g (1-based), its family f and title t as the user picks them from the menu.
     void openTitle(int g, int f, int t)
     {
-        w->botTit2Click();
-        w->ListPreFamMouseUp(g - 1);
-        w->ListPreFamMouseUp(f);
-        w->ListTitMouseUp(t);
+        w->show();
+        for (int i = 0; i < 3 && !ctl("botTit2")->isVisible(); ++i)
+            QVERIFY(test::Press(ctl("BotRetrocederFP")));
+        QVERIFY(test::Press(ctl("botTit2")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), g - 1));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), f));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), t));
     }
     bool shown(QWidget* x) { return x->isVisibleTo(w.get()); }
+    // Many centres of title 2 in region 1 make the all-regions sheet longer than 150 lines.
+    static void longPrintout(test::MediumFixture& f)
+    {
+        std::vector<std::string> lu1, places;
+        for (int i = 0; i < 160; ++i) {
+            lu1.push_back(test::centreLine('6', "Ciudad " + std::to_string(i), "IES"));
+            places.push_back("1;2");
+        }
+        for (const char* p : {"1;2", "1;2", "1;5", "0", "0", "1;2", "1;2", "1;9", "1;5"})
+            places.push_back(p);
+        f.files["lu1"] = test::joinLines(lu1);
+        f.files["datluggmphp"] = test::joinLines(places);
+        f.files["datluggsphp"] = test::joinLines(places);
+    }
 
 private slots:
     void init()
@@ -97,17 +115,17 @@ private slots:
         MedioFromAssistant = 1;
         w->show();
         QVERIFY(!ctl<GradientButton>("botTit2")->isVisible());
-        w->heli->start();
+        ctl<QTimer>("heli")->start();
         w->heliTimer();
         QCOMPARE(ctl<GradientButton>("botTit2")->pos(), QPoint(-285, 150));
         QVERIFY(ctl<GradientButton>("botTit2")->isVisible());
         for (int i = 2; i <= 35; ++i)
             w->heliTimer();
         QCOMPARE(ctl<GradientButton>("botTit2")->pos(), QPoint(225, 150));
-        QVERIFY(w->heli->isActive());
+        QVERIFY(ctl<QTimer>("heli")->isActive());
         w->heliTimer();
         QCOMPARE(ctl<GradientButton>("botTit2")->pos(), QPoint(240, 130));
-        QVERIFY(!w->heli->isActive());
+        QVERIFY(!ctl<QTimer>("heli")->isActive());
     }
 
     // ---- Groups, families, titles ----
@@ -130,9 +148,10 @@ private slots:
         QFETCH(int, group);
         QFETCH(QStringList, families);
         QFETCH(int, height);
-        w->botTit2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botTit2")));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")).size(), 9);
-        w->ListPreFamMouseUp(group - 1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), group - 1));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")), families);
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), height);
         QCOMPARE(int(w->GroupMode), 0);
@@ -163,9 +182,10 @@ private slots:
         QFETCH(int, family);
         QFETCH(QStringList, titles);
         QFETCH(QString, caption);
-        w->botTit2Click();
-        w->ListPreFamMouseUp(group - 1);
-        w->ListPreFamMouseUp(family);
+        w->show();
+        QVERIFY(test::Press(ctl("botTit2")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), group - 1));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), family));
         QCOMPARE(items(ctl<QListWidget>("ListTit")), titles);
         QCOMPARE(ctl<QLabel>("Labeltitulo")->text(), caption);
         QCOMPARE(ctl<QLabel>("Labeltitulo")->y(), ctl<QListWidget>("ListTit")->y() - 25);
@@ -177,19 +197,21 @@ private slots:
         create([](test::MediumFixture& f) {
             f.files["cas/fp2"] = test::joinLines({"-Fam A", "Medio A1", "-Fam B", "-!Cursos M", "X"});
         });
-        w->botTit2Click();
-        w->ListPreFamMouseUp(1);  // group 2: heading 2, which has no title
-        w->ListPreFamMouseUp(1);
+        w->show();
+        QVERIFY(test::Press(ctl("botTit2")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));  // group 2: heading 2, which has no title
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
         QCOMPARE(ctl<QListWidget>("ListTit")->count(), 0);
         QCOMPARE(ctl<QLabel>("Labeltitulo")->text(), QString("Fam B - No hay resultados"));
     }
 
     void backItemReturnsToTheGroups()
     {
-        w->botTit2Click();
-        w->ListPreFamMouseUp(0);
-        w->ListPreFamMouseUp(1);
-        w->ListPreFamMouseUp(0);
+        w->show();
+        QVERIFY(test::Press(ctl("botTit2")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")).size(), 9);
         QCOMPARE(int(w->GroupMode), 1);
         QVERIFY(!shown(ctl<QListWidget>("ListTit")));
@@ -204,7 +226,7 @@ private slots:
         QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
         QVERIFY(shown(ctl<GradientButton>("botRequisitos")) && shown(ctl<GradientButton>("BotPuesto")) && shown(ctl<GradientButton>("botAsig")));
         QVERIFY(!shown(ctl<QListWidget>("ListPreFam")) && !shown(ctl<QListWidget>("ListTit")));
-        QVERIFY(w->TimerEstrellas->isActive() && w->TimerParpadeo->isActive());
+        QVERIFY(ctl<QTimer>("TimerEstrellas")->isActive() && ctl<QTimer>("TimerParpadeo")->isActive());
         // Stars: regions 1, 5, 9, 13 and 16 teach title 2.
         QList<int> stars;
         for (int r = 1; r <= 19; ++r)
@@ -240,7 +262,7 @@ private slots:
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
         for (int i = 3; i <= 9; ++i)
             w->TimerParpadeoTimer();
-        QVERIFY(!w->TimerParpadeo->isActive());
+        QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A1"));
         QCOMPARE(w->BlinkCount, 0);
     }
@@ -248,34 +270,29 @@ private slots:
     void sections_data()
     {
         QTest::addColumn<int>("family");
-        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("mark");
         QTest::newRow("requirements before the division")
-            << 1 << 0 << QStringList{"Requisito medio", "Otro requisito"} << 1001;
-        QTest::newRow("requirements of the last family") << 3 << 0 << QStringList{"Requisito curso"}
-                                                         << 1001;
-        QTest::newRow("jobs") << 1 << 1 << QStringList{"Puesto 1", "Puesto 2", "Puesto 3", "", ""}
-                              << 1001;
+            << 1 << "botRequisitos" << QStringList{"Requisito medio", "Otro requisito"} << 1001;
+        QTest::newRow("requirements of the last family")
+            << 3 << "botRequisitos" << QStringList{"Requisito curso"} << 1001;
+        QTest::newRow("jobs") << 1 << "BotPuesto"
+                              << QStringList{"Puesto 1", "Puesto 2", "Puesto 3", "", ""} << 1001;
         QStringList subjects{"Intro", "", "-Bloque 1", "Modulo x", "detalle", "-Bloque 2",
                              "Modulo y"};
         for (int i = 0; i < 14; ++i)
             subjects << "";
-        QTest::newRow("subjects") << 1 << 2 << subjects << 100;
+        QTest::newRow("subjects") << 1 << "botAsig" << subjects << 100;
     }
     void sections()
     {
         QFETCH(int, family);
-        QFETCH(int, section);
+        QFETCH(QString, button);
         QFETCH(QStringList, lines);
         QFETCH(int, mark);
         openTitle(1, family, 0);
-        if (section == 0)
-            w->BotRequisitosClick();
-        else if (section == 1)
-            w->BotPuestoClick();
-        else
-            w->botAsigClick();
+        QVERIFY(test::Press(ctl(qPrintable(button))));
         QCOMPARE(items(ctl<QListWidget>("listSelFP")), lines);
         QCOMPARE(w->SectionMarkRow, mark);
         QVERIFY(shown(ctl<QListWidget>("listSelFP")) && !shown(ctl<QTableWidget>("reja")));
@@ -284,7 +301,7 @@ private slots:
     void subjectMarkersHighlightHeadingsAndBulletLinesBelowThem()
     {
         openTitle(1, 1, 0);
-        w->botAsigClick();
+        QVERIFY(test::Press(ctl("botAsig")));
         const QAbstractItemModel* m = ctl<QListWidget>("listSelFP")->model();
         QCOMPARE(MediumSectionDelegate::markerAt(m, 0, 100), 100);  // above the first heading
         QCOMPARE(MediumSectionDelegate::markerAt(m, 2, 100), 2);    // the heading itself
@@ -323,7 +340,8 @@ private slots:
 
     void placesViewFromTheMenu()
     {
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         QCOMPARE(int(BrowseByPlace), 1);
         QVERIFY(shown(ctl<Panel>("PanelEstrellas")) && shown(ctl<QTableWidget>("reja")) && shown(ctl<GradientButton>("BotRetrocederFP")));
         QVERIFY(!shown(ctl<GradientButton>("botTit2")));
@@ -332,7 +350,8 @@ private slots:
 
     void provincesTownsAndCentres()
     {
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(1);
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         choosePlace(0);
@@ -346,33 +365,46 @@ private slots:
                               "-Ciudad A         IES Dos", "Medio B1", "",
                               "-Ciudad B         IES Tres", "Medio A2", "",
                               "-Ciudad A         IES Cuatro", "Medio A1", ""}));
-        QCOMPARE(ctl<QTableWidget>("reja")->verticalScrollBar()->value(), 7);
         QCOMPARE(w->TitleOfRow[1], 2);
         // Back: towns -> provinces -> map -> menu.
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         QCOMPARE(int(w->Places.TownStage), 0);
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(shown(ctl<Panel>("PanelEstrellas")) && !shown(ctl<QListWidget>("ListSelLugFP")));
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(shown(ctl<GradientButton>("botTit2")) && shown(ctl<GradientButton>("botLug2")) && !shown(ctl<Panel>("PanelSelec")));
+    }
+
+    void theChosenTownsFirstCentreIsTheTopRow()
+    {
+        create([](test::MediumFixture& f) { moreCentresAfterTheFourth(f, "datluggmphp", 2); });
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
+        clickRegion(1);
+        choosePlace(0);
+        choosePlace(1);  // "Ciudad B": its centre is row 7
+        QCOMPARE(ctl<QTableWidget>("reja")->item(7, 0)->text().trimmed(), QString("-Ciudad B         IES Tres"));
+        QCOMPARE(topRowOfTheGrid(), 7);
     }
 
     void aOneProvinceRegionGoesStraightToItsTowns()
     {
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(5);
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{"Otra"});
         QCOMPARE(int(w->Places.TownStage), 1);
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
     }
 
     void allLevelsListsEveryLevelWithSeparators()
     {
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(5);
-        w->BotTodoFPClick();
+        QVERIFY(test::Press(ctl("BotTodoFP")));
         QCOMPARE(int(w->ShowAllLevels), 1);
         QCOMPARE(int(w->Places.TownStage), 1);
         choosePlace(0);
@@ -384,12 +416,13 @@ private slots:
 
     void allLevelsBeforeATownIsChosen()
     {
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(1);
         choosePlace(0);
         const QStringList towns = items(ctl<QListWidget>("ListSelLugFP"));
         QVERIFY(ctl<QListWidget>("ListSelLugFP")->selectedItems().isEmpty());
-        w->BotTodoFPClick();
+        QVERIFY(test::Press(ctl("BotTodoFP")));
         QCOMPARE(int(w->ShowAllLevels), 1);
         QCOMPARE(int(w->ForceTownList), 0);
         QVERIFY(items(ctl<QListWidget>("ListSelLugFP")).size() >= towns.size());
@@ -403,7 +436,7 @@ private slots:
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->botLug2Click();
+        QVERIFY(test::Press(ctl("botLug2")));
         QTableWidget* grid = ctl<QTableWidget>("reja");
         grid->setRowCount(120);
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -431,11 +464,12 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(int, title);
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(1);
         choosePlace(0);
         choosePlace(0);
-        w->rejaDblClick(row);
+        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), row, 0, true));
         if (title == 0) {
             QCOMPARE(int(BrowseByPlace), 1);
             return;
@@ -457,16 +491,17 @@ private slots:
         QFETCH(bool, browsedBefore);
         if (browsedBefore) {
             openTitle(1, 2, 0);  // "Medio B1" of "Fam B"
-            w->BotRetrocederFPClick();
-            w->BotRetrocederFPClick();  // the menu
+            QVERIFY(test::Press(ctl("BotRetrocederFP")));
+            QVERIFY(test::Press(ctl("BotRetrocederFP")));  // the menu
         }
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(1);
         choosePlace(0);
         choosePlace(0);
-        w->rejaDblClick(2);  // "Medio A2"
+        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 2, 0, true));  // "Medio A2"
         QCOMPARE(w->SelectedMediumTitle, 3);
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(shown(ctl<QListWidget>("ListPreFam")) && shown(ctl<QListWidget>("ListTit")) && shown(ctl<QLabel>("Labeltitulo")));
         QCOMPARE(items(ctl<QListWidget>("ListTit")), (QStringList{"Medio A1", "Medio A2"}));
         QCOMPARE(ctl<QListWidget>("ListTit")->selectedItems().size(), 1);
@@ -475,29 +510,30 @@ private slots:
         QCOMPARE(ctl<QListWidget>("ListPreFam")->selectedItems().at(0)->text().trimmed(), QString("Fam A"));
         QVERIFY(ctl<QLabel>("Labeltitulo")->text().startsWith("Fam A - "));
         // Another title of that family opens from there.
-        w->ListTitMouseUp(0);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), 0));
         QCOMPARE(w->SelectedMediumTitle, 2);
     }
 
     void subMapAreas()
     {
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(13);
         QVERIFY(shown(ctl<RegionMap>("mapam")) && !shown(ctl<QListWidget>("ListSelLugFP")));
         ctl<RegionMap>("mapam")->clickAt(pointOf(ctl<RegionMap>("mapam"), 1));
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Madrid"));
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Madrid           IES M1", "Medio A1", ""}));
-        w->BotRetrocederFPClick();  // back to the map
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));  // back to the map
         clickRegion(9);
         QVERIFY(shown(ctl<RegionMap>("mapac")));
         ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 37));
         QVERIFY(shown(ctl<QListWidget>("listBarcelona")) && shown(ctl<GradientButton>("BotCerrar")));
         w->listBarcelonaClick(5);  // does nothing
         QCOMPARE(w->SelectedAreaC, 37);
-        w->listBarcelonaClick(1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("listBarcelona"), 0));
         QCOMPARE(w->SelectedAreaC, 42);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Barcelona        IES C2", "Curso M1", ""}));
-        w->BotCerrarClick();
+        QVERIFY(test::Press(ctl("BotCerrar")));
         QVERIFY(!shown(ctl<QListWidget>("listBarcelona")));
     }
 
@@ -509,7 +545,7 @@ private slots:
         SetPrintSurface(&surface);
         openTitle(1, 1, 0);
         desk->printToPdf = tmp.filePath("out.pdf");
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         const QStringList lines = printLines(PrintBuffer, PrintLineCount);
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Medio A1 (FP Media)"));
         QCOMPARE(lines.mid(0, 4), (QStringList{"** Requisitos **", "Requisito medio", "Otro requisito", ""}));
@@ -535,23 +571,11 @@ private slots:
 
     void aLongPrintoutOpensTheRegionChoice()
     {
-        // Many centres of title 2 in region 1 make the all-regions sheet longer than 150 lines.
-        create([](test::MediumFixture& f) {
-            std::vector<std::string> lu1, places;
-            for (int i = 0; i < 160; ++i) {
-                lu1.push_back(test::centreLine('6', "Ciudad " + std::to_string(i), "IES"));
-                places.push_back("1;2");
-            }
-            for (const char* p : {"1;2", "1;2", "1;5", "0", "0", "1;2", "1;2", "1;9", "1;5"})
-                places.push_back(p);
-            f.files["lu1"] = test::joinLines(lu1);
-            f.files["datluggmphp"] = test::joinLines(places);
-            f.files["datluggsphp"] = test::joinLines(places);
-        });
+        create(longPrintout);
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         openTitle(1, 1, 0);
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(int(w->PrintRegionChoice), 1);
         QVERIFY(shown(ctl<Panel>("PanelImp")) && shown(ctl<Panel>("PanelEstrellas")));
         QCOMPARE(surface.documents, 0);
@@ -560,7 +584,7 @@ private slots:
         clickRegion(13);  // already chosen
         QCOMPARE(items(ctl<QListWidget>("ListImp")).size(), 2);
         desk->printToPdf = tmp.filePath("out.pdf");
-        w->BotAceptarClick();
+        QVERIFY(test::Press(ctl("BotAceptar")));
         QCOMPARE(surface.documents, 1);
         const QStringList lines = printLines(PrintBuffer, PrintLineCount);
         QStringList headings = lines.filter(QRegularExpression("^\\*\\*\\*"));
@@ -570,11 +594,14 @@ private slots:
 
     void acceptingAnEmptyChoicePrintsTheSectionsOnly()
     {
+        create(longPrintout);
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
         openTitle(1, 1, 0);
-        w->PrintRegionChoice = 1;
-        w->PrintRegionOrder.clear();
+        QVERIFY(test::Press(ctl("BotImprimir")));  // the region choice, where none is chosen
         desk->printToPdf = tmp.filePath("out.pdf");
-        w->BotAceptarClick();
+        QVERIFY(test::Press(ctl("BotAceptar")));
+        QCOMPARE(surface.documents, 1);
         const QStringList lines = printLines(PrintBuffer, PrintLineCount);
         QVERIFY(lines.filter(QRegularExpression("^\\*\\*\\*")).isEmpty());
         QCOMPARE(lines.last(), QString());
@@ -585,11 +612,12 @@ private slots:
     {
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(5);
         choosePlace(0);
         desk->printToPdf = tmp.filePath("out.pdf");
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()),
                  "Oferta: " + QString::fromUtf8(test::kRegions[4]) + " - FP Media");
         const QStringList lines = printLines(PrintBuffer, PrintLineCount);
@@ -607,14 +635,15 @@ private slots:
     {
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
-        w->botLug2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(1);
         choosePlace(1);
-        w->BotRetrocederFPClick();  // back to the provinces
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));  // back to the provinces
         const QStringList provinces = items(ctl<QListWidget>("ListSelLugFP"));
         const QString place = ctl<Panel>("PanelCarSel")->caption();
         desk->printToPdf = tmp.filePath("none.pdf");
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         // Nothing is printed; the user is told to choose a place, and the screen stays.
         QCOMPARE(surface.documents, 0);
         QCOMPARE(desk->messages.size(), 1);
@@ -625,7 +654,7 @@ private slots:
         QCOMPARE(int(w->PrintMode), 0);
         // A province's towns listed: its centres are printed.
         choosePlace(0);
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(surface.documents, 1);
         QVERIFY(PrintLineCount > 0);
     }
@@ -637,7 +666,7 @@ private slots:
         openTitle(1, 3, 0);  // "Curso M1", taught in Catalonia
         QCOMPARE(w->SelectedMediumTitle, 9);
         desk->printToPdf = tmp.filePath("out.pdf");
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         const QStringList lines = printLines(PrintBuffer, PrintLineCount);
         const QStringList headings = lines.filter(QRegularExpression("^\\*\\*\\*"));
         QCOMPARE(headings.size(), 1);
@@ -656,9 +685,9 @@ private slots:
         QCOMPARE(ctl<QListWidget>("ListGM")->item(7)->data(kIconRole).toInt(), 21);
         QCOMPARE(ctl<QLabel>("LabAyuGM")->text(), QString("Elige areas"));
         QCOMPARE(ctl<QLabel>("LabAyuGM")->x(), w->width() - 30);
-        QVERIFY(w->TimerAyu->isActive());
+        QVERIFY(ctl<QTimer>("TimerAyu")->isActive());
         int ticks = 0;
-        while (w->TimerAyu->isActive() && ticks < 100) {
+        while (ctl<QTimer>("TimerAyu")->isActive() && ticks < 100) {
             const int before = ctl<QLabel>("LabAyuGM")->x();
             w->TimerAyuTimer();
             QCOMPARE(ctl<QLabel>("LabAyuGM")->x(), before - 40);
@@ -672,11 +701,11 @@ private slots:
     {
         MedioQuestionnaireMode = 1;
         w->show();
-        w->ListGMMouseUp(2);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 2));
         QVERIFY(ctl<QListWidget>("ListGM")->item(2)->isSelected());
-        w->ListGMMouseUp(2);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 2));
         QVERIFY(!ctl<QListWidget>("ListGM")->item(2)->isSelected());
-        QVERIFY(!w->TimerAyu->isActive());
+        QVERIFY(!ctl<QTimer>("TimerAyu")->isActive());
     }
 
     void statementsOfTheChosenAreas_data()
@@ -699,8 +728,8 @@ private slots:
         MedioQuestionnaireMode = 1;
         w->show();
         for (int a : areas)
-            w->ListGMMouseUp(a);
-        w->BitFleGMdeClick();
+            QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), a));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
         QCOMPARE(items(ctl<CheckListBox>("ListGM2")), statements);
         QVERIFY(shown(ctl<CheckListBox>("ListGM2")) && !shown(ctl<QListWidget>("ListGM")) && shown(ctl<GradientButton>("BitFleGMiz")));
         QCOMPARE(int(w->QuestionnaireStep), 1);
@@ -711,7 +740,7 @@ private slots:
     {
         MedioQuestionnaireMode = 1;
         w->show();
-        w->BitFleGMdeClick();
+        QVERIFY(test::Press(ctl("BitFleGMde")));
         QCOMPARE(int(w->QuestionnaireStep), 0);
         QVERIFY(shown(ctl<QListWidget>("ListGM")) && !shown(ctl<GradientButton>("BitFleGMiz")));
     }
@@ -720,8 +749,8 @@ private slots:
     {
         MedioQuestionnaireMode = 1;
         w->show();
-        w->ListGMMouseUp(10);
-        w->BitFleGMdeClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 10));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
         QCOMPARE(int(MedioQuestionnaireMode), 0);
         QCOMPARE(int(BrowseByPlace), 1);
         QVERIFY(!shown(ctl<QListWidget>("ListGM")) && !shown(ctl<GradientButton>("BotSalirCues")) && shown(ctl<Panel>("PanelEstrellas")));
@@ -731,8 +760,8 @@ private slots:
     {
         MedioQuestionnaireMode = 1;
         w->show();
-        w->ListGMMouseUp(0);
-        w->BitFleGMdeClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
         CheckListBox* list = ctl<CheckListBox>("ListGM2");
         QVERIFY(list->isVisible() && list->isEnabled() && list->count() >= 2);
         auto text = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
@@ -763,13 +792,13 @@ private slots:
     {
         MedioQuestionnaireMode = 1;
         w->show();
-        w->ListGMMouseUp(0);
-        w->ListGMMouseUp(1);
-        w->BitFleGMdeClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 1));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
         ctl<CheckListBox>("ListGM2")->setCurrentRow(0);
-        w->ListGM2Click(1);  // "Frase dos" (statement 2)
-        w->ListGM2Click(0);  // "Frase uno" (statement 1)
-        w->BitFleGMdeClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 1));  // "Frase dos" (statement 2)
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 0));  // "Frase uno" (statement 1)
+        QVERIFY(test::Press(ctl("BitFleGMde")));
         // Statement 1 points to titles 2 and 3, statement 2 to 3 and 5: each proposed once.
         QCOMPARE(items(ctl<QListWidget>("ListGM")), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
         QVERIFY(!shown(ctl<GradientButton>("BitFleGMde")));
@@ -779,21 +808,21 @@ private slots:
                               "Frase uno", "Frase dos", "", "Titulos", "Medio A1", "Medio A2",
                               "Medio B1"}));
 
-        w->ListGMMouseUp(1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 1));
         QCOMPARE(w->SelectedMediumTitle, 3);
         QCOMPARE(int(w->CentresShown), 1);
-        QVERIFY(w->TimerReduce->isActive());
+        QVERIFY(ctl<QTimer>("TimerReduce")->isActive());
         QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
         QVERIFY(!shown(ctl<GradientButton>("botAsig")));  // the section buttons stay as they were
         int ticks = 0;
-        while (w->TimerReduce->isActive() && ticks++ < 100)
+        while (ctl<QTimer>("TimerReduce")->isActive() && ticks++ < 100)
             w->TimerReduceTimer();
-        QVERIFY(!w->TimerReduce->isActive());
+        QVERIFY(!ctl<QTimer>("TimerReduce")->isActive());
         QVERIFY(!shown(ctl<QListWidget>("ListGM")) && shown(ctl<QListWidget>("ListPeque")) && shown(ctl<QLabel>("LabelPeque")));
         // No stale region label over the proposals; the hidden list is clear of the buttons.
         QVERIFY(!shown(ctl<QLabel>("PanelMapa")));
-        for (QWidget* button : {static_cast<QWidget*>(ctl<GradientButton>("BotSalirCues")),
-                                static_cast<QWidget*>(ctl<GradientButton>("BitFleGMiz"))})
+        for (QWidget* button : {ctl("BotSalirCues"),
+                                ctl("BitFleGMiz")})
             QVERIFY(!ctl<QListWidget>("ListGM")->geometry().intersects(button->geometry()));
         QCOMPARE(items(ctl<QListWidget>("ListPeque")), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
         QCOMPARE(ctl<QListWidget>("ListPeque")->x(), 50);
@@ -802,7 +831,7 @@ private slots:
         clickRegion(1);
         QVERIFY(shown(ctl<GradientButton>("BotImprimirCuesGM")));
         clickRegion(1);
-        w->ListPequeClick(0);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPeque"), 0));
         QCOMPARE(w->SelectedMediumTitle, 2);
         QVERIFY(!shown(ctl<GradientButton>("BotImprimirCuesGM")));
         const QStringList lines = printLines(*w->QuestionnaireLines, w->MedioLineCount);
@@ -812,6 +841,7 @@ private slots:
                  (QStringList{"", "Centros del titulo", "Medio A2", "", "Centros:", "",
                               "- Provincia Seis"}));
 
+        clickRegion(1);  // the printout's button shows with the title's centres
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         desk->printToPdf = tmp.filePath("q.pdf");
@@ -820,7 +850,7 @@ private slots:
             d.findChild<QLineEdit*>("EditNombre")->setText("Lucía");
             return 6;
         });
-        w->BotImprimirCuesGMClick();
+        QVERIFY(test::Press(ctl("BotImprimirCuesGM")));
         QCOMPARE(StudentName.str(), std::string("Lucía"));
         QCOMPARE(surface.documents, 1);
         QCOMPARE(QString::fromStdString(w->QuestionnaireLines->at(0).str()), QString("Lucía"));
@@ -832,32 +862,32 @@ private slots:
         w->show();
         const QRect design = ctl<QListWidget>("ListGM")->geometry();
         auto clear = [&] {
-            for (QWidget* x : {static_cast<QWidget*>(ctl<GradientButton>("BotSalirCues")),
-                               static_cast<QWidget*>(ctl<GradientButton>("BitFleGMiz")),
-                               static_cast<QWidget*>(ctl<GradientButton>("BitFleGMde")),
-                               static_cast<QWidget*>(ctl<GradientButton>("BotImprimirCuesGM"))})
+            for (QWidget* x : {ctl("BotSalirCues"),
+                               ctl("BitFleGMiz"),
+                               ctl("BitFleGMde"),
+                               ctl("BotImprimirCuesGM")})
                 if (ctl<QListWidget>("ListGM")->geometry().intersects(x->geometry()))
                     return false;
             return true;
         };
         // The banner's helicopter flies across above the list's first row.
-        for (int k = 0; k < 40 && w->TimerAyu->isActive(); ++k) {
+        for (int k = 0; k < 40 && ctl<QTimer>("TimerAyu")->isActive(); ++k) {
             w->TimerAyuTimer();
             QVERIFY(!ctl<ImageBox>("HeliPeque")->geometry().intersects(ctl<QListWidget>("ListGM")->geometry()));
         }
-        w->ListGMMouseUp(0);
-        w->BitFleGMdeClick();
-        w->ListGM2Click(0);
-        w->BitFleGMdeClick();
-        w->ListGMMouseUp(0);  // a proposed title: the list shrinks away
-        for (int ticks = 0; w->TimerReduce->isActive() && ticks < 100; ++ticks)
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));  // a proposed title: the list shrinks away
+        for (int ticks = 0; ctl<QTimer>("TimerReduce")->isActive() && ticks < 100; ++ticks)
             w->TimerReduceTimer();
         QVERIFY(clear());
-        w->BitFleGMizClick();  // back to the proposals
+        QVERIFY(test::Press(ctl("BitFleGMiz")));  // back to the proposals
         QVERIFY(shown(ctl<QListWidget>("ListGM")));
         QVERIFY(clear());
         // Leaving and coming back: the list is where it was designed.
-        w->BotSalirCuesClick();
+        QVERIFY(test::Press(ctl("BotSalirCues")));
         MedioQuestionnaireMode = 1;
         w->show();
         QCOMPARE(ctl<QListWidget>("ListGM")->geometry(), design);
@@ -865,14 +895,14 @@ private slots:
 
     void regionChoiceLeavesTheSectionButtonsFree()
     {
-        w->show();
+        create(longPrintout);
         openTitle(1, 1, 0);
-        w->PrintRegionChoice = 0;
-        ctl<Panel>("PanelImp")->show();  // as the region choice shows it
-        for (QWidget* b : {static_cast<QWidget*>(ctl<GradientButton>("botRequisitos")), static_cast<QWidget*>(ctl<GradientButton>("BotPuesto")),
-                           static_cast<QWidget*>(ctl<GradientButton>("botAsig")), static_cast<QWidget*>(ctl<GradientButton>("BotImprimir")),
-                           static_cast<QWidget*>(ctl<GradientButton>("BotRetrocederFP")),
-                           static_cast<QWidget*>(ctl<Panel>("PanelEstrellas"))}) {
+        QVERIFY(test::Press(ctl("BotImprimir")));  // the region choice
+        QVERIFY(shown(ctl<Panel>("PanelImp")));
+        for (QWidget* b : {ctl("botRequisitos"), ctl("BotPuesto"),
+                           ctl("botAsig"), ctl("BotImprimir"),
+                           ctl("BotRetrocederFP"),
+                           ctl("PanelEstrellas")}) {
             QVERIFY(shown(b));
             const QRect r(b->mapTo(w.get(), QPoint()), b->size());
             QVERIFY2(!QRect(ctl<Panel>("PanelImp")->mapTo(w.get(), QPoint()), ctl<Panel>("PanelImp")->size()).intersects(r),
@@ -882,10 +912,20 @@ private slots:
 
     void printingTheQuestionnaireNeedsAName()
     {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));  // "Medio A1"
+        for (int i = 0; i < 100 && ctl<QTimer>("TimerReduce")->isActive(); ++i)
+            w->TimerReduceTimer();
+        clickRegion(1);
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         desk->printToPdf = tmp.filePath("q.pdf");
-        w->BotImprimirCuesGMClick();  // the name dialog is cancelled
+        QVERIFY(test::Press(ctl("BotImprimirCuesGM")));  // the name dialog is cancelled
         QCOMPARE(surface.documents, 0);
     }
 
@@ -893,25 +933,25 @@ private slots:
     {
         MedioQuestionnaireMode = 1;
         w->show();
-        w->ListGMMouseUp(9);
-        w->BitFleGMdeClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 9));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
         ctl<CheckListBox>("ListGM2")->setCurrentRow(0);
-        w->ListGM2Click(0);
-        w->BitFleGMdeClick();
-        w->ListGMMouseUp(0);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
         QCOMPARE(int(w->CentresShown), 1);
-        w->BitFleGMizClick();  // title -> titles
+        QVERIFY(test::Press(ctl("BitFleGMiz")));  // title -> titles
         QCOMPARE(int(w->CentresShown), 0);
         QVERIFY(shown(ctl<QListWidget>("ListGM")) && !shown(ctl<Panel>("PanelEstrellas")) && !shown(ctl<Panel>("PanelSelec")));
-        QVERIFY(!w->TimerReduce->isActive());
-        w->BitFleGMizClick();  // titles -> statements
+        QVERIFY(!ctl<QTimer>("TimerReduce")->isActive());
+        QVERIFY(test::Press(ctl("BitFleGMiz")));  // titles -> statements
         QVERIFY(shown(ctl<CheckListBox>("ListGM2")) && !shown(ctl<QListWidget>("ListGM")) && shown(ctl<GradientButton>("BitFleGMde")));
         QVERIFY(ctl<QListWidget>("ListGM")->item(9)->isSelected());
         // Forward again appends a second block of statements and titles to the printout.
-        w->BitFleGMdeClick();
+        QVERIFY(test::Press(ctl("BitFleGMde")));
         QCOMPARE(printLines(*w->QuestionnaireLines, w->MedioLineCount).count("Grupos"), 2);
-        w->BitFleGMizClick();  // titles -> statements
-        w->BitFleGMizClick();  // statements -> areas
+        QVERIFY(test::Press(ctl("BitFleGMiz")));  // titles -> statements
+        QVERIFY(test::Press(ctl("BitFleGMiz")));  // statements -> areas
         QVERIFY(shown(ctl<QListWidget>("ListGM")) && !shown(ctl<GradientButton>("BitFleGMiz")) && !shown(ctl<CheckListBox>("ListGM2")));
         QCOMPARE(items(ctl<QListWidget>("ListGM")).size(), 11);
         QVERIFY(ctl<QListWidget>("ListGM")->item(9)->isSelected());
@@ -927,29 +967,18 @@ private slots:
     void leavingTheQuestionnaire()
     {
         QFETCH(int, assistant);
-        QWidget itineraries, helper;
-        SetWindow(WindowId::Form2, &itineraries);
-        SetWindow(WindowId::Form5, &helper);
-        AssistantActive = std::uint8_t(assistant);
         MedioQuestionnaireMode = 1;
         StudentName = "Ana";
-        w->show();
-        w->BotSalirCuesClick();
-        QVERIFY(!w->isVisible());
-        QCOMPARE(itineraries.isVisible(), assistant == 0);
-        QCOMPARE(helper.isVisible(), assistant == 1);
+        leavesByTheBackRule(
+            assistant, [&] { QVERIFY(test::Press(ctl("BotSalirCues"))); }, WindowId::Form2);
         QCOMPARE(int(MedioQuestionnaireMode), 0);
         QVERIFY(StudentName.empty());
-        ForgetWindows();
     }
-
-
-
 
     void movingOverTheGridHidesTheRegionLabel()
     {
         w->show();
-        w->botLug2Click();
+        QVERIFY(test::Press(ctl("botLug2")));
         ctl<QLabel>("PanelMapa")->show();
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
@@ -961,12 +990,12 @@ private slots:
     {
         MedioQuestionnaireMode = 1;
         w->show();
-        w->ListGMMouseUp(0);
-        w->BitFleGMdeClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
         ctl<CheckListBox>("ListGM2")->setCurrentRow(0);
-        w->ListGM2Click(0);
-        w->BitFleGMdeClick();
-        w->ListGMMouseUp(0);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
         w->TimerParpadeoTimer();
         w->TimerParpadeoTimer();  // caption blank now
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
@@ -980,36 +1009,22 @@ private slots:
     void backFromAChosenTitleReturnsToItsFamily()
     {
         openTitle(1, 1, 1);
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(shown(ctl<QListWidget>("ListPreFam")) && shown(ctl<QListWidget>("ListTit")));
         QVERIFY(!shown(ctl<Panel>("PanelEstrellas")) && !shown(ctl<GradientButton>("botAsig")) && !shown(ctl<QListWidget>("listSelFP")));
-        QVERIFY(!w->TimerEstrellas->isActive());
+        QVERIFY(!ctl<QTimer>("TimerEstrellas")->isActive());
         QCOMPARE(items(ctl<QListWidget>("ListTit")), (QStringList{"Medio A1", "Medio A2"}));
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(shown(ctl<GradientButton>("botTit2")) && shown(ctl<GradientButton>("botLug2")) && shown(ctl<GradientButton>("botSalir")));
         QVERIFY(!shown(ctl<Panel>("PanelSelec")) && !shown(ctl<GradientButton>("BotRetrocederFP")));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
     }
 
-    void leavingFollowsTheBackRule_data()
-    {
-        QTest::addColumn<int>("assistant");
-        QTest::newRow("main window") << 0;
-        QTest::newRow("assistant") << 1;
-    }
+    void leavingFollowsTheBackRule_data() { addBackRuleRows(); }
     void leavingFollowsTheBackRule()
     {
         QFETCH(int, assistant);
-        QWidget main, helper;
-        SetWindow(WindowId::form0, &main);
-        SetWindow(WindowId::Form5, &helper);
-        AssistantActive = std::uint8_t(assistant);
-        w->show();
-        w->botSalirClick();
-        QVERIFY(!w->isVisible());
-        QCOMPARE(main.isVisible(), assistant == 0);
-        QCOMPARE(helper.isVisible(), assistant == 1);
-        ForgetWindows();
+        leavesByTheBackRule(assistant, [&] { QVERIFY(test::Press(ctl("botSalir"))); });
     }
 
     void closeBoxAsksAndStopsTheTimers_data()
@@ -1023,12 +1038,11 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, closed);
-        w->show();
         openTitle(1, 1, 0);
         desk->answerDialog(answer);
         QCOMPARE(w->close(), closed);
-        QVERIFY(!w->TimerEstrellas->isActive());
-        QVERIFY(!w->TimerParpadeo->isActive());
+        QVERIFY(!ctl<QTimer>("TimerEstrellas")->isActive());
+        QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
         QCOMPARE(w->isVisible(), !closed);
         StartupFailed = 0;
     }
@@ -1046,14 +1060,15 @@ private slots:
         });
         // A centre of list 1 teaching a title beyond "fp2" (the start refuses such data).
         MediumPlaceTitles[1][5] = {2, 2, 999};
-        w->botTit2Click();
-        w->ListPreFamMouseUp(0);
+        w->show();
+        QVERIFY(test::Press(ctl("botTit2")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")), (QStringList{"Volver", "Fam A", "Cursos M"}));
-        w->ListPreFamMouseUp(2);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 2));
         QCOMPARE(items(ctl<QListWidget>("ListTit")), QStringList{"Curso M1"});
         // A title number beyond "fp2" in the place rows (999) is never listed.
-        w->ListPreFamMouseUp(1);
-        w->ListTitMouseUp(0);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), 0));
         clickRegion(1);
         QVERIFY(!column(ctl<QTableWidget>("reja"), 0).join('|').contains("999"));
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));

@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
+#include <map>
+
 using namespace tavrino;
 
 using test::pointOf;
@@ -58,14 +61,27 @@ class TestSuperior : public QObject, test::BrowserTest<TForm8> {
     {
         installData(change, false);
         w = std::make_unique<TForm8>();
+        w->OpenForTitles(Opener::MainMenu);
+    }
+    // Title number title of "fp" (2, 3, 5, 7 or 9) as the user picks it from its group and
+    // family.
+    void openHigherTitle(int title)
+    {
+        static const std::map<int, std::array<int, 3>> where = {
+            {2, {1, 1, 0}}, {3, {1, 1, 1}}, {5, {1, 2, 0}}, {7, {6, 2, 0}}, {9, {1, 3, 0}}};
+        QVERIFY(where.count(title));
+        const auto [g, f, t] = where.at(title);
+        openTitle(g, f, t);
+        QCOMPARE(SelectedHigherTitle, title);
     }
     // Title view: group g, family item f, title item t.
     void openTitle(int g, int f, int t)
     {
-        w->MenuFP1Click();
-        w->ListPreFamMouseUp(g - 1);
-        w->ListPreFamMouseUp(f);
-        w->ListTitFPMouseUp(t);
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP1")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), g - 1));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), f));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), t));
     }
 
 private slots:
@@ -136,11 +152,12 @@ private slots:
         QFETCH(int, group);
         QFETCH(QStringList, families);
         QFETCH(int, height);
-        w->MenuFP1Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP1")));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 9);
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Grupos"));
         QCOMPARE(HigherBrowsingActive, std::uint8_t(1));
-        w->ListPreFamMouseUp(group - 1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), group - 1));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")), families);
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), height);
         QCOMPARE(w->GroupMode, std::uint8_t(0));
@@ -162,26 +179,28 @@ private slots:
         QFETCH(int, group);
         QFETCH(int, item);
         QFETCH(QStringList, titles);
-        w->MenuFP1Click();
-        w->ListPreFamMouseUp(group - 1);
-        w->ListPreFamMouseUp(item);
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP1")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), group - 1));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), item));
         QCOMPARE(items(ctl<QListWidget>("ListTitFP")), titles);
         QVERIFY(ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()));
         QCOMPARE(ctl<QLabel>("Labeltitulo")->y(), ctl<QListWidget>("ListTitFP")->y() - 25);
         QVERIFY(ctl<QLabel>("Labeltitulo")->text().endsWith(" - Elige..."));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 202);
         // The first title opens as its line number.
-        w->ListTitFPMouseUp(0);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), 0));
         QCOMPARE(QString::fromStdString(HigherTitles[std::size_t(SelectedHigherTitle)].str()).trimmed(),
                  titles[0]);
     }
 
     void backItemReturnsToTheGroups()
     {
-        w->MenuFP1Click();
-        w->ListPreFamMouseUp(0);
-        w->ListPreFamMouseUp(1);
-        w->ListPreFamMouseUp(0);
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP1")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QCOMPARE(w->GroupMode, std::uint8_t(1));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 9);
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
@@ -191,10 +210,11 @@ private slots:
 
     void choosingATitleBlinksItsName()
     {
+        w->show();
         openTitle(1, 1, 1);
         QCOMPARE(SelectedHigherTitle, 3);
         QVERIFY(ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()));
-        QVERIFY(w->TimerParpadeo->isActive());
+        QVERIFY(ctl<QTimer>("TimerParpadeo")->isActive());
         QCOMPARE(ctl<GradientButton>("MenuFpTit4")->text(), QString("Acceso a Universidad"));
         QStringList captions;
         for (int i = 0; i < 9; ++i) {
@@ -203,7 +223,7 @@ private slots:
         }
         QCOMPARE(captions, (QStringList{"Titulo B", "", "Titulo B", "", "Titulo B", "", "Titulo B",
                                         "", "Titulo B"}));
-        QVERIFY(!w->TimerParpadeo->isActive());
+        QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
         QCOMPARE(w->BlinkCount, 0);
     }
 
@@ -253,8 +273,9 @@ private slots:
 
     void sectionsOnScreen()
     {
+        w->show();
         openTitle(1, 1, 0);
-        w->MenuFpTit3Click();
+        QVERIFY(test::Press(ctl("MenuFpTit3")));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Modulos"));
         QCOMPARE(w->SectionMarkRow, 100);
         QCOMPARE(ctl<QListWidget>("listSelFP")->count(), 14);
@@ -264,10 +285,10 @@ private slots:
         QCOMPARE(SectionLineDelegate::markerAt(ctl<QListWidget>("listSelFP")->model(), 5, 100), 100);
         QCOMPARE(ctl<GradientButton>("MenuFpTit3")->captionColour(), QColor(0x80, 0x00, 0x80));
         QVERIFY(ctl<GradientButton>("MenuFpTit3")->font().italic());
-        w->MenuFpTit4Click();
+        QVERIFY(test::Press(ctl("MenuFpTit4")));
         QCOMPARE(items(ctl<QListWidget>("listSelFP")), (QStringList{"c711", "c712", "c713", "c714", "c715"}));
         QCOMPARE(w->SectionMarkRow, 1001);
-        w->MenuFpTit2Click();
+        QVERIFY(test::Press(ctl("MenuFpTit2")));
         QCOMPARE(ctl<QListWidget>("listSelFP")->item(0)->text().trimmed(), QString("Req 1"));
     }
 
@@ -282,10 +303,10 @@ private slots:
     {
         QFETCH(int, title);
         QFETCH(int, family);
-        SelectedHigherTitle = title;
-        w->MenuFPTitEstClick();
+        openHigherTitle(title);
+        QVERIFY(test::Press(ctl("MenuFPTitEst")));
         QVERIFY(ctl<Panel>("PanelEstadistica")->isVisibleTo(w.get()));
-        w->ButtonEstad2Click();
+        QVERIFY(test::Press(ctl("ButtonEstad2")));
         QCOMPARE(StatsFamily, family);
         QCOMPARE(desk->messages, QStringList{SectionNotAvailableText()});
     }
@@ -299,21 +320,27 @@ private slots:
         QTest::newRow("title 2") << 2 << QList<int>{1, 5, 9, 13, 16};
         QTest::newRow("title 7, one-province region") << 7 << QList<int>{2};
         QTest::newRow("title 3") << 3 << QList<int>{1};
-        QTest::newRow("taught nowhere") << 8 << QList<int>{};
+        QTest::newRow("taught nowhere") << 9 << QList<int>{};
     }
     void starsOfATitle()
     {
         QFETCH(int, title);
         QFETCH(QList<int>, regions);
-        SelectedHigherTitle = title;
-        w->MenuFpTit1Click();
+        if (regions.isEmpty()) {  // its one centre teaches it no more
+            create([](test::VocationalFixture& f) {
+                std::string& places = f.files["datluggsphp"];
+                places.replace(places.find("1;9"), 3, "0");
+            });
+        }
+        openHigherTitle(title);
+        QVERIFY(test::Press(ctl("MenuFpTit1")));
         QList<int> starred;
         for (int r = 1; r <= kRegionCount; ++r)
             if (RegionStars[std::size_t(r)])
                 starred << r;
         QCOMPARE(starred, regions);
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
-        QVERIFY(w->TimerEstrellas->isActive());
+        QVERIFY(ctl<QTimer>("TimerEstrellas")->isActive());
     }
 
     void centresOfATitleInARegion_data()
@@ -336,8 +363,8 @@ private slots:
         QFETCH(int, title);
         QFETCH(int, region);
         QFETCH(QStringList, rows);
-        SelectedHigherTitle = title;
-        w->MenuFpTit1Click();
+        openHigherTitle(title);
+        QVERIFY(test::Press(ctl("MenuFpTit1")));
         clickRegion(region);
         QCOMPARE(SelectedRegion, region);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), rows);
@@ -350,8 +377,8 @@ private slots:
 
     void mapClickOffARegionDoesNothing()
     {
-        SelectedHigherTitle = 2;
-        w->MenuFpTit1Click();
+        openHigherTitle(2);
+        QVERIFY(test::Press(ctl("MenuFpTit1")));
         SelectedRegion = 0;
         ctl<RegionMap>("mapa")->clickAt(QPoint(1, 190));
         QCOMPARE(SelectedRegion, 0);
@@ -362,7 +389,8 @@ private slots:
 
     void placesOfAProvince()
     {
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         clickRegion(1);
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
@@ -379,16 +407,27 @@ private slots:
                                "-Ciudad A         IES Cuatro", "Titulo A", ""};
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), rows);
         QCOMPARE(ctl<QTableWidget>("reja")->item(7, 1)->text().trimmed(), QString("Concert."));
-        // The first centre of the chosen town is the top row.
-        QCOMPARE(ctl<QTableWidget>("reja")->verticalScrollBar()->value(), 7);
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Titulos - Grado Sup"));
         QCOMPARE(w->TitleOfRow[1], 2);
         QCOMPARE(w->TitleOfRow[0], 0);
     }
 
+    void theChosenTownsFirstCentreIsTheTopRow()
+    {
+        create([](test::VocationalFixture& f) { moreCentresAfterTheFourth(f, "datluggsphp", 2); });
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
+        clickRegion(1);
+        choosePlace(0);
+        choosePlace(1);  // "Ciudad B": its centre is row 7
+        QCOMPARE(ctl<QTableWidget>("reja")->item(7, 0)->text().trimmed(), QString("-Ciudad B         IES Tres"));
+        QCOMPARE(topRowOfTheGrid(), 7);
+    }
+
     void aTitleNumberPastTheListIsSkipped()
     {
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(1);
         choosePlace(1);
         choosePlace(0);
@@ -407,12 +446,13 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(int, title);
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(1);
         choosePlace(0);
         choosePlace(0);
         SelectedHigherTitle = 0;
-        w->rejaDblClick(row);
+        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), row, 0, true));
         QCOMPARE(SelectedHigherTitle, title);
         QCOMPARE(ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()), title != 0);
         if (title) {
@@ -432,16 +472,18 @@ private slots:
     {
         QFETCH(bool, browsedBefore);
         if (browsedBefore) {
+            w->show();
             openTitle(1, 1, 0);  // "Titulo A" of "Familia Uno"
-            w->BotRetrocederFPClick();
+            QVERIFY(test::Press(ctl("BotRetrocederFP")));
         }
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(1);
         choosePlace(0);
         choosePlace(0);
-        w->rejaDblClick(5);
+        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 5, 0, true));
         QCOMPARE(SelectedHigherTitle, 5);
-        w->MenuFpTit6Click();
+        QVERIFY(test::Press(ctl("MenuFpTit6")));
         QVERIFY(ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()) && ctl<QListWidget>("ListPreFam")->isVisibleTo(w.get()));
         QCOMPARE(items(ctl<QListWidget>("ListTitFP")), (QStringList{"Titulo C"}));
         QCOMPARE(ctl<QListWidget>("ListTitFP")->selectedItems().size(), 1);
@@ -450,20 +492,21 @@ private slots:
         QCOMPARE(ctl<QListWidget>("ListPreFam")->selectedItems().at(0)->text().trimmed(), QString("Familia Dos"));
         QVERIFY(ctl<QLabel>("Labeltitulo")->text().startsWith("Familia Dos - "));
         // The family's items open from there.
-        w->ListPreFamMouseUp(1);
-        w->ListTitFPMouseUp(1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), 1));
         QCOMPARE(SelectedHigherTitle, 3);
     }
 
     void sectionButtonsStartUnvisitedForEachTitle()
     {
+        w->show();
         openTitle(1, 1, 0);
         const QColor plain = ctl<GradientButton>("MenuFpTit2")->captionColour();
-        w->MenuFpTit2Click();
+        QVERIFY(test::Press(ctl("MenuFpTit2")));
         QVERIFY(ctl<GradientButton>("MenuFpTit2")->font().italic());
         QVERIFY(ctl<GradientButton>("MenuFpTit2")->captionColour() != plain);
-        w->MenuFpTit6Click();
-        w->ListTitFPMouseUp(1);
+        QVERIFY(test::Press(ctl("MenuFpTit6")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), 1));
         QCOMPARE(SelectedHigherTitle, 3);
         QVERIFY(!ctl<GradientButton>("MenuFpTit2")->font().italic());
         QCOMPARE(ctl<GradientButton>("MenuFpTit2")->captionColour(), plain);
@@ -471,13 +514,14 @@ private slots:
 
     void allLevelsCaptionAfterBackAndAnotherRegion()
     {
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(1);
         choosePlace(0);
-        w->botTodaFPMouseUp();
+        QVERIFY(test::Press(ctl("botTodaFP")));
         QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Grado Sup"));
-        w->BotRetrocederFPClick();  // towns to provinces
-        w->BotRetrocederFPClick();  // provinces to the map
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));  // towns to provinces
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));  // provinces to the map
         QCOMPARE(w->ShowAllLevels, std::uint8_t(0));
         clickRegion(5);
         QVERIFY(ctl<GradientButton>("botTodaFP")->isVisibleTo(w.get()));
@@ -508,7 +552,8 @@ private slots:
 
     void allLevelsButtonRebuildsTheTowns()
     {
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(2);
         choosePlace(0);
         // "1J" has long town names: 35 characters.
@@ -516,7 +561,7 @@ private slots:
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), towns);
         choosePlace(0);
         QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 3);
-        w->botTodaFPMouseUp();
+        QVERIFY(test::Press(ctl("botTodaFP")));
         QCOMPARE(w->ShowAllLevels, std::uint8_t(1));
         QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Grado Sup"));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), towns);
@@ -525,12 +570,13 @@ private slots:
 
     void allLevelsBeforeATownIsChosen()
     {
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(1);
         choosePlace(0);
         QCOMPARE(w->Places.TownStage, std::uint8_t(1));
         ctl<QListWidget>("ListSelLugFP")->setCurrentRow(-1);
-        w->botTodaFPMouseUp();
+        QVERIFY(test::Press(ctl("botTodaFP")));
         QCOMPARE(w->ShowAllLevels, std::uint8_t(1));
         QCOMPARE(w->ForceTownList, std::uint8_t(0));
         // The next town click lists the centres.
@@ -541,7 +587,8 @@ private slots:
 
     void catalanMap()
     {
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(9);
         QVERIFY(ctl<RegionMap>("mapac")->isVisibleTo(w.get()));
         QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
@@ -553,20 +600,21 @@ private slots:
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Area 9"));
         ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 37));
         QVERIFY(ctl<QListWidget>("listBarcelona")->isVisibleTo(w.get()));
-        w->listBarcelonaClick(1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("listBarcelona"), 0));
         QCOMPARE(w->SelectedAreaC, 42);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Barcelona        IES C2", "Curso X", ""}));
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Barcelona"));
         ctl<QTableWidget>("reja")->setRowCount(0);
-        w->listBarcelonaClick(5);
+        w->listBarcelonaClick(5);  // no such item
         QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 0);
-        w->BotCerrarClick();
+        QVERIFY(test::Press(ctl("BotCerrar")));
         QVERIFY(!ctl<QListWidget>("listBarcelona")->isVisibleTo(w.get()));
     }
 
     void madridMap()
     {
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(13);
         QVERIFY(ctl<RegionMap>("mapam")->isVisibleTo(w.get()));
         ctl<RegionMap>("mapam")->hoverAt(pointOf(ctl<RegionMap>("mapam"), 1));
@@ -599,19 +647,21 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, hidden);
         if (from == "section" || from == "titlemap") {
+            w->show();
             openTitle(1, 1, 0);
             if (from == "section")
-                w->MenuFpTit2Click();
+                QVERIFY(test::Press(ctl("MenuFpTit2")));
             else
-                w->MenuFpTit1Click();
+                QVERIFY(test::Press(ctl("MenuFpTit1")));
         } else {
-            w->MenuFP2Click();
+            w->show();
+            QVERIFY(test::Press(ctl("MenuFP2")));
             if (from != "placesmap")
                 clickRegion(1);
             if (from == "towns")
                 choosePlace(0);
         }
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(w->findChild<QWidget*>(shown)->isVisibleTo(w.get()));
         if (!hidden.isEmpty())
             QVERIFY(!w->findChild<QWidget*>(hidden)->isVisibleTo(w.get()));
@@ -620,44 +670,35 @@ private slots:
             QCOMPARE(w->Places.TownStage, std::uint8_t(0));
         }
         if (from == "titlemap")
-            QVERIFY(!w->TimerEstrellas->isActive());
+            QVERIFY(!ctl<QTimer>("TimerEstrellas")->isActive());
     }
 
-    void leavingFollowsTheBackRule_data()
-    {
-        QTest::addColumn<int>("assistant");
-        QTest::newRow("main window") << 0;
-        QTest::newRow("assistant") << 1;
-    }
+    void leavingFollowsTheBackRule_data() { addBackRuleRows(); }
     void leavingFollowsTheBackRule()
     {
         QFETCH(int, assistant);
-        QWidget mainWindow, assistantWindow;
-        SetWindow(WindowId::form0, &mainWindow);
-        SetWindow(WindowId::Form5, &assistantWindow);
-        AssistantActive = std::uint8_t(assistant);
-        w->show();
-        w->MenuFP1Click();
-        w->menuFP3Click();
-        QVERIFY(!w->isVisible());
+        leavesByTheBackRule(assistant, [&] {
+            QVERIFY(test::Press(ctl("MenuFP1")));
+            QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));  // a group
+            QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));  // back: the start menu
+            QVERIFY(test::Press(ctl("MenuFP3")));
+        });
         QCOMPARE(HigherBrowsingActive, std::uint8_t(0));
-        QCOMPARE(mainWindow.isVisible(), assistant == 0);
-        QCOMPARE(assistantWindow.isVisible(), assistant == 1);
-        AssistantActive = 0;
     }
 
     void closeBoxAsksAndStopsTheTimers()
     {
-        openTitle(1, 1, 0);
-        w->MenuFpTit1Click();
         w->show();
-        QVERIFY(w->TimerEstrellas->isActive());
+        openTitle(1, 1, 0);
+        QVERIFY(test::Press(ctl("MenuFpTit1")));
+        w->show();
+        QVERIFY(ctl<QTimer>("TimerEstrellas")->isActive());
         desk->dialogs = 0;
         w->close();  // the question is answered No
         QCOMPARE(desk->dialogs, 1);
         QVERIFY(w->isVisible());
-        QVERIFY(!w->TimerEstrellas->isActive());
-        QVERIFY(!w->TimerParpadeo->isActive());
+        QVERIFY(!ctl<QTimer>("TimerEstrellas")->isActive());
+        QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
         QCOMPARE(StartupFailed, std::uint8_t(0));
     }
 
@@ -676,9 +717,10 @@ private slots:
             f.files["comuint"] = test::joinLines({"              www.andalucia.example",
                                                   "              www.aragon.example/fp"});
         });
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(region);
-        w->BotInternetCMouseUp();
+        QVERIFY(test::Press(ctl("BotInternetC")));
         QCOMPARE(desk->urls.isEmpty(), url.isEmpty());
         if (!url.isEmpty())
             QCOMPARE(desk->urls.first(), QUrl(url));
@@ -691,8 +733,9 @@ private slots:
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         desk->printToPdf = tmp.filePath("sheet.pdf");
+        w->show();
         openTitle(1, 1, 0);
-        w->MenuFpTit5Click();
+        QVERIFY(test::Press(ctl("MenuFpTit5")));
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Titulo A (FP Sup)"));
         const QStringList lines = printLines();
         QCOMPARE(lines.mid(0, 3), (QStringList{"- Requisitos", "Req 1", "Req 3"}));
@@ -726,6 +769,7 @@ private slots:
     void titleSheetBoldLines()
     {
         desk->printToPdf.clear();  // cancelled: BoldLines cleared, nothing printed
+        w->show();
         openTitle(1, 1, 0);
         std::vector<int> all;
         for (int r = 1; r <= kRegionCount; ++r)
@@ -761,8 +805,9 @@ private slots:
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         desk->printToPdf = tmp.filePath("long.pdf");
+        w->show();
         openTitle(1, 1, 0);
-        w->MenuFpTit5Click();
+        QVERIFY(test::Press(ctl("MenuFpTit5")));
         QVERIFY(ctl<Panel>("PanelImp")->isVisibleTo(w.get()));
         QCOMPARE(w->PrintRegionChoice, std::uint8_t(1));
         QCOMPARE(surface.documents, 0);
@@ -771,9 +816,9 @@ private slots:
         clickRegion(9);  // a second click adds nothing
         clickRegion(1);
         QCOMPARE(items(ctl<QListWidget>("ListImp")), (QStringList{"Cataluña", "Aragón", "Andalucía"}));
-        w->ListImpClick(3);  // Andalucía taken back
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListImp"), 2));  // Andalucía taken back
         QCOMPARE(items(ctl<QListWidget>("ListImp")), (QStringList{"Cataluña", "Aragón"}));
-        w->BotAceptarClick();
+        QVERIFY(test::Press(ctl("BotAceptar")));
         QVERIFY(!ctl<Panel>("PanelImp")->isVisibleTo(w.get()));
         QCOMPARE(surface.documents, 1);
         QStringList heads;
@@ -805,7 +850,8 @@ private slots:
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         desk->printToPdf = tmp.filePath("place.pdf");
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(region);
         if (region == 1) {
             choosePlace(0);
@@ -815,7 +861,7 @@ private slots:
         } else {
             ctl<RegionMap>("mapam")->clickAt(pointOf(ctl<RegionMap>("mapam"), 1));
         }
-        w->BotImprimirClick();
+        QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), title);
         QCOMPARE(surface.documents, 1);
         QStringList printedBold;
@@ -832,9 +878,17 @@ private slots:
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         desk->printToPdf = tmp.filePath("none.pdf");
-        w->MenuFP2Click();
+        w->show();
+        QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(1);
-        w->BotImprimirClick();
+        // Only the provinces listed: no printout is offered, before a place is chosen nor
+        // after the way back from one.
+        QVERIFY(!ctl("BotImprimir")->isVisible());
+        choosePlace(0);
+        choosePlace(1);
+        QVERIFY(ctl("BotImprimir")->isVisible());
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));  // back to the provinces
+        QVERIFY(!ctl("BotImprimir")->isVisible());
         QCOMPARE(surface.documents, 0);
     }
 

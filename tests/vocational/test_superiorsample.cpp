@@ -7,10 +7,10 @@
 #include "widgethelpers.h"
 
 #include "degrees/grados.h"
-#include "frame/frame.h"
 #include "shared/data/comunes.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/uitexts.h"
+#include "frame/frame.h"
 #include "shared/printing.h"
 #include "shared/startup.h"
 #include "vocational/superior.h"
@@ -74,29 +74,28 @@ private slots:
 
     void titleViewOverTheSample()
     {
-        ctl<Panel>("PanelFP")->show();
-        ctl<QLabel>("LabelFP1")->show();
+        w->OpenForTitles(Opener::MainMenu);
         shot("01-start");
-        w->MenuFP1Click();
+        QVERIFY(test::Press(ctl("MenuFP1")));
         shot("02-groups");
-        w->ListPreFamMouseUp(0);  // group 1
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));  // group 1
         shot("03-families");
-        w->ListPreFamMouseUp(1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
         QVERIFY(ctl<QListWidget>("ListTitFP")->count() > 0);
         shot("04-titles");
-        w->ListTitFPMouseUp(0);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), 0));
         QVERIFY(SelectedHigherTitle > 0);
         for (int i = 0; i < 9; ++i)
             w->TimerParpadeoTimer();
-        w->MenuFpTit2Click();
+        QVERIFY(test::Press(ctl("MenuFpTit2")));
         shot("05-requirements");
-        w->MenuFpTit3Click();
+        QVERIFY(test::Press(ctl("MenuFpTit3")));
         shot("06-subjects");
-        w->MenuFpTit4Click();
+        QVERIFY(test::Press(ctl("MenuFpTit4")));
         shot("07-jobs");
-        w->MenuFPTitEstClick();
+        QVERIFY(test::Press(ctl("MenuFPTitEst")));
         shot("08-statistics");
-        w->MenuFpTit1Click();
+        QVERIFY(test::Press(ctl("MenuFpTit1")));
         for (int i = 0; i < 6; ++i)
             w->TimerEstrellasTimer();
         int starred = 0;
@@ -116,8 +115,8 @@ private slots:
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
         desk->printToPdf.clear();
-        w->BotRetrocederFPClick();
-        w->MenuFpTit5Click();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
+        QVERIFY(test::Press(ctl("MenuFpTit5")));
         shot("11-print");
         SetPrintSurface(nullptr);
         QVERIFY(PrintLineCount > 10);
@@ -125,36 +124,33 @@ private slots:
 
     void placesViewOverTheSample()
     {
-        w->BotRetrocederFPClick();
-        w->BotRetrocederFPClick();
-        w->MenuFP2Click();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
+        QVERIFY(test::Press(ctl("MenuFP2")));
         shot("20-places-map");
         ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 1));
         QVERIFY(ctl<QListWidget>("ListSelLugFP")->count() > 1);
         shot("21-provinces");
-        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(0);
-        w->ListSelLugFPClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelLugFP"), 0));
         QVERIFY(ctl<QListWidget>("ListSelLugFP")->count() > 0);
         shot("22-towns");
-        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(1);
-        w->ListSelLugFPClick();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelLugFP"), 1));
         QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
         shot("23-centres");
-        w->botTodaFPMouseUp();
-        ctl<QListWidget>("ListSelLugFP")->setCurrentRow(0);
-        w->ListSelLugFPClick();
+        QVERIFY(test::Press(ctl("botTodaFP")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelLugFP"), 0));
         shot("24-all-levels");
-        w->BotRetrocederFPClick();
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 9));
         ctl<RegionMap>("mapac")->hoverAt(pointOf(ctl<RegionMap>("mapac"), 37));
         shot("25-catalonia");
         ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 37));
         shot("26-barcelona");
-        w->listBarcelonaClick(1);
+        QVERIFY(test::PressRow(ctl<QListWidget>("listBarcelona"), 0));
         QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
         shot("27-barcelona-centres");
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
         ctl<RegionMap>("mapa")->clickAt(pointOf(ctl<RegionMap>("mapa"), 13));
         ctl<RegionMap>("mapam")->hoverAt(pointOf(ctl<RegionMap>("mapam"), 1));
         shot("28-madrid");

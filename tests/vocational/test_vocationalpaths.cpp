@@ -125,9 +125,9 @@ int titleRow(const std::vector<std::int32_t>& titleOfRow)
 template <class Form>
 void settle(Form* w)
 {
-    for (int i = 0; i < 200 && w->TimerSlide->isActive(); ++i)
+    for (int i = 0; i < 200 && test::control<QTimer>(w, "TimerSlide")->isActive(); ++i)
         w->TimerSlideTimer();
-    for (int i = 0; i < 20 && w->TimerParpadeo->isActive(); ++i)
+    for (int i = 0; i < 20 && test::control<QTimer>(w, "TimerParpadeo")->isActive(); ++i)
         w->TimerParpadeoTimer();
 }
 
@@ -257,6 +257,28 @@ class TestVocationalPaths : public QObject {
         test::saveShot(w, shotName());
     }
     void shot(TCertifica* w) { test::saveClientShot(w, shotName()); }
+
+    // Steps through a browser, each waited out to the end of its animations: "click Name",
+    // "item Name row", "region Name r" (r 0: the first region with a star for the chosen title).
+    void walk(TitleBrowserWindow* w, const QStringList& steps)
+    {
+        for (const QString& step : steps) {
+            const QStringList part = step.split(QLatin1Char(' '));
+            const QByteArray name = part.value(1).toLatin1();
+            if (part[0] == QLatin1String("click")) {
+                click(test::control(w, name.constData()));
+            } else if (part[0] == QLatin1String("item")) {
+                clickItem(test::control<QListWidget>(w, name.constData()), part.value(2).toInt());
+            } else {
+                const int region = part.value(2).toInt();
+                clickRegion(test::control<RegionMap>(w, name.constData()),
+                            region > 0 ? region : starredRegion());
+            }
+            if (QTest::currentTestFailed())
+                return;
+            settle(w);
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -423,92 +445,87 @@ private slots:
 
     // ---- Back from a chosen title ----
 
-    void intermediateBackFromATitle()
+    // A title is chosen from its family's titles, a section and its centres are shown, and the
+    // way back leads to what showed before the title was chosen: the title is no longer named
+    // and the centres' caption goes. Steps as walk() takes them.
+    void backFromATitle_data()
     {
-        auto* w = qobject_cast<TForm3*>(open(test::control<QLabel>(menu, "LabelFPM"), WindowId::Form3));
-        QVERIFY(w);
-        click(test::control<GradientButton>(w, "botTit2"));
-        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
-        clickItem(test::control<QListWidget>(w, "ListPreFam"), 1);
-        settle(w);
-        const QStringList titles = screenOf(w);
-        clickItem(test::control<QListWidget>(w, "ListTit"), 0);
-        const QString name = test::control<Panel>(w, "PanelCarSel")->caption();
-        click(test::control<GradientButton>(w, "botRequisitos"));
-        clickRegion(test::control<RegionMap>(w, "mapa"), starredRegion());
-        settle(w);
-        QVERIFY(!showing(w, UIText(323)).isEmpty());
-        click(test::control<GradientButton>(w, "BotRetrocederFP"));
-        settle(w);
-        shot(w);
-        QCOMPARE(showing(w, name), QStringList());
-        QCOMPARE(showing(w, UIText(323)), QStringList());
-        QCOMPARE(screenOf(w), titles);
-        click(test::control<GradientButton>(w, "BotRetrocederFP"));
-        click(test::control<GradientButton>(w, "botSalir"));
-    }
-
-    void basicBackFromATitle()
-    {
-        auto* w = qobject_cast<TFIniPro*>(open(test::control<QLabel>(menu, "LabelFPip"), WindowId::FIniPro));
-        QVERIFY(w);
-        clickItem(test::control<QListWidget>(w, "ListSelFp"), 1);
-        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
-        settle(w);
-        QStringList titles = screenOf(w);
-        clickItem(test::control<QListWidget>(w, "ListTitFP"), 0);
-        const QString name = test::control<Panel>(w, "PanelCarSel")->caption();
-        click(test::control<GradientButton>(w, "BotTra"));
-        clickRegion(test::control<RegionMap>(w, "mapa"), starredRegion());
-        settle(w);
-        QVERIFY(!showing(w, UIText(323)).isEmpty());
-        click(test::control<GradientButton>(w, "BotRetrocederFP"));
-        settle(w);
-        shot(w);
-        QCOMPARE(showing(w, name), QStringList());
-        QCOMPARE(showing(w, UIText(323)), QStringList());
-        for (QWidget* b : {test::control<GradientButton>(w, "BotRequisitos"), test::control<GradientButton>(w, "BotAsig"), test::control<GradientButton>(w, "BotTra"), test::control<GradientButton>(w, "BotImprimir")})
-            QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        QTest::addColumn<QString>("entry");  // the main menu's label
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QStringList>("toTitles");
+        QTest::addColumn<QStringList>("toCentres");  // the first title, a section, its centres
+        QTest::addColumn<bool>("centresCaption");   // the centres show under their caption
+        QTest::addColumn<QStringList>("back");
+        QTest::addColumn<QString>("differs");  // a control that shows on one side only
+        QTest::addColumn<QStringList>("hidden");   // buttons of the title gone too
+        QTest::addColumn<QStringList>("leave");
+        QTest::newRow("intermediate")
+            << "LabelFPM" << int(WindowId::Form3)
+            << QStringList{"click botTit2", "item ListPreFam 0", "item ListPreFam 1"}
+            << QStringList{"item ListTit 0", "click botRequisitos", "region mapa 0"} << true
+            << QStringList{"click BotRetrocederFP"} << QString() << QStringList()
+            << QStringList{"click BotRetrocederFP", "click botSalir"};
         // The places button comes back when the window is opened again.
-        titles.removeIf([](const QString& c) { return c.startsWith(QLatin1String("BotLug ")); });
-        QCOMPARE(screenOf(w), titles);
-        click(test::control<GradientButton>(w, "BotRetrocederFP"));
-        QCOMPARE(visibleWindows(), QStringList{"form0"});
+        QTest::newRow("basic")
+            << "LabelFPip" << int(WindowId::FIniPro)
+            << QStringList{"item ListSelFp 1", "item ListPreFam 0"}
+            << QStringList{"item ListTitFP 0", "click BotTra", "region mapa 0"} << true
+            << QStringList{"click BotRetrocederFP"} << "BotLug"
+            << QStringList{"BotRequisitos", "BotAsig", "BotTra", "BotImprimir"}
+            << QStringList{"click BotRetrocederFP"};
+        // The other titles of the family: besides the list's back item, the back button leads
+        // to the start menu.
+        QTest::newRow("higher other titles of the family")
+            << "LabelFpS" << int(WindowId::Form8)
+            << QStringList{"click MenuFP1", "item ListPreFam 0", "item ListPreFam 1"}
+            << QStringList{"item ListTitFP 0", "click MenuFpTit1", "region mapa 0"} << true
+            << QStringList{"click BotRetrocederFP",  // the title menu
+                           "click MenuFpTit6"}
+            << "BotRetrocederFP" << QStringList()
+            << QStringList{"item ListPreFam 0",  // back to the groups and the start menu
+                           "click MenuFP3"};
     }
-
-    void higherOtherTitlesOfTheFamily()
+    void backFromATitle()
     {
-        auto* w = qobject_cast<TForm8*>(open(test::control<QLabel>(menu, "LabelFpS"), WindowId::Form8));
-        QVERIFY(w);
-        click(test::control<GradientButton>(w, "MenuFP1"));
-        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
-        clickItem(test::control<QListWidget>(w, "ListPreFam"), 1);
-        settle(w);
-        const QStringList titles = screenOf(w);
-        clickItem(test::control<QListWidget>(w, "ListTitFP"), 0);
+        QFETCH(QString, entry);
+        QFETCH(int, window);
+        QFETCH(QStringList, toTitles);
+        QFETCH(QStringList, toCentres);
+        QFETCH(bool, centresCaption);
+        QFETCH(QStringList, back);
+        QFETCH(QString, differs);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, leave);
+        QWidget* w = open(test::control<QLabel>(menu, qPrintable(entry)), WindowId(window));
+        auto* browser = dynamic_cast<TitleBrowserWindow*>(w);
+        QVERIFY(browser);
+        const auto screen = [&] {
+            QStringList out = screenOf(w);
+            out.removeIf([&](const QString& c) { return c.startsWith(differs + ' '); });
+            return out;
+        };
+        walk(browser, toTitles);
+        const QStringList titles = screen();
+        walk(browser, toCentres.mid(0, 1));
         const QString name = test::control<Panel>(w, "PanelCarSel")->caption();
-        click(test::control<GradientButton>(w, "MenuFpTit1"));
-        clickRegion(test::control<RegionMap>(w, "mapa"), starredRegion());
-        settle(w);
-        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // the title menu
-        click(test::control<GradientButton>(w, "MenuFpTit6"));
-        settle(w);
-        shot(w);
+        QVERIFY(!name.isEmpty());
+        walk(browser, toCentres.mid(1));
+        QCOMPARE(showing(w, UIText(323)).isEmpty(), !centresCaption);
+        walk(browser, back);
+        shot(browser);
         QCOMPARE(showing(w, name), QStringList());
-        // Besides the list's back item, the back button leads to the start menu.
-        QStringList shown = screenOf(w);
-        shown.removeIf([](const QString& c) { return c.startsWith(QLatin1String("BotRetrocederFP ")); });
-        QCOMPARE(shown, titles);
-        clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);  // back to the groups and the start menu
-        click(test::control<GradientButton>(w, "MenuFP3"));
+        QCOMPARE(showing(w, UIText(323)), QStringList());
+        for (const QString& b : hidden)
+            QVERIFY2(!test::control(w, qPrintable(b))->isVisible(), qPrintable(b));
+        QCOMPARE(screen(), titles);
+        walk(browser, leave);
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
     // ---- Panels only with their content ----
 
     // A walk through a window where every step is followed by the check that no panel shows
-    // empty. Steps: "click Name", "item Name row", "region Name r" (r 0: the first region
-    // with a star for the chosen title).
+    // empty (steps as walk() takes them).
     void walksShowNoEmptyPanel_data()
     {
         QTest::addColumn<QString>("entry");  // the main menu's label
@@ -574,18 +591,7 @@ private slots:
         auto* browser = dynamic_cast<TitleBrowserWindow*>(w);
         QVERIFY(browser);
         for (const QString& step : steps) {
-            const QStringList part = step.split(QLatin1Char(' '));
-            const QByteArray name = part.value(1).toLatin1();
-            if (part[0] == QLatin1String("click")) {
-                click(test::control(w, name.constData()));
-            } else if (part[0] == QLatin1String("item")) {
-                clickItem(test::control<QListWidget>(w, name.constData()), part.value(2).toInt());
-            } else {
-                const int region = part.value(2).toInt();
-                clickRegion(test::control<RegionMap>(w, name.constData()),
-                            region > 0 ? region : starredRegion());
-            }
-            settle(browser);
+            walk(browser, {step});
             shot(browser);
             QVERIFY2(emptyPanels(w).isEmpty(), qPrintable(step + ": " + emptyPanels(w).join(", ")));
         }
@@ -716,9 +722,11 @@ private slots:
         shot(w);
         const QList<int> icons = groupIcons(test::control<QListWidget>(w, "ListSelFp"));
         for (int g = 1; g <= 9; ++g) {
+            // The group's three families, in its line of "familias" (lines 40 to 48).
+            const std::string_view line = Families[std::size_t(39 + g)].view();
             QList<int> own;
-            for (int f : w->BasicFamilyGroups[std::size_t(g)].families)
-                own << FamilyIconIndex(f);
+            for (std::size_t f = 0; f < 3; ++f)
+                own << FamilyIconIndex(QString::fromLatin1(line.substr(2 * f, 2)).toInt());
             QVERIFY2(own.contains(icons[g - 1]),
                      qPrintable(test::control<QListWidget>(w, "ListSelFp")->item(g - 1)->text() +
                                 QStringLiteral(": icon %1").arg(icons[g - 1])));
@@ -787,16 +795,14 @@ private slots:
         QVERIFY(w);
         QCOMPARE(visibleWindows(), QStringList{"FIniPro"});
         // A group with families of its own.
-        int group = -1;
-        for (int g = 1; g <= 9 && group < 0; ++g)
-            if (w->BasicFamilyGroups[std::size_t(g)].families[0] > 0)
-                group = g - 1;
-        QVERIFY(group >= 0);
-        clickItem(test::control<QListWidget>(w, "ListSelFp"), group);
+        clickItem(test::control<QListWidget>(w, "ListSelFp"), 0);
+        QVERIFY(test::control<QListWidget>(w, "ListPreFam")->isVisible());
+        QVERIFY(test::control<QListWidget>(w, "ListPreFam")->count() > 0);
         clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);
         QVERIFY(test::control<QListWidget>(w, "ListTitFP")->count() > 0);
         clickItem(test::control<QListWidget>(w, "ListTitFP"), 0);
-        QVERIFY(w->SelectedBasicTitle > 0);
+        QCOMPARE(test::control<Panel>(w, "PanelCarSel")->caption(),
+                 test::control<QListWidget>(w, "ListTitFP")->item(0)->text().trimmed());
         click(test::control<GradientButton>(w, "BotAsig"));
         QVERIFY(test::control<QListWidget>(w, "Listsel")->count() > 0);
         const int region = starredRegion();
