@@ -65,8 +65,6 @@ struct BrowserControls {
 
 class TitleBrowserWindow : public QWidget {
 public:
-    QTimer *TimerEstrellas = nullptr, *TimerParpadeo = nullptr, *TimerSlide = nullptr;
-
     // ---- Title browsing ----
     std::uint8_t GroupMode = 1;              // 1 while the families list shows the groups
     std::int32_t CurrentGroupItem = 0;
@@ -91,6 +89,8 @@ public:
 
 protected:
     explicit TitleBrowserWindow(QWidget* parent) : QWidget(parent) {}
+
+    QTimer *TimerEstrellas = nullptr, *TimerParpadeo = nullptr, *TimerSlide = nullptr;
 
     // The form's controls, set once by the window's constructor.
     void setControls(const BrowserControls& controls) { ctl_ = controls; }
@@ -199,6 +199,9 @@ public:
     std::vector<std::int32_t> PrintRegionOrder;
     std::array<std::uint8_t, 20> PrintRegionChosen{};
 
+protected:
+    using TitleBrowserWindow::TitleBrowserWindow;
+
     // ---- Sub-maps ----
     void mapacClick();
     void mapamClick();
@@ -211,9 +214,6 @@ public:
     void rejaDblClick(int row);
     // The region choice of a title printout closes without printing.
     void BotRetroClick();
-
-protected:
-    using TitleBrowserWindow::TitleBrowserWindow;
 
     // The window's own part of opening the title of a grid row (PendingTitle).
     virtual void openTitleOfRow() = 0;

@@ -28,10 +28,6 @@ public:
     // Opened by the main menu (the caption and the families) or by the assistant (the families).
     void OpenForTitles(Opener opener);
 
-    // ---- State of the window ----
-    std::uint8_t HigherByPlace = 0;
-    QColor UnvisitedCaption;  // caption colour of a title-menu button not yet visited
-
 protected:
     void openTitleOfRow() override;
     std::vector<std::string> levelGroupNames() const override;
@@ -41,6 +37,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // ---- State of the window ----
+    std::uint8_t HigherByPlace = 0;
+    QColor UnvisitedCaption;  // caption colour of a title-menu button not yet visited
+
     // ---- Creation ----
     void FormCreate();
 

@@ -1,9 +1,11 @@
 #pragma once
 // Pictures of windows for looking at them: saved only when TAVRINO_SHOTS names a folder.
+#include "controls.h"
 #include "frame/frame.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace tavrino::test {
@@ -24,7 +26,7 @@ void saveShot(Form* w, const QString& name, int steps = 100)
 {
     if (qEnvironmentVariable("TAVRINO_SHOTS").isEmpty())
         return;
-    for (int i = 0; i < steps && w->TimerSlide->isActive(); ++i)
+    for (int i = 0; i < steps && control<QTimer>(w, "TimerSlide")->isActive(); ++i)
         w->TimerSlideTimer();
     saveClientShot(w, name);
 }

@@ -129,6 +129,16 @@ protected:
         return grid->rowAt(0);
     }
 
+    // A click on the list below its last item, where there is none.
+    static void clickBelowTheItems(QListWidget* list)
+    {
+        QVERIFY(list->isVisible());
+        const QPoint below(20, list->viewport()->height() - 2);
+        QVERIFY(!list->itemAt(below));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        QCoreApplication::processEvents();
+    }
+
     void clickRegion(int r)
     {
         auto* map = ctl<RegionMap>("mapa");

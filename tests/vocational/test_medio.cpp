@@ -528,7 +528,7 @@ private slots:
         QVERIFY(shown(ctl<RegionMap>("mapac")));
         ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 37));
         QVERIFY(shown(ctl<QListWidget>("listBarcelona")) && shown(ctl<GradientButton>("BotCerrar")));
-        w->listBarcelonaClick(5);  // does nothing
+        clickBelowTheItems(ctl<QListWidget>("listBarcelona"));  // does nothing
         QCOMPARE(w->SelectedAreaC, 37);
         QVERIFY(test::PressRow(ctl<QListWidget>("listBarcelona"), 0));
         QCOMPARE(w->SelectedAreaC, 42);

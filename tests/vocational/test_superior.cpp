@@ -456,9 +456,13 @@ private slots:
         QCOMPARE(SelectedHigherTitle, title);
         QCOMPARE(ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()), title != 0);
         if (title) {
-            QCOMPARE(w->HigherByPlace, std::uint8_t(0));
             QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Titulo C"));
             QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
+            // Browsing by title now: back leads to the start menu, not to the places.
+            QVERIFY(test::Press(ctl("BotRetrocederFP")));
+            QVERIFY(ctl<Panel>("PanelFP")->isVisibleTo(w.get()));
+            QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
+            QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
         }
     }
 
@@ -605,7 +609,7 @@ private slots:
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Barcelona        IES C2", "Curso X", ""}));
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Barcelona"));
         ctl<QTableWidget>("reja")->setRowCount(0);
-        w->listBarcelonaClick(5);  // no such item
+        clickBelowTheItems(ctl<QListWidget>("listBarcelona"));  // no item there
         QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 0);
         QVERIFY(test::Press(ctl("BotCerrar")));
         QVERIFY(!ctl<QListWidget>("listBarcelona")->isVisibleTo(w.get()));
