@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kStarInterval = 200;
 // The region name under the mouse: black on yellow.
-constexpr std::uint32_t kNameBackColour = 0x00FFFF;
+constexpr std::uint32_t kNameBackColour = kYellow;
 // The map sits this far left of and above the window's client origin.
 constexpr QPoint kMapOrigin(-15, -8);
 

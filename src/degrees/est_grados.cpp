@@ -47,10 +47,10 @@ constexpr int kBarHeight = 20;
 constexpr int kConnector = 15;
 constexpr int kValueBox = 60;
 
-constexpr std::uint32_t kHeadingColour = 0x800000;
-constexpr std::uint32_t kValueColour = 0x0000FF;
-constexpr std::uint32_t kBarColour = 0x008000;
-constexpr std::uint32_t kValueBoxColour = 0x00FFFF;
+constexpr std::uint32_t kHeadingColour = kNavy;
+constexpr std::uint32_t kValueColour = kRed;
+constexpr std::uint32_t kBarColour = kGreen;
+constexpr std::uint32_t kValueBoxColour = kYellow;
 
 QString ui(int n) { return QString::fromUtf8(UIText(n)); }
 

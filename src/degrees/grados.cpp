@@ -1,5 +1,6 @@
 #include "degrees/grados.h"
-
+#include "degrees/gradosdelegados.h"
+#include "degrees/gradostext.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/pasarelaFP.h"
@@ -8,12 +9,9 @@
 #include "navigation/navigation.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
-#include "shared/data/degreetexts.h"
 #include "shared/data/lists.h"
-#include "shared/data/numeric.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
-#include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/markedlines.h"
 #include "widgets/gradientbutton.h"
@@ -21,24 +19,15 @@
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
 
-
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace tavrino {
 
@@ -46,117 +35,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString trimmedName(int d) { return q(Trimmed(DegreeName(d))); }
-
-fs::path languageFile(const char* name) { return fs::path(DataDir + LanguageFolder + name); }
-fs::path dataFile(const char* name) { return fs::path(DataDir + name); }
-
-
-// TForm1.ImageList1: 1 degree node, 4 heading node, 0 and 2 selected nodes, 3 the bullet.
-QPixmap degreeIcon(int index)
-{
-    return DegreeIcons().pixmap(index);
-}
-
-// TForm1.ImageListRamas (40 x 40).
-QPixmap branchIcon(int index)
-{
-    return BranchIcons().pixmap(index);
-}
-
-constexpr int kRoleDegree = Qt::UserRole;
-constexpr int kRoleHeading = Qt::UserRole + 1;
 constexpr int kRoleNode = Qt::UserRole + 2;
-
-// The branches of knowledge: icon at (left + 10, top), text at (left + 65, top + 10).
-class BranchDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        return {QStyledItemDelegate::sizeHint(o, i).width(), 40};
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        static constexpr int kIcon[6] = {0, 5, 1, 4, 2, 3};
-        const bool selected = o.state & QStyle::State_Selected;
-        p->save();
-        p->fillRect(o.rect, selected ? o.palette.highlight() : o.palette.base());
-        p->setFont(o.font);
-        p->setPen(selected ? o.palette.highlightedText().color() : o.palette.text().color());
-        p->drawText(o.rect.adjusted(65, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                    i.data().toString());
-        if (i.row() >= 0 && i.row() < 6)
-            p->drawPixmap(o.rect.left() + 10, o.rect.top(), branchIcon(kIcon[i.row()]));
-        p->restore();
-    }
-};
-
-// The degree grid: headings white and bold on ColourHeadingBack; degrees with the bullet;
-// the note mark white on blue behind its text only.
-class DegreeGridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        const QString text = i.data().toString();
-        const bool heading = i.data(kRoleHeading).toBool();
-        const bool selected = o.state & QStyle::State_Selected;
-        const QRect r = o.rect;
-        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-        p->save();
-        QFont f = o.font;
-        if (i.column() == 0) {
-            if (heading) {
-                p->fillRect(r, toQColor(ColourHeadingBack));
-                f.setBold(true);
-                p->setFont(f);
-                p->setPen(toQColor(kWhite));
-                p->drawText(r, flags, text);
-            } else {
-                p->fillRect(r, selected ? o.palette.highlight() : o.palette.base());
-                p->drawPixmap(r.left() + 2, r.top(), degreeIcon(3));
-                p->setFont(f);
-                p->setPen(selected ? o.palette.highlightedText().color()
-                                   : o.palette.text().color());
-                p->drawText(r.adjusted(20, 0, 0, 0), flags, text);
-            }
-        } else {
-            p->fillRect(r, selected && !heading ? o.palette.highlight() : o.palette.base());
-            if (!text.isEmpty()) {
-                p->setFont(f);
-                const QRect box = p->boundingRect(r, flags, text);
-                p->fillRect(box, toQColor(0xFF0000));
-                p->setPen(toQColor(kWhite));
-                p->drawText(box, flags, text);
-            }
-        }
-        p->restore();
-    }
-};
-
-// The tree: headings (not of level 1, with children) blue, other nodes navy, red under the
-// mouse; the focused node in white.
-class TreeDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        const bool level1 = i.parent().isValid();
-        const bool heading = !level1 && i.model()->hasChildren(i);
-        std::uint32_t c = 0x800000;
-        if (heading)
-            c = 0xFF0000;
-        else if (o->state & QStyle::State_MouseOver)
-            c = 0x0000FF;
-        o->palette.setColor(QPalette::Text, toQColor(c));
-        o->palette.setColor(QPalette::HighlightedText, toQColor(kWhite));
-    }
-};
 
 void setCaption(QPushButton* b, const QString& text)
 {
@@ -370,7 +249,7 @@ void TForm1::BotMenuGradosClick()
     Listramas->clear();
     BranchListShown = 1;
     for (int b = 1; b <= 5; ++b)
-        Listramas->addItem(q(BranchNames[std::size_t(b)].str()));
+        Listramas->addItem(qtext(BranchNames[std::size_t(b)].str()));
     Listramas->addItem(UIText(523));
 }
 
@@ -400,7 +279,7 @@ void TForm1::listgradosMouseMove(int row, const QPoint& globalPos)
     }
     // Plain text: the notes are data, never markup.
     const QString text = QStringLiteral("<p style='white-space:pre'>") +
-                         q(hint).toHtmlEscaped().replace('\n', QStringLiteral("<br>")) +
+                         qtext(hint).toHtmlEscaped().replace('\n', QStringLiteral("<br>")) +
                          QStringLiteral("</p>");
     listgrados->setToolTip(text);
     if (row != LastHintRow) {
@@ -429,7 +308,7 @@ void TForm1::listgradosMouseUp(int row)
     DoubleDegreesMode = 0;
     ReturnDegreePending = 0;
     showDetailButtons();
-    setTitle(trimmedName(SelectedDegree));
+    setTitle(TrimmedDegreeName(SelectedDegree));
     BotUniClick();
 }
 
@@ -471,7 +350,7 @@ void TForm1::fillTree(const std::vector<TreeEntry>& nodes)
                                                        : new QTreeWidgetItem(Tree);
         if (n.level == 0)
             parent = item;
-        item->setText(0, q(n.text));
+        item->setText(0, qtext(n.text));
         item->setData(0, kRoleNode, int(k + 1));
         item->setIcon(0, QIcon(degreeIcon(n.degree ? 1 : 4)));
     }
@@ -537,7 +416,7 @@ void TForm1::TreeClick()
     SelectedDegree = d;
     DoubleDegreesMode = 0;
     showDetailButtons();
-    setTitle(trimmedName(d));
+    setTitle(TrimmedDegreeName(d));
     BotUniClick();
 }
 
@@ -580,8 +459,6 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void TForm1::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (navigationEvent(watched, event))
@@ -620,7 +497,7 @@ void TForm1::hideStarMap()
         Form7->HideMap();
 }
 
-// ---- Degree detail --------------------------------------------------------------------------------
+// ---- Degree list ----------------------------------------------------------------------------------
 
 // Rows of the degree list; RowDegree and HeadingRow follow them.
 void TForm1::fillDegreeList(const std::vector<DegreeRow>& rows)
@@ -633,301 +510,12 @@ void TForm1::fillDegreeList(const std::vector<DegreeRow>& rows)
         RowDegree[r + 1] = rows[r].degree;
         HeadingRow[r] = rows[r].heading ? 1 : 0;
         for (int c = 0; c < 2; ++c) {
-            auto* item = new QTableWidgetItem(q(c == 0 ? rows[r].text : rows[r].mark));
+            auto* item = new QTableWidgetItem(qtext(c == 0 ? rows[r].text : rows[r].mark));
             item->setData(kRoleHeading, rows[r].heading);
             listgrados->setItem(int(r), c, item);
         }
     }
     listgrados->scrollToTop();
-}
-
-void TForm1::fillGridNotas(const std::vector<std::array<std::string, 2>>& rows)
-{
-    GridNotas->clearContents();
-    GridNotas->setRowCount(int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 2; ++c)
-            GridNotas->setItem(int(r), c, new QTableWidgetItem(q(rows[r][std::size_t(c)])));
-    GridNotas->clearSelection();
-    GridNotas->setCurrentCell(-1, -1);
-}
-
-void TForm1::BotUniClick()
-{
-    DoubleDegreesMode = 0;
-    if (ReturnDegreePending)
-        SelectedDegree = ReturnDegree;
-    if (PrintMode)
-        BoldLines[1] = 1;
-    const int d = SelectedDegree >= 1 && SelectedDegree <= DegreeCount ? SelectedDegree : 0;
-    setTitle(d ? trimmedName(d) : q(Trimmed(DegreeNames[0].view())));
-    RichSalidas->hide();
-    ListSel->hide();
-    if (d == 0) {
-        ListSel->clear();
-        GridNotas->hide();
-        hideStarMap();
-        return;
-    }
-    GridNotas->show();
-    DetailLines = UniversityLines(d);
-    showStarMap();
-    if (!AssistantActive)
-        GridNotas->setFocus();
-    if (PrintMode) {
-        PrintLineCount = std::int32_t(std::min<std::size_t>(DetailLines.size(), kListCapacity));
-        return;
-    }
-    GridNotas->scrollToTop();
-    SlidePanel(PanelSel, 0);
-    fillGridNotas(UniversityRows(DetailLines));
-    SlidePanel(PanelSel, 1);
-}
-
-void TForm1::BotDoblesCarMouseUp()
-{
-    if (ReturnDegreePending)
-        SelectedDegree = ReturnDegree;
-    const int d = SelectedDegree;
-    if (d < 1 || d > DegreeCount)
-        return;
-    DoubleDegreesMode = 1;
-    setTitle(UIText(242));
-    RichSalidas->hide();
-    ListSel->hide();
-    GridNotas->show();
-    GridNotas->scrollToTop();
-
-    std::array<std::uint8_t, 20> regions{};
-    DetailLines = DoubleDegreeLines(d, 0, &regions);
-    for (int g = 1; g <= kRegionCount; ++g)
-        RegionStars[std::size_t(g)] = regions[std::size_t(g)];
-    std::vector<std::array<std::string, 2>> rows;
-    const std::string name = DegreeName(d);
-    if (DetailLines.empty()) {
-        rows = {{"     " + std::string(UIText(242)) + " de...", ""},
-                {"- " + name, ""},
-                {"", ""},
-                {"     " + std::string(UIText(393)), ""}};
-        fillGridNotas(rows);
-    } else {
-        SlidePanel(PanelSel, 0);
-        rows = {{"- " + name, ""}, {"     " + std::string(UIText(593)) + "...", ""}, {"", ""}};
-        for (const std::string& l : DetailLines)
-            rows.push_back(DoubleDegreeCells(l));
-        fillGridNotas(rows);
-        SlidePanel(PanelSel, 1);
-    }
-    showStarMap();
-}
-
-void TForm1::ShowDoubleDegreesOfRegion(int region)
-{
-    const int d = SelectedDegree;
-    DetailLines = DoubleDegreeLines(d, region);
-    GridNotas->show();
-    GridNotas->scrollToTop();
-    ListSel->hide();
-    std::vector<std::array<std::string, 2>> rows{
-        {"     " + std::string(UIText(242)) + " de...", ""},
-        {"- " + DegreeName(d), ""},
-        {"     " + std::string(UIText(593)) + "...", ""}};
-    for (const std::string& l : DetailLines)
-        rows.push_back(DoubleDegreeCells(l));
-    fillGridNotas(rows);
-}
-
-void TForm1::ScrollGridNotasTo(int row)
-{
-    if (row < 0 || row >= GridNotas->rowCount())
-        return;
-    GridNotas->scrollTo(GridNotas->model()->index(row, 0), QAbstractItemView::PositionAtTop);
-}
-
-void TForm1::BotSalClick()
-{
-    GridNotas->hide();
-    ListSel->hide();
-    hideStarMap();
-    DoubleDegreesMode = 0;
-    const int d = SelectedDegree;
-    if (d < 1 || d > DegreeCount)
-        return;
-    RichSalidas->show();
-    setTitle(trimmedName(d));
-
-    const int code = DegreeRecords[std::size_t(d)][kDegreeCodeField];
-    std::vector<std::string> lines;
-    std::string message;
-    if (!ReadDegreeDescription(languageFile("grados.txt"), dataFile("grados.txt"), code, lines,
-                               message)) {
-        RichSalidas->clear();
-        desktop().showMessage(q(message));
-        return;
-    }
-
-    SlidePanel(PanelSel, 0);
-    RichSalidas->clear();
-    QFont f = RichSalidas->font();
-    f.setPointSize(10);
-    RichSalidas->setFont(f);
-    RichSalidas->setTextColour(toQColor(kBlack));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        RichSalidas->addLine(q(lines[i]));
-        if (i == 0) {
-            TextAttributes a = RichSalidas->textAttributes(0);
-            a.colour = toQColor(0x0000FF);
-            a.bold = true;
-            RichSalidas->setTextAttributes(0, int(q(lines[0]).size()), a);
-        }
-    }
-    for (const char* heading : DescriptionHeadings()) {
-        RichSalidas->setCaretPos(0);
-        HighlightHeading(RichSalidas, QString::fromUtf8(heading));
-    }
-    SlidePanel(PanelSel, 1);
-    RichSalidas->setCaretPos(0);
-}
-
-void TForm1::HighlightHeading(RichMemo* memo, const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    TextAttributes a = memo->textAttributes(memo->caretPos());
-    a.colour = toQColor(0x008000);
-    a.bold = true;
-    int pos = memo->search(text, memo->caretPos());
-    while (pos >= 0) {
-        memo->setSelection(pos, int(text.size()));
-        memo->setTextAttributes(pos, int(text.size()), a);
-        memo->setCaretPos(pos + int(text.size()));
-        pos = memo->search(text, memo->caretPos());
-    }
-}
-
-std::vector<std::string> TForm1::ChosenDegreeRequirementLines()
-{
-    RequirementsToList = 1;
-    BotReqClick();
-    std::vector<std::string> lines;
-    for (int i = 1; i <= std::min(RequirementLineCount, kListCapacity); ++i)
-        lines.emplace_back(WorkList2[std::size_t(i)].view());
-    return lines;
-}
-
-void TForm1::BotReqClick()
-{
-    const bool toList = RequirementsToList != 0;
-    if (!toList) {
-        // The catalogue chooses SelectedDegree itself and sees nothing of this window.
-        GridNotas->hide();
-        DoubleDegreesMode = 0;
-        if (ReturnDegreePending)
-            SelectedDegree = ReturnDegree;
-        hideStarMap();
-        RichSalidas->hide();
-        setTitle(trimmedName(SelectedDegree));
-    }
-    int n = 0;
-    if (PrintMode && !toList) {
-        if (PrintLineCount < kListCapacity)
-            ++PrintLineCount;
-        WorkList2[std::size_t(PrintLineCount)].clear();
-        n = PrintLineCount;
-        BoldLines[3] = PrintLineCount + 1;
-    }
-    const int d = SelectedDegree;
-    const std::vector<std::string> lines =
-        d >= 1 && d <= DegreeCount ? RequirementLines(d, toList) : std::vector<std::string>{};
-    if (toList) {
-        for (const std::string& l : lines)
-            if (n < kListCapacity)
-                WorkList2[std::size_t(++n)] = l;
-        RequirementLineCount = n;
-        RequirementsToList = 0;
-        return;
-    }
-    if (lines.empty())
-        return;
-    for (const std::string& l : lines)
-        if (n < kListCapacity)
-            WorkList2[std::size_t(++n)] = l;
-    if (PrintMode) {
-        PrintLineCount = n;
-    } else {
-        SlidePanel(PanelSel, 0);
-        ListSel->clear();
-        ListSel->show();
-        DetailLines = lines;
-        for (const std::string& l : lines) {
-            auto* item = new QListWidgetItem(q(l), ListSel);
-            item->setSizeHint(QSize(0, 17));
-        }
-    }
-    ListSel->scrollToTop();
-    SlidePanel(PanelSel, 1);
-}
-
-void TForm1::BotCorteMouseUp() { openCutoffWindow(false); }
-
-void TForm1::BotPondeMouseUp() { openCutoffWindow(true); }
-
-void TForm1::openCutoffWindow(bool weighting)
-{
-    if (!Form6) {
-        sectionNotAvailable();
-        return;
-    }
-    GridNotas->hide();
-    DoubleDegreesMode = 0;
-    hideStarMap();
-    Form6->show();
-    Form6->raise();
-    if (weighting)
-        Form6->ShowWeightingPanel();
-    else
-        Form6->ShowCutoffPanel();
-}
-
-// ---- Selection list and marks grid -------------------------------------------------------------
-
-void TForm1::ListSelMouseMove()
-{
-    if (!ArtsListShown)
-        return;
-    const bool hand = ListSel->cursor().shape() == Qt::PointingHandCursor;
-    ListSel->setToolTip(hand ? QStringLiteral("Clic~Clic - ") + UIText(173) : QString());
-}
-
-void TForm1::ListSelDblClick()
-{
-    if (!ArtsListShown)
-        return;
-    QListWidgetItem* item = ListSel->currentItem();
-    if (!item)
-        return;
-    const QString line = item->text().trimmed();
-    if (line.left(4) == QLatin1String("http"))
-        desktop().openUrl(QUrl(line));
-}
-
-void TForm1::GridNotasDblClick()
-{
-    if (!DegreeOrUniversitySection || DegreesSection || ChosenUniversity == 82)
-        return;
-    const int row = GridNotas->currentRow();
-    const std::size_t k = std::size_t(row + 1);
-    const int d = row >= 0 && k < UniversityRowDegree.size() ? UniversityRowDegree[k] : 0;
-    if (d == 0)
-        return;
-    ReturnDegree = d;
-    ReturnDegreePending = 1;
-    DegreesSection = 1;
-    BotRetrocederClick();
-    BotMenuGradosClick();
-    showDetailButtons();
-    setTitle(trimmedName(d));
-    BotUniClick();
 }
 
 }  // namespace tavrino

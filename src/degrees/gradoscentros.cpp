@@ -33,7 +33,7 @@ namespace tavrino {
 namespace {
 
 // The region name under the mouse: black on yellow.
-constexpr std::uint32_t kRegionNameBackColour = 0x00FFFF;
+constexpr std::uint32_t kRegionNameBackColour = kYellow;
 
 // The search button's glyph: a green tick, drawn here because the style's own standard
 // icons are looked up through the desktop's icon themes, which costs more than the window.

@@ -24,6 +24,8 @@ namespace {
 
 // The width the sentence is laid out in; the label uncovers it from the left as it grows.
 constexpr int kSentenceWidth = 602;
+// The arrows between the steps: an orange fill with a navy outline.
+constexpr std::uint32_t kArrowFill = 0xE0A040;
 
 class SentenceLabel : public QLabel {
 public:
@@ -72,8 +74,8 @@ QPixmap arrowPicture(QSize size, Arrow direction)
         path.lineTo(w * 0.7, 0);
     }
     path.closeSubpath();
-    p.setPen(QPen(toQColor(0x800000), 1));
-    p.setBrush(toQColor(0xE0A040));
+    p.setPen(QPen(toQColor(kNavy), 1));
+    p.setBrush(toQColor(kArrowFill));
     p.drawPath(path);
     return pm;
 }
@@ -212,7 +214,7 @@ void TForm1::setExplanationCaptions()
         setSize(l, 14, true);
     setSize(LabelG4, 9, true);
     setSize(LabelGTexto, 14, true);
-    SetTextColour(LabelGTexto, 0x000080);
+    SetTextColour(LabelGTexto, kMaroon);
 }
 
 void TForm1::botinfo1Click()

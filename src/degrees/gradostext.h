@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers of the degrees window's text sections (masters, other studies, arts,
 // explanation panel and printing).
+#include "degrees/gradosviews.h"
 #include "shared/data/comunes.h"
+#include "shared/data/lists.h"
+#include "shared/qtext.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -19,7 +22,8 @@ namespace tavrino {
 inline constexpr const char* kDegreeRegisterAddress =
     "http://www.ruct.educacion.gob.es/ListadoTitulos/";
 
-inline QString qtext(const std::string& s) { return QString::fromStdString(s); }
+// The name of degree d without blanks at either end.
+inline QString TrimmedDegreeName(int d) { return qtext(Trimmed(DegreeName(d))); }
 
 inline std::filesystem::path LanguageDataFile(const char* name)
 {

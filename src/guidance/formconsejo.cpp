@@ -45,8 +45,8 @@ std::filesystem::path languageFile(const char* name)
     return std::filesystem::path(DataDir + LanguageFolder + name);
 }
 
-constexpr std::uint32_t kMarkedMenuText = 0x800080;
-constexpr std::uint32_t kHintBack = 0x80FFFF;
+constexpr std::uint32_t kMarkedMenuText = kPurple;
+constexpr std::uint32_t kHintBack = kLightYellow;
 
 // A ranking cell: the background, then in column 0 the itinerary's icon at the corner and the
 // name 35 to the right, in column 1 the score 5 to the right; both texts 6 down.

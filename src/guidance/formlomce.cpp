@@ -33,6 +33,10 @@ TFlomce* Flomce = nullptr;
 
 namespace {
 
+// The lines that join stages, and the pale ground of the evaluation captions.
+constexpr std::uint32_t kStageLineColour = 0x2060C0;
+constexpr std::uint32_t kEvaluationGround = 0xE8FCFF;
+
 constexpr PathwayList info(int c) { return {false, c, 0}; }
 constexpr PathwayList subjects(int c1, int c2 = 0) { return {true, c1, c2}; }
 
@@ -191,7 +195,7 @@ TFlomce::TFlomce(QWidget* parent) : QWidget(parent)
     for (std::size_t n = 1; n < PaintBoxes.size(); ++n) {
         PaintBox* box = PaintBoxes[n];
         connect(box, &PaintBox::paint, box, [box](QPainter& canvas) {
-            DrawVerticalGradient(canvas, box->rect(), 0xFFFFFF, 0x008000);
+            DrawVerticalGradient(canvas, box->rect(), kWhite, kGreen);
             canvas.setBrush(Qt::NoBrush);
         });
     }
@@ -199,7 +203,7 @@ TFlomce::TFlomce(QWidget* parent) : QWidget(parent)
     // starts with "-" gets the bullet icon at (left + 2, top) and its text from the second
     // character at (left + 20, top); any other text is written whole at (left, top).
     for (QListWidget* list : {ListExplica, ListBit}) {
-        list->setItemDelegate(new BulletLineDelegate({.detailColour = 0x0000FF,
+        list->setItemDelegate(new BulletLineDelegate({.detailColour = kRed,
                                                       .bulletLeft = 2,
                                                       .bulletTextLeft = 20,
                                                       .plainTextLeft = 0,
@@ -224,7 +228,7 @@ void TFlomce::FormCreate()
     ApplyWindowFrame(this, WindowKind::TFlomce);
     PanelEx->move(192, 216);
     PanelEx->raise();
-    SetBackgroundColour(PanelEx, 0x80FFFF);
+    SetBackgroundColour(PanelEx, kLightYellow);
     DiagramStep = 0;
     LastDiagramStep = 9;
     BlinkCount = 0;
@@ -235,11 +239,11 @@ void TFlomce::FormCreate()
         return f;
     }());
     LabelLOMCE2->setFont(LabelLOMCE->font());
-    SetTextColour(LabelLOMCE, 0x000080);
+    SetTextColour(LabelLOMCE, kMaroon);
     QFont prompt = LabelFle->font();
     prompt.setPointSize(10);
     LabelFle->setFont(prompt);
-    SetTextColour(LabelFle, 0x000080);
+    SetTextColour(LabelFle, kMaroon);
     for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
 
     drawPictures();
@@ -266,7 +270,7 @@ void TFlomce::drawPictures()
     // The lines that join stages.
     for (QFrame* line : findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Shape\\d$")))) {
         line->setFrameShape(QFrame::NoFrame);
-        SetBackgroundColour(line, 0x2060C0);
+        SetBackgroundColour(line, kStageLineColour);
     }
 }
 
@@ -307,7 +311,7 @@ void TFlomce::setCaptions()
     // The evaluation captions sit on their walls on a pale ground, as wide as their text.
     for (const char* name : {"LabelEva1", "LabelEva2"}) {
         QLabel* l = label(name);
-        SetBackgroundColour(l, 0xE8FCFF);
+        SetBackgroundColour(l, kEvaluationGround);
         l->setContentsMargins(4, 0, 4, 0);
         l->resize(l->sizeHint().width(), l->height());
     }

@@ -31,8 +31,8 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-constexpr std::uint32_t kStudiesGreen = 0xB8E6B8;
-constexpr std::uint32_t kHintYellow = 0x80FFFF;
+constexpr std::uint32_t kStudiesGreen = kPaleGreen;
+constexpr std::uint32_t kHintYellow = kLightYellow;
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 

@@ -174,8 +174,8 @@ void Tprofe::FormCreate()
         l->setFont(f);
     }
     PanelFrase->setColour(toQColor(kWhite));
-    PanelSelTit0->setColour(toQColor(0xB8E6B8));
-    SetTextColour(LabelFrase, 0x800000);
+    PanelSelTit0->setColour(toQColor(kPaleGreen));
+    SetTextColour(LabelFrase, kNavy);
     SetTextColour(LabelTit0, ColourEmphasis);
     SetTextColour(LabelTit3, ColourEmphasis);
 

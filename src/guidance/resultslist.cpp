@@ -14,8 +14,6 @@ namespace tavrino {
 
 namespace {
 
-constexpr std::uint32_t kMaroon = 0x000080;
-
 // The lines that carry an icon: the advice, the ranking, the second advice.
 constexpr int kAdviceLine = 10;
 constexpr int kSecondAdviceLine = 25;

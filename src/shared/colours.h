@@ -11,6 +11,15 @@ namespace tavrino {
 
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kGreen = 0x008000;
+constexpr std::uint32_t kBlue = 0xFF0000;
+constexpr std::uint32_t kNavy = 0x800000;
+constexpr std::uint32_t kMaroon = 0x000080;
+constexpr std::uint32_t kYellow = 0x00FFFF;
+constexpr std::uint32_t kPurple = 0x800080;
+constexpr std::uint32_t kLightYellow = 0x80FFFF;  // hint and help grounds
+constexpr std::uint32_t kPaleGreen = 0xB8E6B8;    // title panels of study lists
 
 inline QColor toQColor(std::uint32_t bbggrr)
 {
