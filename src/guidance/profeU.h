@@ -4,6 +4,7 @@
 // the studies advised for each profession, which can be printed.
 #include "ui_profeU.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -70,6 +71,7 @@ private:
     void slideTitle(int text);
     int rowUnder(QListWidget* list, int y, int itemHeight) const;
     void selectOnly(QListWidget* list, int row);
+    static void setLines(QListWidget* list, const QStringList& lines);
 
     QTimer *TimerFrase, *TimerAyu0, *TimerAyu;
 
