@@ -7,10 +7,8 @@
 #include "shared/data/lists.h"
 #include "shared/data/references.h"
 #include "shared/data/uitexts.h"
-#include "shared/desktop.h"
 #include "shared/imagelists.h"
-#include "shared/printing.h"
-#include "shared/savefile.h"
+#include "shared/qtext.h"
 #include "widgets/checklistbox.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
@@ -37,8 +35,6 @@ namespace tavrino {
 TFormCon* FormCon = nullptr;
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 std::filesystem::path languageFile(const char* name)
 {
@@ -86,39 +82,10 @@ void setFontSize(QWidget* w, int size)
     w->setFont(f);
 }
 
-// The ranking lines of a work list, 1..count.
-std::vector<std::string> workLines(const ListTable& list, int count)
-{
-    std::vector<std::string> lines(std::size_t(count) + 1);
-    for (int k = 1; k <= count; ++k)
-        lines[std::size_t(k)] = std::string(list[std::size_t(k)].view());
-    return lines;
-}
-
 void storeLines(ListTable& list, const std::vector<std::string>& lines)
 {
     for (std::size_t k = 1; k < lines.size() && k <= kListCapacity; ++k)
         list[k] = lines[k];
-}
-
-// Copies a part of the report into PrintBuffer from line first on; returns the last line.
-int putLines(const CounselReportPart& part, int first)
-{
-    int n = first - 1;
-    for (const std::string& line : part.lines) {
-        if (n >= kPrintLineCapacity)
-            break;
-        PrintBuffer[std::size_t(++n)] = line;
-    }
-    return n;
-}
-
-void setBold(const CounselReportPart& part, int offset)
-{
-    BoldLines[0] = 0;
-    for (int b : part.bold)
-        if (BoldLines[0] < kBoldLineCapacity && b + offset <= kPrintLineCapacity)
-            BoldLines[std::size_t(++BoldLines[0])] = b + offset;
 }
 
 }  // namespace
@@ -299,7 +266,7 @@ void TFormCon::openList(bool qualities)
         const QSignalBlocker block(list);
         list->clear();
         for (int i = 1; i <= std::clamp(count, 0, kListCapacity); ++i)
-            list->addCheckItem(q(lines[std::size_t(i)].view()));
+            list->addCheckItem(qtext(lines[std::size_t(i)].view()));
         started = 1;
     }
 }
@@ -367,8 +334,8 @@ void TFormCon::showRanking(const CounselRanking& ranking, const QString& title)
     ListResul->setRowCount(n);
     for (int k = 1; k <= n; ++k) {
         const std::string& line = ranking.lines[std::size_t(k)];
-        ListResul->setItem(k - 1, 0, new QTableWidgetItem(q(CounselNameColumn(line))));
-        ListResul->setItem(k - 1, 1, new QTableWidgetItem(q(CounselScoreColumn(line))));
+        ListResul->setItem(k - 1, 0, new QTableWidgetItem(qtext(CounselNameColumn(line))));
+        ListResul->setItem(k - 1, 1, new QTableWidgetItem(qtext(CounselScoreColumn(line))));
     }
     ListResul->show();
 }
@@ -424,7 +391,7 @@ void TFormCon::ListResulClick(int row)
         WorkList3[k + 1] = lines[k];
     ListCarreras->clear();
     for (const std::string& line : lines)
-        ListCarreras->addItem(q(line));
+        ListCarreras->addItem(qtext(line));
     ListCarreras->setCurrentRow(0);
     ListCarreras->show();
     ListResul->hide();
@@ -466,66 +433,6 @@ void TFormCon::acabarCuaClick()
                        static_cast<QWidget*>(acabarCua), static_cast<QWidget*>(ListCarreras),
                        static_cast<QWidget*>(ImpResul), static_cast<QWidget*>(grabar)})
         w->hide();
-}
-
-// ---- The report ----------------------------------------------------------------------------------------
-
-bool TFormCon::BuildCounselReport()
-{
-    CounselStudentName.clear();
-    std::string name;
-    if (!AskName(name, LastCounselName))
-        return false;
-    CounselStudentName = name;
-    LastCounselName = CounselStudentName;
-
-    const int n = CounselItineraryCount();
-    const CounselReport report =
-        BuildCounselReportLines(CounselStudentName, workLines(WorkList6, n), workLines(WorkList7, n),
-                                workLines(WorkList1, n), CounselResultOrder, n);
-    // Part one: the three rankings, line 0 the title.
-    PrintLineCount = putLines(report.rankings, 0);
-    setBold(report.rankings, 0);
-    if (CounselSaveMode) {
-        // Part two follows on the next line.
-        PrintLineCount = putLines(report.studies, PrintLineCount + 1);
-        BoldLines[0] = 0;
-        return true;
-    }
-    if (!RunPrintDialog(this))
-        return false;
-    // The two parts make one document: printed to a file, the studies follow the rankings
-    // instead of replacing them.
-    PrintSession session;
-    PrintLines(PrintBuffer, PrintLineCount, true, 12);
-    // Part two starts again at line 0.
-    PrintLineCount = putLines(report.studies, 0);
-    setBold(report.studies, 0);
-    if (desktop().ask(QString(UIText(274)) + " ??", QMessageBox::Question,
-                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        PrintColumns(PrintBuffer, PrintLineCount, false);
-    BoldLines[0] = 0;
-    return true;
-}
-
-void TFormCon::ImpResulClick()
-{
-    CounselSaveMode = 0;
-    if (BuildCounselReport())
-        ShowCounselHelp(Help::Printed);
-}
-
-void TFormCon::grabarClick()
-{
-    CounselSaveMode = 1;
-    if (!BuildCounselReport())
-        return;
-    QStringList lines;
-    for (int i = 1; i <= std::clamp(PrintLineCount, 0, kPrintLineCapacity); ++i)
-        lines << q(PrintBuffer[std::size_t(i)].str());
-    // Saved or not, the view stays as it was: the ranking or the studies shown.
-    SaveReportLines(this, grabar->text(), q(LastCounselName), QStringLiteral("TXT"), lines, LineEnds::Lf);
-    ShowCounselHelp(Help::Saved);
 }
 
 // ---- Help bubble -----------------------------------------------------------------------------------------
@@ -578,7 +485,7 @@ void TFormCon::TimerAyudaTimer()
 {
     ++HelpStep;
     if (HelpStep >= 1 && HelpStep <= 8) {
-        LabelAyu[std::size_t(HelpStep)]->setText(q(HelpTexts[std::size_t(HelpStep)]));
+        LabelAyu[std::size_t(HelpStep)]->setText(qtext(HelpTexts[std::size_t(HelpStep)]));
         chica->setPicture(WalkingFrames().pixmap(HelpStep - 1));
     }
     if (HelpStep >= 9) {
