@@ -1,5 +1,6 @@
 // The figures of the degree statistics: the rows of the two charts in their order and the
 // employment table's lines and cells, over small files and over the shipped data folder.
+#include "employmentlines.h"
 #include "fixture.h"
 
 #include "shared/data/degreestats.h"
@@ -13,18 +14,9 @@ using namespace tavrino;
 
 namespace {
 
-std::string padded(const std::string& s, std::size_t width)
-{
-    std::string r = s;
-    r.resize(width, ' ');
-    return r;
-}
-
-// A header and a degree line in the layout of "insercion".
-const std::string kHeader = padded("Grado", 41) + padded("(0)", 5) + " " + padded("(1)", 4) + " "
-                            + padded("(2)", 4) + padded("(3)", 6);
-const std::string kLine1 =
-    "001 " + padded("Educaci\xF3n Social", 40) + "  3706" + " " + " 94%" + " " + " 93%" + " " + "36.607";
+using test::kHeader;
+using test::kLine1;
+using test::padded;
 
 void useTexts()
 {

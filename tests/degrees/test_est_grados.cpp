@@ -2,6 +2,7 @@
 // explanation, documents and web pages, the hints of the grid, leaving the window.
 #include "controls.h"
 #include "degreefixture.h"
+#include "employmentlines.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
 
@@ -34,20 +35,10 @@ using test::Press;
 
 namespace {
 
-std::string padded(const std::string& s, std::size_t width)
-{
-    std::string r = s;
-    r.resize(width, ' ');
-    return r;
-}
-
-// A header and two degree lines in the layout of "insercion".
-const std::string kHeader = padded("Grado", 41) + padded("(0)", 5) + " " + padded("(1)", 4) + " "
-                            + padded("(2)", 4) + padded("(3)", 6);
-const std::string kLine1 =
-    "001 " + padded("Educaci\xF3n Social", 40) + "  3706" + " " + " 94%" + " " + " 93%" + " " + "36.607";
-const std::string kLine2 =
-    "002 " + padded("Medicina", 40) + "   751" + " " + " 87%" + " " + " 92%" + " " + "31.797";
+using test::kHeader;
+using test::kLine1;
+using test::padded;
+using test::kLine2;
 
 void useTexts()
 {
