@@ -2,7 +2,9 @@
 
 #include "frame/frame.h"
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tabletypes.h"
 #include "shared/pictures.h"
 #include "widgets/regionmap.h"
 

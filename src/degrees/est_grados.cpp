@@ -3,7 +3,7 @@
 #include "frame/frame.h"
 #include "navigation/navigation.h"
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"

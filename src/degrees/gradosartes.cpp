@@ -4,8 +4,11 @@
 #include "degrees/gradostext.h"
 
 #include "shared/data/degreedata.h"
+#include "shared/data/handover.h"
 #include "shared/data/lists.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/report.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "widgets/gradientbutton.h"

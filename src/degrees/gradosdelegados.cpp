@@ -1,7 +1,7 @@
 #include "degrees/gradosdelegados.h"
 
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/imagelists.h"
 
 #include <QPainter>

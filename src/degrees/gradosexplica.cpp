@@ -5,7 +5,7 @@
 
 
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/uitexts.h"
 #include "shared/drawing.h"
 #include "widgets/bitbutton.h"

@@ -5,8 +5,10 @@
 
 #include "shared/data/degreedata.h"
 #include "shared/data/degreetexts.h"
+#include "shared/data/handover.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/printing.h"

@@ -8,6 +8,7 @@
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
+#include "shared/data/handover.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -5,7 +5,9 @@
 #include "shared/data/degreetexts.h"
 
 #include "shared/data/degreedata.h"
+#include "shared/data/handover.h"
 #include "shared/data/lists.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
 #include "widgets/panel.h"

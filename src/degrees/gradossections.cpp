@@ -2,7 +2,7 @@
 
 #include "shared/printing.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"

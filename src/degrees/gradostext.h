@@ -2,7 +2,7 @@
 // Small helpers of the degrees window's text sections (masters, other studies, arts,
 // explanation panel and printing).
 #include "degrees/gradosviews.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/lists.h"
 #include "shared/qtext.h"
 

@@ -1,6 +1,7 @@
 #include "degrees/gradosviews.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shared/data/decimals.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"

@@ -2,7 +2,8 @@
 
 #include "frame/frame.h"
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"

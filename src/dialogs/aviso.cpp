@@ -1,7 +1,8 @@
 #include "dialogs/aviso.h"
 
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"

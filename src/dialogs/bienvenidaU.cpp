@@ -1,7 +1,7 @@
 #include "dialogs/bienvenidaU.h"
 
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/pictures.h"
 
 #include <QFont>

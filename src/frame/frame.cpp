@@ -1,7 +1,8 @@
 #include "frame/frame.h"
 
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/report.h"
 #include "shared/fittext.h"
 #include "shared/pictures.h"

@@ -3,6 +3,8 @@
 // by how well the checked items fit their profiles, a ranking of the means of both, the
 // studies linked to an itinerary, and a report that is printed or saved as text.
 #include "shared/data/counsel.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "ui_formconsejo.h"
 
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "guidance/formconsejo.h"
 
 #include "dialogs/aviso.h"
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/data/counsel.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"

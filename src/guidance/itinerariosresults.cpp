@@ -4,7 +4,9 @@
 #include "guidance/itinerarios.h"
 
 #include "shared/data/degreedata.h"
+#include "shared/data/handover.h"
 #include "shared/data/lists.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
 #include "shared/savefile.h"

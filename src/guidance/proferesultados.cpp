@@ -5,6 +5,7 @@
 #include "dialogs/aviso.h"
 #include "shared/data/lists.h"
 #include "shared/data/professions.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
 #include "shared/qtext.h"

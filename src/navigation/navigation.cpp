@@ -1,6 +1,6 @@
 #include "navigation/navigation.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
 #include "shared/desktop.h"
 
 #include <QPointer>

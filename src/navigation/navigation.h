@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/data/tables.h"
 // The windows of the run by their instance names, how the main menu and the assistant open a
 // section, and the one back rule every section follows. Sections and the shell both include
 // this; the shell's window set creates the windows and records them here.

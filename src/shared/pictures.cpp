@@ -1,8 +1,9 @@
 #include "shared/pictures.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
+#include "shared/data/tables.h"
 
 #include <QBuffer>
 #include <QImageReader>

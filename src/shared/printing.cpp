@@ -1,6 +1,7 @@
 #include "shared/printing.h"
 
 #include "shared/data/lists.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/hardcopy.h"

@@ -7,7 +7,7 @@
 //     if (RunPrintDialog(this))
 //         PrintColumns(PrintBuffer, PrintLineCount, false);
 // BoldLines is cleared after every job and when the dialog is cancelled.
-#include "shared/data/comunes.h"
+#include "shared/data/tabletypes.h"
 
 #include <QString>
 

@@ -1,6 +1,8 @@
 #include "shared/startup.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/masks.h"
 #include "shared/data/references.h"

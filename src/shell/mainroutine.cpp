@@ -1,7 +1,8 @@
 #include "shell/mainroutine.h"
 
 #include "dialogs/bienvenidaU.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/startup.h"
 #include "shell/windowset.h"
 

@@ -5,7 +5,7 @@
 
 #include "shared/colours.h"
 #include "shared/data/codes.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/courses.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"

@@ -8,6 +8,7 @@
 // and the region choice of a long title printout with its preview. Each window hands over its
 // components and its level as data (TitleLevel) and keeps only what is its own: its captions,
 // its family lists' rules, its views and buttons.
+#include "shared/data/tabletypes.h"
 #include "shared/slidepanel.h"
 #include "vocational/titlebrowser.h"
 

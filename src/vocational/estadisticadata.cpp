@@ -1,6 +1,6 @@
 #include "vocational/estadisticadata.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 
 #include <algorithm>

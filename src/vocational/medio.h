@@ -9,6 +9,7 @@
 #include "navigation/navigation.h"
 #include "vocational/browserwindow.h"
 #include "vocational/medioviews.h"
+#include "shared/data/tabletypes.h"
 
 #include <QRect>
 #include <QWidget>

@@ -3,7 +3,8 @@
 // the printout would be long).
 #include "vocational/medio.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"

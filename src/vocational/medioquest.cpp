@@ -5,7 +5,8 @@
 #include "vocational/medio.h"
 
 #include "shared/data/codes.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 #include "shared/imagelists.h"

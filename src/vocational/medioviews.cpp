@@ -1,6 +1,8 @@
 #include "vocational/medioviews.h"
 
 #include "shared/data/lists.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 
 #include <algorithm>

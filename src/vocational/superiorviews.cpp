@@ -1,7 +1,10 @@
 #include "vocational/superiorviews.h"
 
 #include "shared/data/degreedata.h"
+#include "shared/data/handover.h"
 #include "shared/data/lists.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
 

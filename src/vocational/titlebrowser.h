@@ -7,7 +7,7 @@
 // Columns of a centre line count characters: 1 the province letter, 2-45 the centre (its town
 // first), 46-54 the second grid column. A title is its line number in its level's title list.
 // Every number read from data that indexes a table is checked: out of range, it is skipped.
-#include "shared/data/comunes.h"
+#include "shared/data/tabletypes.h"
 
 #include <array>
 #include <cstdint>

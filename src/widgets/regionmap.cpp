@@ -1,7 +1,9 @@
 #include "widgets/regionmap.h"
 
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/pictures.h"
 

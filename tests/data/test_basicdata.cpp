@@ -2,7 +2,8 @@
 // loaders and checked against each other and against the centre lists.
 #include "fixture.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
 #include "shared/data/report.h"

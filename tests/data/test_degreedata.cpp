@@ -3,7 +3,8 @@
 #include "fixture.h"
 
 #include "shared/data/codes.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
 #include "shared/data/report.h"

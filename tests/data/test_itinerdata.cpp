@@ -2,7 +2,8 @@
 // their subjects, records and centres), loaded through the real loaders and checked across files.
 #include "fixture.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/itineraries.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"

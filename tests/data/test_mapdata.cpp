@@ -1,5 +1,6 @@
 // The shipped maps and masks of the sample data folder (read from the source tree).
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/masks.h"
 #include "shared/data/report.h"

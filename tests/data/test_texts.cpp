@@ -1,5 +1,5 @@
 // The interface texts and information lines shipped in the four language folders.
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"

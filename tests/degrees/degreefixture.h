@@ -13,7 +13,7 @@
 #include "fixture.h"
 #include "testhelpers.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/uitexts.h"
 
 #include <QImage>

@@ -4,7 +4,8 @@
 #include "widgethelpers.h"
 
 #include "shared/data/arts.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/degreetexts.h"
 #include "shared/data/lists.h"
 

@@ -10,7 +10,7 @@
 #include "degrees/grados.h"
 #include "frame/frame.h"
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"

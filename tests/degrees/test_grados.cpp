@@ -19,6 +19,9 @@
 #include "widgets/gradientbutton.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -4,6 +4,8 @@
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 
 #include <QtTest>
 

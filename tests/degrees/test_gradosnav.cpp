@@ -7,6 +7,8 @@
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
 #include "shared/data/degreedata.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shell/windowset.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"

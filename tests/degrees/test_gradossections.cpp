@@ -14,6 +14,8 @@
 #include "widgets/bitbutton.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/panel.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 
 #include <QLineEdit>
 #include <QListWidget>

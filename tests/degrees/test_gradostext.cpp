@@ -16,6 +16,8 @@
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 
 #include <QLabel>
 #include <QListWidget>

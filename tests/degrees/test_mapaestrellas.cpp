@@ -2,7 +2,8 @@
 #include "mapfixture.h"
 
 #include "degrees/MapaEstrellas.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "widgets/regionmap.h"
 
 #include <QLabel>

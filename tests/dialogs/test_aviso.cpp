@@ -2,7 +2,8 @@
 #include "recordingdesktop.h"
 
 #include "dialogs/aviso.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 
 #include <QApplication>

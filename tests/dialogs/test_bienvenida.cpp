@@ -3,7 +3,7 @@
 #include "fixture.h"
 
 #include "dialogs/bienvenidaU.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -18,7 +18,8 @@
 #include "fixture.h"
 #include "testhelpers.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/uitexts.h"
 

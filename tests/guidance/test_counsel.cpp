@@ -2,7 +2,8 @@
 // report lines, without a window.
 #include "testhelpers.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/counsel.h"
 #include "shared/data/uitexts.h"
 

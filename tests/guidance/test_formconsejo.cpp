@@ -15,6 +15,9 @@
 
 #include "dialogs/aviso.h"
 #include "guidance/formconsejo.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"

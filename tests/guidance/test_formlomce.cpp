@@ -8,7 +8,8 @@
 
 #include "frame/frame.h"
 #include "guidance/formlomce.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shell/windowset.h"
 #include "widgets/bitbutton.h"

@@ -9,7 +9,7 @@
 
 #include "frame/frame.h"
 #include "guidance/formlomce.h"
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/startup.h"
 #include "shell/windowset.h"
 #include "widgets/bitbutton.h"

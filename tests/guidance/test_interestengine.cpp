@@ -2,6 +2,7 @@
 // screening verdict, the categories, the ranking with its ties and the result lines.
 #include "shared/data/itineraries.h"
 #include "shared/data/lists.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 
 #include <QtTest>

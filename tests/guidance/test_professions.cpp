@@ -6,7 +6,9 @@
 
 #include "shared/data/lists.h"
 #include "shared/data/professions.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/report.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/hardcopy.h"
 #include "shared/pictures.h"

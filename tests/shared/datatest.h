@@ -1,6 +1,6 @@
 #pragma once
 // Collects what the data layer reports and clears StartupFailed, for one test.
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/report.h"
 
 #include <QByteArray>

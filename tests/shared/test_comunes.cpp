@@ -1,4 +1,6 @@
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/fixedtext.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "shared/data/codes.h"
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/drawing.h"
 
 #include <QLabel>

@@ -1,6 +1,8 @@
 #include "datatest.h"
 #include "fixture.h"
 #include "shared/data/lists.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 
 #include <QtTest>
 

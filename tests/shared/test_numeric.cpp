@@ -2,6 +2,8 @@
 #include "fixture.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 
 #include <QtTest>
 

@@ -5,6 +5,8 @@
 #include "languages.h"
 #include "recordingdesktop.h"
 
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/savefile.h"
 

@@ -1,7 +1,9 @@
 #include "recordingdesktop.h"
 #include "fixture.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/masks.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"

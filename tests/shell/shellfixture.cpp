@@ -1,6 +1,7 @@
 #include "shellfixture.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/uitexts.h"
 #include "shared/pictures.h"
 

@@ -6,7 +6,9 @@
 
 #include "frame/frame.h"
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/pictures.h"
 #include "shell/asistente.h"

@@ -7,7 +7,8 @@
 #include "questionnaires.h"
 #include "recordingdesktop.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/startup.h"
 #include "shell/asistente.h"

@@ -5,7 +5,7 @@
 #include "recordingdesktop.h"
 #include "languages.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/startup.h"
 #include "shell/principal.h"
 #include "widgets/gradientbutton.h"

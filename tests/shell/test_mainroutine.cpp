@@ -4,7 +4,7 @@
 
 #include "dialogs/aviso.h"
 #include "dialogs/bienvenidaU.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/pictures.h"
 #include "shared/startup.h"
 #include "shell/mainroutine.h"

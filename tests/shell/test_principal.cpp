@@ -5,7 +5,8 @@
 
 #include "dialogs/aviso.h"
 #include "shared/colours.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
 #include "shared/imagelists.h"
 #include "shared/pictures.h"
 #include "shared/prepareshow.h"

@@ -9,7 +9,8 @@
 
 #include "frame/frame.h"
 #include "navigation/navigation.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shell/principal.h"
 #include "shell/windowset.h"
 

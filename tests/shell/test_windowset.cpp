@@ -1,7 +1,7 @@
 #include "recordingdesktop.h"
 #include "shellfixture.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
 #include "shell/windowset.h"
 
 #include <QTimer>

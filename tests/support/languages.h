@@ -3,7 +3,7 @@
 #include "recordingdesktop.h"
 
 #include "frame/frame.h"
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
 #include "shared/startup.h"
 
 #include <QSettings>

@@ -1,7 +1,8 @@
 #pragma once
 // A small region map for the map tests: a plain picture, each region a 9 x 9 square of the
 // mask around its marker point, the sea (0) elsewhere, and named regions.
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shared/data/masks.h"
 #include "shared/pictures.h"
 

@@ -2,7 +2,7 @@
 // Reading what windows show and print, for comparisons in tests.
 #include <QLabel>  // before regionmap.h, whose inline code needs it whole
 
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "widgets/regionmap.h"
 
 #include <QApplication>

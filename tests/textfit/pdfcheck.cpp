@@ -1,5 +1,6 @@
 #include "pdfcheck.h"
 
+#include "shared/data/tabletypes.h"
 #include "shared/hardcopy.h"
 
 #include <QHash>

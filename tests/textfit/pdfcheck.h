@@ -2,7 +2,7 @@
 // Reading a printed PDF back with pdftotext -bbox: the words with their boxes, and the checks
 // that no text was lost (every word of the printed lines is on paper) and that no word runs
 // past its column (the three columns of a landscape printout, or the page's right edge).
-#include "shared/data/comunes.h"
+#include "shared/data/tabletypes.h"
 
 #include <QList>
 #include <QRectF>

@@ -3,7 +3,7 @@
 // (Qt) desktop over the sample data beside the built program.
 #include "languages.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/qtlanguage.h"

@@ -10,7 +10,8 @@
 
 #include "frame/frame.h"
 #include "questionnaires.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shared/fittext.h"
 #include "shared/startup.h"
 #include "shell/windowset.h"

@@ -8,6 +8,7 @@
 #include "controls.h"
 
 #include "degrees/grados.h"
+#include "shared/data/handover.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"
 #include "vocational/superior.h"

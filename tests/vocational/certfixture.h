@@ -13,6 +13,7 @@
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
+#include "shared/data/handover.h"
 #include "shared/data/uitexts.h"
 #include "shell/windowset.h"
 

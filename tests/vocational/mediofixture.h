@@ -17,6 +17,8 @@
 
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 
 namespace tavrino::test {

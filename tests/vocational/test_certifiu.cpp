@@ -4,7 +4,9 @@
 #include "questionnaires.h"
 #include "recordingpagesurface.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"

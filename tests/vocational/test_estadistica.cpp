@@ -9,7 +9,9 @@
 
 #include "degrees/grados.h"
 #include "frame/frame.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"

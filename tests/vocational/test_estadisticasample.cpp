@@ -7,7 +7,8 @@
 
 #include "degrees/grados.h"
 #include "frame/frame.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/uitexts.h"
 #include "shared/startup.h"
 #include "vocational/estadistica.h"

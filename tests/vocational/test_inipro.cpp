@@ -2,6 +2,8 @@
 #include "recordingpagesurface.h"
 
 #include "degrees/grados.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"

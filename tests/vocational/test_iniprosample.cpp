@@ -8,7 +8,9 @@
 #include "widgethelpers.h"
 
 #include "degrees/grados.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tabletypes.h"
 #include "shared/data/uitexts.h"
 #include "frame/frame.h"
 #include "shared/printing.h"

@@ -9,7 +9,9 @@
 #include "shots.h"
 #include "widgethelpers.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/codes.h"
 #include "shared/data/uitexts.h"

@@ -2,7 +2,8 @@
 // through the real loaders in every language folder and checked against "familias".
 #include "fixture.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
 #include "vocational/catU.h"

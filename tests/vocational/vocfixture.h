@@ -23,7 +23,8 @@
 #include "../degrees/degreefixture.h"
 #include "mapfixture.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/pictures.h"
 

@@ -7,7 +7,7 @@
 #include "recordingdesktop.h"
 
 #include "guidance/itinerarios.h"
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/data/itineraries.h"
 #include "shared/data/uitexts.h"
 #include "shell/principal.h"

@@ -15,7 +15,8 @@
 #include "widgethelpers.h"
 
 #include "dialogs/aviso.h"
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "shell/windowset.h"
 #include "widgets/regionmap.h"
 

@@ -1,6 +1,7 @@
 #include "mapfixture.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "widgets/regionmap.h"
 
 #include <QLabel>

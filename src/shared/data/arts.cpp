@@ -1,6 +1,7 @@
 #include "shared/data/arts.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 

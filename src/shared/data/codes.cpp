@@ -1,6 +1,6 @@
 #include "shared/data/codes.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 
 namespace tavrino {
 

@@ -1,4 +1,6 @@
-#include "shared/data/comunes.h"
+#include "shared/data/handover.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 
 #include <type_traits>
 

@@ -2,6 +2,8 @@
 
 #include "shared/data/decimals.h"
 #include "shared/data/lists.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 
 #include <algorithm>

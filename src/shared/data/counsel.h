@@ -1,7 +1,7 @@
 #pragma once
 // Scoring of the qualities and interests check lists against the itinerary profiles, the
 // ranking lines, the studies linked to an itinerary and the lines of the counselling report.
-#include "shared/data/comunes.h"
+#include "shared/data/tabletypes.h"
 
 #include <array>
 #include <filesystem>

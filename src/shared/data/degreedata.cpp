@@ -2,8 +2,10 @@
 
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/references.h"
 #include "shared/data/report.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 
 #include <vector>

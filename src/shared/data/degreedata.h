@@ -2,7 +2,7 @@
 // The degree data that the degrees window builds at its creation and other windows read:
 // the subject lines of the Bachillerato, branch names, family groups, activity codes, the
 // professions, the branch of every degree and the three markers of the higher-level list.
-#include "shared/data/comunes.h"
+#include "shared/data/tabletypes.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // points and maxima by weight, the overall score over the screening statements, the scores of
 // the categories, the ranking of the itineraries and the result lines. Also the intermediate
 // tables that the itineraries window derives at creation for the intermediate-level windows.
-#include "shared/data/comunes.h"
+#include "shared/data/tabletypes.h"
 
 #include <array>
 #include <cstdint>

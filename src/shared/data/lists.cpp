@@ -1,6 +1,8 @@
 #include "shared/data/lists.h"
 
+#include "shared/data/programsettings.h"
 #include "shared/data/report.h"
+#include "shared/data/tables.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -6,7 +6,7 @@
 // A file that cannot be opened gives the missing-file message and sets StartupFailed; a
 // file that is present but unusable gives one message naming the file and the line and
 // sets StartupFailed. No loader writes past a table.
-#include "shared/data/comunes.h"
+#include "shared/data/tabletypes.h"
 
 #include <cstdint>
 #include <filesystem>

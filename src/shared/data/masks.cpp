@@ -1,6 +1,7 @@
 #include "shared/data/masks.h"
 
-#include "shared/data/comunes.h"
+#include "shared/data/programsettings.h"
+#include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
 

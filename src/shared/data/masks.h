@@ -2,7 +2,7 @@
 // The region masks file "puntos3": 281 columns of 636 little-endian signed 32-bit values,
 // column by column. Rows 1..196 of a column belong to the map, 197..416 to the first
 // regional map, 417..636 to the second.
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 
 #include <cstddef>
 #include <cstdint>

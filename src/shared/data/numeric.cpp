@@ -1,7 +1,9 @@
 #include "shared/data/numeric.h"
 
 #include "shared/data/lists.h"
+#include "shared/data/programsettings.h"
 #include "shared/data/report.h"
+#include "shared/data/tables.h"
 
 #include <algorithm>
 #include <limits>

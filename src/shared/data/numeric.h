@@ -8,7 +8,7 @@
 // dropped from SharedLines), and lines after the blocks that the counts ask for are not
 // read; records beyond a table's capacity are an error. A file whose records are counted by
 // a list must hold as many as the list says.
-#include "shared/data/comunes.h"
+#include "shared/data/tabletypes.h"
 
 #include <cstdint>
 #include <filesystem>

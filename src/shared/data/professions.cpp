@@ -2,6 +2,7 @@
 
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
+#include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 
 #include <algorithm>

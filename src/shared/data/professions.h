@@ -2,7 +2,7 @@
 // The professions questionnaire's data: long and short statements, activities, the two
 // short statements of each profession, the studies advised for each profession, and the
 // scoring of the activities from the final list of short statements.
-#include "shared/data/comunes.h"
+#include "shared/data/tables.h"
 #include "shared/data/degreedata.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "shared/data/fixedtext.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
+#include "shared/data/tables.h"
 
 #include <array>
 #include <cstdint>

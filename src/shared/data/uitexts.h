@@ -1,7 +1,7 @@
 #pragma once
 // The interface texts: one slot per line of the language's "textos" file, each with its
 // own byte capacity. Windows read them with UIText(n).
-#include "shared/data/comunes.h"
+#include "shared/data/tabletypes.h"
 
 #include <filesystem>
 #include <string_view>
