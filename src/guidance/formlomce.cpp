@@ -7,7 +7,6 @@
 #include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/drawing.h"
-#include "shared/imagelists.h"
 #include "shared/markedlines.h"
 #include "shared/tooltip.h"
 #include "widgets/bitbutton.h"
@@ -22,7 +21,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QShowEvent>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 

@@ -86,6 +86,11 @@ bool HasElidedRowTips(const QAbstractItemView* view)
     return view && view->property(kTipsProperty).toBool();
 }
 
+void MarkOwnRowTips(QAbstractItemDelegate* delegate)
+{
+    delegate->setProperty(kOwnTipsProperty, true);
+}
+
 bool IsElidedWithTip(const QString& text, const QString& toolTip)
 {
     return text.contains(kEllipsis) && !toolTip.isEmpty();

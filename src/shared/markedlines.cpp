@@ -1,6 +1,7 @@
 #include "shared/markedlines.h"
 
 #include "shared/colours.h"
+#include "shared/fittext.h"
 #include "shared/imagelists.h"
 #include "shared/tooltip.h"
 
@@ -25,8 +26,7 @@ MarkedLineDelegate::MarkedLineDelegate(const QPixmap& bullet, MarkedLineStyle st
                                        QObject* parent)
     : QStyledItemDelegate(parent), bullet_(bullet), style_(style)
 {
-    // The rows' tool tips are this delegate's (shared/fittext.h leaves them to it).
-    setProperty("tavrinoOwnRowTips", true);
+    MarkOwnRowTips(this);
 }
 
 QString MarkedLineDelegate::wholeText(const QModelIndex& index)

@@ -39,12 +39,11 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+private:
     // The text of a line as it is drawn in option's rectangle (without its mark, elided to its
     // room), and the whole text.
     QString shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     static QString wholeText(const QModelIndex& index);
-
-private:
     QFont fontOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     int indentOf(const QModelIndex& index) const;
 

@@ -55,9 +55,9 @@ public:
     int WheelRemainder = 0;  // wheel delta not yet a whole item (a notch is 120)
 
     // ---- Entry points (called by the higher-level window) ----
-    Q_INVOKABLE void labelEstad1Click();
-    Q_INVOKABLE void labelEstad3Click();
-    Q_INVOKABLE void labelEstad4Click();
+    void labelEstad1Click();
+    void labelEstad3Click();
+    void labelEstad4Click();
 
     // ---- Handlers ----
     void ScrollBar1Change();

@@ -6,6 +6,7 @@
 // file saved as UTF-8, which must change nothing, a folder in place of the file, which must be
 // reported as unreadable (not as missing), and the UTF-8 file cut inside its last character.
 #include "controls.h"
+#include "questionnaires.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
@@ -335,15 +336,6 @@ void backToTheMainWindow()
 #define PRESS_ROW(list, row) \
     QVERIFY2(PressRow(list, row), qPrintable(QString("cannot click row %1 of %2").arg(row).arg((list)->objectName())))
 
-// A main-menu entry, its door and zoom played to the end.
-void openFromMenu(QLabel* entry)
-{
-    PRESS(entry);
-    while (test::control<QTimer>(form0, "TimerPuerta")->isActive())
-        form0->TimerPuertaTimer();
-    while (test::control<QTimer>(form0, "TimerZoom")->isActive())
-        form0->TimerZoomTimer();
-}
 
 // A click on the region of a map, the pointer brought there first.
 void clickRegion(RegionMap* map, int region)
@@ -369,7 +361,7 @@ void openView(const std::string& file)
     }
     if (name == "fami_estad.txt") {
         auto* form8 = static_cast<TForm8*>(WindowOf(WindowId::Form8));
-        openFromMenu(test::control<QLabel>(form0, "LabelFpS"));
+        QVERIFY(test::OpenFromMenu("LabelFpS"));
         QVERIFY(form8->isVisible());
         PRESS(test::control<GradientButton>(form8, "MenuFP1"));
         PRESS_ROW(test::control<QListWidget>(form8, "ListPreFam"), 0);  // a group
@@ -379,7 +371,7 @@ void openView(const std::string& file)
         PRESS(test::control<GradientButton>(form8, "ButtonEstad2"));
         return;
     }
-    openFromMenu(test::control<QLabel>(form0, "LabelCarreras"));
+    QVERIFY(test::OpenFromMenu("LabelCarreras"));
     QVERIFY(form1->isVisible());
     if (name == "grados.txt") {
         // The degree of the highest number: its description lies in the second half of the file.

@@ -100,14 +100,6 @@ QStringList entries(const QString& folder)
     return names;
 }
 
-// A double click on the middle of a ranking row: a click, then the second press.
-void doubleClickRow(QTableWidget* t, int row)
-{
-    const QPoint at = t->visualRect(t->model()->index(row, 0)).center();
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
-}
-
 }  // namespace
 
 class TestFormConsejo : public QObject {
@@ -709,7 +701,7 @@ private slots:
         QFETCH(bool, full);
         QVERIFY(toMean());
         if (studies)
-            doubleClickRow(at<QTableWidget>("ListResul"), 1);  // itinerary 9
+            QVERIFY(test::PressCell(at<QTableWidget>("ListResul"), 1, 0, true));  // itinerary 9
         QCOMPARE(shown(at<QListWidget>("ListCarreras")), studies);
         const QStringList ranking = column(at<QTableWidget>("ListResul"), 0);
         const int studyLines = at<QListWidget>("ListCarreras")->count();

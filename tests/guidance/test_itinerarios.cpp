@@ -185,13 +185,7 @@ class TestItinerarios : public QObject {
         return true;
     }
     // The lines of the list called name, as it shows them.
-    QStringList rows(const char* name) const
-    {
-        QStringList l;
-        auto* list = at<QListWidget>(name);
-        for (int i = 0; i < list->count(); ++i) l << list->item(i)->text();
-        return l;
-    }
+    QStringList rows(const char* name) const { return test::items(at<QListWidget>(name)); }
     QStringList resultLines() const { return rows("ListresCues"); }
     void tickHelp()
     {

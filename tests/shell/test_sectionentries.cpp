@@ -23,23 +23,6 @@
 
 using namespace tavrino;
 
-namespace {
-
-// The menu's door and zoom run to their end, tick by tick; the last tick opens the section.
-void finishTransition()
-{
-    while (test::control<QTimer>(form0, "TimerPuerta")->isActive()) form0->TimerPuertaTimer();
-    while (test::control<QTimer>(form0, "TimerZoom")->isActive()) form0->TimerZoomTimer();
-}
-
-void hideEveryWindow()
-{
-    for (int id = 0; id < kWindowCount; ++id)
-        if (QWidget* w = WindowOf(WindowId(id))) w->hide();
-}
-
-}  // namespace
-
 class TestSectionEntries : public QObject {
     Q_OBJECT
     QTemporaryDir settingsDir_;
@@ -64,7 +47,7 @@ private slots:
     }
     void cleanup()
     {
-        hideEveryWindow();
+        test::HideEveryWindow();
         AssistantActive = 0;
         MenuChoice = 0;
     }
@@ -135,7 +118,7 @@ private slots:
         if (fromMenu) {
             ShowInstead(nullptr, form0);
             QVERIFY(test::Press(form0, qPrintable(control)));
-            finishTransition();
+            test::FinishMenuTransition();
         } else {
             AssistantActive = 1;
             MenuChoice = int(MenuEntry::Assistant);

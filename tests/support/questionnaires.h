@@ -8,6 +8,7 @@
 #include "guidance/formconsejo.h"
 #include "guidance/itinerarios.h"
 #include "guidance/profeU.h"
+#include "shell/principal.h"
 #include "shell/windowset.h"
 #include "widgets/bitbutton.h"
 #include "widgets/checklistbox.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -34,15 +36,44 @@ inline void StartWindowSet()
     RunStartupSequence(hooks);
 }
 
-// Every window hidden and deleted, last created first.
-inline void EndWindowSet()
+inline void HideEveryWindow()
 {
     for (int id = 0; id < kWindowCount; ++id)
         if (QWidget* w = WindowOf(WindowId(id)))
             w->hide();
+}
+
+// Every window hidden and deleted, last created first.
+inline void EndWindowSet()
+{
+    HideEveryWindow();
     for (int id = kWindowCount - 1; id >= 0; --id)
         DeleteWindow(WindowId(id));
     ForgetWindows();
+}
+
+// The main menu's door and zoom played to their end, tick by tick; the last tick opens the section.
+inline void FinishMenuTransition()
+{
+    while (control<QTimer>(form0, "TimerPuerta")->isActive())
+        form0->TimerPuertaTimer();
+    while (control<QTimer>(form0, "TimerZoom")->isActive())
+        form0->TimerZoomTimer();
+}
+
+// A click on a main-menu entry, its transition played to the end; false, and nothing done, when
+// the entry does not show or cannot be clicked.
+inline bool OpenFromMenu(QLabel* entry)
+{
+    if (!Press(entry))
+        return false;
+    FinishMenuTransition();
+    return true;
+}
+
+inline bool OpenFromMenu(const char* label)
+{
+    return OpenFromMenu(control<QLabel>(form0, label));
 }
 
 // The answer to the name dialog: name typed, then confirmed.

@@ -358,12 +358,6 @@ QList<QWidget*> shownWindows()
     return out;
 }
 
-void hideAll()
-{
-    for (int i = 0; i < kWindowCount; ++i)
-        if (QWidget* w = WindowOf(WindowId(i)))
-            w->hide();
-}
 
 // Lets events run and sliding panels (30 ms ticks) finish, for at most half a second.
 void settle()
@@ -484,7 +478,7 @@ class TestTextAudit : public QObject {
     {
         auto* w = qobject_cast<TForm2*>(WindowOf(WindowId::Form2));
         QVERIFY(w);
-        hideAll();
+        test::HideEveryWindow();
         w->show();
         settle();
         QVERIFY(test::AnswerItineraries(w, screening));
@@ -536,7 +530,7 @@ class TestTextAudit : public QObject {
                 w->TimerAyuTimer();
             settle();
         };
-        hideAll();
+        test::HideEveryWindow();
         w->show();
         settle();
         QVERIFY(test::AnswerProfessions(w, [&](int page) {
@@ -564,7 +558,7 @@ class TestTextAudit : public QObject {
     {
         auto* w = qobject_cast<TFormCon*>(WindowOf(WindowId::FormCon));
         QVERIFY(w);
-        hideAll();
+        test::HideEveryWindow();
         w->show();
         settle();
         QVERIFY(test::AnswerCounsel(w, [&](QListWidget* list) {
@@ -590,7 +584,7 @@ class TestTextAudit : public QObject {
     {
         QWidget* window = WindowOf(id);
         QVERIFY(window);
-        hideAll();
+        test::HideEveryWindow();
         // Opened as the main menu opens it.
         if (auto* medium = qobject_cast<TForm3*>(window)) {
             MedioFromAssistant = 0;
@@ -648,7 +642,7 @@ class TestTextAudit : public QObject {
     {
         auto* w = qobject_cast<TCertifica*>(WindowOf(WindowId::Certifica));
         QVERIFY(w);
-        hideAll();
+        test::HideEveryWindow();
         w->show();
         settle();
         for (int tick = 0; tick < 15; ++tick)  // the help, written out whole
@@ -697,13 +691,13 @@ private slots:
             if (!window || WindowId(id) == WindowId::Form4)
                 continue;
             const QString name = QString::fromLatin1(WindowName(WindowId(id)));
-            hideAll();
+            test::HideEveryWindow();
             window->show();
             settle();
             record(name + QStringLiteral(" open"), tag);
             const QList<QPointer<QWidget>> first = clickables(window);
             for (const QPointer<QWidget>& b : first) {
-                hideAll();
+                test::HideEveryWindow();
                 window->show();
                 settle();
                 if (!b || !shown(b) || !b->isEnabled())

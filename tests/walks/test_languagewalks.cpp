@@ -28,16 +28,6 @@ class TestLanguageWalks : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RecordingDesktop> desk;
 
-    // Opens a main-menu entry and plays its door and zoom to the end.
-    static void openFromMenu(const char* label)
-    {
-        QVERIFY(test::Press(form0->findChild<QLabel*>(label)));
-        while (test::control<QTimer>(form0, "TimerPuerta")->isActive())
-            form0->TimerPuertaTimer();
-        while (test::control<QTimer>(form0, "TimerZoom")->isActive())
-            form0->TimerZoomTimer();
-    }
-
 private slots:
     void initTestCase() { desk = std::make_unique<test::RecordingDesktop>(); }
 
@@ -75,7 +65,7 @@ private slots:
         QCOMPARE(test::control<QLabel>(form0, "LabelBocadillo1")->text().section('\n', 0, 0), welcome);
 
         // The questionnaire answered "very much" on the statements of the first itinerary only.
-        openFromMenu("LabelCuesE");
+        QVERIFY(test::OpenFromMenu("LabelCuesE"));
         QVERIFY(Form2->isVisible());
         QVERIFY(test::Press(Form2, "botCuestio"));
         QVERIFY(test::Press(Form2, "BotCuestio1"));

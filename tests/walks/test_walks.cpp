@@ -4,6 +4,7 @@
 // each of which must leave exactly one of the program's windows visible.
 #include "assistantways.h"
 #include "controls.h"
+#include "questionnaires.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
@@ -115,11 +116,7 @@ class TestWalks : public QObject {
     // Opens a main-menu entry and plays its door and zoom to the end.
     void openFromMenu(const char* label)
     {
-        CLICK(form0->findChild<QLabel*>(label));
-        while (test::control<QTimer>(form0, "TimerPuerta")->isActive())
-            form0->TimerPuertaTimer();
-        while (test::control<QTimer>(form0, "TimerZoom")->isActive())
-            form0->TimerZoomTimer();
+        QVERIFY2(test::OpenFromMenu(label), qPrintable(QString("cannot click the menu entry ") + label));
     }
 
     // Opens the assistant and reveals the button by running its stage tour and the flight to the
