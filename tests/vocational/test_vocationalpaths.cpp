@@ -233,13 +233,9 @@ class TestVocationalPaths : public QObject {
     // Opens the window of the menu label, running the door and the zoom to their end.
     QWidget* open(QLabel* label, WindowId id)
     {
-        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
-        while (test::control<QTimer>(menu, "TimerPuerta")->isActive())
-            menu->TimerPuertaTimer();
-        while (test::control<QTimer>(menu, "TimerZoom")->isActive())
-            menu->TimerZoomTimer();
-        QWidget* w = WindowOf(id);
-        return w;
+        if (!test::OpenFromMenu(label))
+            return nullptr;
+        return WindowOf(id);
     }
 
     // With TAVRINO_SHOTS set, a picture of the window as it stands, named after the test and
