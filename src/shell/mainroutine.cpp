@@ -151,7 +151,8 @@ int MainRoutine(const MainRoutineHooks& hooks)
     std::vector<WindowId> created;
     StartupHooks startup;
     startup.create = [&created, &schedule](WindowId id) {
-        if (CreateWindow(id)) created.push_back(id);
+        CreateWindow(id);
+        created.push_back(id);
         schedule.showDue();
     };
     startup.progress = [&schedule](int position) { schedule.progress(position); };

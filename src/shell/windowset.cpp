@@ -28,7 +28,7 @@ namespace {
 
 struct WindowEntry {
     const char* name;
-    WindowFactory factory;
+    QWidget* (*create)();
     void (*release)();
 };
 
@@ -88,20 +88,17 @@ std::size_t slot(WindowId id) { return std::size_t(id); }
 
 const char* WindowName(WindowId id) { return kWindows[slot(id)].name; }
 
-WindowFactory FactoryOf(WindowId id) { return kWindows[slot(id)].factory; }
-
-bool CreateWindow(WindowId id)
+QWidget* CreateWindow(WindowId id)
 {
-    const WindowFactory create = FactoryOf(id);
-    if (!create) return false;
-    SetWindow(id, create());
-    return true;
+    QWidget* window = kWindows[slot(id)].create();
+    SetWindow(id, window);
+    return window;
 }
 
 void DeleteWindow(WindowId id)
 {
     SetWindow(id, nullptr);
-    if (const auto free = kWindows[slot(id)].release) free();
+    kWindows[slot(id)].release();
 }
 
 void SetSplash(QWidget* s) { splash() = s; }

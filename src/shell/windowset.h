@@ -17,12 +17,9 @@ namespace tavrino {
 // The instance name ("form0", "Form1", ..., "FormEstGra").
 const char* WindowName(WindowId id);
 
-// Creates a window: nullptr when this build has no factory for it.
-using WindowFactory = QWidget* (*)();
-WindowFactory FactoryOf(WindowId id);
-// Creates the window through its factory and records it; false when there is no factory.
-bool CreateWindow(WindowId id);
-// Deletes a window its factory created and clears its instance variable (after the loop).
+// Creates the window in its instance variable (once), records it and returns it.
+QWidget* CreateWindow(WindowId id);
+// Deletes a window CreateWindow made and clears its instance variable (after the loop).
 void DeleteWindow(WindowId id);
 
 // The start-up splash, closed by the main window when it first shows.

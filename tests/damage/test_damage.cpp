@@ -301,8 +301,9 @@ Seen start(const ProgramFolder& folder, std::vector<WindowId>& created)
         StartupHooks hooks;
         // Once the start has failed the outcome is known: the later windows read nothing.
         hooks.create = [&](WindowId id) {
-            if (!StartupFailed && CreateWindow(id))
-                created.push_back(id);
+            if (StartupFailed) return;
+            CreateWindow(id);
+            created.push_back(id);
         };
         hooks.progress = [](int) {};
         hooks.pause = [] {};

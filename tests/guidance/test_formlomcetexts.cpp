@@ -143,7 +143,6 @@ private slots:
     {
         test::RecordingDesktop desk;
         QVERIFY(test::StartInLanguage(0));
-        if (!FactoryOf(WindowId::Form2)) QSKIP("this build has no itineraries window");
         test::StartWindowSet();
         QCOMPARE(desk.messages, QStringList());
         QWidget* form2 = WindowOf(WindowId::Form2);

@@ -582,7 +582,7 @@ private slots:
         QVERIFY(press("BotImpTit"));
         QCOMPARE(page.documents, 1);
         QCOMPARE(PrintBuffer[0].str(), "   " + QString("Itin 3").leftJustified(54).toStdString());
-        QCOMPARE(PrintBuffer[1].str(), std::string(13, ' ') + "T190");
+        QCOMPARE(QString::fromStdString(PrintBuffer[1].str()), QString(13, ' ') + "T190");
         QCOMPARE(PrintBuffer[4].str(), std::string("Higiene"));
         const auto* item = page.pages[0].find("Higiene");
         QVERIFY(item && !item->bold);
@@ -745,9 +745,8 @@ private slots:
         MedioQuestionnaireMode = 0;
     }
 
-    void joinsTheWindowSet()
+    void opensInTheViewOfItsEntry()
     {
-        QVERIFY(FactoryOf(WindowId::Form2));
         // Left in the questionnaire view, the window comes back in the itineraries view.
         w->OpenForQuestionnaires(Opener::MainMenu);
         QVERIFY(!at<GradientButton>("BotLOMCE")->isVisible());

@@ -186,7 +186,6 @@ private slots:
         QVERIFY(test::StartInLanguage(0));
         test::StartWindowSet();
         QCOMPARE(desk.messages, QStringList());
-        if (!FactoryOf(id)) QSKIP("this build has no such section");
 
         criticals().clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordCriticals);
@@ -203,7 +202,7 @@ private slots:
             // each control once it shows inside the section (a menu may fly in first)
             QWidget* c = control(section, qPrintable(name));
             auto inside = [&] { return c->isVisible() && section->rect().contains(c->mapTo(section, c->rect().center())); };
-            QTest::qWaitFor([&] { return inside() || !section->isVisible(); }, 2000);
+            (void)QTest::qWaitFor([&] { return inside() || !section->isVisible(); }, 2000);
             if (!inside() || !test::Press(c)) {
                 notReached << name;
                 break;

@@ -91,7 +91,7 @@ private slots:
             splashShownDuringStart = splashShownDuringStart && Bienvenida && Bienvenida->isVisible();
             bool all = true;
             for (int w = 0; w < kWindowCount; ++w)
-                all = all && (!FactoryOf(WindowId(w)) || WindowOf(WindowId(w)));
+                all = all && WindowOf(WindowId(w));
             pauses << Pause{Bienvenida ? control<QProgressBar>(Bienvenida, "ProgressBar1")->value() : -1, ms, all};
             now += ms;
             if (pauses.size() < 3) return;

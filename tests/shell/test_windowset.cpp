@@ -2,8 +2,10 @@
 #include "shellfixture.h"
 
 #include "shared/data/handover.h"
+#include "dialogs/aviso.h"
 #include "shell/windowset.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,15 +43,18 @@ private slots:
         QCOMPARE(seen.size(), kWindowCount);
     }
 
-    void windowsWithoutFactoryAreNotCreated()
+    void aWindowIsCreatedOnceAndDeletedWithItsVariable()
     {
-        QVERIFY(FactoryOf(WindowId::form0));
-        QVERIFY(FactoryOf(WindowId::Form4));
-        for (WindowId id : {WindowId::Form1, WindowId::Form5, WindowId::Certifica})
-            if (!FactoryOf(id)) {
-                QVERIFY(!CreateWindow(id));
-                QVERIFY(!WindowOf(id));
-            }
+        QWidget* made = CreateWindow(WindowId::Form4);
+        QVERIFY(qobject_cast<TForm4*>(made));
+        QCOMPARE(WindowOf(WindowId::Form4), made);
+        QCOMPARE(static_cast<QWidget*>(Form4), made);
+        QCOMPARE(CreateWindow(WindowId::Form4), made);
+        QPointer<QWidget> watched(made);
+        DeleteWindow(WindowId::Form4);
+        QVERIFY(watched.isNull());
+        QVERIFY(!WindowOf(WindowId::Form4));
+        QVERIFY(!Form4);
     }
 
     void backRule_data()
