@@ -3,7 +3,7 @@
 #include "dialogs/aviso.h"
 #include "guidance/itinerarios.h"
 
-#include "shared/data/degreedata.h"
+#include "shared/data/counsel.h"
 #include "shared/data/handover.h"
 #include "shared/data/lists.h"
 #include "shared/data/tables.h"
@@ -104,20 +104,14 @@ void TForm2::ListresCuesClick(int index)
     if (c != 11 && c != 12) {
         lines.push_back("");
         lines.push_back(std::string("- ") + UIText(80));
-        const int titles = std::clamp(HigherTitleCount, 0, kTitleCapacity);
-        for (int t = 1; t <= titles; ++t)
-            for (int f = 1; f <= 4; ++f)
-                if (HigherTitleRecords[std::size_t(t)][std::size_t(f)] == c)
-                    lines.push_back(std::string(utf8Left(HigherTitles[std::size_t(t)].view(), 60)));
+        for (int t : CounselHigherTitles(c))
+            lines.push_back(std::string(utf8Left(HigherTitles[std::size_t(t)].view(), 60)));
     }
     if (c != 13) {
         lines.push_back("");
         lines.push_back(std::string("- ") + UIText(84) + " " + UIText(46));
-        const int degrees = std::clamp(DegreeCount, 0, kDegreeCapacity);
-        for (int d = 1; d <= degrees; ++d)
-            if (DegreeRecords[std::size_t(d)][kDegreeItineraryField] == c ||
-                DegreeRecords[std::size_t(d)][kDegreeItineraryField + 1] == c)
-                lines.push_back(DegreeNames[std::size_t(d)].str());
+        for (int d : CounselDegrees(c))
+            lines.push_back(DegreeNames[std::size_t(d)].str());
         if (c == 11)
             for (int n : {386, 0, 387, 388, 389}) lines.push_back(n ? UIText(n) : "");
     }

@@ -1,6 +1,7 @@
 #include "shared/data/counsel.h"
 
 #include "shared/data/decimals.h"
+#include "shared/data/degreedata.h"
 #include "shared/data/lists.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
@@ -198,7 +199,7 @@ std::vector<int> CounselDegrees(int t)
     std::vector<int> out;
     for (int d = 1; d <= std::clamp(DegreeCount, 0, kDegreeCapacity); ++d) {
         const DegreeRecord& r = DegreeRecords[std::size_t(d)];
-        if (r[3] == t || r[4] == t)
+        if (r[kDegreeItineraryField] == t || r[kDegreeItineraryField + 1] == t)
             out.push_back(d);
     }
     return out;
