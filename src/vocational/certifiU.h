@@ -49,10 +49,18 @@ public:
     explicit TCertifica(QWidget* parent = nullptr);
     ~TCertifica() override;
 
-    // ---- Handlers ----
-    void FormActivate();
+    // Timer ticks: the help written line by line, then the captions sliding in.
     void TimerAyudaTimer();
     void TimerAyuTimer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ---- Handlers ----
+    void FormActivate();
     void ListSelFpMouseMove(int item);
     void ListSelFpMouseUp(int item);
     // y is the mouse position in the list's viewport.
@@ -66,16 +74,9 @@ public:
     // Item heights of the families and certificates lists.
     int titleItemHeight() const;
     int explanationItemHeight() const;
-
     // The web page on professional certificates.
     static QString CertificatesWebAddress();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void FormCreate();
     // Help label n (1..7).
     QLabel* helpLabel(int n) const;

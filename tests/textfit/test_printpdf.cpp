@@ -268,10 +268,12 @@ class TestPrintPdf : public QObject {
             QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else if (printout == QLatin1String("certificates")) {
             auto* w = static_cast<TCertifica*>(show(WindowId::Certifica));
-            w->ListSelFpMouseUp(1);
-            w->ListTitFPMouseMove(1, 2);
-            w->ListTitFPMouseUp(1);
-            w->ListFPExpliMouseUp(1);
+            auto* families = test::control<QListWidget>(w, "ListTitFP");
+            QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListSelFp"), 0));
+            test::sendMouse(families->viewport(), QEvent::MouseMove,
+                            families->visualItemRect(families->item(0)).center());
+            QVERIFY(test::PressRow(families, 0));
+            QVERIFY(test::PressRow(test::control<QListWidget>(w, "ListFPExpli"), 0));
             shownTexts << test::control<QLabel>(w, "LabelTitulo")->text()
                        << test::control<QLabel>(w, "LabelRequisitos")->text().split('\n');
             QVERIFY(test::Press(w, "BotImprimir"));

@@ -649,25 +649,30 @@ class TestTextAudit : public QObject {
             w->TimerAyudaTimer();
         finishCaptionSlide(w);
         record(QStringLiteral("Certifica > help"), tag);
-        const int groups = test::control<QListWidget>(w, "ListSelFp")->count();
-        for (int group = 1; group <= groups; ++group) {
-            if (!shown(test::control<QListWidget>(w, "ListSelFp")))
-                w->BotRetrocederFPClick();
+        auto* groupList = test::control<QListWidget>(w, "ListSelFp");
+        auto* families = test::control<QListWidget>(w, "ListTitFP");
+        auto* certificates = test::control<QListWidget>(w, "ListFPExpli");
+        for (int group = 1; group <= groupList->count(); ++group) {
+            if (!shown(groupList))
+                QVERIFY(test::Press(w, "BotRetrocederFP"));
             settle();
-            QVERIFY(shown(test::control<QListWidget>(w, "ListSelFp")));
-            w->ListSelFpMouseUp(group);
+            QVERIFY(shown(groupList));
+            QVERIFY(test::PressRow(groupList, group - 1));
             finishCaptionSlide(w);
-            for (int family = 1; family <= test::control<QListWidget>(w, "ListTitFP")->count(); ++family) {
-                const QRect r = test::control<QListWidget>(w, "ListTitFP")->visualItemRect(test::control<QListWidget>(w, "ListTitFP")->item(family - 1));
-                w->ListTitFPMouseMove(family, r.center().y());
-                w->ListTitFPMouseUp(family);
+            for (int family = 1; family <= families->count(); ++family) {
+                // The mouse over the family shows its certificates; a click holds them.
+                const QRect r = families->visualItemRect(families->item(family - 1));
+                test::sendMouse(families->viewport(), QEvent::MouseMove, r.center());
+                QVERIFY(test::PressRow(families, family - 1));
                 finishCaptionSlide(w);
-                for (int k = 1; k <= test::control<QListWidget>(w, "ListFPExpli")->count(); ++k) {
-                    w->ListFPExpliMouseUp(k);
+                for (int k = 1; k <= certificates->count(); ++k) {
+                    QVERIFY(test::PressRow(certificates, k - 1));
                     settle();
                     record(QStringLiteral("Certifica > group %1 > family %2 > certificate %3").arg(group).arg(family).arg(k), tag);
                 }
-                w->ListTitFPMouseUp(family);  // the family list free again
+                // A chosen certificate frees the family list; without one, a second click does.
+                if (certificates->count() == 0)
+                    QVERIFY(test::PressRow(families, family - 1));
             }
         }
     }

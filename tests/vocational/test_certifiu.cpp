@@ -33,6 +33,23 @@ QStringList selected(QListWidget* l)
     return out;
 }
 
+// The mouse brought over a row of a list that shows, or (row -1) below its last item.
+bool hover(QListWidget* l, int row)
+{
+    if (!l->isVisible() || row >= l->count())
+        return false;
+    QPoint at(20, l->viewport()->height() - 2);
+    if (row >= 0)
+        at = l->visualItemRect(l->item(row)).center();
+    else if (l->itemAt(at))
+        return false;
+    test::sendMouse(l->viewport(), QEvent::MouseMove, at);
+    return true;
+}
+
+// The height of a row of a list, as it shows.
+int rowHeight(QListWidget* l) { return l->visualItemRect(l->item(0)).height(); }
+
 }  // namespace
 
 class TestCertifiU : public QObject, test::CertWindowTest {
@@ -49,12 +66,25 @@ class TestCertifiU : public QObject, test::CertWindowTest {
     {
         return c<QLabel>(qPrintable(QString("LabelAyu%1").arg(n)));
     }
+    // The window shown, as the main menu shows it.
+    void open()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
     // A click on a family locks the hover selection; back on the groups it stays locked.
     void lockHover()
     {
-        w->ListSelFpMouseUp(1);
-        w->ListTitFPMouseUp(1);
-        w->BotRetrocederFPClick();
+        QVERIFY(test::PressRow(groups(), 0));
+        QVERIFY(test::PressRow(families(), 0));
+        QVERIFY(test::Press(c("BotRetrocederFP")));
+    }
+    // The families of the first group, the mouse over the family-th (1-based): its certificates
+    // show beside it.
+    void hoverFamily(int family)
+    {
+        QVERIFY(test::PressRow(groups(), 0));
+        QVERIFY(hover(families(), family - 1));
     }
 
     void create(const std::vector<std::string>& without = {})
@@ -152,13 +182,14 @@ private slots:
 
     void hoverSelectsGroupsUntilLocked()
     {
-        w->ListSelFpMouseMove(3);
+        open();
+        QVERIFY(hover(groups(), 2));
         QCOMPARE(selected(groups()), QStringList({"Grupo sin familias"}));
-        w->ListSelFpMouseMove(0);  // below the last item
+        QVERIFY(hover(groups(), -1));
         QCOMPARE(selected(groups()), QStringList({"Grupo sin familias"}));
         lockHover();
         QCOMPARE(selected(groups()), QStringList({"Grupo uno"}));
-        w->ListSelFpMouseMove(5);
+        QVERIFY(hover(groups(), 4));
         QCOMPARE(selected(groups()), QStringList({"Grupo uno"}));
     }
 
@@ -237,45 +268,49 @@ private slots:
         QFETCH(int, group);
         QFETCH(QStringList, names);
         const QString name = items(groups()).at(group - 1);
+        open();
         lockHover();
-        w->ListSelFpMouseUp(group);
+        QVERIFY(test::PressRow(groups(), group - 1));
         QCOMPARE(selected(groups()), QStringList({name}));
         QCOMPARE(items(families()), names);
-        QVERIFY(!groups()->isVisibleTo(w.get()));
-        QVERIFY(!c<Panel>("PanelSelTit0")->isVisibleTo(w.get()));
-        QVERIFY(c<Panel>("PanelSelTit1")->isVisibleTo(w.get()));
-        QVERIFY(families()->isVisibleTo(w.get()));
-        QCOMPARE(families()->height(), (w->titleItemHeight() + 4) * int(names.size()) + 25);
+        QVERIFY(!groups()->isVisible());
+        QVERIFY(!c<Panel>("PanelSelTit0")->isVisible());
+        QVERIFY(c<Panel>("PanelSelTit1")->isVisible());
+        QVERIFY(families()->isVisible());
+        const int rows = names.isEmpty() ? 0 : (rowHeight(families()) + 4) * int(names.size());
+        QCOMPARE(families()->height(), rows + 25);
         QCOMPARE(certificates()->count(), 0);
         // The choice of a group lets the certificates follow the mouse again.
-        w->ListTitFPMouseMove(1, 0);
+        QCOMPARE(hover(families(), 0), !names.isEmpty());
         QCOMPARE(certificates()->count(), names.isEmpty() ? 0 : group == 1 ? 2 : 1);
     }
 
     void hoveringAFamilyListsItsCertificatesLevelWithTheRow()
     {
-        w->ListSelFpMouseUp(1);
-        const int h = w->titleItemHeight();
-        w->ListTitFPMouseMove(2, h + 3);
+        open();
+        hoverFamily(2);
+        const int h = rowHeight(families());
         QCOMPARE(items(certificates()), QStringList({"Certificado L"}));
         QCOMPARE(certificates()->y(), families()->y() + h);
         QCOMPARE(c<Panel>("PanelSelTit2")->y(), certificates()->y() - c<Panel>("PanelSelTit2")->height() + 1);
-        QCOMPARE(certificates()->height(), w->explanationItemHeight() + 25);
-        w->ListTitFPMouseMove(1, 0);
+        QCOMPARE(certificates()->height(), rowHeight(certificates()) + 25);
+        QVERIFY(hover(families(), 0));
         QCOMPARE(items(certificates()), QStringList({"Certificado A uno", "Certificado A dos"}));
+        QCOMPARE(certificates()->y(), families()->y());
     }
 
     void clickOnFamilyFreezesCertificatesUntilSecondClick()
     {
-        w->ListSelFpMouseUp(1);
-        w->ListTitFPMouseMove(1, 0);
-        w->ListTitFPMouseUp(1);
-        QVERIFY(c<QPushButton>("BotImprimir")->isVisibleTo(w.get()));
-        QVERIFY(c<QPushButton>("BotInternet")->isVisibleTo(w.get()));
-        w->ListTitFPMouseMove(2, w->titleItemHeight());
+        open();
+        hoverFamily(1);
+        QVERIFY(!c<QPushButton>("BotImprimir")->isVisible());
+        QVERIFY(test::PressRow(families(), 0));
+        QVERIFY(c<QPushButton>("BotImprimir")->isVisible());
+        QVERIFY(c<QPushButton>("BotInternet")->isVisible());
+        QVERIFY(hover(families(), 1));
         QCOMPARE(items(certificates()), QStringList({"Certificado A uno", "Certificado A dos"}));
-        w->ListTitFPMouseUp(2);
-        w->ListTitFPMouseMove(2, w->titleItemHeight());
+        QVERIFY(test::PressRow(families(), 1));
+        QVERIFY(hover(families(), 1));
         QCOMPARE(items(certificates()), QStringList({"Certificado L"}));
     }
 
@@ -304,27 +339,27 @@ private slots:
         QFETCH(QString, requirements);
         QFETCH(QString, hours);
         QFETCH(QString, description);
-        w->ListSelFpMouseUp(1);
-        w->ListTitFPMouseMove(family, 0);
-        w->ListTitFPMouseUp(family);  // locks the certificates
-        w->ListFPExpliMouseUp(item);
+        open();
+        hoverFamily(family);
+        QVERIFY(test::PressRow(families(), family - 1));  // locks the certificates
+        QVERIFY(test::PressRow(certificates(), item - 1));
         QCOMPARE(selected(certificates()), QStringList({title}));
-        QVERIFY(c<Panel>("PanelResul")->isVisibleTo(w.get()));
+        QVERIFY(c<Panel>("PanelResul")->isVisible());
         QCOMPARE(c<QLabel>("LabelTitulo")->text(), title);
         QCOMPARE(c<QLabel>("LabelRequisitos")->text(), requirements);
         QCOMPARE(c<QLabel>("LabelHoras")->text(), hours);
         QCOMPARE(c<QLabel>("LabelDes")->text(), description);
         // The choice of a certificate lets the certificates follow the mouse again.
-        w->ListTitFPMouseMove(3 - family, 0);
+        QVERIFY(hover(families(), 2 - family));
         QCOMPARE(certificates()->count(), family == 1 ? 1 : 2);
     }
 
     void descriptionIsShownUpTo83Characters()
     {
         CertificateDetails[2] = "1  300 " + std::string(90, 'x');
-        w->ListSelFpMouseUp(1);
-        w->ListTitFPMouseMove(1, 0);
-        w->ListFPExpliMouseUp(1);
+        open();
+        hoverFamily(1);
+        QVERIFY(test::PressRow(certificates(), 0));
         QCOMPARE(c<QLabel>("LabelDes")->text(), QString(83, 'x'));
     }
 
@@ -385,10 +420,11 @@ private slots:
     void printingAFamilyWithoutCertificatesTakesItsHeading()
     {
         Certificates[5] = "XOtra familia";
-        w->ListSelFpMouseUp(1);
-        w->ListTitFPMouseMove(2, 0);
+        open();
+        hoverFamily(2);
         QCOMPARE(certificates()->count(), 0);
-        w->BotImprimirClick();  // cancelled
+        QVERIFY(test::PressRow(families(), 1));
+        QVERIFY(test::Press(c("BotImprimir")));  // cancelled
         QCOMPARE(PrintLineCount, 3);
         QCOMPARE(PrintBuffer[1].str(), std::string("Familia:"));
         QCOMPARE(PrintBuffer[2].str(), std::string("-Sanidad"));
@@ -399,9 +435,10 @@ private slots:
     {
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
-        w->ListSelFpMouseUp(1);
-        w->ListTitFPMouseMove(2, 0);
-        w->BotImprimirClick();
+        open();
+        hoverFamily(2);
+        QVERIFY(test::PressRow(families(), 1));
+        QVERIFY(test::Press(c("BotImprimir")));
         SetPrintSurface(nullptr);
         QCOMPARE(page.documents, 0);
         QCOMPARE(BoldLines[0], 0);
@@ -412,7 +449,11 @@ private slots:
 
     void webPageIsASecureAddress()
     {
-        w->BotInternetMouseUp();
+        open();
+        hoverFamily(1);
+        QVERIFY(!c("BotInternet")->isVisible());
+        QVERIFY(test::PressRow(families(), 0));
+        QVERIFY(test::Press(c("BotInternet")));
         QCOMPARE(desk->urls.size(), 1);
         QCOMPARE(desk->urls[0].scheme(), QString("https"));
         QCOMPARE(desk->urls[0].path(), QString("/que-estudiar/certificados-profesionalidad.html"));
@@ -423,7 +464,7 @@ private slots:
 
     void helpSequenceWritesSevenLinesThenSlidesTheCaptions()
     {
-        w->FormActivate();
+        open();
         QVERIFY(c<QTimer>("TimerAyuda")->isActive());
         QCOMPARE(c<QLabel>("LabelTit1")->x(), c<Panel>("PanelSelTit0")->width());
         QCOMPARE(c<QLabel>("LabelTit3")->x(), c<Panel>("PanelSelTit2")->width() + 250);
@@ -453,17 +494,17 @@ private slots:
         QVERIFY(c<QLabel>("LabelTit1")->x() <= 30 && c<QLabel>("LabelTit1")->x() > 26);
         QVERIFY(c<QTimer>("TimerAyu")->isActive());  // only the certificates caption stops it
 
-        w->FormActivate();
+        w->hide();  // opened again: the help is written anew
+        open();
         for (int n = 1; n <= 7; ++n)
             QVERIFY(helpLabel(n)->text().isEmpty());
     }
 
     void captionOfCertificatesStopsTheSlide()
     {
-        w->FormActivate();
+        open();
         c<QTimer>("TimerAyuda")->stop();
-        w->ListSelFpMouseUp(1);
-        w->ListTitFPMouseMove(1, 0);
+        hoverFamily(1);
         c<QTimer>("TimerAyu")->start();
         int ticks = 0;
         while (c<QTimer>("TimerAyu")->isActive() && ticks < 1000) {
@@ -487,19 +528,19 @@ private slots:
     {
         QFETCH(bool, fromAssistant);
         AssistantActive = fromAssistant ? 1 : 0;
-        w->show();
-        w->ListSelFpMouseUp(1);
-        w->ListTitFPMouseMove(1, 0);
-        w->ListFPExpliMouseUp(1);
-        w->BotRetrocederFPClick();
+        open();
+        hoverFamily(1);
+        QVERIFY(test::PressRow(certificates(), 0));
+        QVERIFY(c<Panel>("PanelResul")->isVisible());
+        QVERIFY(test::Press(c("BotRetrocederFP")));
         QVERIFY(w->isVisible());
-        QVERIFY(groups()->isVisibleTo(w.get()));
-        QVERIFY(c<Panel>("PanelSelTit0")->isVisibleTo(w.get()));
-        QVERIFY(!families()->isVisibleTo(w.get()));
-        QVERIFY(!certificates()->isVisibleTo(w.get()));
-        QVERIFY(!c<QPushButton>("BotImprimir")->isVisibleTo(w.get()));
-        QVERIFY(!c<Panel>("PanelResul")->isVisibleTo(w.get()));  // no detail of a family left behind
-        w->BotRetrocederFPClick();
+        QVERIFY(groups()->isVisible());
+        QVERIFY(c<Panel>("PanelSelTit0")->isVisible());
+        QVERIFY(!families()->isVisible());
+        QVERIFY(!certificates()->isVisible());
+        QVERIFY(!c<QPushButton>("BotImprimir")->isVisible());
+        QVERIFY(!c<Panel>("PanelResul")->isVisible());  // no detail of a family left behind
+        QVERIFY(test::Press(c("BotRetrocederFP")));
         QVERIFY(!w->isVisible());
         QVERIFY(!c<Panel>("PanelResul")->isVisibleTo(w.get()));
         QCOMPARE(assistant.isVisible(), fromAssistant);
@@ -515,7 +556,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             w->TimerAyudaTimer();
         QCOMPARE(HelpStep, 4);
-        w->BotRetrocederFPClick();
+        QVERIFY(test::Press(c("BotRetrocederFP")));
         QVERIFY(!w->isVisible());
         QVERIFY(!c<QTimer>("TimerAyuda")->isActive());
         QVERIFY(!c<QTimer>("TimerAyu")->isActive());
@@ -533,8 +574,9 @@ private slots:
     void closeStopsTimersStepsBackAndGoesWhereBackGoes()
     {
         AssistantActive = 1;
-        w->show();
-        w->ListSelFpMouseUp(2);
+        open();
+        QVERIFY(test::PressRow(groups(), 1));
+        QVERIFY(families()->isVisible());
         QVERIFY(!w->close());
         QVERIFY(!w->isVisible());
         QVERIFY(!c<QTimer>("TimerAyuda")->isActive());
