@@ -1,6 +1,8 @@
 #include "commalocale.h"
 #include "degreefixture.h"
 #include "controls.h"
+#include "degreewindow.h"
+#include "mapfixture.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
@@ -46,29 +48,29 @@ using test::qlines;
 
 }  // namespace
 
-class TestGrados : public QObject {
+class TestGrados : public QObject, test::DegreeWindowUser {
     Q_OBJECT
 
     std::unique_ptr<test::DegreeFixture> data;
     std::unique_ptr<test::RecordingDesktop> desk;
-    std::unique_ptr<TForm1> w;
 
     void create(const std::vector<std::string>& without = {})
     {
         w.reset();
+        test::MakeRegionMap();
         data = std::make_unique<test::DegreeFixture>();
         data->install(without);
         w = std::make_unique<TForm1>();
+        test::HoldTimers(w.get());
+        w->show();
     }
+    QTableWidget* grid() const { return ctl<QTableWidget>("GridNotas"); }
 
 private slots:
     void init()
     {
         desk = std::make_unique<test::RecordingDesktop>();
-        AssistantActive = 0;
-        ReturnDegreePending = 0;
-        RequirementsToList = 0;
-        PrintMode = 0;
+        test::ResetDegreeWindowState();
         create();
     }
     void cleanup()
@@ -95,7 +97,7 @@ private slots:
         QCOMPARE(UniversityCount, 5);
         QCOMPARE(DoubleUniversityCount, 2);
         QCOMPARE(test::control<QComboBox>(w.get(), "ComboAgru")->count(), 5);
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
+        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
         QCOMPARE(test::control<Panel>(w.get(), "PanelMenu2")->x(), test::control<Panel>(w.get(), "PanelMenu")->x() + test::control<Panel>(w.get(), "PanelMenu")->width());
     }
 
@@ -168,24 +170,22 @@ private slots:
 
     void universitiesByRegionFromTheBranchGrid()
     {
-        w->botinformacionClick();
-        w->BotMenuGradosClick();
-        QCOMPARE(test::control<QListWidget>(w.get(), "Listramas")->count(), 6);
-        test::control<QListWidget>(w.get(), "Listramas")->setCurrentRow(2);  // branch 3
-        w->ListramasClick();
-        QVERIFY(test::control<QTableWidget>(w.get(), "listgrados")->isVisibleTo(w.get()));
-        QCOMPARE(test::column(test::control<QTableWidget>(w.get(), "listgrados"), 0).at(1).trimmed(), QString("Medicina"));
-        w->show();
+        w->OpenForInformation();
+        QVERIFY(press("BotMenuGrados"));
+        QCOMPARE(ctl<QListWidget>("Listramas")->count(), 6);
+        QVERIFY(test::PressRow(ctl<QListWidget>("Listramas"), 2));  // branch 3
+        QVERIFY(ctl("listgrados")->isVisible());
+        QCOMPARE(test::column(ctl<QTableWidget>("listgrados"), 0).at(1).trimmed(), QString("Medicina"));
         const QRect cell = test::control<QTableWidget>(w.get(), "listgrados")->visualItemRect(test::control<QTableWidget>(w.get(), "listgrados")->item(1, 0));
         QTest::mouseClick(test::control<QTableWidget>(w.get(), "listgrados")->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(SelectedDegree, 1);
         QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Medicina"));
         // The degree can be printed from here.
-        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimirN")->isVisibleTo(w.get()));
+        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimirN")->isVisible());
         QVERIFY(test::control<GradientButton>(w.get(), "BotImprimirN")->isEnabled());
 
-        const QStringList text = test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0);
-        const QStringList marks = test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1);
+        const QStringList text = test::column(grid(), 0);
+        const QStringList marks = test::column(grid(), 1);
         QCOMPARE(text.size(), 9);
         QCOMPARE(text[0], "-" + QString(17, ' ') + "Universidades");
         QCOMPARE(marks[1], QString("Not."));
@@ -208,9 +208,8 @@ private slots:
     void degreeTaughtNowhere()
     {
         RegionStars.fill(1);
-        SelectedDegree = 5;
-        w->BotUniClick();
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 2);
+        QVERIFY(test::OpenDegree(w.get(), 5));
+        QCOMPARE(grid()->rowCount(), 2);
         for (int g = 1; g <= 19; ++g)
             QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(0));
     }
@@ -220,22 +219,20 @@ private slots:
         TForm7 map;
         Form7 = &map;
         create();  // the degrees window connects itself to the map
-        w->show();
-        SelectedDegree = 1;
-        w->BotUniClick();
+        QVERIFY(test::OpenDegree(w.get(), 1));
         QVERIFY(map.isVisible());
         QVERIFY(test::control<QTimer>(&map, "TimerEstrellas")->isActive());
         // a click on Madrid brings its heading to the top of the grid
-        test::control<QTableWidget>(w.get(), "GridNotas")->resize(test::control<QTableWidget>(w.get(), "GridNotas")->width(), 3 * 19);
+        grid()->resize(grid()->width(), 3 * 19);
         emit map.regionRowChosen(RegionFirstRow[13]);
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), RegionFirstRow[13]);
-        w->BotSalClick();
+        QCOMPARE(grid()->rowAt(0), RegionFirstRow[13]);
+        QVERIFY(press("BotSal"));
         QVERIFY(!map.isVisible());
-        w->BotDoblesCarMouseUp();
+        QVERIFY(press("BotDoblesCar"));
         QVERIFY(map.isVisible());
         emit map.doubleDegreesRegionChosen(9);
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 5);
-        w->BotReqClick();
+        QCOMPARE(grid()->rowCount(), 5);
+        QVERIFY(press("BotReq"));
         QVERIFY(!map.isVisible());
         w.reset();
         emit map.regionRowChosen(RegionFirstRow[13]);  // reaches no window any more
@@ -245,21 +242,20 @@ private slots:
 
     void cutoffButtons()
     {
-        SelectedDegree = 1;
-        w->BotUniClick();
-        const int rows = test::control<QTableWidget>(w.get(), "GridNotas")->rowCount();
-        w->BotCorteMouseUp();
-        w->BotPondeMouseUp();
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        const int rows = grid()->rowCount();
+        QVERIFY(press("BotCorte"));
+        QVERIFY(press("BotPonde"));
         QCOMPARE(desk->messages,
                  QStringList({SectionNotAvailableText(), SectionNotAvailableText()}));
-        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), rows);
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(grid()->rowCount(), rows);
         TForm6 cutoff;
         Form6 = &cutoff;
-        w->BotCorteMouseUp();
+        QVERIFY(press("BotCorte"));
         QVERIFY(cutoff.isVisible());
         QVERIFY(cutoff.findChild<QWidget*>("PanelCorte")->isVisibleTo(&cutoff));
-        QVERIFY(!test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
+        QVERIFY(!grid()->isVisible());
         Form6 = nullptr;
     }
 
@@ -283,18 +279,21 @@ private slots:
     {
         QFETCH(int, branch);
         QFETCH(QStringList, rows);
-        w->BotMenuGradosClick();
-        test::control<QListWidget>(w.get(), "Listramas")->setCurrentRow(branch - 1);
-        w->ListramasClick();
+        QVERIFY(press("BotMenuGrados"));
+        QVERIFY(test::PressRow(ctl<QListWidget>("Listramas"), branch - 1));
+        auto* list = ctl<QTableWidget>("listgrados");
         QStringList got;
-        for (int r = 0; r < test::control<QTableWidget>(w.get(), "listgrados")->rowCount(); ++r) {
-            const QString t = test::control<QTableWidget>(w.get(), "listgrados")->item(r, 0)->text().trimmed();
-            const bool heading = w->HeadingRow[std::size_t(r)];
-            QCOMPARE(w->RowDegree[std::size_t(r) + 1] == 0, heading);
+        for (int r = 0; r < list->rowCount(); ++r) {
+            const QString t = list->item(r, 0)->text().trimmed();
+            const bool heading = list->item(r, 0)->data(kRoleHeading).toBool();
+            // A click on a heading chooses no degree; on a degree, that degree.
+            QVERIFY(test::PressCell(list, r, 0));
+            QCOMPARE(SelectedDegree == 0, heading);
+            if (!heading)
+                QCOMPARE(QString::fromStdString(DegreeNames[std::size_t(SelectedDegree)].str()).trimmed(), t);
             got << (heading ? "# " + t : t);
         }
         QCOMPARE(got, rows);
-        QCOMPARE(w->BranchListShown, std::uint8_t(0));
     }
 
     void noteMarkAndHint()
@@ -333,21 +332,23 @@ private slots:
 
     void treeInTheWindow()
     {
-        w->BotMenuGradosClick();
-        test::control<QComboBox>(w.get(), "ComboAgru")->setCurrentIndex(3);  // by itinerary
-        w->ComboAgruChange();
-        QVERIFY(test::control<QTreeWidget>(w.get(), "Tree")->isVisibleTo(w.get()));
-        QCOMPARE(test::control<QTreeWidget>(w.get(), "Tree")->topLevelItemCount(), 11);
-        QTreeWidgetItem* five = test::control<QTreeWidget>(w.get(), "Tree")->topLevelItem(4);
+        QVERIFY(press("BotMenuGrados"));
+        auto* combo = ctl<QComboBox>("ComboAgru");
+        combo->setFocus();
+        for (int down = 0; down < 10 && combo->currentIndex() < 3; ++down)
+            QTest::keyClick(combo, Qt::Key_Down);  // by itinerary
+        QCOMPARE(combo->currentIndex(), 3);
+        auto* tree = ctl<QTreeWidget>("Tree");
+        QVERIFY(tree->isVisible());
+        QCOMPARE(tree->topLevelItemCount(), 11);
+        QTreeWidgetItem* five = tree->topLevelItem(4);
         QCOMPARE(five->childCount(), 2);
-        test::control<QTreeWidget>(w.get(), "Tree")->setCurrentItem(five->child(1));
-        w->TreeClick();
+        QVERIFY(test::PressNode(tree, five->child(1)));
         QCOMPARE(SelectedDegree, 3);
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Derecho"));
-        test::control<QTreeWidget>(w.get(), "Tree")->setCurrentItem(five);
-        w->TreeClick();
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Derecho"));
+        QVERIFY(test::PressNode(tree, five));
         QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString());
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 1);
+        QCOMPARE(grid()->rowCount(), 1);
     }
 
     // ---- Requirements ----
@@ -385,10 +386,10 @@ private slots:
 
     void requirementsOnScreen()
     {
-        SelectedDegree = 2;
-        w->BotReqClick();
-        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->isVisibleTo(w.get()));
-        QVERIFY(!test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
+        QVERIFY(test::OpenDegree(w.get(), 2));
+        QVERIFY(press("BotReq"));
+        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->isVisible());
+        QVERIFY(!grid()->isVisible());
         const QStringList expected = qlines(RequirementLines(2, false));
         QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), int(expected.size()));
         QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->item(2)->text(), QString("Notas de corte"));
@@ -398,27 +399,25 @@ private slots:
 
     void requirementsForTheCatalogue()
     {
-        SelectedDegree = 1;
-        w->BotUniClick();
-        const int rows = test::control<QTableWidget>(w.get(), "GridNotas")->rowCount();
-        const QString title = test::control<Panel>(w.get(), "PanelSelTit")->caption();
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        const int rows = grid()->rowCount();
+        const QString title = ctl<Panel>("PanelSelTit")->caption();
         ReturnDegree = 3;
         ReturnDegreePending = 1;
         SelectedDegree = 2;
-        RequirementsToList = 1;
-        w->BotReqClick();
         const auto expected = RequirementLines(2, true);
+        QCOMPARE(w->ChosenDegreeRequirementLines(), expected);
         QCOMPARE(RequirementLineCount, int(expected.size()));
         for (int i = 1; i <= RequirementLineCount; ++i)
             QCOMPARE(WorkList2[std::size_t(i)].str(), expected[std::size_t(i) - 1]);
         QCOMPARE(RequirementsToList, std::uint8_t(0));
         QCOMPARE(SelectedDegree, 2);
         // The screen is as it was.
-        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), rows);
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(grid()->rowCount(), rows);
         QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), title);
         QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
-        QVERIFY(!test::control<QListWidget>(w.get(), "ListSel")->isVisibleTo(w.get()));
+        QVERIFY(!test::control<QListWidget>(w.get(), "ListSel")->isVisible());
     }
 
     void cutoffStats_data()
@@ -466,10 +465,10 @@ private slots:
 
     void descriptionOfADegree()
     {
-        SelectedDegree = 1;
-        w->BotSalClick();
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        QVERIFY(press("BotSal"));
         RichMemo* m = test::control<RichMemo>(w.get(), "RichSalidas");
-        QVERIFY(m->isVisibleTo(w.get()));
+        QVERIFY(m->isVisible());
         QCOMPARE(m->lines().mid(0, 3), QStringList({"Medicina: primera línea",
                                                     "Salidas Profesionales", "en hospitales"}));
         QVERIFY(!m->lines().contains("oculta"));
@@ -484,8 +483,8 @@ private slots:
 
     void descriptionHighlightsEveryOccurrence()
     {
-        SelectedDegree = 2;
-        w->BotSalClick();
+        QVERIFY(test::OpenDegree(w.get(), 2));
+        QVERIFY(press("BotSal"));
         const QString text = test::control<RichMemo>(w.get(), "RichSalidas")->toPlainText();
         const int second = int(text.lastIndexOf("Perfil"));
         QVERIFY(second > int(text.indexOf("Perfil")));
@@ -496,8 +495,8 @@ private slots:
 
     void lastBlockIsShown()
     {
-        SelectedDegree = 6;
-        w->BotSalClick();
+        QVERIFY(test::OpenDegree(w.get(), 6));
+        QVERIFY(press("BotSal"));
         QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->lines().mid(0, 3),
                  QStringList({"Bellas Artes", "Plan de Estudios", "ultima linea"}));
     }
@@ -508,8 +507,10 @@ private slots:
         data = std::make_unique<test::DegreeFixture>();
         data->install({"grados.txt"});
         w = std::make_unique<TForm1>();
-        SelectedDegree = 1;
-        w->BotSalClick();
+        w->show();
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        QVERIFY(desk->messages.isEmpty());
+        QVERIFY(press("BotSal"));
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("grados.txt"));
         QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->toPlainText(), QString());
@@ -520,41 +521,44 @@ private slots:
 
     void doubleDegrees()
     {
-        SelectedDegree = 1;
-        w->BotDoblesCarMouseUp();
+        TForm7 map;
+        Form7 = &map;
+        create();  // the degrees window connects itself to the map
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        QVERIFY(press("BotDoblesCar"));
         QCOMPARE(DoubleDegreesMode, std::uint8_t(1));
-        const QStringList text = test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0);
+        const QStringList text = test::column(grid(), 0);
         QCOMPARE(test::trimmed::all(text.mid(3)),
                  QStringList({"- Universidad Complutense", "+ Derecho", "+ Historia",
                               "- Universitat de Barcelona", "+ Historia"}));
-        QCOMPARE(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1).mid(3),
+        QCOMPARE(test::column(grid(), 1).mid(3),
                  QStringList({" ", "  9,8", "  -  ", " ", "  8,1"}));
         QCOMPARE(text[4].size(), 47);
         for (int g = 1; g <= 19; ++g)
             QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(g == 9 || g == 13));
 
-        w->ShowDoubleDegreesOfRegion(9);
-        QCOMPARE(test::trimmed::all(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0).mid(3)),
+        emit map.doubleDegreesRegionChosen(9);
+        QCOMPARE(test::trimmed::all(test::column(grid(), 0).mid(3)),
                  QStringList({"- Universitat de Barcelona", "+ Historia"}));
-        w->ShowDoubleDegreesOfRegion(1);
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 3);
+        emit map.doubleDegreesRegionChosen(1);
+        QCOMPARE(grid()->rowCount(), 3);
 
-        SelectedDegree = 5;
-        w->BotDoblesCarMouseUp();
-        QCOMPARE(test::trimmed::all(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0)),
+        QVERIFY(test::OpenDegree(w.get(), 5));
+        QVERIFY(press("BotDoblesCar"));
+        QCOMPARE(test::trimmed::all(test::column(grid(), 0)),
                  QStringList({"Dobles grados de...", "- Física", "", "No hay dobles"}));
+        w.reset();
+        Form7 = nullptr;
     }
 
     // ---- Drawing and clicks ----
 
     void gridHeadingsAreDrawnInMaroon()
     {
-        SelectedDegree = 1;
-        w->BotUniClick();
+        QVERIFY(test::OpenDegree(w.get(), 1));
         test::control<Panel>(w.get(), "PanelSel")->resize(test::control<Panel>(w.get(), "PanelSel")->width(), 580);
-        w->show();
-        const QRect r = test::control<QTableWidget>(w.get(), "GridNotas")->visualItemRect(test::control<QTableWidget>(w.get(), "GridNotas")->item(2, 0));
-        const QImage img = test::control<QTableWidget>(w.get(), "GridNotas")->viewport()->grab(r).toImage();
+        const QRect r = grid()->visualItemRect(grid()->item(2, 0));
+        const QImage img = grid()->viewport()->grab(r).toImage();
         bool maroon = false;
         for (int y = 0; y < img.height() && !maroon; ++y)
             for (int x = 0; x < img.width() && !maroon; ++x) {
@@ -597,66 +601,66 @@ private slots:
 
     void doubleClickOnAUniversityDegreeOpensIt()
     {
-        w->show();
-        DegreeOrUniversitySection = 1;
-        DegreesSection = 0;
-        w->ChosenUniversity = 1;
-        w->UniversityRowDegree = {0, 0, 3};  // row 0 a heading, row 1 Derecho
-        test::control<QTableWidget>(w.get(), "GridNotas")->setRowCount(2);
-        test::control<QTableWidget>(w.get(), "GridNotas")->show();
-        SelectedDegree = 0;
-        test::control<QTableWidget>(w.get(), "GridNotas")->setCurrentCell(0, 0);
-        w->GridNotasDblClick();
+        QVERIFY(press("BotMenuUni"));
+        QVERIFY(test::ClickRegion(w.get(), 13));
+        auto* universities = ctl<QListWidget>("ListComunidad");
+        QVERIFY(test::PressRow(universities, test::RowWithText(universities, "Universidad Complutense")));
+        const QStringList rows = test::trimmed::column(grid(), 0);
+        QCOMPARE(rows.mid(0, 3), QStringList({"<Medicina", "<Derecho", ""}));
         QCOMPARE(SelectedDegree, 0);
-        test::control<QTableWidget>(w.get(), "GridNotas")->setCurrentCell(1, 0);
-        w->GridNotasDblClick();
+        QVERIFY(test::PressCell(grid(), 2, 0, true));  // not a degree
+        QCOMPARE(SelectedDegree, 0);
+        QVERIFY(test::PressCell(grid(), 1, 0, true));
         QCOMPARE(SelectedDegree, 3);
         QCOMPARE(ReturnDegreePending, std::uint8_t(1));
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Derecho"));
-        QCOMPARE(test::trimmed::all(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0)).at(2), QString("- Madrid"));
-        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimirN")->isVisibleTo(w.get()));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Derecho"));
+        QCOMPARE(test::trimmed::column(grid(), 0).at(2), QString("- Madrid"));
+        QVERIFY(ctl("BotImprimirN")->isVisible());
     }
 
     void slideOpensInStepsOfTen()
     {
-        test::control<Panel>(w.get(), "PanelSel")->resize(test::control<Panel>(w.get(), "PanelSel")->width(), 505);
-        w->SlidePanel(test::control<Panel>(w.get(), "PanelSel"), 1);
-        QVERIFY(w->TimerSlide->isActive());
+        auto* panel = ctl<Panel>("PanelSel");
+        auto* timer = ctl<QTimer>("TimerSlide");
+        panel->resize(panel->width(), 505);
+        QVERIFY(press("BotMenuUni"));
+        QVERIFY(test::ClickRegion(w.get(), 13));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListComunidad"), 0));  // a university's degrees
+        QVERIFY(timer->isActive());
+        QCOMPARE(panel->height(), 0);
         int ticks = 0;
-        while (w->TimerSlide->isActive() && ticks < 100) {
+        while (timer->isActive() && ticks < 100) {
             w->TimerSlideTimer();
             ++ticks;
         }
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSel")->height(), 505);  // the last step stops at the panel's height
+        QCOMPARE(panel->height(), 505);  // the last step stops at the panel's height
         QCOMPARE(ticks, 52);
     }
 
     void backFromTheBranchListShowsTheMenu()
     {
-        w->BotMenuGradosClick();
-        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
-        test::control<QListWidget>(w.get(), "Listramas")->setCurrentRow(1);
-        w->ListramasClick();
-        w->ButtonRetroNClick();  // grid -> branch list
-        QVERIFY(test::control<QListWidget>(w.get(), "Listramas")->isVisibleTo(w.get()));
-        w->ButtonRetroNClick();  // branch list -> menu
-        QVERIFY(!test::control<Panel>(w.get(), "PanelTree")->isVisibleTo(w.get()));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
+        QVERIFY(press("BotMenuGrados"));
+        QVERIFY(!ctl("PanelMenu")->isVisible());
+        QVERIFY(test::PressRow(ctl<QListWidget>("Listramas"), 1));
+        QVERIFY(press("ButtonRetroN"));  // grid -> branch list
+        QVERIFY(ctl("Listramas")->isVisible());
+        QVERIFY(press("ButtonRetroN"));  // branch list -> menu
+        QVERIFY(!ctl("PanelTree")->isVisible());
+        QVERIFY(ctl("PanelMenu")->isVisible());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
     }
 
     void menuPanel()
     {
-        w->show();
-        test::control<GradientButton>(w.get(), "BotMenuInfo")->click();
+        QVERIFY(press("BotMenuInfo"));
         QVERIFY(test::control<Panel>(w.get(), "PanelMenu2")->isVisible());
-        test::control<GradientButton>(w.get(), "BotMenuArtes")->click();
+        QVERIFY(press("BotMenuArtes"));
         QVERIFY(test::control<Panel>(w.get(), "PanelMenu4")->isVisible());
         QVERIFY(!test::control<Panel>(w.get(), "PanelMenu2")->isVisible());
         // the menu's back button leaves for the main window
         QWidget main;
         SetWindow(WindowId::form0, &main);
-        test::control<GradientButton>(w.get(), "BotMenuRetro")->click();
+        QVERIFY(press("BotMenuRetro"));
         QVERIFY(!w->isVisible());
         QVERIFY(main.isVisible());
         ForgetWindows();

@@ -1,5 +1,7 @@
 // The universities, title-search and double-degree sections of the degrees window.
 #include "controls.h"
+#include "degreewindow.h"
+#include "mapfixture.h"
 #include "degreefixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
@@ -18,6 +20,7 @@
 #include "shared/data/tables.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -40,37 +43,30 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-class TestGradosSections : public QObject {
+class TestGradosSections : public QObject, test::DegreeWindowUser {
     Q_OBJECT
 
     std::unique_ptr<test::DegreeFixture> data;
     std::unique_ptr<test::RecordingDesktop> desk;
-    std::unique_ptr<TForm1> w;
 
-    bool shown(QWidget* c) const { return c->isVisibleTo(w.get()); }
+    bool shown(QWidget* c) const { return c->isVisible(); }
+    QListWidget* regionList() const { return ctl<QListWidget>("ListComunidad"); }
+    QTableWidget* grid() const { return ctl<QTableWidget>("GridNotas"); }
 
     // The universities section with region r's list showing.
     void openRegion(int r)
     {
-        w->BotMenuUniClick();
-        RegionUnderMouse = r;
-        w->mapaClick();
+        QVERIFY(press("BotMenuUni"));
+        QVERIFY(test::ClickRegion(w.get(), r));
     }
-    void clickRegionLine(int line)
-    {
-        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(line);
-        w->ListComunidadClick();
-    }
+    void clickRegionLine(int line) { QVERIFY(test::PressRow(regionList(), line)); }
 
 private slots:
     void init()
     {
         desk = std::make_unique<test::RecordingDesktop>();
-        AssistantActive = 0;
-        ReturnDegreePending = 0;
-        PrintMode = 0;
-        HigherBrowsingActive = 0;
-        DoubleDegreesMode = 0;
+        test::ResetDegreeWindowState();
+        test::MakeRegionMap();
         data = std::make_unique<test::DegreeFixture>();
         // The double degrees follow the universities of "lugar": Complutense, Sevilla.
         data->files["dobles"] =
@@ -80,6 +76,8 @@ private slots:
         for (int n : {289, 292, 296, 569, 570, 571})
             AssignUIText(n, ("t" + std::to_string(n)).c_str());
         w = std::make_unique<TForm1>();
+        test::HoldTimers(w.get());
+        w->show();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
     }
     void cleanup()
@@ -99,20 +97,25 @@ private slots:
         QCOMPARE(SelectedRegion, 13);
         QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")),
                  QStringList({"Universidad Complutense", "Universidad Autónoma de Madrid"}));
-        QCOMPARE(w->RegionUniversity[1], 1);
-        QCOMPARE(w->RegionUniversity[2], 3);
+        // Each line chooses its university: the second one teaches Medicina only.
+        clickRegionLine(1);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Universidad Autónoma de Madrid"));
+        QCOMPARE(test::trimmed::column(grid(), 0), QStringList({"<Nuevo grado"}));  // Medicina by its note
+        QCOMPARE(test::trimmed::column(grid(), 1), QStringList({"5,0"}));
     }
 
     void regionWithoutUniversities()
     {
-        openRegion(2);
-        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")), QStringList({"t292"}));
-        // The placeholder chooses nothing: the grid stays as it was.
-        test::control<QTableWidget>(w.get(), "GridNotas")->setRowCount(1);
-        test::control<QTableWidget>(w.get(), "GridNotas")->setItem(0, 0, new QTableWidgetItem("antes"));
+        openRegion(13);
         clickRegionLine(0);
-        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0), QStringList({"antes"}));
-        QCOMPARE(w->ChosenUniversity, 0);
+        const QStringList before = test::trimmed::column(grid(), 0);
+        QVERIFY(press("BotRetroceder"));  // back to the map
+        QVERIFY(test::ClickRegion(w.get(), 2));
+        QCOMPARE(items(regionList()), QStringList({"t292"}));
+        // The placeholder chooses nothing: the grid stays as it was.
+        clickRegionLine(0);
+        QCOMPARE(test::trimmed::column(grid(), 0), before);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Universidad Complutense"));
     }
 
     // The region click by section: the universities of "lugar", or of "dobles" while the
@@ -145,11 +148,11 @@ private slots:
         QFETCH(int, region);
         QFETCH(QStringList, list);
         QFETCH(QStringList, selList);
-        w->BotMenuUniClick();
+        QVERIFY(press("BotMenuUni"));
+        // The section as another view may leave it.
         DegreeOrUniversitySection = universities ? 1 : 0;
         DoubleDegreesMode = doubles ? 1 : 0;
-        RegionUnderMouse = region;
-        w->mapaClick();
+        QVERIFY(test::ClickRegion(w.get(), region));
         QCOMPARE(SelectedRegion, region);
         QCOMPARE(shown(test::control<QListWidget>(w.get(), "ListComunidad")) ? items(test::control<QListWidget>(w.get(), "ListComunidad")) : QStringList(), list);
         QCOMPARE(shown(test::control<QListWidget>(w.get(), "ListSel")) ? items(test::control<QListWidget>(w.get(), "ListSel")) : QStringList(), selList);
@@ -159,10 +162,10 @@ private slots:
 
     void aClickOffTheRegionsDoesNothing()
     {
-        w->BotMenuUniClick();
-        RegionUnderMouse = 0;
+        QVERIFY(press("BotMenuUni"));
         SelectedRegion = 4;
-        w->mapaClick();
+        QVERIFY(test::ClickRegion(w.get(), 0));  // the sea
+        QCOMPARE(RegionUnderMouse, 0);
         QCOMPARE(SelectedRegion, 4);
         QVERIFY(shown(test::control<Panel>(w.get(), "PanelEstrellas")));
         QVERIFY(!shown(test::control<QListWidget>(w.get(), "ListComunidad")));
@@ -170,10 +173,9 @@ private slots:
 
     void whileBrowsingHigherTitlesTheClickOnlyRecordsTheRegion()
     {
-        w->BotMenuUniClick();
+        QVERIFY(press("BotMenuUni"));
         HigherBrowsingActive = 1;
-        RegionUnderMouse = 13;
-        w->mapaClick();
+        QVERIFY(test::ClickRegion(w.get(), 13));
         QCOMPARE(SelectedRegion, 13);
         QVERIFY(!shown(test::control<QListWidget>(w.get(), "ListComunidad")));
         QVERIFY(shown(test::control<Panel>(w.get(), "PanelEstrellas")));
@@ -186,7 +188,6 @@ private slots:
     {
         openRegion(13);
         clickRegionLine(0);  // Complutense: Medicina 10,5 and Derecho 7,0; two double degrees
-        QCOMPARE(w->ChosenUniversity, 1);
         QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Universidad Complutense"));
         QVERIFY(shown(test::control<QTableWidget>(w.get(), "GridNotas")));
         QVERIFY(shown(test::control<GradientButton>(w.get(), "BotIntUni")));
@@ -198,9 +199,6 @@ private slots:
         QCOMPARE(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1),
                  QStringList({" 10,5", "  7,0", " ", "     ", "  9,8", "     ", "     ", "  -  ",
                               "     ", "     "}));
-        // Rows behind degrees: Medicina, Derecho; nothing for the double-degree block.
-        QCOMPARE(w->UniversityRowDegree,
-                 std::vector<std::int32_t>({0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
         // The mark sits in its own column, after 52 characters of name.
         QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->item(0, 0)->text().size(), 52);
     }
@@ -235,14 +233,34 @@ private slots:
         QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1), marks);
     }
 
+    // Rows behind degrees: Medicina, Derecho; nothing for the double-degree block.
+    void aUniversityDegreeOpensTheDegree_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("degree");
+        QTest::newRow("Medicina") << 0 << 1;
+        QTest::newRow("Derecho") << 1 << 3;
+        QTest::newRow("empty row") << 2 << 0;
+        QTest::newRow("double-degree heading") << 3 << 0;
+        QTest::newRow("double degree") << 4 << 0;
+        QTest::newRow("its partner") << 5 << 0;
+    }
     void aUniversityDegreeOpensTheDegree()
     {
+        QFETCH(int, row);
+        QFETCH(int, degree);
         openRegion(13);
         clickRegionLine(0);
-        test::control<QTableWidget>(w.get(), "GridNotas")->setCurrentCell(1, 0);  // Derecho
-        w->GridNotasDblClick();
-        QCOMPARE(SelectedDegree, 3);
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Derecho"));
+        QVERIFY(test::PressCell(grid(), row, 0, true));
+        if (degree == 0) {
+            QCOMPARE(SelectedDegree, 0);
+            QCOMPARE(DegreesSection, std::uint8_t(0));
+            QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Universidad Complutense"));
+            return;
+        }
+        QCOMPARE(SelectedDegree, degree);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(),
+                 QString::fromStdString(DegreeNames[std::size_t(degree)].str()).trimmed());
         QCOMPARE(DegreesSection, std::uint8_t(1));
     }
 
@@ -318,13 +336,12 @@ private slots:
         openRegion(13);
         QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")).last(), QString("Otros centros adscritos"));
         clickRegionLine(2);
-        QCOMPARE(w->ChosenUniversity, 82);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Otros centros adscritos"));
         QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0),
                  QStringList({"-Centros adscritos", "<Centro A", "<Centro B"}));
         QVERIFY(!shown(test::control<GradientButton>(w.get(), "BotIntUni")));
         // A row of these lists opens no degree.
-        test::control<QTableWidget>(w.get(), "GridNotas")->setCurrentCell(1, 0);
-        w->GridNotasDblClick();
+        QVERIFY(test::PressCell(grid(), 1, 0, true));
         QCOMPARE(DegreesSection, std::uint8_t(0));
     }
 
@@ -349,7 +366,7 @@ private slots:
         UniversityWebs[1] = "ucm.es";
         openRegion(13);
         clickRegionLine(0);
-        test::control<GradientButton>(w.get(), "BotIntUni")->click();
+        QVERIFY(press("BotIntUni"));
         QCOMPARE(desk->urls, QList<QUrl>({QUrl("http://www.ucm.es")}));
     }
 
@@ -361,7 +378,7 @@ private slots:
         openRegion(13);
         clickRegionLine(0);
         PrintMode = 1;
-        test::control<GradientButton>(w.get(), "BotImprimir")->click();
+        QVERIFY(press("BotImprimir"));
         QCOMPARE(q(PrintBuffer[0].str()), QString("t289: Universidad Complutense"));
         QCOMPARE(PrintLineCount, 11);
         QCOMPARE(q(PrintBuffer[1].str()), "    Grados" + QString(24, ' ') + "t296");
@@ -381,34 +398,36 @@ private slots:
 
     void printWithoutAUniversityDoesNothing()
     {
-        w->BotMenuUniClick();
+        // The print button stays after a university's degrees, back on the map.
+        openRegion(13);
+        clickRegionLine(0);
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(test::ClickRegion(w.get(), 1));
         PrintLineCount = 0;
-        test::control<GradientButton>(w.get(), "BotImprimir")->click();  // no line selected
+        QCOMPARE(regionList()->currentRow(), -1);
+        QVERIFY(press("BotImprimir"));  // no line chosen
         QCOMPARE(PrintLineCount, 0);
-        RegionUnderMouse = 2;
-        w->mapaClick();
-        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(0);  // the placeholder line
-        test::control<GradientButton>(w.get(), "BotImprimir")->click();
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(test::ClickRegion(w.get(), 2));
+        clickRegionLine(0);  // the placeholder line
+        QVERIFY(press("BotImprimir"));
         QCOMPARE(PrintLineCount, 0);
     }
 
     // Entering the universities after the double degrees leaves no title of theirs.
     void universitiesStartWithoutTheDoubleDegreesTitle()
     {
-        w->show();
-        w->BotMenuDoblesClick();
+        QVERIFY(press("BotMenuDobles"));
         QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString(UIText(242)));
-        w->BotRetrocederClick();
-        test::control<GradientButton>(w.get(), "BotMenuUni")->click();
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(press("BotMenuUni"));
         QVERIFY(test::control<Panel>(w.get(), "PanelSelTit")->isVisibleTo(w.get()));
         QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString());
     }
 
     void regionListDrawing()
     {
-        w->show();
-        w->BotMenuDoblesClick();
-        QCoreApplication::processEvents();
+        QVERIFY(press("BotMenuDobles"));
         const QImage list = test::control<QListWidget>(w.get(), "ListComunidad")->viewport()->grab().toImage();
         const QRect heading = test::control<QListWidget>(w.get(), "ListComunidad")->visualItemRect(test::control<QListWidget>(w.get(), "ListComunidad")->item(0));
         QCOMPARE(list.pixelColor(heading.right() - 5, heading.center().y()),
@@ -422,15 +441,14 @@ private slots:
 
     void backStepsOfTheUniversitiesSection()
     {
-        w->show();
         openRegion(13);
         clickRegionLine(0);
-        test::control<GradientButton>(w.get(), "BotRetroceder")->click();  // list -> map, the grid stays
+        QVERIFY(press("BotRetroceder"));  // list -> map, the grid stays
         QVERIFY(!test::control<QListWidget>(w.get(), "ListComunidad")->isVisible());
         QVERIFY(test::control<Panel>(w.get(), "PanelEstrellas")->isVisible());
         QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->isVisible());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(1));
-        test::control<GradientButton>(w.get(), "BotRetroceder")->click();  // map -> menu
+        QVERIFY(press("BotRetroceder"));  // map -> menu
         QVERIFY(!test::control<Panel>(w.get(), "PanelEstrellas")->isVisible());
         QVERIFY(!test::control<Panel>(w.get(), "PanelSel")->isVisible());
         QVERIFY(!test::control<GradientButton>(w.get(), "BotRetroceder")->isVisible());
@@ -489,31 +507,37 @@ private slots:
 
     void searchFromTheBrowser()
     {
-        w->BotMenuGradosClick();
-        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("derecho");
-        QTest::keyClick(test::control<QLineEdit>(w.get(), "EditBusTit"), Qt::Key_Return);
-        QVERIFY(shown(test::control<QTableWidget>(w.get(), "listgrados")));
-        QVERIFY(!shown(test::control<QListWidget>(w.get(), "Listramas")));
-        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "listgrados"), 0), QStringList({"t571", "Derecho"}));
-        QCOMPARE(w->RowDegree, std::vector<std::int32_t>({0, 0, 3}));
-        QCOMPARE(w->HeadingRow, std::vector<std::uint8_t>({1, 0}));
-        w->listgradosMouseUp(1);
+        QVERIFY(press("BotMenuGrados"));
+        QTest::keyClicks(ctl<QLineEdit>("EditBusTit"), "derecho");
+        QTest::keyClick(ctl<QLineEdit>("EditBusTit"), Qt::Key_Return);
+        auto* list = ctl<QTableWidget>("listgrados");
+        QVERIFY(shown(list));
+        QVERIFY(!shown(ctl<QListWidget>("Listramas")));
+        QCOMPARE(test::trimmed::column(list, 0), QStringList({"t571", "Derecho"}));
+        QVERIFY(list->item(0, 0)->data(kRoleHeading).toBool());
+        QVERIFY(!list->item(1, 0)->data(kRoleHeading).toBool());
+        QVERIFY(test::PressCell(list, 1, 0));
         QCOMPARE(SelectedDegree, 3);
+        QVERIFY(test::PressCell(list, 0, 0));  // the heading stands for no degree
+        QCOMPARE(SelectedDegree, 0);
     }
 
     void searchWithoutResults()
     {
-        w->BotMenuGradosClick();
-        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("derecho");
-        w->BitBusTitClick();
-        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("zzz");
-        test::control<BitButton>(w.get(), "BitBusTit")->click();
-        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "listgrados"), 0), QStringList({"No hay grados"}));
-        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "listgrados"), 1), QStringList({""}));
-        QCOMPARE(w->HeadingRow, std::vector<std::uint8_t>({1}));
+        QVERIFY(press("BotMenuGrados"));
+        auto* edit = ctl<QLineEdit>("EditBusTit");
+        QTest::keyClicks(edit, "derecho");
+        QVERIFY(press("BitBusTit"));
+        edit->selectAll();
+        QTest::keyClicks(edit, "zzz");
+        QVERIFY(press("BitBusTit"));
+        auto* list = ctl<QTableWidget>("listgrados");
+        QCOMPARE(test::trimmed::column(list, 0), QStringList({"No hay grados"}));
+        QCOMPARE(test::trimmed::column(list, 1), QStringList({""}));
+        QVERIFY(list->item(0, 0)->data(kRoleHeading).toBool());
         // The row stands for no degree.
         SelectedDegree = 5;
-        w->listgradosMouseUp(0);
+        QVERIFY(test::PressCell(list, 0, 0));
         QCOMPARE(SelectedDegree, 0);
     }
 
@@ -521,7 +545,7 @@ private slots:
 
     void doubleDegreeMenu()
     {
-        w->BotMenuDoblesClick();
+        QVERIFY(press("BotMenuDobles"));
         QCOMPARE(DoubleDegreesMode, std::uint8_t(1));
         QCOMPARE(DegreesSection, std::uint8_t(1));
         QVERIFY(shown(test::control<QListWidget>(w.get(), "ListComunidad")));
@@ -533,7 +557,18 @@ private slots:
                               "- Ciencias de la Salud", "Medicina",
                               "- Ciencias Sociales y Jurídicas", "Derecho",
                               "- Ingeniería y Arquitectura"}));
-        QCOMPARE(w->DoubleListDegree, std::vector<std::int32_t>({0, 0, 0, 4, 0, 1, 0, 3, 0}));
+        // A heading lists nothing; a degree its partners.
+        for (int line : {0, 1, 3, 5, 7}) {
+            clickRegionLine(line);
+            QVERIFY(!shown(ctl<QListWidget>("listSel2")));
+        }
+        const QMap<int, QString> degrees{{2, "Historia"}, {4, "Medicina"}, {6, "Derecho"}};
+        for (auto [line, name] : degrees.asKeyValueRange()) {
+            clickRegionLine(line);
+            QVERIFY(shown(ctl<QListWidget>("listSel2")));
+            QVERIFY2(ctl<QListWidget>("listSel2")->item(2)->text().startsWith(" " + name + ". + "),
+                     qPrintable(name));
+        }
     }
 
     void partnersOfADegree_data()
@@ -555,9 +590,8 @@ private slots:
     {
         QFETCH(int, line);
         QFETCH(QStringList, lines);
-        w->BotMenuDoblesClick();
-        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(line);
-        w->ListComunidadClick();
+        QVERIFY(press("BotMenuDobles"));
+        clickRegionLine(line);
         QVERIFY(shown(test::control<QListWidget>(w.get(), "listSel2")));
         QVERIFY(!shown(test::control<QListWidget>(w.get(), "ListSel")));
         QVERIFY(shown(test::control<GradientButton>(w.get(), "BotImprimir")));
@@ -577,9 +611,8 @@ private slots:
 
     void aBranchHeadingListsNothing()
     {
-        w->BotMenuDoblesClick();
-        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(0);
-        w->ListComunidadClick();
+        QVERIFY(press("BotMenuDobles"));
+        clickRegionLine(0);
         QVERIFY(!shown(test::control<QListWidget>(w.get(), "listSel2")));
         QCOMPARE(test::control<QListWidget>(w.get(), "listSel2")->count(), 0);
     }
@@ -589,24 +622,31 @@ private slots:
         test::RecordingPageSurface page;
         SetPrintSurface(&page);
         desk->printToPdf = QDir::temp().filePath("tavrino-dobles.pdf");
-        w->BotMenuDoblesClick();
-        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(4);
-        test::control<GradientButton>(w.get(), "BotImprimir")->click();
+        QVERIFY(press("BotMenuDobles"));
+        clickRegionLine(6);  // Derecho shows
+        const QStringList derecho = items(ctl<QListWidget>("listSel2"));
+        // Medicina chosen with the keys, then printed.
+        regionList()->setFocus();
+        QTest::keyClick(regionList(), Qt::Key_Up);
+        QTest::keyClick(regionList(), Qt::Key_Up);
+        QCOMPARE(regionList()->currentRow(), 4);
+        QVERIFY(press("BotImprimir"));
         QCOMPARE(q(PrintBuffer[0].str()), QString("Dobles grados: Medicina"));
         QCOMPARE(PrintLineCount, 7);
         QCOMPARE(q(PrintBuffer[3].str()), QString(" Medicina. + Derecho"));
-        QCOMPARE(w->DoublePrintRequest, std::uint8_t(0));
         QCOMPARE(page.pages.size(), 1);
-        QVERIFY(!shown(test::control<QListWidget>(w.get(), "listSel2")));  // printed, not shown
+        QCOMPARE(items(ctl<QListWidget>("listSel2")), derecho);  // printed, not shown
+        // The next click on a line shows it again, without printing.
+        clickRegionLine(4);
+        QCOMPARE(items(ctl<QListWidget>("listSel2")).at(2), QString(" Medicina. + Derecho"));
+        QCOMPARE(page.pages.size(), 1);
     }
 
     void backFromTheDoubleDegrees()
     {
-        w->show();
-        w->BotMenuDoblesClick();
-        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(4);
-        w->ListComunidadClick();
-        test::control<GradientButton>(w.get(), "BotRetroceder")->click();
+        QVERIFY(press("BotMenuDobles"));
+        clickRegionLine(4);
+        QVERIFY(press("BotRetroceder"));
         QCOMPARE(DoubleDegreesMode, std::uint8_t(0));
         QVERIFY(!test::control<QListWidget>(w.get(), "ListComunidad")->isVisible());
         QVERIFY(!test::control<QListWidget>(w.get(), "listSel2")->isVisible());

@@ -1,4 +1,6 @@
 #include "controls.h"
+#include "degreewindow.h"
+#include "mapfixture.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "textfixture.h"
@@ -64,24 +66,27 @@ QString pdfToText(const QString& pdf)
 
 }  // namespace
 
-class TestGradosText : public QObject {
+class TestGradosText : public QObject, test::DegreeWindowUser {
     Q_OBJECT
 
     std::unique_ptr<test::TextFixture> data;
     std::unique_ptr<test::RecordingDesktop> desk;
-    std::unique_ptr<TForm1> w;
     std::unique_ptr<test::RecordingPageSurface> surface;
     QTemporaryDir tmp;
 
     void create(const std::vector<std::string>& without = {})
     {
         w.reset();
+        test::MakeRegionMap();
         data = std::make_unique<test::TextFixture>();
         data->install(without);
         w = std::make_unique<TForm1>();
+        test::HoldTimers(w.get());
+        w->show();
     }
 
-    QListWidget* regionList() { return test::control<QListWidget>(w.get(), "ListComunidad"); }
+    QListWidget* regionList() { return ctl<QListWidget>("ListComunidad"); }
+    QListWidget* listSel() { return ctl<QListWidget>("ListSel"); }
 
     void acceptPrinting()
     {
@@ -94,9 +99,7 @@ private slots:
     void init()
     {
         desk = std::make_unique<test::RecordingDesktop>();
-        AssistantActive = 0;
-        ReturnDegreePending = 0;
-        PrintMode = 0;
+        test::ResetDegreeWindowState();
         create();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
     }
@@ -128,135 +131,131 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, caption);
         QFETCH(QStringList, titles);
-        test::control<GradientButton>(w.get(), "BotMenuArtes")->click();
-        QList<GradientButton*> entries{test::control<GradientButton>(w.get(), "BotArtesPlas"), test::control<GradientButton>(w.get(), "BotMusica"), test::control<GradientButton>(w.get(), "BotDanza"), test::control<GradientButton>(w.get(), "BotDramatico")};
-        entries[kind - 1]->click();
-        QCOMPARE(w->ArtsListShown, std::uint8_t(1));
-        QCOMPARE(int(w->PlasticArtsMode) + w->MusicMode + w->DanceMode + w->DramaMode, 1);
-        QCOMPARE(test::control<Panel>(w.get(), "PanelCarSel")->caption(), caption);
-        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
-        for (QWidget* b : {static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesTit")), static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesEsp")),
-                           static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesLug")), static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotImprimirN"))})
-            QVERIFY(b->isVisibleTo(w.get()));
-        QCOMPARE(rtrimmed(items(test::control<QListWidget>(w.get(), "ListSel"))), titles);
+        QVERIFY(test::PressArtsEntry(w.get(), test::ArtsEntry(kind)));
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), caption);
+        QVERIFY(!ctl("PanelMenu")->isVisible());
+        QVERIFY(!ctl("PanelMenu4")->isVisible());
+        for (const char* b : {"BotArtesTit", "BotArtesEsp", "BotArtesLug", "BotImprimirN"})
+            QVERIFY2(ctl(b)->isVisible(), b);
+        QCOMPARE(rtrimmed(items(listSel())), titles);
         QVERIFY(desk->messages.isEmpty());
     }
 
     void musicButtonsSwitchSections()
     {
-        w->BotMusicaClick();
-        w->BotArtesEspClick();
-        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListSel")), (QStringList{"Piano", "Canto"}));
-        w->BotArtesLugClick();
-        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListSel")).size(), 6);
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->cursor().shape(), Qt::PointingHandCursor);
-        w->ListSelMouseMove();
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->toolTip(), QString("Clic~Clic - Ver en Internet"));
+        QVERIFY(test::PressArtsEntry(w.get(), "BotMusica"));
+        QVERIFY(press("BotArtesEsp"));
+        QCOMPARE(items(listSel()), (QStringList{"Piano", "Canto"}));
+        QVERIFY(press("BotArtesLug"));
+        QCOMPARE(items(listSel()).size(), 6);
+        QCOMPARE(listSel()->cursor().shape(), Qt::PointingHandCursor);
+        test::sendMouse(listSel()->viewport(), QEvent::MouseMove,
+                        listSel()->visualItemRect(listSel()->item(0)).center());
+        QCOMPARE(listSel()->toolTip(), QString("Clic~Clic - Ver en Internet"));
         // A double click opens an address line and nothing else.
-        test::control<QListWidget>(w.get(), "ListSel")->setCurrentRow(1);
-        w->ListSelDblClick();
+        QVERIFY(test::PressRow(listSel(), 1, true));
         QVERIFY(desk->urls.isEmpty());
-        test::control<QListWidget>(w.get(), "ListSel")->setCurrentRow(2);
-        w->ListSelDblClick();
+        QVERIFY(test::PressRow(listSel(), 2, true));
         QCOMPARE(desk->urls, (QList<QUrl>{QUrl("http://www.sevilla.es")}));
-        w->BotArtesTitClick();
-        QCOMPARE(rtrimmed(items(test::control<QListWidget>(w.get(), "ListSel"))), (QStringList{"MUSICA"}));
-        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->cursor().shape() != Qt::PointingHandCursor);
+        QVERIFY(press("BotArtesTit"));
+        QCOMPARE(rtrimmed(items(listSel())), (QStringList{"MUSICA"}));
+        QVERIFY(listSel()->cursor().shape() != Qt::PointingHandCursor);
     }
 
     void missingArtsListIsReportedAndShowsNothing()
     {
         create({"cas/danza"});
-        w->BotDanzaClick();
+        QVERIFY(test::PressArtsEntry(w.get(), "BotDanza"));
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages.first().contains("danza"));
         QVERIFY(desk->messages.first().startsWith("Faltan ficheros ("));
         QCOMPARE(StartupFailed, std::uint8_t(0));
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
-        w->BotArtesLugClick();
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
+        QCOMPARE(listSel()->count(), 0);
+        QVERIFY(press("BotArtesLug"));
+        QCOMPARE(listSel()->count(), 0);
     }
 
     void plasticArtsSpecialitiesAndPlaces()
     {
         QListWidget* list = regionList();
-        w->BotArtesPlasClick();
-        w->BotArtesEspClick();
+        QVERIFY(test::PressArtsEntry(w.get(), "BotArtesPlas"));
+        QVERIFY(press("BotArtesEsp"));
         QCOMPARE(list->count(), 17);
         QCOMPARE(list->item(1)->text(), QString("Ilustración"));
-        QVERIFY(list->isVisibleTo(w.get()));
+        QVERIFY(list->isVisible());
 
-        list->setCurrentRow(1);
-        w->ListComunidadClick();
+        QVERIFY(test::PressRow(list, 1));
         QCOMPARE(SelectedDegree, 1);
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Ilustración"));
-        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListSel")).first(), QString("- Andalucía"));
-        QVERIFY(w->TimerSlide->isActive());
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Ilustración"));
+        QCOMPARE(items(listSel()).first(), QString("- Andalucía"));
+        auto* slide = ctl<QTimer>("TimerSlide");
+        QVERIFY(slide->isActive());
+        QCOMPARE(listSel()->cursor().shape(), Qt::PointingHandCursor);
 
         // Offered nowhere: the list is only emptied, without the slide.
-        w->TimerSlide->stop();
-        w->PlasticArtsSpecialityClick(5);
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
-        QVERIFY(!w->TimerSlide->isActive());
+        for (int i = 0; i < 500 && slide->isActive(); ++i)
+            w->TimerSlideTimer();
+        QVERIFY(!slide->isActive());
+        QVERIFY(test::PressRow(list, 5));
+        QCOMPARE(listSel()->count(), 0);
+        QVERIFY(!slide->isActive());
 
-        w->BotArtesLugClick();
-        QVERIFY(!list->isVisibleTo(w.get()));
-        QVERIFY(test::control<Panel>(w.get(), "PanelEstrellas")->isVisibleTo(w.get()));
-        RegionUnderMouse = 13;
-        w->mapaClick();
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Madrid"));
-        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListSel")).first(), QString("-  Escuela Dos  -  Tel. 555000002"));
+        QVERIFY(press("BotArtesLug"));
+        QVERIFY(!list->isVisible());
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isVisible());
+        QVERIFY(test::ClickRegion(w.get(), 13));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Madrid"));
+        QCOMPARE(items(listSel()).first(), QString("-  Escuela Dos  -  Tel. 555000002"));
     }
 
     void backFromAnArtsList()
     {
-        w->BotDramaticoClick();
-        w->BotArtesLugClick();
-        w->BotRetrocederClick();
-        QCOMPARE(int(w->ArtsListShown) + w->PlasticArtsMode + w->MusicMode + w->DanceMode +
-                     w->DramaMode,
-                 0);
-        for (QWidget* b : {static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesTit")), static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesEsp")),
-                           static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotArtesLug")), static_cast<QWidget*>(test::control<GradientButton>(w.get(), "BotImprimirN")),
-                           static_cast<QWidget*>(test::control<Panel>(w.get(), "PanelSel")), static_cast<QWidget*>(test::control<QListWidget>(w.get(), "ListSel"))})
-            QVERIFY(!b->isVisibleTo(w.get()));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
+        QVERIFY(test::PressArtsEntry(w.get(), "BotDramatico"));
+        QVERIFY(press("BotArtesLug"));
+        QVERIFY(press("BotRetroceder"));
+        for (const char* b : {"BotArtesTit", "BotArtesEsp", "BotArtesLug", "BotImprimirN", "PanelSel",
+                              "ListSel", "PanelCarSel", "BotRetroceder"})
+            QVERIFY2(!ctl(b)->isVisible(), b);
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
+        // The arts list is closed: the arts entries open a list again from its titles.
+        QVERIFY(test::PressArtsEntry(w.get(), "BotMusica"));
+        QCOMPARE(rtrimmed(items(listSel())), (QStringList{"MUSICA"}));
     }
 
     // ---- Masters, other studies, web links ----
 
     void mastersView()
     {
-        w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        test::control<GradientButton>(w.get(), "BotMenuInfo")->click();
-        test::control<GradientButton>(w.get(), "BotMaster")->click();
-        QCOMPARE(w->MastersShown, std::uint8_t(1));
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Másteres"));
-        QVERIFY(test::control<QLabel>(w.get(), "LabelMaster2")->isVisibleTo(w.get()));
-        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
-        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->lines(),
+        QVERIFY(test::PressInfoEntry(w.get(), "BotMaster"));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Másteres"));
+        QVERIFY(ctl<QLabel>("LabelMaster2")->isVisible());
+        QVERIFY(!ctl<Panel>("PanelMenu")->isVisible());
+        QCOMPARE(ctl<RichMemo>("RichSalidas")->lines(),
                  (QStringList{"-MÁSTERES", "Texto uno", "", "-Acceso", "Texto dos", ""}));
-        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->y(), test::control<QLabel>(w.get(), "LabelMaster2")->y() + test::control<QLabel>(w.get(), "LabelMaster2")->height() + 5);
-        QTest::mouseClick(test::control<QLabel>(w.get(), "LabelMaster2"), Qt::LeftButton);
+        QCOMPARE(ctl<RichMemo>("RichSalidas")->y(),
+                 ctl<QLabel>("LabelMaster2")->y() + ctl<QLabel>("LabelMaster2")->height() + 5);
+        QTest::mouseClick(ctl<QLabel>("LabelMaster2"), Qt::LeftButton);
         QCOMPARE(desk->urls.size(), 1);
         QCOMPARE(desk->urls.first().path(), QString("/ListadoTitulos/"));
-        QCOMPARE(desk->urls.first().toString(), test::control<QLabel>(w.get(), "LabelMaster2")->text());
+        QCOMPARE(desk->urls.first().toString(), ctl<QLabel>("LabelMaster2")->text());
 
-        w->BotRetrocederClick();
-        QCOMPARE(w->MastersShown, std::uint8_t(0));
-        QVERIFY(!test::control<RichMemo>(w.get(), "RichSalidas")->isVisibleTo(w.get()));
-        QVERIFY(!test::control<QLabel>(w.get(), "LabelMaster2")->isVisibleTo(w.get()));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
+        QVERIFY(press("BotRetroceder"));
+        for (const char* c : {"RichSalidas", "LabelMaster2", "BotRetroceder", "BotImprimir"})
+            QVERIFY2(!ctl(c)->isVisible(), c);
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
+        // Out of the masters view, the print button of another view prints that view.
+        QVERIFY(press("BotMenuDepor"));
+        QVERIFY(test::PressRow(regionList(), 1));
+        QVERIFY(press("BotImprimir"));
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Otros estudios: Idiomas"));
     }
 
     void mastersPrintout()
     {
         acceptPrinting();
-        w->BotMasterClick();
-        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimir")->isVisibleTo(w.get()));
-        w->BotImprimirClick();
+        QVERIFY(test::PressInfoEntry(w.get(), "BotMaster"));
+        QVERIFY(press("BotImprimir"));
         QCOMPARE(PrintMode, std::uint8_t(0));
         QCOMPARE(surface->documents, 1);
         QCOMPARE(PrintLineCount, 5);  // the memo's last, empty line is not printed
@@ -273,19 +272,23 @@ private slots:
     {
         create({"cas/master.txt"});
         acceptPrinting();
-        w->PrintMasters();
+        QVERIFY(test::PressInfoEntry(w.get(), "BotMaster"));
+        QCOMPARE(desk->messages.size(), 1);
+        QVERIFY(desk->messages.first().contains("master.txt"));
+        desk->messages.clear();
+        QVERIFY(press("BotImprimir"));
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages.first().contains("master.txt"));
         QCOMPARE(StartupFailed, std::uint8_t(0));
         QCOMPARE(surface->documents, 0);
         QCOMPARE(PrintMode, std::uint8_t(0));
-        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->toPlainText(), QString());
+        QCOMPARE(ctl<RichMemo>("RichSalidas")->toPlainText(), QString());
     }
 
     void webLinks()
     {
-        test::control<GradientButton>(w.get(), "botinfo2")->click();
-        test::control<GradientButton>(w.get(), "botinfo3")->click();
+        QVERIFY(test::PressInfoEntry(w.get(), "botinfo2"));
+        QVERIFY(test::PressInfoEntry(w.get(), "botinfo3"));
         QCOMPARE(desk->urls.size(), 2);
         QCOMPARE(desk->urls[0].path(), QString("/tavrino/index.php"));
         QCOMPARE(desk->urls[0].query(), QString("id=universidad"));
@@ -295,31 +298,27 @@ private slots:
     void otherStudiesList()
     {
         QListWidget* list = regionList();
-        test::control<GradientButton>(w.get(), "BotMenuDepor")->click();
-        QCOMPARE(w->OtherStudiesMode, std::uint8_t(1));
+        QVERIFY(press("BotMenuDepor"));
         QCOMPARE(list->count(), 6);
-        QVERIFY(list->isVisibleTo(w.get()));
+        QVERIFY(list->isVisible());
 
-        list->setCurrentRow(1);
-        w->ListComunidadClick();
+        QVERIFY(test::PressRow(list, 1));
         QCOMPARE(SelectedDegree, 2);
-        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimir")->isVisibleTo(w.get()));
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Idiomas"));
+        QVERIFY(ctl("BotImprimir")->isVisible());
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Idiomas"));
         // One blank line keeps both groups; two in a row end the list.
-        QCOMPARE(rtrimmed(items(test::control<QListWidget>(w.get(), "ListSel"))),
+        QCOMPARE(rtrimmed(items(listSel())),
                  (QStringList{"-Niveles", "Básico", "", "-Idiomas", "Inglés"}));
 
         // A sub-heading only hides the print button.
-        list->setCurrentRow(0);
-        w->ListComunidadClick();
-        QVERIFY(!test::control<GradientButton>(w.get(), "BotImprimir")->isVisibleTo(w.get()));
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Idiomas"));
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 5);
+        QVERIFY(test::PressRow(list, 0));
+        QVERIFY(!ctl("BotImprimir")->isVisible());
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Idiomas"));
+        QCOMPARE(listSel()->count(), 5);
 
-        w->BotRetrocederClick();
-        QCOMPARE(w->OtherStudiesMode, std::uint8_t(0));
-        QVERIFY(!list->isVisibleTo(w.get()));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisibleTo(w.get()));
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(!list->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
     }
 
     void otherStudiesLinks_data()
@@ -343,15 +342,15 @@ private slots:
         QFETCH(QString, document);
         QFETCH(QString, url);
         desk->documentOpens = opens;
-        w->BotMenuDeporClick();
-        w->OtherStudiesListClick(index);
+        QVERIFY(press("BotMenuDepor"));
+        QVERIFY(test::PressRow(regionList(), index));
         QCOMPARE(desk->documents.size(), document.isEmpty() ? 0 : 1);
         if (!document.isEmpty())
             QVERIFY(desk->documents.first().endsWith(document));
         QCOMPARE(desk->urls.size(), url.isEmpty() ? 0 : 1);
         if (!url.isEmpty())
             QCOMPARE(desk->urls.first().path(), url);
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
+        QCOMPARE(listSel()->count(), 0);
     }
 
     void otherStudySubjects()
@@ -366,10 +365,9 @@ private slots:
     void otherStudyPrintout()
     {
         acceptPrinting();
-        QListWidget* list = regionList();
-        w->BotMenuDeporClick();
-        list->setCurrentRow(1);
-        w->BotImprimirClick();
+        QVERIFY(press("BotMenuDepor"));
+        QVERIFY(test::PressRow(regionList(), 1));
+        QVERIFY(press("BotImprimir"));
         QCOMPARE(surface->documents, 1);
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Otros estudios: Idiomas"));
         QCOMPARE(PrintLineCount, 5);
@@ -381,111 +379,122 @@ private slots:
 
     // ---- Explanation panel ----
 
+    // The explanation's sentence and its covers 1 to 7.
+    QLabel* sentence() { return ctl<QLabel>("LabelGTexto"); }
+    Panel* cover(int c)
+    {
+        static const char* const names[] = {"PanelMueve1", "panelmueve2", "Panelmueve3", "Panelmueve4",
+                                            "Panelmueve5", "Panelmueve6", "Panelmueve7"};
+        return ctl<Panel>(names[c - 1]);
+    }
+
     void explanationOpens()
     {
-        test::control<GradientButton>(w.get(), "BotMenuInfo")->click();
-        test::control<GradientButton>(w.get(), "botinfo1")->click();
-        auto* panel = w->PanelGradosT;
-        QVERIFY(panel->isVisibleTo(w.get()));
+        QVERIFY(test::PressInfoEntry(w.get(), "botinfo1"));
+        auto* panel = ctl<Panel>("PanelGradosT");
+        QVERIFY(panel->isVisible());
         QCOMPARE(panel->geometry(), QRect(0, 0, 1330, 750));
-        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu2")->isVisibleTo(w.get()));
-        QCOMPARE(w->findChild<QLabel*>("LabelG2")->text(), QString("4 años"));
-        QCOMPARE(w->findChild<QLabel*>("LabelG12")->text(), QString("60 a 120 créditos"));
-        QCOMPARE(test::control<BitButton>(w.get(), "BotAcabarG")->text(), QString("Terminar"));
-        QCOMPARE(w->LabelGTexto->text(), QString("Paso cero"));
-        QVERIFY(w->Timergrado->isActive());
+        QVERIFY(!ctl<Panel>("PanelMenu2")->isVisible());
+        QCOMPARE(ctl<QLabel>("LabelG2")->text(), QString("4 años"));
+        QCOMPARE(ctl<QLabel>("LabelG12")->text(), QString("60 a 120 créditos"));
+        QCOMPARE(ctl<BitButton>("BotAcabarG")->text(), QString("Terminar"));
+        QCOMPARE(sentence()->text(), QString("Paso cero"));
+        QVERIFY(ctl<QTimer>("Timergrado")->isActive());
         // The gradient: white at the top.
-        const QImage bg = test::control<ImageBox>(w.get(), "ImageGrados")->picture().toImage();
+        const QImage bg = ctl<ImageBox>("ImageGrados")->picture().toImage();
         QCOMPARE(bg.pixelColor(0, 0), QColor(Qt::white));
         QVERIFY(bg.pixelColor(0, bg.height() - 1).green() > bg.pixelColor(0, bg.height() - 1).red());
     }
 
     void explanationSteps()
     {
-        w->botinfo1Click();
+        auto* Timergrado = ctl<QTimer>("Timergrado");
+        auto* Timerfrase = ctl<QTimer>("Timerfrase");
+        QVERIFY(test::PressInfoEntry(w.get(), "botinfo1"));
         QList<QRect> covers;
         for (int c = 1; c <= 7; ++c)
-            covers << w->PanelMueve[std::size_t(c)]->geometry();
-        Panel* cover1 = w->PanelMueve[1];
+            covers << cover(c)->geometry();
+        Panel* cover1 = cover(1);
         const int x1 = cover1->x(), width1 = cover1->width();
         // Step 0 does not wait: the sentence at once, one pixel uncovered.
         w->TimergradoTimer();
-        QVERIFY(!w->Timergrado->isActive());
-        QCOMPARE(w->LabelGTexto->width(), 0);
-        QVERIFY(w->Timerfrase->isActive());
+        QVERIFY(!Timergrado->isActive());
+        QCOMPARE(sentence()->width(), 0);
+        QVERIFY(Timerfrase->isActive());
         QCOMPARE(cover1->x(), x1 + 1);
         QCOMPARE(cover1->width(), width1 - 1);
         // The sentence grows by 2 and stops past 600.
         int ticks = 0;
-        while (w->Timerfrase->isActive() && ticks < 1000) {
+        while (Timerfrase->isActive() && ticks < 1000) {
             w->TimerfraseTimer();
             ++ticks;
         }
-        QCOMPARE(w->LabelGTexto->width(), 602);
+        QCOMPARE(sentence()->width(), 602);
         QCOMPARE(ticks, 301);
 
-        w->BotAvanzaClick();
-        w->BotAvanzaClick();
+        QVERIFY(press("BotAvanza"));
+        QVERIFY(press("BotAvanza"));
         w->TimergradoTimer();  // step 2
-        QCOMPARE(w->LabelGTexto->text(), QString("Paso dos y más"));
+        QCOMPARE(sentence()->text(), QString("Paso dos y más"));
         // Step 3 waits for its cover to be wiped.
-        w->BotAvanzaClick();
+        QVERIFY(press("BotAvanza"));
         w->TimergradoTimer();
-        QCOMPARE(w->LabelGTexto->text(), QString("Paso dos y más"));
-        QVERIFY(w->Timergrado->isActive());
+        QCOMPARE(sentence()->text(), QString("Paso dos y más"));
+        QVERIFY(Timergrado->isActive());
         // Pressed again while wiping: step 4 clears covers 1 and 2 at once.
-        w->BotAvanzaClick();
+        QVERIFY(press("BotAvanza"));
         w->TimergradoTimer();
-        QCOMPARE(w->PanelMueve[1]->width(), 0);
-        QCOMPARE(w->PanelMueve[2]->width(), 0);
-        QVERIFY(w->PanelMueve[3]->width() > 0);
+        QCOMPARE(cover(1)->width(), 0);
+        QCOMPARE(cover(2)->width(), 0);
+        QVERIFY(cover(3)->width() > 0);
         int guard = 0;
-        while (w->Timergrado->isActive() && guard++ < 5000)
+        while (Timergrado->isActive() && guard++ < 5000)
             w->TimergradoTimer();
-        QCOMPARE(w->PanelMueve[3]->width(), 0);
-        QCOMPARE(w->LabelGTexto->text(), QString("Paso cuatro"));
+        QCOMPARE(cover(3)->width(), 0);
+        QCOMPARE(sentence()->text(), QString("Paso cuatro"));
 
         // Step 7 wipes three pixels a tick.
         for (int s = 5; s <= 7; ++s)
-            w->BotAvanzaClick();
-        const int width6 = w->PanelMueve[6]->width();
+            QVERIFY(press("BotAvanza"));
+        const int width6 = cover(6)->width();
         w->TimergradoTimer();
-        QCOMPARE(w->PanelMueve[5]->width(), 0);
-        QCOMPARE(w->PanelMueve[6]->width(), width6 - 3);
+        QCOMPARE(cover(5)->width(), 0);
+        QCOMPARE(cover(6)->width(), width6 - 3);
 
-        w->BotAvanzaClick();
-        w->BotAvanzaClick();  // step 9
+        QVERIFY(press("BotAvanza"));
+        QVERIFY(press("BotAvanza"));  // step 9
         w->TimergradoTimer();
-        QCOMPARE(w->PanelMueve[7]->width(), 0);
-        QVERIFY(!test::control<BitButton>(w.get(), "BotAvanza")->isEnabled());
-        const QString sentence = w->LabelGTexto->text();
+        QCOMPARE(cover(7)->width(), 0);
+        QVERIFY(!ctl<BitButton>("BotAvanza")->isEnabled());
+        const QString last = sentence()->text();
         w->TimergradoTimer();
-        QCOMPARE(w->LabelGTexto->text(), sentence);
+        QCOMPARE(sentence()->text(), last);
 
-        w->BotAcabarGClick();
-        QVERIFY(!w->PanelGradosT->isVisibleTo(w.get()));
-        QVERIFY(test::control<BitButton>(w.get(), "BotAvanza")->isEnabled());
+        QVERIFY(press("BotAcabarG"));
+        QVERIFY(!ctl<Panel>("PanelGradosT")->isVisible());
+        QVERIFY(ctl<BitButton>("BotAvanza")->isEnabled());
         // Opened again: step 0 with every cover back in place, so the sequence can be followed
         // again.
-        test::control<GradientButton>(w.get(), "BotMenuInfo")->click();
-        test::control<GradientButton>(w.get(), "botinfo1")->click();
-        QCOMPARE(w->ExplanationStep, 0);
+        QVERIFY(test::PressInfoEntry(w.get(), "botinfo1"));
+        QCOMPARE(sentence()->text(), QString("Paso cero"));
         for (int c = 1; c <= 7; ++c)
-            QCOMPARE(w->PanelMueve[std::size_t(c)]->geometry(), covers[c - 1]);
+            QCOMPARE(cover(c)->geometry(), covers[c - 1]);
+        w->TimergradoTimer();
+        QCOMPARE(cover1->x(), x1 + 1);
+        QCOMPARE(sentence()->text(), QString("Paso cero"));
     }
 
     void closeBoxStopsTheExplanationTimers()
     {
-        w->show();
-        w->botinfo1Click();
+        QVERIFY(test::PressInfoEntry(w.get(), "botinfo1"));
         w->TimergradoTimer();
-        QVERIFY(w->Timerfrase->isActive());
-        w->BotAvanzaClick();
-        QVERIFY(w->Timergrado->isActive());
+        QVERIFY(ctl<QTimer>("Timerfrase")->isActive());
+        QVERIFY(press("BotAvanza"));
+        QVERIFY(ctl<QTimer>("Timergrado")->isActive());
         QVERIFY(!w->close());  // the quit question answered No
         QVERIFY(w->isVisible());
-        QVERIFY(!w->Timergrado->isActive());
-        QVERIFY(!w->Timerfrase->isActive());
+        QVERIFY(!ctl<QTimer>("Timergrado")->isActive());
+        QVERIFY(!ctl<QTimer>("Timerfrase")->isActive());
     }
 
     // ---- Printing a degree or an arts list ----
@@ -513,8 +522,8 @@ private slots:
     void degreePrintout()
     {
         acceptPrinting();
-        SelectedDegree = 1;  // Medicina: regions 13, 1, 13, 9
-        w->BotImprimirNClick();
+        QVERIFY(test::OpenDegree(w.get(), 1));  // Medicina: regions 13, 1, 13, 9
+        QVERIFY(press("BotImprimirN"));
         QCOMPARE(PrintMode, std::uint8_t(0));
         QCOMPARE(surface->documents, 1);
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), QString("Grado: Medicina"));
@@ -537,8 +546,8 @@ private slots:
         QVERIFY(!p.bold.contains(lines[3]));
         QVERIFY(!p.bold.contains(lines[2]));
         // The description is the view left on screen.
-        QVERIFY(test::control<RichMemo>(w.get(), "RichSalidas")->isVisibleTo(w.get()));
-        QVERIFY(!test::control<QTableWidget>(w.get(), "GridNotas")->isVisibleTo(w.get()));
+        QVERIFY(ctl<RichMemo>("RichSalidas")->isVisible());
+        QVERIFY(!ctl<QTableWidget>("GridNotas")->isVisible());
         QCOMPARE(BoldLines[0], 0);
     }
 
@@ -558,8 +567,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, title);
         DegreeNames[1] = name.toStdString();
-        SelectedDegree = 1;
-        w->BotImprimirNClick();  // cancelled: nothing printed, the buffer built
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        QVERIFY(press("BotImprimirN"));  // cancelled: nothing printed, the buffer built
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), title);
         QCOMPARE(BoldLines[0], 0);
     }
@@ -567,8 +576,11 @@ private slots:
     void noDegreeNoPrintout()
     {
         acceptPrinting();
-        SelectedDegree = 0;
-        w->BotImprimirNClick();
+        // A click on a heading of a branch's degrees chooses none, and the print button shows.
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        QVERIFY(test::PressCell(ctl<QTableWidget>("listgrados"), 0, 0));
+        QCOMPARE(SelectedDegree, 0);
+        QVERIFY(press("BotImprimirN"));
         QCOMPARE(surface->documents, 0);
         QCOMPARE(PrintMode, std::uint8_t(0));
     }
@@ -601,17 +613,15 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, expected);
         acceptPrinting();
-        QList<void (TForm1::*)()> entries{&TForm1::BotArtesPlasClick, &TForm1::BotMusicaClick,
-                                          &TForm1::BotDanzaClick, &TForm1::BotDramaticoClick};
-        (w.get()->*entries[kind - 1])();
-        w->BotImprimirNClick();
+        QVERIFY(test::PressArtsEntry(w.get(), test::ArtsEntry(kind)));
+        QVERIFY(press("BotImprimirN"));
         QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), title);
         const QStringList lines = test::printLines();
         // Music places from their third character.
         QCOMPARE(lines, expected);
         // The list shows the printout, title included.
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->item(0)->text(), title);
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), PrintLineCount + 1);
+        QCOMPARE(listSel()->item(0)->text(), title);
+        QCOMPARE(listSel()->count(), PrintLineCount + 1);
         QCOMPARE(surface->documents, 1);
         const Printed p = printedTexts(*surface);
         for (const QString& l : expected)
@@ -622,15 +632,15 @@ private slots:
     void plasticArtsPrintout()
     {
         acceptPrinting();
-        w->BotArtesPlasClick();
-        w->BotImprimirNClick();
+        QVERIFY(test::PressArtsEntry(w.get(), "BotArtesPlas"));
+        QVERIFY(press("BotImprimirN"));
         const QStringList lines = test::printLines();
         QCOMPARE(lines.mid(0, 4), (QStringList{"", "ARTES PLASTICAS", "Ciclos de grado medio",
                                                "- Andalucía"}));
         // The item mark prints as a blank.
         QVERIFY(lines.contains("   Diseño gráfico"));
         QCOMPARE(lines.filter(QRegularExpression("^- ")).size(), 3);
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString());
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString());
     }
 
     void degreePrintoutToPdf()
@@ -640,8 +650,8 @@ private slots:
         SetPrintSurface(nullptr);
         const QString keep = qEnvironmentVariable("TAVRINO_PRINT_OUT");
         desk->printToPdf = (keep.isEmpty() ? tmp.path() : keep) + "/degree.pdf";
-        SelectedDegree = 1;
-        w->BotImprimirNClick();
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        QVERIFY(press("BotImprimirN"));
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
         const QString text = pdfToText(desk->printToPdf);
         QVERIFY2(text.contains("Grado: Medicina"), qPrintable(text));
