@@ -1,6 +1,7 @@
 // The degrees window with its pop-up map, and moving back inside the window.
 #include "../degrees/degreefixture.h"
 #include "controls.h"
+#include "degreewindow.h"
 #include "mapfixture.h"
 #include "recordingdesktop.h"
 
@@ -35,13 +36,13 @@ const char* const kSectionComponents[] = {
 
 }  // namespace
 
-class TestGradosNav : public QObject {
+class TestGradosNav : public QObject, test::DegreeWindowUser {
     Q_OBJECT
 
     std::unique_ptr<test::RecordingDesktop> desk;
     std::unique_ptr<test::DegreeFixture> data;
     std::unique_ptr<TForm7> map;
-    std::unique_ptr<TForm1> w;
+    int panelSelTop = 0;  // the detail panel's top as designed
 
     QWidget* part(const QString& name) const
     {
@@ -50,23 +51,16 @@ class TestGradosNav : public QObject {
             c = map.get();
         return c;
     }
+    // The program-wide state of the sections.
     std::uint8_t& flag(const QString& name) const
     {
-        if (name == "Masters") return w->MastersShown;
-        if (name == "Arts") return w->ArtsListShown;
-        if (name == "Music") return w->MusicMode;
-        if (name == "Other") return w->OtherStudiesMode;
         if (name == "Double") return DoubleDegreesMode;
         if (name == "DegreeOrUniversity") return DegreeOrUniversitySection;
         if (name == "Degrees") return DegreesSection;
         if (name == "Print") return PrintMode;
         qFatal("no flag %s", qPrintable(name));
     }
-    static QStringList allFlags()
-    {
-        return {"Masters", "Arts", "Music", "Other", "Double", "DegreeOrUniversity", "Degrees",
-                "Print"};
-    }
+    static QStringList allFlags() { return {"Double", "DegreeOrUniversity", "Degrees", "Print"}; }
     QStringList flagsSet() const
     {
         QStringList set;
@@ -83,8 +77,7 @@ class TestGradosNav : public QObject {
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        SelectedDegree = 1;
-        w->BotUniClick();
+        QVERIFY(test::OpenDegree(w.get(), 1));
         QVERIFY(map->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(map.get()));
         // Room for three rows: the grid can bring any heading to its top.
@@ -96,15 +89,14 @@ private slots:
     {
         desk = std::make_unique<test::RecordingDesktop>();
         test::MakeRegionMap();
-        AssistantActive = 0;
-        PrintMode = 0;
-        DoubleDegreesMode = 0;
-        ReturnDegreePending = 0;
+        test::ResetDegreeWindowState();
         data = std::make_unique<test::DegreeFixture>();
         data->install();
         map = std::make_unique<TForm7>();
         Form7 = map.get();
         w = std::make_unique<TForm1>();
+        test::HoldTimers(w.get());
+        panelSelTop = ctl("PanelSel")->y();
         for (const char* name : kSectionComponents) {
             if (w->findChild<QWidget*>(name))
                 continue;  // built by the window
@@ -165,7 +157,7 @@ private slots:
     void doubleDegreesOfAClickedRegion()
     {
         showMedicina();
-        w->BotDoblesCarMouseUp();
+        QVERIFY(press("BotDoblesCar"));
         QVERIFY(map->isVisible());
         QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(9));
         // Three title rows, Barcelona's heading and its one double degree with Medicina.
@@ -180,7 +172,10 @@ private slots:
         QWidget mainWindow;
         SetWindow(WindowId::form0, &mainWindow);
         showMedicina();
-        w->BotMenuRetroClick();
+        // Back to the branches, then to the menu, and out.
+        QVERIFY(press("ButtonRetroN"));
+        QVERIFY(press("ButtonRetroN"));
+        QVERIFY(press("BotMenuRetro"));
         QVERIFY(!w->isVisible());
         QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isHidden());
         QVERIFY(mainWindow.isVisible());
@@ -195,7 +190,7 @@ private slots:
         SetWindow(WindowId::Form5, &assistant);
         AssistantActive = 1;
         w->show();
-        w->BotMenuRetroClick();
+        QVERIFY(press("BotMenuRetro"));
         QVERIFY(!w->isVisible());
         QVERIFY(assistant.isVisible());
         QVERIFY(!mainWindow.isVisible());
@@ -206,81 +201,122 @@ private slots:
 
     void backSteps_data()
     {
-        QTest::addColumn<QStringList>("flags");    // set before
-        QTest::addColumn<QStringList>("showing");  // components shown before
+        QTest::addColumn<QString>("way");          // how the view was reached
+        QTest::addColumn<QStringList>("flags");    // program-wide state set on the way
+        QTest::addColumn<QStringList>("before");   // components showing before the back press
         QTest::addColumn<QStringList>("flagsAfter");
         QTest::addColumn<QStringList>("shownAfter");
         QTest::addColumn<QStringList>("hiddenAfter");
         using L = QStringList;
         QTest::newRow("masters")
-            << L{"Masters", "Print"} << L{"LabelMaster", "LabelMaster2", "PanelSel", "PanelSelTit",
-                                           "RichSalidas", "BotRetroceder", "BotImprimir"}
+            << "masters" << L{"Print"}
+            << L{"LabelMaster", "LabelMaster2", "PanelSel", "PanelSelTit", "RichSalidas",
+                 "BotRetroceder", "BotImprimir"}
             << L{"Print"} << L{"PanelMenu"}
             << L{"LabelMaster", "LabelMaster2", "PanelSel", "PanelSelTit", "RichSalidas",
                  "BotRetroceder", "BotImprimir"};
         QTest::newRow("degree detail")
-            << L{"DegreeOrUniversity", "Degrees", "Print"}
-            << L{"PanelSel", "PanelSelTit", "PanelCarSel", "GridNotas", "BotUni", "BotCorte",
-                 "BotImprimirN", "Form7"}
+            << "degree" << L{"Print"}
+            << L{"PanelSel", "PanelSelTit", "GridNotas", "BotUni", "BotCorte", "BotImprimirN",
+                 "Form7"}
             << L{"Degrees"} << L{"PanelMenu"}
             << L{"PanelSel", "PanelSelTit", "PanelCarSel", "GridNotas", "BotUni", "BotCorte",
                  "BotImprimirN", "Form7"};
         QTest::newRow("universities: a region's list")
-            << L{"DegreeOrUniversity"} << L{"PanelSel", "ListComunidad", "BotRetroceder"}
+            << "universities region" << L{} << L{"PanelSel", "ListComunidad", "BotRetroceder"}
             << L{"DegreeOrUniversity"} << L{"PanelSel", "PanelEstrellas", "BotRetroceder"}
             << L{"ListComunidad", "PanelMenu"};
         QTest::newRow("universities: the map")
-            << L{"DegreeOrUniversity"} << L{"PanelSel", "PanelEstrellas", "BotRetroceder"}
+            << "universities" << L{} << L{"PanelSel", "PanelEstrellas", "BotRetroceder"}
             << L{} << L{"PanelMenu"} << L{"PanelSel", "PanelEstrellas", "BotRetroceder"};
+        // The map's universities with double degrees, the section set by another view.
         QTest::newRow("double degrees: a region's list")
-            << L{"Double"} << L{"ListComunidad", "PanelSel"} << L{"Double"}
-            << L{"PanelEstrellas", "PanelSel"} << L{"ListComunidad"};
+            << "universities region" << L{"Double"} << L{"ListComunidad", "PanelSel"}
+            << L{"Double"} << L{"PanelEstrellas", "PanelSel"} << L{"ListComunidad"};
         QTest::newRow("double degrees: the list of degrees")
-            << L{"Double", "Degrees"} << L{"ListComunidad", "PanelSel", "GridNotas", "listSel2",
-                                            "BotRetroceder", "Form7"}
+            << "double degrees" << L{}
+            << L{"ListComunidad", "PanelSel", "listSel2", "BotRetroceder"}
             << L{"Degrees"} << L{"PanelMenu"}
             << L{"ListComunidad", "PanelSel", "GridNotas", "listSel2", "BotRetroceder",
                  "Form7"};
         QTest::newRow("sports and other studies")
-            << L{"Other"} << L{"ListComunidad", "PanelSel", "ListSel", "BotRetroceder"} << L{}
-            << L{"PanelMenu"} << L{"ListComunidad", "PanelSel", "ListSel", "BotRetroceder"};
+            << "other studies" << L{} << L{"ListComunidad", "PanelSel", "ListSel", "BotRetroceder"}
+            << L{} << L{"PanelMenu"} << L{"ListComunidad", "PanelSel", "ListSel", "BotRetroceder"};
         QTest::newRow("arts list")
-            << L{"Arts", "Music"} << L{"PanelSel", "ListSel", "BotArtesTit", "BotImprimirN",
-                                       "BotRetroceder"}
+            << "music" << L{}
+            << L{"PanelSel", "ListSel", "BotArtesTit", "BotImprimirN", "BotRetroceder"}
             << L{} << L{"PanelMenu"}
             << L{"PanelSel", "ListSel", "BotArtesTit", "BotImprimirN", "BotRetroceder"};
+        // Views of no section: the universities' map and list left by another view.
         QTest::newRow("other view with the map")
-            << L{} << L{"PanelEstrellas", "BotRetroceder", "PanelSel"} << L{} << L{"PanelMenu"}
-            << L{"PanelEstrellas", "BotRetroceder", "PanelSel"};
+            << "universities" << L{"NoSection"} << L{"PanelEstrellas", "BotRetroceder", "PanelSel"}
+            << L{} << L{"PanelMenu"} << L{"PanelEstrellas", "BotRetroceder", "PanelSel"};
         QTest::newRow("other view with a region's list")
-            << L{} << L{"ListComunidad", "PanelSel"} << L{} << L{"PanelEstrellas"}
-            << L{"ListComunidad", "PanelSel", "PanelMenu"};
+            << "universities region" << L{"NoSection"} << L{"ListComunidad", "PanelSel"} << L{}
+            << L{"PanelEstrellas"} << L{"ListComunidad", "PanelSel", "PanelMenu"};
+    }
+    // The view called way reached by the user's clicks, with the program-wide flags set
+    // where the way says another view left them.
+    void reach(const QString& way, const QStringList& flags)
+    {
+        const bool noSection = flags.contains("NoSection");
+        if (way == "masters") {
+            QVERIFY(test::PressInfoEntry(w.get(), "BotMaster"));
+        } else if (way == "degree") {
+            QVERIFY(test::OpenDegree(w.get(), 1));
+        } else if (way.startsWith("universities")) {
+            QVERIFY(press("BotMenuUni"));
+            if (noSection || flags.contains("Double"))
+                DegreeOrUniversitySection = 0;
+            DoubleDegreesMode = flags.contains("Double");
+            if (way.endsWith("region"))
+                QVERIFY(test::ClickRegion(w.get(), 13));
+        } else if (way == "double degrees") {
+            QVERIFY(press("BotMenuDobles"));
+            QVERIFY(test::PressRow(ctl<QListWidget>("ListComunidad"), 4));
+        } else if (way == "other studies") {
+            QVERIFY(press("BotMenuDepor"));
+            QVERIFY(test::PressRow(ctl<QListWidget>("ListComunidad"), 0));
+        } else if (way == "music") {
+            QVERIFY(test::PressArtsEntry(w.get(), "BotMusica"));
+        } else {
+            QFAIL(qPrintable(way));
+        }
+        PrintMode = flags.contains("Print");
     }
     void backSteps()
     {
+        QFETCH(QString, way);
         QFETCH(QStringList, flags);
-        QFETCH(QStringList, showing);
+        QFETCH(QStringList, before);
         QFETCH(QStringList, flagsAfter);
         QFETCH(QStringList, shownAfter);
         QFETCH(QStringList, hiddenAfter);
         w->show();
-        for (const QString& f : allFlags())
-            flag(f) = 0;
-        for (const QString& f : flags)
-            flag(f) = 1;
-        test::control<Panel>(w.get(), "PanelMenu")->hide();
-        for (const QString& name : showing) {
-            if (name == "Form7")
-                map->ShowMap(w.get());
-            else
-                part(name)->show();
+        reach(way, flags);
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString& name : before)
+            QVERIFY2(name == "Form7" ? map->isVisible() : part(name)->isVisible(), qPrintable(name));
+        QVERIFY(ctl("PanelMenu")->isHidden());
+        // An earlier view may have moved the detail panel down.
+        const bool masters = way == "masters";
+        ctl("PanelSel")->move(ctl("PanelSel")->x(), panelSelTop + 100);
+
+        if (way == "degree") {
+            // Its back button: to the branches, then out of them.
+            QVERIFY(press("ButtonRetroN"));
+            QVERIFY(ctl("Listramas")->isVisible());
+            QVERIFY(press("ButtonRetroN"));
+        } else {
+            QVERIFY(press("BotRetroceder"));
         }
-        const bool masters = flags.contains("Masters");
-        test::control<Panel>(w.get(), "PanelSel")->move(test::control<Panel>(w.get(), "PanelSel")->x(), w->PanelSelTop + 100);
 
-        w->BotRetrocederClick();
-
-        QCOMPARE(flagsSet(), flagsAfter);
+        QStringList set;
+        for (const QString& f : allFlags())
+            if (flag(f))
+                set << f;
+        QCOMPARE(set, flagsAfter);
         for (const QString& name : shownAfter)
             QVERIFY2(!part(name)->isHidden(), qPrintable(name));
         for (const QString& name : hiddenAfter)
@@ -288,22 +324,22 @@ private slots:
         if (hiddenAfter.contains("Form7"))
             QVERIFY(!test::control<QTimer>(map.get(), "TimerEstrellas")->isActive());
         // Every step but the masters one puts the detail panel back at its design top.
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSel")->y() == w->PanelSelTop, !masters);
+        QCOMPARE(ctl("PanelSel")->y() == panelSelTop, !masters);
     }
 
     void twoPressesFromAUniversitysDegrees()
     {
-        DegreeOrUniversitySection = 1;
-        DegreesSection = 0;
-        test::control<Panel>(w.get(), "PanelMenu")->hide();
-        for (const char* name : {"PanelSel", "GridNotas", "ListComunidad"})
-            part(name)->show();
-        w->BotRetrocederClick();
+        w->show();
+        QVERIFY(press("BotMenuUni"));
+        QVERIFY(test::ClickRegion(w.get(), 13));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListComunidad"), 0));
+        QVERIFY(!ctl("GridNotas")->isHidden());
+        QVERIFY(press("BotRetroceder"));
         QVERIFY(part("ListComunidad")->isHidden());
         QVERIFY(!part("PanelEstrellas")->isHidden());
         QVERIFY(!test::control<Panel>(w.get(), "PanelSel")->isHidden());
         QVERIFY(!test::control<QTableWidget>(w.get(), "GridNotas")->isHidden());
-        w->BotRetrocederClick();
+        QVERIFY(press("BotRetroceder"));
         QVERIFY(part("PanelEstrellas")->isHidden());
         QVERIFY(test::control<Panel>(w.get(), "PanelSel")->isHidden());
         QVERIFY(!test::control<Panel>(w.get(), "PanelMenu")->isHidden());

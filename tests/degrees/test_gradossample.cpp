@@ -2,6 +2,7 @@
 // data folder copied beside the built program. With TAVRINO_SHOTS set to a folder, each view
 // is also saved there as a picture.
 #include "controls.h"
+#include "degreewindow.h"
 #include "recordingdesktop.h"
 #include "shots.h"
 
@@ -26,11 +27,10 @@
 
 using namespace tavrino;
 
-class TestGradosSample : public QObject {
+class TestGradosSample : public QObject, test::DegreeWindowUser {
     Q_OBJECT
 
     std::unique_ptr<test::RecordingDesktop> desk;
-    std::unique_ptr<TForm1> w;
 
     void shot(const char* name) { test::saveShot(w.get(), name); }
     int lineOf(const QString& text) const
@@ -40,11 +40,7 @@ class TestGradosSample : public QObject {
                 return i;
         return -1;
     }
-    void clickLine(int i)
-    {
-        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(i);
-        w->ListComunidadClick();
-    }
+    void clickLine(int i) { QVERIFY(test::PressRow(ctl<QListWidget>("ListComunidad"), i)); }
 
 private slots:
     void initTestCase()
@@ -54,6 +50,7 @@ private slots:
         QCOMPARE(StartupFailed, std::uint8_t(0));
         w = std::make_unique<TForm1>();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        test::HoldTimers(w.get());
         w->show();
     }
     void cleanupTestCase() { w.reset(); }
@@ -82,7 +79,7 @@ private slots:
 
     void theMouseOnTheMap()
     {
-        w->BotMenuUniClick();
+        QVERIFY(press("BotMenuUni"));
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QPoint madrid = pointOf(test::control<RegionMap>(w.get(), "mapa"), 13);
         QVERIFY(test::control<RegionMap>(w.get(), "mapa")->maskAt(madrid) == 13);
@@ -96,15 +93,14 @@ private slots:
         QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->isVisible());
         QVERIFY(!test::control<QLabel>(w.get(), "PanelMapa")->isVisible());
         QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->count() > 5);
-        w->BotRetrocederClick();
-        w->BotRetrocederClick();
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(press("BotRetroceder"));
     }
 
     void universitiesOfARegion()
     {
-        w->BotMenuUniClick();
-        RegionUnderMouse = 1;
-        w->mapaClick();
+        QVERIFY(press("BotMenuUni"));
+        QVERIFY(test::ClickRegion(w.get(), 1));
         QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->count() > 5);
         shot("uni-region");
         const int granada = lineOf("Universidad de Granada");
@@ -116,43 +112,46 @@ private slots:
         const int unia = lineOf("U. Internacional de Andalucía");
         QVERIFY(unia >= 0);
         clickLine(unia);
-        QCOMPARE(w->ChosenUniversity, 118);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("U. Internacional de Andalucía"));
         QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount() > 3);
         shot("uni-centres");
-        w->BotRetrocederClick();
-        w->BotRetrocederClick();
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(press("BotRetroceder"));
         QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
         shot("menu-after-back");
     }
 
     void doubleDegrees()
     {
-        w->BotMenuDoblesClick();
-        QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->count() > 10);
+        QVERIFY(press("BotMenuDobles"));
+        auto* list = ctl<QListWidget>("ListComunidad");
+        QVERIFY(list->count() > 10);
         shot("dobles-menu");
-        for (int i = 0; i < test::control<QListWidget>(w.get(), "ListComunidad")->count(); ++i)
-            if (w->DoubleListDegree[std::size_t(i) + 1] != 0) {
-                clickLine(i);
-                break;
-            }
+        // The first degree, after the first branch heading.
+        int line = 0;
+        while (line < list->count() && list->item(line)->text().startsWith('-'))
+            ++line;
+        clickLine(line);
         QVERIFY(test::control<QListWidget>(w.get(), "listSel2")->count() > 2);
         shot("dobles-degree");
-        w->BotRetrocederClick();
+        QVERIFY(press("BotRetroceder"));
         QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
     }
 
     void search()
     {
-        w->BotMenuGradosClick();
-        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("ingenieria");
-        w->BitBusTitClick();
+        QVERIFY(press("BotMenuGrados"));
+        auto* edit = ctl<QLineEdit>("EditBusTit");
+        QTest::keyClicks(edit, "ingenieria");
+        QVERIFY(press("BitBusTit"));
         QVERIFY(test::control<QTableWidget>(w.get(), "listgrados")->rowCount() > 5);
         shot("busca-ingenieria");
-        test::control<QLineEdit>(w.get(), "EditBusTit")->setText("xyzzy");
-        w->BitBusTitClick();
+        edit->selectAll();
+        QTest::keyClicks(edit, "xyzzy");
+        QVERIFY(press("BitBusTit"));
         QCOMPARE(test::control<QTableWidget>(w.get(), "listgrados")->rowCount(), 1);
         shot("busca-nada");
-        w->ButtonRetroNClick();
+        QVERIFY(press("ButtonRetroN"));
     }
 };
 

@@ -2,11 +2,14 @@
 // data folder copied beside the built program, in the four languages.
 // With TAVRINO_SHOTS set to a folder, each view is also saved there as a picture.
 #include "controls.h"
+#include "degreewindow.h"
+#include "widgethelpers.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "shots.h"
 
 #include "degrees/grados.h"
+#include "degrees/gradostext.h"
 #include "shared/data/arts.h"
 #include "frame/frame.h"
 #include "shared/data/handover.h"
@@ -28,11 +31,22 @@
 
 using namespace tavrino;
 
-class TestGradosTextSample : public QObject {
+class TestGradosTextSample : public QObject, test::DegreeWindowUser {
     Q_OBJECT
 
     std::unique_ptr<test::RecordingDesktop> desk;
-    std::unique_ptr<TForm1> w;
+
+    // The arts list of a data file, as the window reads it.
+    static ArtsLines artsList(const char* file)
+    {
+        ArtsLines lines;
+        std::string message;
+        if (!ReadArtsList(LanguageDataFile(file), WideListWidth, lines, message))
+            qWarning("%s", message.c_str());
+        return lines;
+    }
+    QListWidget* listSel() const { return ctl<QListWidget>("ListSel"); }
+    QListWidget* regionList() const { return ctl<QListWidget>("ListComunidad"); }
 
     void shot(const QString& name) { test::saveShot(w.get(), name, 200); }
 
@@ -45,6 +59,7 @@ class TestGradosTextSample : public QObject {
         QCOMPARE(StartupFailed, std::uint8_t(0));
         w = std::make_unique<TForm1>();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        test::HoldTimers(w.get());
         w->show();
     }
 
@@ -68,73 +83,71 @@ private slots:
         const QString lang = folder.left(3);
 
         // Arts: every list has its titles, specialities and places.
-        const QList<void (TForm1::*)()> entries{&TForm1::BotArtesPlasClick, &TForm1::BotMusicaClick,
-                                                &TForm1::BotDanzaClick, &TForm1::BotDramaticoClick};
         const char* names[] = {"plastic", "music", "dance", "drama"};
+        const char* files[] = {"artesplas", "musica", "danza", "dramatico"};
         for (int k = 0; k < 4; ++k) {
-            (w.get()->*entries[k])();
-            QVERIFY2(test::control<QListWidget>(w.get(), "ListSel")->count() > 2, names[k]);
-            QVERIFY(FindArtsMarker(w->ArtsList, "f1") > 0);
-            QVERIFY(FindArtsMarker(w->ArtsList, "f2") > 0);
+            QVERIFY(test::PressArtsEntry(w.get(), test::ArtsEntry(k + 1)));
+            QVERIFY2(listSel()->count() > 2, names[k]);
+            const ArtsLines list = artsList(files[k]);
+            QVERIFY(FindArtsMarker(list, "f1") > 0);
+            QVERIFY(FindArtsMarker(list, "f2") > 0);
             if (lang == "cas")
                 shot(QString("arts-%1-titles").arg(names[k]));
-            w->BotArtesEspClick();
+            QVERIFY(press("BotArtesEsp"));
             if (k > 0) {
-                QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->count() > 0);
-                w->BotArtesLugClick();
-                QVERIFY2(test::control<QListWidget>(w.get(), "ListSel")->count() > 5, names[k]);
+                QVERIFY(listSel()->count() > 0);
+                QVERIFY(press("BotArtesLug"));
+                QVERIFY2(listSel()->count() > 5, names[k]);
                 if (lang == "cas")
                     shot(QString("arts-%1-places").arg(names[k]));
             }
-            w->BotRetrocederClick();
+            QVERIFY(press("BotRetroceder"));
         }
         // Plastic arts: 17 specialities, centres in most regions, every one with a speciality.
-        w->BotArtesPlasClick();
-        const std::vector<PlasticCentre> centres = PlasticCentres(w->ArtsList);
+        QVERIFY(test::PressArtsEntry(w.get(), "BotArtesPlas"));
+        const ArtsLines plastic = artsList("artesplas");
+        const std::vector<PlasticCentre> centres = PlasticCentres(plastic);
         QVERIFY(centres.size() >= 17);
         for (const PlasticCentre& c : centres) {
             QVERIFY(c.region >= 1 && c.region <= 19);
             QVERIFY2(!c.specialities.empty(), c.name.c_str());
             QVERIFY(!c.address.empty());
         }
-        QCOMPARE(int(PlasticSpecialityNames(w->ArtsList).size()), 17);
+        QCOMPARE(int(PlasticSpecialityNames(plastic).size()), 17);
         int offered = 0;
         for (int s = 0; s <= 16; ++s)
-            offered += !PlasticSpecialityCentreLines(w->ArtsList, s).empty();
+            offered += !PlasticSpecialityCentreLines(plastic, s).empty();
         QVERIFY(offered >= 14);
-        w->BotArtesEspClick();
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListComunidad")->count(), 17);
-        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(0);
-        w->ListComunidadClick();
-        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->count() > 4);
+        QVERIFY(press("BotArtesEsp"));
+        QCOMPARE(regionList()->count(), 17);
+        QVERIFY(test::PressRow(regionList(), 0));
+        QVERIFY(listSel()->count() > 4);
         if (lang == "cas")
             shot("arts-plastic-speciality");
-        w->BotArtesLugClick();
+        QVERIFY(press("BotArtesLug"));
         if (lang == "cas")
             shot("arts-plastic-map");
-        RegionUnderMouse = 1;
-        w->mapaClick();
-        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->count() > 4);
+        QVERIFY(test::ClickRegion(w.get(), 1));
+        QVERIFY(listSel()->count() > 4);
         if (lang == "cas")
             shot("arts-plastic-region");
-        w->BotRetrocederClick();
+        QVERIFY(press("BotRetroceder"));
         QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
 
         // Masters text and other studies with their subjects.
-        w->BotMasterClick();
+        QVERIFY(test::PressInfoEntry(w.get(), "BotMaster"));
         QVERIFY(test::control<RichMemo>(w.get(), "RichSalidas")->lineCount() > 10);
         if (lang == "cas")
             shot("masters");
-        w->BotRetrocederClick();
+        QVERIFY(press("BotRetroceder"));
         QVERIFY(OtherStudyCount >= 6);
-        w->BotMenuDeporClick();
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListComunidad")->count(), OtherStudyCount);
-        test::control<QListWidget>(w.get(), "ListComunidad")->setCurrentRow(1);
-        w->ListComunidadClick();
-        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->count() > 3);
+        QVERIFY(press("BotMenuDepor"));
+        QCOMPARE(regionList()->count(), OtherStudyCount);
+        QVERIFY(test::PressRow(regionList(), 1));
+        QVERIFY(listSel()->count() > 3);
         if (lang == "cas")
             shot("other-studies");
-        w->BotRetrocederClick();
+        QVERIFY(press("BotRetroceder"));
         QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
         int withSubjects = 0;
         for (int i = 1; i <= OtherStudyCount; ++i)
@@ -142,20 +155,22 @@ private slots:
         QVERIFY(withSubjects >= 5);
 
         // The explanation panel to its last step.
-        w->botinfo1Click();
+        auto* Timergrado = ctl<QTimer>("Timergrado");
+        auto* Timerfrase = ctl<QTimer>("Timerfrase");
+        QVERIFY(test::PressInfoEntry(w.get(), "botinfo1"));
         for (int step = 0; step <= 9; ++step) {
-            for (int i = 0; i < 3000 && w->Timergrado->isActive(); ++i)
+            for (int i = 0; i < 3000 && Timergrado->isActive(); ++i)
                 w->TimergradoTimer();
-            for (int i = 0; i < 400 && w->Timerfrase->isActive(); ++i)
+            for (int i = 0; i < 400 && Timerfrase->isActive(); ++i)
                 w->TimerfraseTimer();
             if (step == 3 && lang == "cas")
                 shot("explanation-step3");
             if (step < 9)
-                w->BotAvanzaClick();
+                QVERIFY(press("BotAvanza"));
         }
         QVERIFY(!test::control<BitButton>(w.get(), "BotAvanza")->isEnabled());
         shot("explanation-" + lang);
-        w->BotAcabarGClick();
+        QVERIFY(press("BotAcabarG"));
         QVERIFY(desk->messages.isEmpty());
     }
 
@@ -170,8 +185,8 @@ private slots:
             SetPrintSurface(nullptr);
             desk->printToPdf = keep + "/degree-sample.pdf";
         }
-        SelectedDegree = 1;
-        w->BotImprimirNClick();
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        QVERIFY(press("BotImprimirN"));
         QVERIFY(PrintLineCount > 20);
         for (int i = 1; i <= PrintLineCount; ++i) {
             const std::string l = PrintBuffer[std::size_t(i)].str();
