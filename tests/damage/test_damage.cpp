@@ -5,6 +5,7 @@
 // damage must lead to; further rows add the empty lines an editor leaves at the end and the
 // file saved as UTF-8, which must change nothing, a folder in place of the file, which must be
 // reported as unreadable (not as missing), and the UTF-8 file cut inside its last character.
+#include "../degrees/degreewindow.h"
 #include "controls.h"
 #include "questionnaires.h"
 #include "recordingdesktop.h"
@@ -23,6 +24,7 @@
 #include "vocational/estadistica.h"
 #include "vocational/superior.h"
 #include "widgets/gradientbutton.h"
+#include "widgets/panel.h"
 #include "widgets/regionmap.h"
 
 #include <QLabel>
@@ -378,13 +380,14 @@ void openView(const std::string& file)
         // The degree of the highest number: its description lies in the second half of the file.
         PRESS(test::control<QWidget>(form1, "BotMenuGrados"));
         PRESS_ROW(test::control<QListWidget>(form1, "Listramas"), 5);  // all degrees
-        int row = -1;
-        for (int r = 0; r < test::control<QTableWidget>(form1, "listgrados")->rowCount(); ++r)
-            if (row < 0 || form1->RowDegree[std::size_t(r) + 1] > form1->RowDegree[std::size_t(row) + 1])
-                row = r;
+        auto* degrees = test::control<QTableWidget>(form1, "listgrados");
+        int degree = DegreeCount, row = -1;
+        for (; degree >= 1 && row < 0; --degree)
+            row = test::RowWithText(degrees, test::DegreeRowText(degree));
+        ++degree;
         QVERIFY(row >= 0);
-        QVERIFY(PressCell(test::control<QTableWidget>(form1, "listgrados"), row, 0));
-        QCOMPARE(SelectedDegree, form1->RowDegree[std::size_t(row) + 1]);
+        QVERIFY(PressCell(degrees, row, 0));
+        QCOMPARE(SelectedDegree, degree);
         PRESS(test::control<QWidget>(form1, "BotSal"));
     } else if (name == "master.txt") {
         PRESS(test::control<QWidget>(form1, "BotMenuInfo"));
@@ -414,7 +417,7 @@ void openView(const std::string& file)
                 line = i;
         QVERIFY2(line >= 0, qPrintable(wanted));
         PRESS_ROW(regionList, line);
-        QCOMPARE(form1->ChosenUniversity, university);
+        QCOMPARE(test::control<Panel>(form1, "PanelSelTit")->caption(), wanted);
     } else {
         QFAIL(qPrintable(QString("no view reads %1").arg(QString::fromStdString(file))));
     }

@@ -84,6 +84,12 @@ inline int RowWithText(const QTableWidget* g, const QString& text, int column = 
     return -1;
 }
 
+// The name of degree d as its rows show it.
+inline QString DegreeRowText(int d)
+{
+    return QString::fromStdString(DegreeNames[std::size_t(d)].str()).trimmed();
+}
+
 // The branches list opened from the menu, or brought back with the window's back button.
 inline bool OpenBranches(TForm1* w)
 {
@@ -101,7 +107,7 @@ inline bool OpenDegree(TForm1* w, int d)
     if (!PressRow(control<QListWidget>(w, "Listramas"), DegreeBranch[std::size_t(d)] - 1))
         return false;
     auto* grid = control<QTableWidget>(w, "listgrados");
-    const int row = RowWithText(grid, QString::fromStdString(DegreeNames[std::size_t(d)].str()));
+    const int row = RowWithText(grid, DegreeRowText(d));
     return PressCell(grid, row, 0) && SelectedDegree == d;
 }
 

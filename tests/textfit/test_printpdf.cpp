@@ -1,6 +1,7 @@
 // Printouts on paper lose no text: every word of the printed lines is in the PDF, and no word
 // runs into the next column or off the page. Long lines wrap inside their column; padded
 // columns (marks) line up in a fixed-pitch font.
+#include "../degrees/degreewindow.h"
 #include "controls.h"
 #include "pdfcheck.h"
 #include "recordingdesktop.h"
@@ -315,15 +316,14 @@ class TestPrintPdf : public QObject {
             QVERIFY(test::Press(w, "ImpResul"));
         } else if (printout == QLatin1String("centres")) {
             auto* w = static_cast<TForm1*>(show(WindowId::Form1));
-            w->BotMenuUniClick();
+            QVERIFY(test::Press(w, "BotMenuUni"));
             region(test::control<RegionMap>(&*w, "mapa"), 1);
-            test::control<QListWidget>(&*w, "ListComunidad")->setCurrentRow(0);
-            w->ListComunidadClick();
+            QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListComunidad"), 0));
             shownTexts << cellsOf(test::control<QTableWidget>(&*w, "GridNotas"));
             QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else if (printout == QLatin1String("double degrees")) {
             auto* w = static_cast<TForm1*>(show(WindowId::Form1));
-            w->BotMenuDoblesClick();
+            QVERIFY(test::Press(w, "BotMenuDobles"));
             int row = 0;
             while (row < test::control<QListWidget>(&*w, "ListComunidad")->count() && test::control<QListWidget>(&*w, "ListComunidad")->item(row)->text().startsWith(QLatin1Char('-')))
                 ++row;
@@ -434,8 +434,8 @@ private slots:
         w->show();
 
         for (int d : {1, DegreeCount / 2, DegreeCount}) {
-            SelectedDegree = d;
-            checkPrintout(QStringLiteral("degree%1").arg(d), [&] { w->BotImprimirNClick(); });
+            QVERIFY2(test::OpenDegree(w.get(), d), qPrintable(QString::number(d)));
+            checkPrintout(QStringLiteral("degree%1").arg(d), [&] { QVERIFY(test::Press(w.get(), "BotImprimirN")); });
             // The marks of the universities line up: their right edges are one. They stand in
             // the first of three columns of a landscape page, or in the left half of a portrait
             // one (a short printout).
@@ -453,22 +453,28 @@ private slots:
                 QVERIFY2(std::abs(r - rights.first()) < 0.6,
                          qPrintable(QStringLiteral("degree %1: marks end at %2 and %3").arg(d).arg(rights.first()).arg(r)));
         }
-        const QList<void (TForm1::*)()> arts{&TForm1::BotArtesPlasClick, &TForm1::BotMusicaClick,
-                                             &TForm1::BotDanzaClick, &TForm1::BotDramaticoClick};
-        for (int k = 0; k < arts.size(); ++k) {
-            (w.get()->*arts[k])();
-            checkPrintout(QStringLiteral("arts%1").arg(k), [&] { w->BotImprimirNClick(); });
+        // Back to the menu: out of the degree, then out of the branches.
+        QVERIFY(test::Press(w.get(), "ButtonRetroN"));
+        QVERIFY(test::Press(w.get(), "ButtonRetroN"));
+        for (int k = 1; k <= 4; ++k) {
+            QVERIFY(test::PressArtsEntry(w.get(), test::ArtsEntry(k)));
+            checkPrintout(QStringLiteral("arts%1").arg(k - 1), [&] { QVERIFY(test::Press(w.get(), "BotImprimirN")); });
+            QVERIFY(test::Press(w.get(), "BotRetroceder"));
         }
-        checkPrintout(QStringLiteral("masters"), [&] { w->PrintMasters(); });
-        w->BotMenuDeporClick();
+        QVERIFY(test::PressInfoEntry(w.get(), "BotMaster"));
+        checkPrintout(QStringLiteral("masters"), [&] { QVERIFY(test::Press(w.get(), "BotImprimir")); });
+        QVERIFY(test::Press(w.get(), "BotRetroceder"));
+        QVERIFY(test::Press(w.get(), "BotMenuDepor"));
         for (int row = 0; row < test::control<QListWidget>(&*w, "ListComunidad")->count(); ++row) {
-            test::control<QListWidget>(&*w, "ListComunidad")->setCurrentRow(row);
             PrintLineCount = 0;
             desk_->printToPdf = pdf(QStringLiteral("other"));
             QFile::remove(desk_->printToPdf);
-            w->PrintOtherStudy();
+            QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "ListComunidad"), row));
+            // A line that leads to a web page, or a heading, has nothing to print.
+            if (!test::Press(w.get(), "BotImprimir"))
+                continue;
             if (!QFileInfo::exists(desk_->printToPdf))
-                continue;  // a line that leads to a web page prints nothing
+                continue;
             const QStringList problems =
                 test::PrintoutProblems(desk_->printToPdf, PrintBuffer, PrintLineCount);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -510,7 +516,8 @@ private slots:
             const QRect branch = test::control<QListWidget>(&*w, "Listramas")->visualItemRect(test::control<QListWidget>(&*w, "Listramas")->item(0));
             QTest::mouseClick(test::control<QListWidget>(&*w, "Listramas")->viewport(), Qt::LeftButton, {}, branch.center());
             int row = 0;
-            while (row < test::control<QTableWidget>(&*w, "listgrados")->rowCount() && w->RowDegree[std::size_t(row) + 1] == 0)
+            while (row < test::control<QTableWidget>(&*w, "listgrados")->rowCount()
+                   && test::control<QTableWidget>(&*w, "listgrados")->item(row, 0)->data(kRoleHeading).toBool())
                 ++row;
             QVERIFY(row < test::control<QTableWidget>(&*w, "listgrados")->rowCount());
             test::control<QTableWidget>(&*w, "listgrados")->scrollToItem(test::control<QTableWidget>(&*w, "listgrados")->item(row, 0));
@@ -553,7 +560,10 @@ private slots:
         QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotImprimirN")));
         QStringList addresses;
         static const QRegularExpression address(QStringLiteral("http\\S+"));
-        for (const std::string& l : w->ArtsList)
+        ArtsLines music;
+        std::string message;
+        QVERIFY(ReadArtsList(DataDir + LanguageFolder + "musica", WideListWidth, music, message));
+        for (const std::string& l : music)
             for (auto it = address.globalMatch(QString::fromStdString(l)); it.hasNext();)
                 addresses << it.next().captured();
         QVERIFY(addresses.size() > 5);

@@ -3,6 +3,7 @@
 // areas, clicking only controls that are visible and enabled at that moment, and the ways back,
 // each of which must leave exactly one of the program's windows visible.
 #include "assistantways.h"
+#include "../degrees/degreewindow.h"
 #include "controls.h"
 #include "questionnaires.h"
 #include "recordingdesktop.h"
@@ -152,13 +153,15 @@ class TestWalks : public QObject {
         CLICK_AT(test::control<QListWidget>(Form1, "Listramas")->viewport(), rowCentre(test::control<QListWidget>(Form1, "Listramas"), branchRow));
         QVERIFY(test::control<QTableWidget>(Form1, "listgrados")->isVisible());
         int row = 0;
-        while (row < test::control<QTableWidget>(Form1, "listgrados")->rowCount() && Form1->RowDegree[std::size_t(row) + 1] == 0)
+        while (row < test::control<QTableWidget>(Form1, "listgrados")->rowCount()
+               && test::control<QTableWidget>(Form1, "listgrados")->item(row, 0)->data(kRoleHeading).toBool())
             ++row;
         QVERIFY(row < test::control<QTableWidget>(Form1, "listgrados")->rowCount());
         test::control<QTableWidget>(Form1, "listgrados")->scrollToItem(test::control<QTableWidget>(Form1, "listgrados")->item(row, 0));
         CLICK_AT(test::control<QTableWidget>(Form1, "listgrados")->viewport(),
                  test::control<QTableWidget>(Form1, "listgrados")->visualItemRect(test::control<QTableWidget>(Form1, "listgrados")->item(row, 0)).center());
-        QCOMPARE(SelectedDegree, Form1->RowDegree[std::size_t(row) + 1]);
+        QCOMPARE(test::DegreeRowText(SelectedDegree),
+                 test::control<QTableWidget>(Form1, "listgrados")->item(row, 0)->text().trimmed());
     }
 
 private slots:
@@ -423,10 +426,8 @@ private slots:
         CLICK(test::control<GradientButton>(Form1, "BotMenuGrados"));
         CLICK_AT(test::control<QListWidget>(Form1, "Listramas")->viewport(), rowCentre(test::control<QListWidget>(Form1, "Listramas"), 5));
         QTableWidget* degrees = test::control<QTableWidget>(Form1, "listgrados");
-        int row = 0;
-        while (row < degrees->rowCount() && Form1->RowDegree[std::size_t(row) + 1] != degree)
-            ++row;
-        QVERIFY(row < degrees->rowCount());
+        const int row = test::RowWithText(degrees, test::DegreeRowText(degree));
+        QVERIFY(row >= 0);
         degrees->scrollToItem(degrees->item(row, 0));
         CLICK_AT(degrees->viewport(), degrees->visualItemRect(degrees->item(row, 0)).center());
         QTableWidget* grid = test::control<QTableWidget>(Form1, "GridNotas");
