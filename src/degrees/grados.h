@@ -37,6 +37,17 @@ public:
     // Opened by the main menu and the assistant: the information menu shows.
     void OpenForInformation();
 
+    // Timer ticks: the detail panel sliding open, the explanation's covers being wiped and its
+    // sentence growing.
+    void TimerSlideTimer();
+    void TimergradoTimer();
+    void TimerfraseTimer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // ---- Components made in code ----
     QTimer* TimerSlide;
     // Explanation panel of university studies (built from its own form).
@@ -96,7 +107,6 @@ public:
     void TreeClick();
     void ButtonRetroNClick();
     void SlidePanel(QWidget* panel, int mode);
-    void TimerSlideTimer();
     void ResetSelection();
     // Back one view inside the window; leaving the window.
     void BotRetrocederClick();
@@ -131,9 +141,7 @@ public:
 
     // ---- Explanation panel of university studies ----
     void botinfo1Click();
-    void TimergradoTimer();
     void BotAvanzaClick();
-    void TimerfraseTimer();
     void BotAcabarGClick();
     void RevealExplanationStep(bool waits, Panel* panel, const QString& sentence);
 
@@ -181,11 +189,6 @@ public:
     // Rebuilds GridNotas with the double degrees of SelectedDegree at the universities of region.
     void ShowDoubleDegreesOfRegion(int region);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void showDetailButtons();
     void setTitle(const QString& text);
     void fillGridNotas(const std::vector<std::array<std::string, 2>>& rows);

@@ -30,6 +30,8 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace tavrino {
 
@@ -58,8 +60,9 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // section showing (a place for universities, the bullet for degrees) or plain.
 class RegionListDelegate : public QStyledItemDelegate {
 public:
-    explicit RegionListDelegate(TForm1* form, QObject* parent)
-        : QStyledItemDelegate(parent), form_(form)
+    // otherStudies: whether the list shows the other studies.
+    RegionListDelegate(std::function<bool()> otherStudies, QObject* parent)
+        : QStyledItemDelegate(parent), otherStudies_(std::move(otherStudies))
     {
     }
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
@@ -88,7 +91,7 @@ public:
             icon = 5;
         else if (DoubleDegreesMode)
             icon = 3;
-        else if (form_->OtherStudiesMode && !text.startsWith(QLatin1String("   ")))
+        else if (otherStudies_() && !text.startsWith(QLatin1String("   ")))
             icon = 3;
         if (icon >= 0) {
             p->drawPixmap(r.left() + 2, r.top() + 2, DegreeIcons().pixmap(icon));
@@ -99,14 +102,15 @@ public:
     }
 
 private:
-    TForm1* form_;
+    std::function<bool()> otherStudies_;
 };
 
 }  // namespace
 
 void TForm1::createSectionComponents()
 {
-    ListComunidad->setItemDelegate(new RegionListDelegate(this, ListComunidad));
+    ListComunidad->setItemDelegate(
+        new RegionListDelegate([this] { return OtherStudiesMode != 0; }, ListComunidad));
     ListComunidad->setCursor(Qt::PointingHandCursor);
     SetBackgroundColour(PanelMapa, kRegionNameBackColour);
     SetTextColour(PanelMapa, kBlack);
