@@ -22,6 +22,18 @@ public:
     explicit TEstadisticas(QWidget* parent = nullptr);
     ~TEstadisticas() override;
 
+    // ---- Entry points (called by the higher-level window) ----
+    void labelEstad1Click();
+    void labelEstad3Click();
+    void labelEstad4Click();
+
+    // The growing bar's tick.
+    void Timer1Timer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // ---- Tables read at creation ----
     StatLineTable StatTitles;
     StatValueTable StatTitleGroup{};
@@ -54,15 +66,9 @@ public:
     std::uint8_t WheelEnabled = 0;
     int WheelRemainder = 0;  // wheel delta not yet a whole item (a notch is 120)
 
-    // ---- Entry points (called by the higher-level window) ----
-    void labelEstad1Click();
-    void labelEstad3Click();
-    void labelEstad4Click();
-
     // ---- Handlers ----
     void ScrollBar1Change();
     void FormMouseWheel(int delta);
-    void Timer1Timer();
     void LabelInfo1Click();
     void LabelInfo2Click();
     void LabelInfo1MouseMove();
@@ -73,10 +79,6 @@ public:
     // The text of a bar's value box (as the chart draws it, or as the growing bar does).
     QString ValueText(int item, bool growing) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void FormCreate();
     void openChart();
     void paintChart(QPainter& p);

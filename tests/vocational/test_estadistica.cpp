@@ -4,6 +4,7 @@
 // window's statistics buttons over the higher-level fixture.
 #include "controls.h"
 #include "fixture.h"
+#include "paintedchart.h"
 #include "recordingdesktop.h"
 #include "vocfixture.h"
 
@@ -136,6 +137,49 @@ class TestEstadistica : public QObject {
             ++ticks;
         }
     }
+    // The window opened on a view and shown, as the higher-level window opens it.
+    void open(void (TEstadisticas::*view)())
+    {
+        (w.get()->*view)();
+        w->show();
+    }
+    // The chart's rows as painted; the chart whose origin is origin.
+    QList<test::ChartRow> rows(int origin = kTitlesOrigin) const
+    {
+        return test::ChartRows(c("chart1"), origin);
+    }
+    QStringList labels(int origin = kTitlesOrigin) const
+    {
+        QStringList out;
+        for (const test::ChartRow& r : rows(origin))
+            out << r.label;
+        return out;
+    }
+    // The value shown beside the bar labelled label ("" when it does not show).
+    QString valueOf(const QString& label, int origin = kTitlesOrigin) const
+    {
+        const auto all = rows(origin);
+        const test::ChartRow* r = test::FindRow(all, label);
+        return r ? r->value : QString();
+    }
+    // Where the bar labelled label ends: its value is written a few pixels right of its end.
+    int barEnd(const QString& label, int origin = kTitlesOrigin) const
+    {
+        const auto all = rows(origin);
+        const test::ChartRow* r = test::FindRow(all, label);
+        return r ? int(r->valueX) - valueInset(origin) : -1;
+    }
+    static int valueInset(int origin) { return origin == kTitlesOrigin ? 21 : 18; }
+    // Where every label shown ends: at the chart's origin, the labels being aligned right.
+    QList<int> labelEnds(int origin = kTitlesOrigin) const
+    {
+        const QFontMetrics fm(c("chart1")->font());
+        QList<int> out;
+        for (const test::ChartRow& r : rows(origin))
+            out << int(r.labelX) + fm.horizontalAdvance(r.label);
+        return out;
+    }
+    QScrollBar* scrollBar() const { return c<QScrollBar>("ScrollBar1"); }
     static bool hasColour(const QImage& img, const QRect& area, QColor c)
     {
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -325,12 +369,6 @@ private slots:
     {
         create();
         QVERIFY(desk->messages.isEmpty());
-        QCOMPARE(w->StatTitleCount, 20);
-        QCOMPARE(w->StatTitles[10], std::string("-Artes"));
-        QCOMPARE(w->StatTitleGroup[9], 1);
-        QCOMPARE(w->StatTitleGroup[11], 2);
-        QCOMPARE(w->StatFamilyLineCount, 26);
-        QCOMPARE(w->StatFamilyCount, 26);
         QVERIFY(!c<Panel>("PanelEst1")->isVisibleTo(w.get()));
         QVERIFY(!c<Panel>("PanelEst2")->isVisibleTo(w.get()));
         QVERIFY(!c<QTimer>("Timer1")->isActive());
@@ -341,6 +379,19 @@ private slots:
         QCOMPARE(w->size(), QSize(WindowWidth, WindowHeight));
         QCOMPARE(c<QLabel>("LabelEst1")->font().pointSize(), 14);
         QVERIFY(c<QLabel>("LabelInfo1")->font().underline());
+        // The titles up to the "-!" line, "-|" losing its bar; all 26 families.
+        SelectedHigherTitle = 20;
+        open(&TEstadisticas::labelEstad1Click);
+        QCOMPARE(scrollBar()->maximum(), 20 - 14);
+        QStringList last15;
+        for (int t = 6; t <= 20; ++t)
+            last15 << (t == 10 ? QString("-Artes") : QString("Titulo %1").arg(t));
+        QCOMPARE(labels(), last15);
+        StatsFamily = 26;
+        open(&TEstadisticas::labelEstad3Click);
+        QCOMPARE(scrollBar()->maximum(), 26 - 14);
+        QCOMPARE(labels(kFamiliesOrigin).last(), QString("Familia 26"));
+        QCOMPARE(c<QLabel>("LabelEst2")->text(), QString("Familia: Familia 26"));
     }
 
     void requiredFilesMissing_data()
@@ -357,9 +408,11 @@ private slots:
                  QStringList{QString::fromStdString(MissingFileMessage(DataDir + file.toStdString()))});
         QCOMPARE(StartupFailed, std::uint8_t(1));
         // The charts still open on what there is.
-        w->labelEstad1Click();
-        w->labelEstad3Click();
-        QVERIFY(c<Panel>("PanelEst1")->isVisibleTo(w.get()));
+        open(&TEstadisticas::labelEstad1Click);
+        QCOMPARE(labels().isEmpty(), file == "cas/fp");
+        open(&TEstadisticas::labelEstad3Click);
+        QVERIFY(c<Panel>("PanelEst1")->isVisible());
+        QCOMPARE(labels(kFamiliesOrigin).size(), kBarsVisible);
     }
 
     void failedStartReadsNothing()
@@ -367,8 +420,9 @@ private slots:
         writeData();
         StartupFailed = 1;
         w = std::make_unique<TEstadisticas>();
-        QCOMPARE(w->StatTitleCount, 0);
         QVERIFY(desk->messages.isEmpty());
+        open(&TEstadisticas::labelEstad1Click);
+        QVERIFY(labels().isEmpty());
     }
 
     // ---- Titles chart ----
@@ -390,26 +444,29 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, slot);
         create();
-        w->labelEstad4Click();
+        open(&TEstadisticas::labelEstad4Click);
         SelectedHigherTitle = chosen;
-        w->labelEstad1Click();
+        open(&TEstadisticas::labelEstad1Click);
         // The chart keeps its own index: the higher-level window's choice is left alone.
         QCOMPARE(SelectedHigherTitle, chosen);
-        QCOMPARE(w->StatSelected, selected);
-        QCOMPARE(w->ChartMode, ChartKind::Titles);
-        QCOMPARE(w->ChartOrigin, 450);
-        QVERIFY(c<Panel>("PanelEst1")->isVisibleTo(w.get()));
-        QVERIFY(!c<Panel>("PanelEst2")->isVisibleTo(w.get()));
+        const QString name = QString("Titulo %1").arg(selected);
+        QVERIFY(c<Panel>("PanelEst1")->isVisible());
+        QVERIFY(!c<Panel>("PanelEst2")->isVisible());
         QCOMPARE(c<QLabel>("LabelEst1")->text(), QString("Centros por título"));
-        QCOMPARE(c<QLabel>("LabelEst2")->text(),
-                 "Título seleccionado: " + QString::fromStdString(w->StatTitles[std::size_t(selected)]));
-        QCOMPARE(c<QScrollBar>("ScrollBar1")->minimum(), 1);
-        QCOMPARE(c<QScrollBar>("ScrollBar1")->maximum(), 6);
-        QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), position);
-        QCOMPARE(w->SelectedSlot, slot);
+        QCOMPARE(c<QLabel>("LabelEst2")->text(), "Título seleccionado: " + name);
+        // The labels end at the titles chart's origin.
+        QCOMPARE(labelEnds(), QList<int>(kBarsVisible, 450));
+        QCOMPARE(scrollBar()->minimum(), 1);
+        QCOMPARE(scrollBar()->maximum(), 6);
+        QCOMPARE(scrollBar()->value(), position);
         QVERIFY(c<QTimer>("Timer1")->isActive());
-        QCOMPARE(w->BarValues[2], 3);
-        QCOMPARE(w->BarValues[5], 1);
+        w->Timer1Timer();
+        QCOMPARE(test::GrowingRow(rows()), slot);
+        QCOMPARE(rows().at(slot - 1).label, name);
+        if (position == 1) {
+            QCOMPARE(valueOf("Titulo 2"), QString("3"));
+            QCOMPARE(valueOf("Titulo 5"), QString("1"));
+        }
         QVERIFY(desk->messages.isEmpty());
     }
 
@@ -426,28 +483,31 @@ private slots:
         QFETCH(QString, growing);
         create();
         SelectedHigherTitle = title;
-        w->labelEstad1Click();
-        QVERIFY(!w->Animated);
-        const int end = w->SelectedBar.end;
-        QCOMPARE(end, 450 + BarLength(ChartKind::Titles, w->BarValues[std::size_t(title)]));
+        open(&TEstadisticas::labelEstad1Click);
+        const QString name = QString("Titulo %1").arg(title);
+        QCOMPARE(test::GrowingRow(rows()), 0);  // not before the first tick
+        const int end = barEnd(name);
+        QCOMPARE(end, 450 + BarLength(ChartKind::Titles, growing.toInt()));
         w->Timer1Timer();
-        QVERIFY(w->Animated);
-        QCOMPARE(w->AnimatedEnd, 460 + 3);  // (end - 460) is below 30: 30 / 10 a tick
+        const int row = test::GrowingRow(rows());
+        QCOMPARE(rows().at(row - 1).label, name);
+        // (end - 460) is below 30: 30 / 10 a tick.
+        QCOMPARE(int(rows().at(row - 1).growingX) - valueInset(kTitlesOrigin), 460 + 3);
         int ticks = 0;
         runAnimation(ticks);
         QVERIFY(!c<QTimer>("Timer1")->isActive());
-        QCOMPARE(w->AnimatedEnd, end);
+        QCOMPARE(int(rows().at(row - 1).growingX) - valueInset(kTitlesOrigin), end);
         QVERIFY(ticks >= 5 && ticks <= 12);
-        QCOMPARE(w->ValueText(title, true), growing);
-        QCOMPARE(w->ValueText(4, false), QString("----"));
-        QCOMPARE(w->ValueText(2, false), QString("3"));
+        QCOMPARE(rows().at(row - 1).growing, growing);
+        QCOMPARE(valueOf("Titulo 4"), QString("----"));
+        QCOMPARE(valueOf("Titulo 2"), QString("3"));
     }
 
     void chartDrawing()
     {
         create();
         SelectedHigherTitle = 2;
-        w->labelEstad1Click();
+        open(&TEstadisticas::labelEstad1Click);
         const QImage img = c<PaintBox>("chart1")->grab().toImage();
         // Slot 1 is the heading "-Familia Uno": a red label left of the origin; slot 2's bar
         // green right of it, its value box yellow.
@@ -462,19 +522,24 @@ private slots:
     void scrolling()
     {
         create();
-        w->FormMouseWheel(-120);  // no chart yet
+        const auto wheel = [this](int delta) {
+            QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(c<Panel>("PanelEst1"), &e);
+        };
+        wheel(-120);  // no chart yet: the wheel does nothing
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 1);
         SelectedHigherTitle = 9;
-        w->labelEstad1Click();
+        open(&TEstadisticas::labelEstad1Click);
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 1);
-        QCOMPARE(w->SelectedSlot, 9);
-        w->FormMouseWheel(-240);  // two notches down: later items
+        w->Timer1Timer();
+        QCOMPARE(test::GrowingRow(rows()), 9);
+        QVERIFY(c<Panel>("PanelEst1")->isVisible());
+        wheel(-240);  // two notches down over the chart's panel: later items
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 3);
-        QCOMPARE(w->SelectedSlot, 7);
-        // A wheel event over the chart's panel.
-        QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
-                       Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(c<Panel>("PanelEst1"), &up);
+        QCOMPARE(test::GrowingRow(rows()), 7);
+        QCOMPARE(labels().first(), QString("Titulo 3"));
+        wheel(120);
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 2);
         // A smooth-scrolling device: eight events of 30 make two notches down.
         for (int k = 0; k < 8; ++k) {
@@ -484,13 +549,17 @@ private slots:
         }
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 4);
         SelectedHigherTitle = 3;
-        w->labelEstad1Click();
-        c<QScrollBar>("ScrollBar1")->setValue(6);  // the chosen item scrolled out of view
-        QCOMPARE(w->SelectedSlot, 0);
+        open(&TEstadisticas::labelEstad1Click);
+        w->Timer1Timer();
+        QCOMPARE(test::GrowingRow(rows()), 3);
+        QTest::keyClick(scrollBar(), Qt::Key_End);  // the chosen item scrolled out of view
+        QCOMPARE(scrollBar()->value(), 6);
+        QCOMPARE(test::GrowingRow(rows()), 0);
         int ticks = 0;
         runAnimation(ticks);
-        QCOMPARE(w->AnimatedEnd, w->SelectedBar.end);
-        c<PaintBox>("chart1")->grab();  // draws without the growing bar
+        QTest::keyClick(scrollBar(), Qt::Key_Home);  // back in view: grown to its end
+        QCOMPARE(test::GrowingRow(rows()), 3);
+        QCOMPARE(int(rows().at(2).growingX), int(rows().at(2).valueX));
     }
 
     // ---- Families chart ----
@@ -499,42 +568,46 @@ private slots:
     {
         create();
         StatsFamily = 2;
-        w->labelEstad3Click();
-        QCOMPARE(w->ChartMode, ChartKind::Families);
-        QCOMPARE(w->ChartOrigin, 350);
+        open(&TEstadisticas::labelEstad3Click);
+        const int f = kFamiliesOrigin;
         QCOMPARE(c<QLabel>("LabelEst1")->text(), QString("Inserción por familia (%)"));
         QCOMPARE(c<QLabel>("LabelEst2")->text(), QString("Familia: Familia 2"));
-        QCOMPARE(w->BarLabels[26], std::string("Familia 26"));
-        QCOMPARE(w->BarValues[2], 125);
-        QCOMPARE(w->SelectedBar.end, 350 + 136);
-        QCOMPARE(w->ValueText(2, false), QString("12.5%"));
-        QCOMPARE(w->BarValues[4], 45);
+        QCOMPARE(labelEnds(f), QList<int>(kBarsVisible, 350));
+        QCOMPARE(labels(f).first(), QString("Familia 1"));
+        QCOMPARE(barEnd("Familia 2", f), 350 + 136);
+        QCOMPARE(valueOf("Familia 2", f), QString("12.5%"));
+        QCOMPARE(valueOf("Familia 4", f), QString("4.5%"));
+        QCOMPARE(barEnd("Familia 4", f), 350 + BarLength(ChartKind::Families, 45));
         // The decimal comma of family 3: one message naming the file and line, no value.
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].startsWith("problema decimales"));
         QVERIFY(desk->messages[0].contains("fami_estad.txt, línea 3"));
-        QCOMPARE(w->BarValues[3], 0);
-        QCOMPARE(w->ValueText(3, false), QString("----"));
+        QCOMPARE(barEnd("Familia 3", f), 350 + BarLength(ChartKind::Families, 0));
+        QCOMPARE(valueOf("Familia 3", f), QString("----"));
         QCOMPARE(c<QScrollBar>("ScrollBar1")->maximum(), 12);
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 1);
         QVERIFY(c<QTimer>("Timer1")->isActive());
         QCOMPARE(StartupFailed, std::uint8_t(0));
         // Each opening reports again; the last family shows the last 15.
         StatsFamily = 26;
-        w->labelEstad3Click();
+        open(&TEstadisticas::labelEstad3Click);
         QCOMPARE(desk->messages.size(), 2);
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 12);
-        QCOMPARE(w->SelectedSlot, 15);
+        QCOMPARE(labels(f).last(), QString("Familia 26"));
+        w->Timer1Timer();
+        QCOMPARE(test::GrowingRow(rows(f)), 15);
     }
 
     void familiesAfterTitlesKeepNoTitleValue()
     {
         create();
         SelectedHigherTitle = 2;
-        w->labelEstad1Click();
-        QCOMPARE(w->BarValues[3], 1);
-        w->labelEstad3Click();
-        QCOMPARE(w->BarValues[3], 0);  // family 3 is unusable: not title 3's centres
+        open(&TEstadisticas::labelEstad1Click);
+        QCOMPARE(valueOf("Titulo 3"), QString("1"));
+        open(&TEstadisticas::labelEstad3Click);
+        // Family 3 is unusable: its bar is empty, not as long as title 3's centres make it.
+        QCOMPARE(barEnd("Familia 3", kFamiliesOrigin),
+                 kFamiliesOrigin + BarLength(ChartKind::Families, 0));
     }
 
     void familyFileMissingOrShort_data()
@@ -549,7 +622,8 @@ private slots:
         create({"fami_estad.txt"});
         if (!missing)
             fx->writeLines("fami_estad.txt", {"10.0", "20.0"});
-        w->labelEstad3Click();
+        open(&TEstadisticas::labelEstad3Click);
+        const int f = kFamiliesOrigin;
         const QString path = QString::fromStdString(DataDir + "fami_estad.txt");
         if (missing) {
             QCOMPARE(desk->messages,
@@ -557,12 +631,13 @@ private slots:
         } else {
             QCOMPARE(desk->messages.size(), 1);
             QVERIFY(desk->messages[0].contains("líneas 3, 4"));
-            QCOMPARE(w->ValueText(2, false), QString("20.0%"));
+            QCOMPARE(valueOf("Familia 2", f), QString("20.0%"));
         }
         QCOMPARE(StartupFailed, std::uint8_t(0));
-        QCOMPARE(w->ValueText(26, false), QString("----"));
-        QCOMPARE(w->BarValues[26], 0);
-        QVERIFY(c<Panel>("PanelEst1")->isVisibleTo(w.get()));
+        QVERIFY(c<Panel>("PanelEst1")->isVisible());
+        QTest::keyClick(scrollBar(), Qt::Key_End);
+        QCOMPARE(valueOf("Familia 26", f), QString("----"));
+        QCOMPARE(barEnd("Familia 26", f), f + BarLength(ChartKind::Families, 0));
     }
 
     // ---- Titles and jobs ----
@@ -570,10 +645,10 @@ private slots:
     void titlesAndJobs()
     {
         create();
-        w->labelEstad1Click();
-        w->labelEstad4Click();
-        QVERIFY(c<Panel>("PanelEst2")->isVisibleTo(w.get()));
-        QVERIFY(!c<Panel>("PanelEst1")->isVisibleTo(w.get()));
+        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::labelEstad4Click);
+        QVERIFY(c<Panel>("PanelEst2")->isVisible());
+        QVERIFY(!c<Panel>("PanelEst1")->isVisible());
         QCOMPARE(c<QLabel>("LabelEst1")->text(), QString());
         QCOMPARE(c<QLabel>("LabelEstadis")->text(), QString("Títulos y empleo - 2020"));
         QCOMPARE(c<QLabel>("LabelInfo1")->text(), QString("Ver informe - PDF"));
@@ -615,8 +690,7 @@ private slots:
             fx->write("pdf/est/" + name, "%PDF-1.4\n");
         }
         desk->documentOpens = opens;
-        w->labelEstad4Click();
-        w->show();
+        open(&TEstadisticas::labelEstad4Click);
         QLabel* label = link == 1 ? c<QLabel>("LabelInfo1") : c<QLabel>("LabelInfo2");
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
         if (present)
@@ -635,8 +709,7 @@ private slots:
     void linkUnderline()
     {
         create();
-        w->labelEstad4Click();
-        w->show();
+        open(&TEstadisticas::labelEstad4Click);
         QTest::mouseMove(c<Panel>("PanelEst2"), QPoint(5, 5));
         QVERIFY(!c<QLabel>("LabelInfo1")->font().underline());
         QVERIFY(!c<QLabel>("LabelInfo2")->font().underline());
@@ -652,8 +725,7 @@ private slots:
     void backReturnsToHigherLevel()
     {
         create();
-        w->labelEstad1Click();
-        w->show();
+        open(&TEstadisticas::labelEstad1Click);
         QVERIFY(c<QTimer>("Timer1")->isActive());
         QTest::mouseClick(c<QPushButton>("ButtonRetroEsta"), Qt::LeftButton);
         QVERIFY(!c<QTimer>("Timer1")->isActive());
@@ -690,23 +762,31 @@ private slots:
         QTest::mouseClick(test::control<GradientButton>(form8.get(), "ButtonEstad1"), Qt::LeftButton);
         QVERIFY(stats->isVisible());
         QVERIFY(form8->isVisible());
-        QCOMPARE(stats->ChartMode, ChartKind::Titles);
-        QCOMPARE(stats->StatSelected, 2);
+        auto* chart = test::control<QWidget>(stats.get(), "chart1");
+        const auto growingLabel = [&](int origin) {
+            stats->Timer1Timer();
+            const auto shown = test::ChartRows(chart, origin);
+            const int row = test::GrowingRow(shown);
+            return row ? shown[row - 1].label : QString();
+        };
+        QCOMPARE(growingLabel(kTitlesOrigin), QString("Titulo A"));
         // Title 2: lu1 rows 1, 4, 5, lu2 rows 1, 2, lu4 rows 1, 2.
-        QCOMPARE(stats->BarValues[2], 7);
-        QCOMPARE(stats->BarValues[7], 1);
+        const auto titles = test::ChartRows(chart, kTitlesOrigin);
+        QCOMPARE(test::FindRow(titles, "Titulo A")->value, QString("7"));
+        QCOMPARE(test::FindRow(titles, "Titulo Arte")->value, QString("1"));
 
         SelectedHigherTitle = 5;  // its record has no family
         QTest::mouseClick(test::control<GradientButton>(form8.get(), "ButtonEstad2"), Qt::LeftButton);
         QCOMPARE(StatsFamily, 5);
-        QCOMPARE(stats->ChartMode, ChartKind::Families);
-        QCOMPARE(stats->StatSelected, 5);
         QCOMPARE(test::control<QLabel>(stats.get(), "LabelEst1")->text(), QString("Inserción por familia (%)"));
+        const auto families = test::ChartRows(chart, kFamiliesOrigin);
+        QCOMPARE(families.size(), kBarsVisible);
+        QCOMPARE(growingLabel(kFamiliesOrigin), families[4].label);
 
         QTest::mouseClick(test::control<GradientButton>(form8.get(), "ButtonEstad3"), Qt::LeftButton);
         QVERIFY(test::control<Panel>(stats.get(), "PanelEst2")->isVisibleTo(stats.get()));
 
-        stats->ButtonRetroEstaClick();
+        QVERIFY(test::Press(stats.get(), "ButtonRetroEsta"));
         QVERIFY(!stats->isVisible());
         QVERIFY(form8->isVisible());
         Estadisticas = nullptr;

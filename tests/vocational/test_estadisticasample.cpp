@@ -2,6 +2,7 @@
 // program, with the place tables the degrees window loads. With TAVRINO_SHOTS set to a folder,
 // each view is also saved there as a picture.
 #include "controls.h"
+#include "paintedchart.h"
 #include "recordingdesktop.h"
 #include "shots.h"
 
@@ -38,15 +39,37 @@ class TestEstadisticaSample : public QObject {
             w->Timer1Timer();
         test::saveClientShot(w.get(), name);
     }
-    // Right edge of the value box of every visible bar stays inside the chart.
-    void barsInsideChart()
+    // The window opened on a view, as the higher-level window opens it.
+    static void open(TEstadisticas& window, void (TEstadisticas::*view)())
     {
-        const int first = c<QScrollBar>("ScrollBar1")->value();
-        for (int i = first; i < first + kBarsVisible && i <= w->ChartItemCount; ++i) {
-            const BarPlace p = PlaceBar(w->ChartMode, w->ChartOrigin, 1, w->BarValues[std::size_t(i)]);
-            QVERIFY2(p.end + kLinkLength + kValueBoxWidth <= c<PaintBox>("chart1")->width(),
-                     qPrintable(QString::fromStdString(w->BarLabels[std::size_t(i)])));
+        (window.*view)();
+        window.show();
+    }
+    void open(void (TEstadisticas::*view)()) { open(*w, view); }
+    QScrollBar* scrollBar() const { return c<QScrollBar>("ScrollBar1"); }
+    // Every row of the chart, scrolled from its top to its end with the arrow keys, as painted
+    // at each position; back at the top at the end.
+    static QList<QList<test::ChartRow>> everyPosition(QWidget* window, int origin)
+    {
+        auto* bar = test::control<QScrollBar>(window, "ScrollBar1");
+        auto* chart = test::control<QWidget>(window, "chart1");
+        QTest::keyClick(bar, Qt::Key_Home);
+        QList<QList<test::ChartRow>> out{test::ChartRows(chart, origin)};
+        while (bar->value() < bar->maximum()) {
+            test::ScrollBy(bar, 1);
+            out << test::ChartRows(chart, origin);
         }
+        QTest::keyClick(bar, Qt::Key_Home);
+        return out;
+    }
+    // The value box of every bar shown stays inside the chart: its text starts inset pixels
+    // right of its bar's end.
+    void barsInsideChart(int origin)
+    {
+        const int inset = origin == kTitlesOrigin ? 21 : 18;
+        for (const test::ChartRow& r : test::ChartRows(c("chart1"), origin))
+            QVERIFY2(int(r.valueX) - inset + kLinkLength + kValueBoxWidth <= c<PaintBox>("chart1")->width(),
+                     qPrintable(r.label));
     }
 
 private slots:
@@ -76,38 +99,57 @@ private slots:
     void titlesChart()
     {
         QFETCH(int, title);
-        QCOMPARE(w->StatTitleCount, 108);  // up to the "-!" courses
         SelectedHigherTitle = title;
-        w->labelEstad1Click();
-        QCOMPARE(w->StatSelected, title);
-        QVERIFY(w->SelectedSlot > 0);
-        for (int t = 1; t <= w->StatTitleCount; ++t)  // every title is taught somewhere
-            if (w->StatTitles[std::size_t(t)][0] != '-')
-                QVERIFY2(w->BarValues[std::size_t(t)] > 0, qPrintable(QString::number(t)));
-        for (int p = 1; p <= c<QScrollBar>("ScrollBar1")->maximum(); p += 7) {
-            c<QScrollBar>("ScrollBar1")->setValue(p);
-            barsInsideChart();
+        open(&TEstadisticas::labelEstad1Click);
+        QCOMPARE(scrollBar()->maximum(), ChartScrollMaximum(108));  // up to the "-!" courses
+        // The chosen title grows in view.
+        StatLineTable titles;
+        StatValueTable groups{};
+        std::int32_t count = 0;
+        QVERIFY(ReadStatTitles(DataDir + LanguageFolder + "fp", titles, groups, count).opened);
+        w->Timer1Timer();
+        const auto shown = test::ChartRows(c("chart1"), kTitlesOrigin);
+        const int row = test::GrowingRow(shown);
+        QVERIFY(row > 0);
+        QCOMPARE(shown[row - 1].label, QString::fromStdString(titles[std::size_t(title)]));
+        QStringList seen;
+        for (const auto& rows : everyPosition(w.get(), kTitlesOrigin))
+            for (const test::ChartRow& r : rows) {
+                if (!seen.contains(r.label))
+                    seen << r.label;
+                // Every title is taught somewhere.
+                QVERIFY2(r.label.startsWith('-') || r.value != "----", qPrintable(r.label));
+            }
+        QCOMPARE(seen.size(), 108);
+        for (int p = 1; p <= scrollBar()->maximum(); p += 7) {
+            barsInsideChart(kTitlesOrigin);
+            test::ScrollBy(scrollBar(), 7);
         }
-        c<QScrollBar>("ScrollBar1")->setValue(ChartScrollPosition(title, c<QScrollBar>("ScrollBar1")->maximum()));
+        open(&TEstadisticas::labelEstad1Click);
         shot(qPrintable(QString("est_titles_%1").arg(title)));
         QVERIFY(desk->messages.isEmpty());
     }
 
     void familiesChart()
     {
+        QMap<QString, QString> values;
         for (int f = 1; f <= 26; ++f) {
             StatsFamily = f;
-            w->labelEstad3Click();
+            open(&TEstadisticas::labelEstad3Click);
             QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-            QVERIFY(!w->FamilyValueMissing[std::size_t(f)]);
-            barsInsideChart();
+            for (const test::ChartRow& r : test::ChartRows(c("chart1"), kFamiliesOrigin)) {
+                QVERIFY2(r.value != "----", qPrintable(r.label));
+                values[r.label] = r.value;
+            }
+            barsInsideChart(kFamiliesOrigin);
         }
+        QCOMPARE(values.size(), 26);
         double total = 0;
-        for (int f = 1; f <= 26; ++f)
-            total += w->BarValues[std::size_t(f)] / 10.0;
+        for (const QString& v : values)
+            total += QString(v).remove('%').toDouble();
         QVERIFY(qAbs(total - 100) < 0.5);
         StatsFamily = 21;
-        w->labelEstad3Click();
+        open(&TEstadisticas::labelEstad3Click);
         QCOMPARE(c<QLabel>("LabelEst2")->text(), QString("Familia: Sanidad"));
         shot("est_families");
     }
@@ -127,33 +169,42 @@ private slots:
         TEstadisticas other;
         LanguageFolder = saved;
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-        QCOMPARE(other.StatTitleCount, w->StatTitleCount);
-        const QFontMetrics fm(test::control<PaintBox>(&other, "chart1")->font());
-        for (int t = 1; t <= other.StatTitleCount; ++t) {
-            const QString label = QString::fromStdString(other.StatTitles[std::size_t(t)]);
-            const int room = kTitlesOrigin - (label.startsWith('-') ? 33 : 0);
-            QVERIFY2(fm.horizontalAdvance(label) <= room, qPrintable(label));
-        }
+        // A label starts right of the chart's left edge, a heading's far enough for its icon.
+        open(other, &TEstadisticas::labelEstad1Click);
+        QCOMPARE(test::control<QScrollBar>(&other, "ScrollBar1")->maximum(), ChartScrollMaximum(108));
+        QStringList titles;
+        for (const auto& rows : everyPosition(&other, kTitlesOrigin))
+            for (const test::ChartRow& r : rows) {
+                if (!titles.contains(r.label))
+                    titles << r.label;
+                QVERIFY2(r.labelX >= (r.label.startsWith('-') ? 33 : 0), qPrintable(r.label));
+            }
+        QCOMPARE(titles.size(), 108);
         StatsFamily = 1;
-        other.labelEstad3Click();
-        for (int f = 1; f <= 26; ++f) {
-            const QString label = QString::fromStdString(other.BarLabels[std::size_t(f)]);
-            QVERIFY(!label.trimmed().isEmpty());
-            QVERIFY2(fm.horizontalAdvance(label) <= kFamiliesOrigin - 33, qPrintable(label));
-        }
+        open(other, &TEstadisticas::labelEstad3Click);
+        QStringList families;
+        for (const auto& rows : everyPosition(&other, kFamiliesOrigin))
+            for (const test::ChartRow& r : rows) {
+                if (!families.contains(r.label))
+                    families << r.label;
+                QVERIFY(!r.label.trimmed().isEmpty());
+                QVERIFY2(r.labelX >= 33, qPrintable(r.label));
+            }
+        QCOMPARE(families.size(), 26);
+        other.hide();
         QVERIFY(desk->messages.isEmpty());
     }
 
     void titlesAndJobs()
     {
-        w->labelEstad4Click();
+        open(&TEstadisticas::labelEstad4Click);
         for (QListWidget* l : {c<QListWidget>("L1"), c<QListWidget>("L2")})
             for (int i = 0; i < l->count(); ++i)
                 QVERIFY2(l->fontMetrics().horizontalAdvance(l->item(i)->text()) < l->viewport()->width(),
                          qPrintable(l->item(i)->text()));
         shot("est_jobs");
-        w->LabelInfo1Click();
-        w->LabelInfo2Click();
+        QTest::mouseClick(c("LabelInfo1"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(c("LabelInfo2"), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(desk->documents.size(), 2);
         QVERIFY(desk->urls.isEmpty());
     }
