@@ -126,7 +126,7 @@ private slots:
         for (int t = 1; t <= BasicTitleCount; ++t)
             QVERIFY2(isHeading(t) || taught.count(t), qPrintable(QString::number(t)));
         // Enough centres teach a basic title to fill the map, not all of them.
-        QVERIFY(teaching > rows.size() / 4 && teaching < int(rows.size()));
+        QVERIFY(teaching > int(rows.size()) / 4 && teaching < int(rows.size()));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Fixed-capacity UTF-8 text: N bytes stored inline plus a length. A longer text is cut
 // to the longest prefix of whole UTF-8 characters that fits in N bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -101,7 +102,7 @@ public:
         const std::size_t n = utf8FitBytes(s, N);
         for (std::size_t i = 0; i < n; ++i)  // s may overlap our own bytes
             data_[i] = s[i];
-        for (std::size_t i = n; i < len_; ++i)
+        for (std::size_t i = n; i < std::min<std::size_t>(len_, N); ++i)
             data_[i] = 0;
         len_ = static_cast<std::uint16_t>(n);
     }
