@@ -96,6 +96,29 @@ protected:
     // The form's controls, set once by the window's constructor.
     void setControls(const BrowserControls& controls) { ctl_ = controls; }
     BrowserControls ctl_;
+    // The browser's controls of a generated form, by their names in it; with regional, the
+    // sub-maps, the places grid's list and the printout's region choice too.
+    template <class Form>
+    static BrowserControls formControls(const Form& f)
+    {
+        return {.PanelMapa = f.PanelMapa, .Labeltitulo = f.Labeltitulo, .PanelCarSel = f.PanelCarSel,
+                .PanelSelTit = f.PanelSelTit, .PanelEstrellas = f.PanelEstrellas, .mapa = f.mapa,
+                .ListPreFam = f.ListPreFam, .ListSelLugFP = f.ListSelLugFP, .reja = f.reja,
+                .BotRetrocederFP = f.BotRetrocederFP, .BotImprimir = f.BotImprimir};
+    }
+    template <class Form>
+    static BrowserControls regionalFormControls(const Form& f)
+    {
+        BrowserControls c = formControls(f);
+        c.mapac = f.mapac;
+        c.mapam = f.mapam;
+        c.listBarcelona = f.listBarcelona;
+        c.listSelFP = f.listSelFP;
+        c.ListImp = f.ListImp;
+        c.BotCerrar = f.BotCerrar;
+        c.PanelImp = f.PanelImp;
+        return c;
+    }
 
     // ---- The window's level ----
     void setLevel(const TitleLevel& level) { level_ = level; }

@@ -82,10 +82,7 @@ std::vector<std::string> infoSection(std::string_view code, int width)
 TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent)
 {
     setupUi(this);
-    setControls({.PanelMapa = PanelMapa, .Labeltitulo = Labeltitulo, .PanelCarSel = PanelCarSel,
-                 .PanelSelTit = PanelSelTit, .PanelEstrellas = PanelEstrellas, .mapa = mapa,
-                 .ListPreFam = ListPreFam, .ListSelLugFP = ListSelLugFP, .reja = reja,
-                 .BotRetrocederFP = BotRetrocederFP, .BotImprimir = BotImprimir});
+    setControls(formControls(static_cast<const Ui::TFIniPro&>(*this)));
 
     makeBrowserTimers();
     setSlidingPanel(PanelSel);

@@ -56,12 +56,7 @@ TForm3::TForm3(QWidget* parent)
     : RegionalBrowserWindow(parent), QuestionnaireLines(std::make_unique<PrintLineTable>())
 {
     setupUi(this);
-    setControls({.PanelMapa = PanelMapa, .Labeltitulo = Labeltitulo, .PanelCarSel = PanelCarSel,
-                 .PanelSelTit = PanelSelTit, .PanelEstrellas = PanelEstrellas, .mapa = mapa,
-                 .ListPreFam = ListPreFam, .ListSelLugFP = ListSelLugFP, .reja = reja,
-                 .BotRetrocederFP = BotRetrocederFP, .BotImprimir = BotImprimir, .mapac = mapac,
-                 .mapam = mapam, .listBarcelona = listBarcelona, .listSelFP = listSelFP,
-                 .ListImp = ListImp, .BotCerrar = BotCerrar, .PanelImp = PanelImp});
+    setControls(regionalFormControls(static_cast<const Ui::TForm3&>(*this)));
 
     auto timer = [this](const char* name, int ms) {
         auto* t = new QTimer(this);

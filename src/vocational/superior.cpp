@@ -51,12 +51,7 @@ constexpr std::uint32_t kVisited = 0x800080;
 TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent)
 {
     setupUi(this);
-    setControls({.PanelMapa = PanelMapa, .Labeltitulo = Labeltitulo, .PanelCarSel = PanelCarSel,
-                 .PanelSelTit = PanelSelTit, .PanelEstrellas = PanelEstrellas, .mapa = mapa,
-                 .ListPreFam = ListPreFam, .ListSelLugFP = ListSelLugFP, .reja = reja,
-                 .BotRetrocederFP = BotRetrocederFP, .BotImprimir = BotImprimir, .mapac = mapac,
-                 .mapam = mapam, .listBarcelona = listBarcelona, .listSelFP = listSelFP,
-                 .ListImp = ListImp, .BotCerrar = BotCerrar, .PanelImp = PanelImp});
+    setControls(regionalFormControls(static_cast<const Ui::TForm8&>(*this)));
 
     makeBrowserTimers();
     setSlidingPanel(PanelSel);

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "paintedchart.h"
 #include "recordingdesktop.h"
+#include "sampledata.h"
 #include "shots.h"
 
 #include "degrees/grados.h"
@@ -75,12 +76,11 @@ class TestEstadisticaSample : public QObject {
 private slots:
     void initTestCase()
     {
-        desk = std::make_unique<test::RecordingDesktop>();
-        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
-        QCOMPARE(StartupFailed, std::uint8_t(0));
-        w = std::make_unique<TEstadisticas>();  // created before the degrees window
-        form1 = std::make_unique<TForm1>();
-        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        const QString failed = test::StartOnSampleData(desk, [this] {
+            w = std::make_unique<TEstadisticas>();  // created before the degrees window
+            form1 = std::make_unique<TForm1>();
+        });
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         w->show();
     }
     void cleanupTestCase()

@@ -3,6 +3,7 @@
 // also saved there as a picture.
 #include "controls.h"
 #include "recordingdesktop.h"
+#include "sampledata.h"
 #include "recordingpagesurface.h"
 #include "shots.h"
 #include "widgethelpers.h"
@@ -66,14 +67,12 @@ class TestIniProSample : public QObject {
 private slots:
     void initTestCase()
     {
-        desk = std::make_unique<test::RecordingDesktop>();
-        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
-        QCOMPARE(StartupFailed, std::uint8_t(0));
-        form1 = std::make_unique<TForm1>();
-        form8 = std::make_unique<TForm8>();
-        w = std::make_unique<TFIniPro>();
-        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-        QCOMPARE(StartupFailed, std::uint8_t(0));
+        const QString failed = test::StartOnSampleData(desk, [this] {
+            form1 = std::make_unique<TForm1>();
+            form8 = std::make_unique<TForm8>();
+            w = std::make_unique<TFIniPro>();
+        });
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         toGroups();
         shot("inipro-groups");
     }

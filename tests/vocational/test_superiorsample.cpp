@@ -2,6 +2,7 @@
 // With TAVRINO_SHOTS set to a folder, each view is also saved there as a picture.
 #include "controls.h"
 #include "recordingdesktop.h"
+#include "sampledata.h"
 #include "recordingpagesurface.h"
 #include "shots.h"
 #include "widgethelpers.h"
@@ -46,13 +47,12 @@ class TestSuperiorSample : public QObject {
 private slots:
     void initTestCase()
     {
-        desk = std::make_unique<test::RecordingDesktop>();
-        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
-        QCOMPARE(StartupFailed, std::uint8_t(0));
-        form1 = std::make_unique<TForm1>();
-        w = std::make_unique<TForm8>();
-        Form8 = w.get();
-        QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+        const QString failed = test::StartOnSampleData(desk, [this] {
+            form1 = std::make_unique<TForm1>();
+            w = std::make_unique<TForm8>();
+            Form8 = w.get();
+        });
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         w->show();
     }
     void cleanupTestCase()
