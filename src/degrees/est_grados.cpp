@@ -270,14 +270,8 @@ void TFormEstGra::ButtonTrabajoClick()
 
     const std::string path = statFile("insercion");
     std::string message;
-    if (!ReadEmploymentLines(path, EmploymentLines, EmploymentCount, message)) {
+    if (!ReadEmploymentLines(path, EmploymentLines, EmploymentCount, message))
         desktop().showMessage(QString::fromStdString(message));
-    } else if (EmploymentCount > kEmploymentCapacity) {
-        desktop().showMessage(QString::fromStdString(
-            dataErrorMessage(path, kEmploymentCapacity + 1, tooManyLines(kEmploymentCapacity))));
-        EmploymentLines.assign(1, std::string());
-        EmploymentCount = 0;
-    }
     LabelInser2->setText(QStringLiteral("Tabla - Datos: 2023"));
     fillExplanation();
     fillEmploymentGrid();

@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "shared/data/degreestats.h"
+#include "shared/data/lists.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
 
@@ -172,6 +173,34 @@ private slots:
         QCOMPARE(message, MissingFileMessage(est("nothing")));
     }
 
+    // A table longer than its capacity gives no lines and says where it overflows.
+    void employmentLinesUpToTheCapacity_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("full") << kEmploymentCapacity << true;
+        QTest::newRow("one more") << kEmploymentCapacity + 1 << false;
+    }
+    void employmentLinesUpToTheCapacity()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, read);
+        std::string text;
+        for (int i = 0; i < size; ++i)
+            text += "linea\r\n";
+        fx->write("pdf/est/insercion", text);
+        std::vector<std::string> lines;
+        int count = -1;
+        std::string message;
+        QCOMPARE(ReadEmploymentLines(est("insercion"), lines, count, message), read);
+        QCOMPARE(count, read ? size : 0);
+        QCOMPARE(lines.size(), std::size_t(read ? size + 1 : 1));
+        QCOMPARE(message.empty(), read);
+        if (!read)
+            QCOMPARE(message, dataErrorMessage(est("insercion"), kEmploymentCapacity + 1,
+                                               tooManyLines(kEmploymentCapacity)));
+    }
+
     // ---- The shipped data folder (source tree) ----
 
     void shippedEmploymentTable()
@@ -208,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDegreeStats)
+QTEST_GUILESS_MAIN(TestDegreeStats)
 #include "test_degreestats.moc"

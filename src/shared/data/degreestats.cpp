@@ -98,6 +98,13 @@ bool ReadEmploymentLines(const std::filesystem::path& path, std::vector<std::str
         lines.push_back(l.substr(from, to - from));
     }
     count = linesInUse(raw);
+    if (count > kEmploymentCapacity) {
+        message = dataErrorMessage(path.string(), kEmploymentCapacity + 1,
+                                   tooManyLines(kEmploymentCapacity));
+        lines.assign(1, std::string());
+        count = 0;
+        return false;
+    }
     lines.resize(std::size_t(count) + 1);
     return true;
 }

@@ -42,7 +42,8 @@ inline constexpr int kEmploymentCapacity = 150;
 inline constexpr int kEmploymentColumns = 6;
 
 // Every line of the file, trimmed (blanks and control characters at both ends) and still in
-// Latin-1, into lines[1..count]. False when the file cannot be read (nothing is reported).
+// Latin-1, into lines[1..count]. False, with the message to show and no lines, when the file
+// cannot be read or holds more than kEmploymentCapacity lines (nothing is reported).
 bool ReadEmploymentLines(const std::filesystem::path& path, std::vector<std::string>& lines,
                          int& count, std::string& message);
 // The six cells of a grid row from line number i (1: the header) of "insercion", in UTF-8.
