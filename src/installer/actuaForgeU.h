@@ -70,13 +70,10 @@ public:
     QString documentsFolder() const { return DocumentsFolder; }
     QString baseFolder() const { return BaseFolder; }
 
-    void FormCreate();
-    void ButBajarZipClick();
+    // The download's progress as the transfer reports it: its size, bytes so far, its end.
     void HTTPWorkBegin(qint64 size);
     void HTTPWork(qint64 bytes);
     void HTTPWorkEnd();
-    void ArchiverOverallProgress(double percent);
-    void BitBtn1Click();
 
 protected:
     // While unpacking, closing asks whether to stop; stopping keeps what was installed before.
@@ -87,6 +84,10 @@ signals:
     void stageChanged();
 
 private:
+    void FormCreate();
+    void ButBajarZipClick();
+    void ArchiverOverallProgress(double percent);
+    void BitBtn1Click();
     void setStage(Stage stage);
     void message(const QString& text);
     void transferFinished();

@@ -923,7 +923,8 @@ void InstallerTest::certificateErrorsAreNotIgnored()
     m_form->setArchiveUrl(QUrl(QString("https://127.0.0.1:%1/tavrino.zip").arg(tls.serverPort())));
     m_form->setSettleDelay(0);
     m_form->setMessageSink([this](const QString& text) { m_messages << text; });
-    m_form->ButBajarZipClick();
+    m_form->show();
+    QTest::mouseClick(m_form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(m_form->stage(), TSetupForm::Stage::Failed, 20000);
     QCOMPARE(served, 0);
     QVERIFY(sslErrors.count() >= 1);
