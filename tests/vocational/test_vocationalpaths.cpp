@@ -380,64 +380,59 @@ private slots:
 
     // ---- A title opened from a places grid ----
 
-    void intermediateTitleFromThePlacesGrid()
+    // The places grid's double click opens the title the row names; going to its family's
+    // titles selects it there, and choosing it again shows the same screen.
+    void titleFromThePlacesGrid_data()
     {
-        auto* w = qobject_cast<TForm3*>(open(test::control<QLabel>(menu, "LabelFPM"), WindowId::Form3));
-        QVERIFY(w);
-        click(test::control<GradientButton>(w, "botLug2"));
-        clickRegion(test::control<RegionMap>(w, "mapa"), 1);
-        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a province
-        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a town
-        settle(w);
-        const int row = titleRow(w->TitleOfRow);
-        QVERIFY(row >= 0);
-        const int title = w->TitleOfRow[std::size_t(row)];
-        doubleClickRow(test::control<QTableWidget>(w, "reja"), row);
-        QCOMPARE(w->SelectedMediumTitle, title);
-        settle(w);
-        const QStringList fromGrid = screenOf(w);
-        shot(w);
-        QCOMPARE(emptyPanels(w), QStringList());
-        click(test::control<GradientButton>(w, "BotRetrocederFP"));  // its family's titles, the title selected
-        QVERIFY(test::control<QListWidget>(w, "ListTit")->isVisible());
-        clickItem(test::control<QListWidget>(w, "ListTit"), test::control<QListWidget>(w, "ListTit")->currentRow());
-        QCOMPARE(w->SelectedMediumTitle, title);
-        settle(w);
-        shot(w);
-        QCOMPARE(fromGrid, screenOf(w));
-        click(test::control<GradientButton>(w, "BotRetrocederFP"));
-        click(test::control<GradientButton>(w, "BotRetrocederFP"));
-        click(test::control<GradientButton>(w, "botSalir"));
-        QCOMPARE(visibleWindows(), QStringList{"form0"});
+        QTest::addColumn<QString>("entry");  // the main menu's label
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QStringList>("toGrid");  // a region, a province, a town
+        QTest::addColumn<QString>("toFamily");    // the button back to the family's titles
+        QTest::addColumn<QString>("titles");      // their list
+        QTest::addColumn<QStringList>("leave");
+        const QStringList places{"region mapa 1", "item ListSelLugFP 0", "item ListSelLugFP 0"};
+        QTest::newRow("intermediate")
+            << "LabelFPM" << int(WindowId::Form3) << QStringList{"click botLug2"} + places
+            << "BotRetrocederFP" << "ListTit"
+            << QStringList{"click BotRetrocederFP", "click BotRetrocederFP", "click botSalir"};
+        QTest::newRow("higher")
+            << "LabelFpS" << int(WindowId::Form8) << QStringList{"click MenuFP2"} + places
+            << "MenuFpTit6" << "ListTitFP" << QStringList{"click BotRetrocederFP", "click MenuFP3"};
     }
-
-    void higherTitleFromThePlacesGrid()
+    void titleFromThePlacesGrid()
     {
-        auto* w = qobject_cast<TForm8*>(open(test::control<QLabel>(menu, "LabelFpS"), WindowId::Form8));
+        QFETCH(QString, entry);
+        QFETCH(int, window);
+        QFETCH(QStringList, toGrid);
+        QFETCH(QString, toFamily);
+        QFETCH(QString, titles);
+        QFETCH(QStringList, leave);
+        auto* w = dynamic_cast<TitleBrowserWindow*>(
+            open(test::control<QLabel>(menu, qPrintable(entry)), WindowId(window)));
         QVERIFY(w);
-        click(test::control<GradientButton>(w, "MenuFP2"));
-        clickRegion(test::control<RegionMap>(w, "mapa"), 1);
-        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a province
-        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a town
-        settle(w);
+        const auto chosen = [&] {
+            auto* medium = qobject_cast<TForm3*>(w);
+            return medium ? medium->SelectedMediumTitle : SelectedHigherTitle;
+        };
+        walk(w, toGrid);
         const int row = titleRow(w->TitleOfRow);
         QVERIFY(row >= 0);
         const int title = w->TitleOfRow[std::size_t(row)];
         doubleClickRow(test::control<QTableWidget>(w, "reja"), row);
-        QCOMPARE(SelectedHigherTitle, title);
+        QCOMPARE(chosen(), title);
         settle(w);
         const QStringList fromGrid = screenOf(w);
         shot(w);
         QCOMPARE(emptyPanels(w), QStringList());
-        click(test::control<GradientButton>(w, "MenuFpTit6"));  // the other titles of its family, the title selected
-        QVERIFY(test::control<QListWidget>(w, "ListTitFP")->isVisible());
-        clickItem(test::control<QListWidget>(w, "ListTitFP"), test::control<QListWidget>(w, "ListTitFP")->currentRow());
-        QCOMPARE(SelectedHigherTitle, title);
+        click(test::control<GradientButton>(w, qPrintable(toFamily)));  // the title selected there
+        auto* list = test::control<QListWidget>(w, qPrintable(titles));
+        QVERIFY(list->isVisible());
+        clickItem(list, list->currentRow());
+        QCOMPARE(chosen(), title);
         settle(w);
         shot(w);
         QCOMPARE(fromGrid, screenOf(w));
-        click(test::control<GradientButton>(w, "BotRetrocederFP"));
-        click(test::control<GradientButton>(w, "MenuFP3"));
+        walk(w, leave);
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
