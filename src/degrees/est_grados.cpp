@@ -299,22 +299,8 @@ void TFormEstGra::fillExplanation()
         RichSalidas->setTextAttributes(0, int(fromLatin1(raw.front()).size()), a);
     }
     RichSalidas->setCaretPos(0);
-    HighlightWord(RichSalidas, QStringLiteral("Explicaciones"));
+    RichSalidas->emphasiseEvery(QStringLiteral("Explicaciones"), toQColor(kValueColour));
     RichSalidas->setCaretPos(0);
-}
-
-void TFormEstGra::HighlightWord(RichMemo* memo, const QString& word)
-{
-    if (word.isEmpty())
-        return;
-    TextAttributes a = memo->textAttributes(memo->caretPos());
-    a.colour = toQColor(kValueColour);
-    a.bold = true;
-    for (int at = memo->search(word, memo->caretPos()); at >= 0;
-         at = memo->search(word, memo->caretPos())) {
-        memo->setTextAttributes(at, int(word.size()), a);
-        memo->setCaretPos(at + int(word.size()));
-    }
 }
 
 void TFormEstGra::fillEmploymentGrid()

@@ -20,7 +20,6 @@ class QPainter;
 
 namespace tavrino {
 
-class RichMemo;
 
 // ---- Chart geometry ---------------------------------------------------------------------
 
@@ -76,8 +75,6 @@ private:
     void DrawStatBar(QPainter& canvas, const StatBar& bar);
     // The rows a repaint of chart1 draws now (none unless a chart mark is set).
     std::vector<StatBar> rowsToPaint() const;
-    // Gives every occurrence of word in memo the colour $FF and bold.
-    static void HighlightWord(RichMemo* memo, const QString& word);
 
     void leaveWindow();
     void showChartButtons(bool enrolment, bool performance, bool employment);

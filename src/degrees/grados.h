@@ -21,7 +21,6 @@ class QTimer;
 namespace tavrino {
 
 class Panel;
-class RichMemo;
 
 // The controls of the window (grados.ui) and of its explanation panel (gradosexplica.ui).
 class TForm1 : public QWidget, private Ui::TForm1, private Ui::PanelGradosT {
@@ -124,7 +123,6 @@ private:
     void BotReqClick();
     void BotCorteMouseUp();
     void BotPondeMouseUp();
-    void HighlightHeading(RichMemo* memo, const QString& text);
 
     // ---- Masters, other studies and web links ----
     void BotMasterClick();

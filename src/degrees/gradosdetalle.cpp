@@ -171,26 +171,10 @@ void TForm1::BotSalClick()
     }
     for (const char* heading : DescriptionHeadings()) {
         RichSalidas->setCaretPos(0);
-        HighlightHeading(RichSalidas, QString::fromUtf8(heading));
+        RichSalidas->emphasiseEvery(QString::fromUtf8(heading), toQColor(kGreen));
     }
     SlidePanel(PanelSel, 1);
     RichSalidas->setCaretPos(0);
-}
-
-void TForm1::HighlightHeading(RichMemo* memo, const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    TextAttributes a = memo->textAttributes(memo->caretPos());
-    a.colour = toQColor(kGreen);
-    a.bold = true;
-    int pos = memo->search(text, memo->caretPos());
-    while (pos >= 0) {
-        memo->setSelection(pos, int(text.size()));
-        memo->setTextAttributes(pos, int(text.size()), a);
-        memo->setCaretPos(pos + int(text.size()));
-        pos = memo->search(text, memo->caretPos());
-    }
 }
 
 std::vector<std::string> TForm1::ChosenDegreeRequirementLines()

@@ -144,4 +144,17 @@ void RichMemo::setTextAttributes(int start, int length, const TextAttributes& at
     c.mergeCharFormat(fmt);
 }
 
+void RichMemo::emphasiseEvery(const QString& text, const QColor& colour)
+{
+    if (text.isEmpty())
+        return;
+    TextAttributes a = textAttributes(caretPos());
+    a.colour = colour;
+    a.bold = true;
+    for (int at = search(text, caretPos()); at >= 0; at = search(text, caretPos())) {
+        setTextAttributes(at, int(text.size()), a);
+        setCaretPos(at + int(text.size()));
+    }
+}
+
 }  // namespace tavrino

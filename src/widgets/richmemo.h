@@ -56,6 +56,9 @@ public:
     TextAttributes textAttributes(int pos) const;
     // Gives every character of [start, start + length) these attributes.
     void setTextAttributes(int start, int length, const TextAttributes& attrs);
+    // Makes every occurrence of text from the caret on (ignoring case) bold in colour, keeping
+    // the font at the caret; leaves the caret after the last one.
+    void emphasiseEvery(const QString& text, const QColor& colour);
 
 private:
     int endPos() const;

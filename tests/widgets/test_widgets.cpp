@@ -165,24 +165,20 @@ private slots:
         QCOMPARE(a.size, 10);
         QVERIFY(!a.bold);
 
-        // Colour every hit as a window does: search from the caret, set, move after it.
+        // Every hit from the caret on, whatever its case, turns bold green in the caret's font.
+        memo.emphasiseEvery("acceso", toQColor(0x008000));
         a.colour = toQColor(0x008000);
         a.bold = true;
-        int hits = 0;
-        for (int pos = memo.search("acceso", memo.caretPos()); pos >= 0;
-             pos = memo.search("acceso", memo.caretPos())) {
-            memo.setSelection(pos, 6);
-            memo.setTextAttributes(pos, 6, a);
-            memo.setCaretPos(pos + 6);
-            ++hits;
-        }
-        QCOMPARE(hits, 2);
+        QCOMPARE(memo.caretPos(), 29);  // after the last hit
         QCOMPARE(memo.textAttributes(0), a);
         QCOMPARE(memo.textAttributes(5), a);
         QCOMPARE(memo.textAttributes(23), a);
         QCOMPARE(memo.textAttributes(6).colour, QColor(Qt::black));
         QVERIFY(!memo.textAttributes(6).bold);
         QCOMPARE(memo.textAttributes(22).colour, QColor(Qt::black));
+        // Hits before the caret are left as they are.
+        memo.emphasiseEvery("acceso", Qt::red);
+        QCOMPARE(memo.textAttributes(23), a);
 
         // A line added after coloured text takes the memo's own look again.
         memo.addLine("nueva");
