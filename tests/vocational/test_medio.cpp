@@ -3,6 +3,7 @@
 #include "recordingpagesurface.h"
 
 #include "degrees/grados.h"
+#include "shared/colours.h"
 #include "shared/data/handover.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
@@ -58,6 +59,34 @@ class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture>
         QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), t));
     }
     bool shown(QWidget* x) { return x->isVisibleTo(w.get()); }
+    // The title the caption bar names: the chosen one, while it does not blink.
+    QString chosenTitle() { return ctl<Panel>("PanelCarSel")->caption(); }
+    // The rows of list shown on the highlight colour (headings of a marked section).
+    static QList<int> highlightedRows(QListWidget* list)
+    {
+        const QImage shot = list->viewport()->grab().toImage();
+        QList<int> rows;
+        for (int r = 0; r < list->count(); ++r) {
+            const QRect rect = list->visualItemRect(list->item(r));
+            if (shot.rect().contains(rect.right() - 3, rect.center().y())
+                && shot.pixelColor(rect.right() - 3, rect.center().y()) == toQColor(ColourListHighlight))
+                rows << r;
+        }
+        return rows;
+    }
+    // Blink ticks until the caption bar stops blinking, checking that it names title on odd
+    // ticks and nothing on even ones; returns how many ticks it took.
+    int blinkToTheEnd(const QString& title)
+    {
+        int ticks = 0;
+        while (ctl<QTimer>("TimerParpadeo")->isActive() && ticks < 20) {
+            w->TimerParpadeoTimer();
+            ++ticks;
+            if (ctl<QTimer>("TimerParpadeo")->isActive() && chosenTitle() != (ticks % 2 ? title : QString()))
+                return -ticks;
+        }
+        return ticks;
+    }
     // Many centres of title 2 in region 1 make the all-regions sheet longer than 150 lines.
     static void longPrintout(test::MediumFixture& f)
     {
@@ -91,10 +120,15 @@ private slots:
         QCOMPARE(ctl<QLabel>("LabelFP")->text(), QString("FP Media."));
         QCOMPARE(ctl<GradientButton>("botLug2")->text(), QString("Lugares"));
         QCOMPARE(w->windowTitle(), QString("Tavrino"));
-        QCOMPARE(QString::fromStdString(w->MediumFamilyGroups[1].name), QString("Grupo 1"));
-        QCOMPARE(w->MediumFamilyGroups[1].headings, (std::array<std::int32_t, 3>{1, 2, 0}));
         QCOMPARE(ctl<QListWidget>("listBarcelona")->count(), 4);
         QVERIFY(w->findChild<QTimer*>("heli"));
+        // The family groups as the titles button lists them; group 1's headings are families
+        // 1 and 2 (and the last heading).
+        w->show();
+        QVERIFY(test::Press(ctl("botTit2")));
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")).mid(0, 2), (QStringList{"Grupo 1", "Grupo 2"}));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")).mid(1, 2), (QStringList{"Fam A", "Fam B"}));
     }
 
     void activationShowsTheMenuOnlyWithoutTheAssistant_data()
@@ -157,7 +191,6 @@ private slots:
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), group - 1));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")), families);
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), height);
-        QCOMPARE(int(w->GroupMode), 0);
         QCOMPARE(int(BrowseByTitle), 1);
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Familias"));
         // Icons: back, then the families; items after the third take the first family's.
@@ -165,6 +198,10 @@ private slots:
         if (group == 6)
             QCOMPARE(ctl<QListWidget>("ListPreFam")->item(2)->data(kIconRole).toInt(),
                      ctl<QListWidget>("ListPreFam")->item(1)->data(kIconRole).toInt());
+        // The list now holds families: its first item leads back to the groups.
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")).size(), 9);
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")).at(0), QString("Grupo 1"));
     }
 
     void titlesOfAFamily_data()
@@ -216,16 +253,17 @@ private slots:
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")).size(), 9);
-        QCOMPARE(int(w->GroupMode), 1);
         QVERIFY(!shown(ctl<QListWidget>("ListTit")));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
+        // The list holds the groups again: an item opens its group's families.
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")), (QStringList{"Volver", "Fam B"}));
     }
 
     void choosingATitle()
     {
         openTitle(1, 1, 0);
-        QCOMPARE(w->SelectedMediumTitle, 2);
-        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A1"));
+        QCOMPARE(chosenTitle(), QString("Medio A1"));
         QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
         QVERIFY(shown(ctl<GradientButton>("botRequisitos")) && shown(ctl<GradientButton>("BotPuesto")) && shown(ctl<GradientButton>("botAsig")));
         QVERIFY(!shown(ctl<QListWidget>("ListPreFam")) && !shown(ctl<QListWidget>("ListTit")));
@@ -240,10 +278,10 @@ private slots:
 
     void aTitleTaughtNowhereHasNoStar()
     {
-        openTitle(1, 3, 0);  // "Curso M1", title 9, taught only in list 4 area 42
-        QCOMPARE(w->SelectedMediumTitle, 9);
-        openTitle(2, 1, 0);  // "Medio B1", title 5
-        QCOMPARE(w->SelectedMediumTitle, 5);
+        openTitle(1, 3, 0);  // title 9, taught only in list 4 area 42
+        QCOMPARE(chosenTitle(), QString("Curso M1"));
+        openTitle(2, 1, 0);  // title 5
+        QCOMPARE(chosenTitle(), QString("Medio B1"));
         create([](test::MediumFixture& f) {
             f.files["datluggmphp"] = test::joinLines(
                 {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
@@ -267,7 +305,11 @@ private slots:
             w->TimerParpadeoTimer();
         QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A1"));
-        QCOMPARE(w->BlinkCount, 0);
+        // The next title blinks from the start again.
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), 1));
+        QCOMPARE(blinkToTheEnd("Medio A2"), 9);
+        QCOMPARE(chosenTitle(), QString("Medio A2"));
     }
 
     void sections_data()
@@ -275,29 +317,39 @@ private slots:
         QTest::addColumn<int>("family");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<int>("mark");
+        QTest::addColumn<QList<int>>("highlighted");  // rows drawn as headings
         QTest::newRow("requirements before the division")
-            << 1 << "botRequisitos" << QStringList{"Requisito medio", "Otro requisito"} << 1001;
+            << 1 << "botRequisitos" << QStringList{"Requisito medio", "-Otro requisito"}
+            << QList<int>{};
         QTest::newRow("requirements of the last family")
-            << 3 << "botRequisitos" << QStringList{"Requisito curso"} << 1001;
+            << 3 << "botRequisitos" << QStringList{"Requisito curso"} << QList<int>{};
         QTest::newRow("jobs") << 1 << "BotPuesto"
-                              << QStringList{"Puesto 1", "Puesto 2", "Puesto 3", "", ""} << 1001;
+                              << QStringList{"Puesto 1", "-Puesto 2", "Puesto 3", "", ""}
+                              << QList<int>{};
         QStringList subjects{"Intro", "", "-Bloque 1", "Modulo x", "detalle", "-Bloque 2",
                              "Modulo y"};
         for (int i = 0; i < 14; ++i)
             subjects << "";
-        QTest::newRow("subjects") << 1 << "botAsig" << subjects << 100;
+        QTest::newRow("subjects") << 1 << "botAsig" << subjects << QList<int>{2, 5};
     }
     void sections()
     {
         QFETCH(int, family);
         QFETCH(QString, button);
         QFETCH(QStringList, lines);
-        QFETCH(int, mark);
+        QFETCH(QList<int>, highlighted);
+        // A "-" line among the jobs and the requirements too: only the subjects draw headings.
+        create([](test::MediumFixture& f) {
+            std::string& text = f.files["cas/asignagm"];
+            text.replace(text.find("Puesto 2"), 8, "-Puesto 2");
+        });
+        InfoLines[4] = padToWidth("13-Otro requisito", 100);
         openTitle(1, family, 0);
+        // The subjects first: their headings leave no mark on the section shown after them.
+        QVERIFY(test::Press(ctl("botAsig")));
         QVERIFY(test::Press(ctl(qPrintable(button))));
         QCOMPARE(items(ctl<QListWidget>("listSelFP")), lines);
-        QCOMPARE(w->SectionMarkRow, mark);
+        QCOMPARE(highlightedRows(ctl<QListWidget>("listSelFP")), highlighted);
         QVERIFY(shown(ctl<QListWidget>("listSelFP")) && !shown(ctl<QTableWidget>("reja")));
     }
 
@@ -360,19 +412,21 @@ private slots:
         choosePlace(0);
         // Towns: runs of equal towns, so "Ciudad A" twice.
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
-        QCOMPARE(int(w->Places.TownStage), 1);
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Provincia Seis"));
+        // A town: the centres of the province.
         choosePlace(1);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-Ciudad A         IES Uno", "Medio A1", "Medio A2", "",
                               "-Ciudad A         IES Dos", "Medio B1", "",
                               "-Ciudad B         IES Tres", "Medio A2", "",
                               "-Ciudad A         IES Cuatro", "Medio A1", ""}));
-        QCOMPARE(w->TitleOfRow[1], 2);
-        // Back: towns -> provinces -> map -> menu.
+        // Back: towns -> provinces -> map -> menu; a province lists its towns again.
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
-        QCOMPARE(int(w->Places.TownStage), 0);
+        choosePlace(1);
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{"Pueblo I"});
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(shown(ctl<Panel>("PanelEstrellas")) && !shown(ctl<QListWidget>("ListSelLugFP")));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
@@ -397,9 +451,12 @@ private slots:
         QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(5);
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{"Otra"});
-        QCOMPARE(int(w->Places.TownStage), 1);
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
+        // The town lists its centres.
+        clickRegion(5);
+        choosePlace(0);
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Otra             IES M0", "Medio A1", ""}));
     }
 
     void allLevelsListsEveryLevelWithSeparators()
@@ -408,8 +465,8 @@ private slots:
         QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(5);
         QVERIFY(test::Press(ctl("BotTodoFP")));
-        QCOMPARE(int(w->ShowAllLevels), 1);
-        QCOMPARE(int(w->Places.TownStage), 1);
+        QCOMPARE(ctl<GradientButton>("BotTodoFP")->text(), QString("Grado Medio"));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{"Otra"});
         choosePlace(0);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-Otra             IES M0", "GS Titulo A", "-----", "GM Medio A1", "-----",
@@ -426,8 +483,7 @@ private slots:
         const QStringList towns = items(ctl<QListWidget>("ListSelLugFP"));
         QVERIFY(ctl<QListWidget>("ListSelLugFP")->selectedItems().isEmpty());
         QVERIFY(test::Press(ctl("BotTodoFP")));
-        QCOMPARE(int(w->ShowAllLevels), 1);
-        QCOMPARE(int(w->ForceTownList), 0);
+        QCOMPARE(ctl<GradientButton>("BotTodoFP")->text(), QString("Grado Medio"));
         QVERIFY(items(ctl<QListWidget>("ListSelLugFP")).size() >= towns.size());
         // The next town click lists the centres.
         choosePlace(0);
@@ -458,28 +514,29 @@ private slots:
     void doubleClickOnATitleRowOpensIt_data()
     {
         QTest::addColumn<int>("row");
-        QTest::addColumn<int>("title");
-        QTest::newRow("centre row") << 0 << 0;
-        QTest::newRow("title row") << 2 << 3;
-        QTest::newRow("empty row") << 3 << 0;
+        QTest::addColumn<QString>("title");  // empty: none opens
+        QTest::newRow("centre row") << 0 << QString();
+        QTest::newRow("first title row") << 1 << "Medio A1";
+        QTest::newRow("title row") << 2 << "Medio A2";
+        QTest::newRow("empty row") << 3 << QString();
     }
     void doubleClickOnATitleRowOpensIt()
     {
         QFETCH(int, row);
-        QFETCH(int, title);
+        QFETCH(QString, title);
         w->show();
         QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(1);
         choosePlace(0);
         choosePlace(0);
         QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), row, 0, true));
-        if (title == 0) {
+        if (title.isEmpty()) {
             QCOMPARE(int(BrowseByPlace), 1);
+            QVERIFY(shown(ctl<QTableWidget>("reja")) && !shown(ctl<GradientButton>("botAsig")));
             return;
         }
         QCOMPARE(int(BrowseByTitle), 1);
-        QCOMPARE(w->SelectedMediumTitle, title);
-        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A2"));
+        QCOMPARE(chosenTitle(), title);
         QVERIFY(shown(ctl<GradientButton>("botAsig")));
     }
 
@@ -502,8 +559,8 @@ private slots:
         clickRegion(1);
         choosePlace(0);
         choosePlace(0);
-        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 2, 0, true));  // "Medio A2"
-        QCOMPARE(w->SelectedMediumTitle, 3);
+        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 2, 0, true));
+        QCOMPARE(chosenTitle(), QString("Medio A2"));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(shown(ctl<QListWidget>("ListPreFam")) && shown(ctl<QListWidget>("ListTit")) && shown(ctl<QLabel>("Labeltitulo")));
         QCOMPARE(items(ctl<QListWidget>("ListTit")), (QStringList{"Medio A1", "Medio A2"}));
@@ -514,7 +571,7 @@ private slots:
         QVERIFY(ctl<QLabel>("Labeltitulo")->text().startsWith("Fam A - "));
         // Another title of that family opens from there.
         QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), 0));
-        QCOMPARE(w->SelectedMediumTitle, 2);
+        QCOMPARE(chosenTitle(), QString("Medio A1"));
     }
 
     void subMapAreas()
@@ -531,11 +588,23 @@ private slots:
         QVERIFY(shown(ctl<RegionMap>("mapac")));
         ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 37));
         QVERIFY(shown(ctl<QListWidget>("listBarcelona")) && shown(ctl<GradientButton>("BotCerrar")));
+        const QStringList before = column(ctl<QTableWidget>("reja"), 0);
+        const QString caption = ctl<Panel>("PanelCarSel")->caption();
         clickBelowTheItems(ctl<QListWidget>("listBarcelona"));  // does nothing
-        QCOMPARE(w->SelectedAreaC, 37);
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), before);
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), caption);
+        QVERIFY(shown(ctl<QListWidget>("listBarcelona")));
         QVERIFY(test::PressRow(ctl<QListWidget>("listBarcelona"), 0));
-        QCOMPARE(w->SelectedAreaC, 42);
+        const QString area = ctl<QListWidget>("listBarcelona")->item(0)->text().trimmed();
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), area);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Barcelona        IES C2", "Curso M1", ""}));
+        // The area chosen is the place printed.
+        test::RecordingPageSurface surface;
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("area.pdf");
+        QVERIFY(test::Press(ctl("BotImprimir")));
+        QCOMPARE(surface.documents, 1);
+        QCOMPARE(QString::fromStdString(PrintBuffer[0].str()), "Oferta: " + area + " - FP Media");
         QVERIFY(test::Press(ctl("BotCerrar")));
         QVERIFY(!shown(ctl<QListWidget>("listBarcelona")));
     }
@@ -569,7 +638,12 @@ private slots:
         QVERIFY(surface.documents == 1);
         QCOMPARE(ctl<QListWidget>("listSelFP")->font().family(), QString("Courier New"));
         QCOMPARE(items(ctl<QListWidget>("listSelFP")).size(), PrintLineCount);
-        QCOMPARE(int(w->PrintMode), 0);
+        // The job over, a region shows the title's centres on the grid and prints nothing.
+        const int printed = PrintLineCount;
+        clickRegion(5);
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"Otra             IES M0", ""}));
+        QCOMPARE(PrintLineCount, printed);
+        QCOMPARE(surface.documents, 1);
     }
 
     void aLongPrintoutOpensTheRegionChoice()
@@ -579,7 +653,6 @@ private slots:
         SetPrintSurface(&surface);
         openTitle(1, 1, 0);
         QVERIFY(test::Press(ctl("BotImprimir")));
-        QCOMPARE(int(w->PrintRegionChoice), 1);
         QVERIFY(shown(ctl<Panel>("PanelImp")) && shown(ctl<Panel>("PanelEstrellas")));
         QCOMPARE(surface.documents, 0);
         clickRegion(13);
@@ -629,7 +702,10 @@ private slots:
         QVERIFY(lines.first().endsWith(QString::fromUtf8("Público")));
         QCOMPARE(lines.at(1), QString("Medio A1"));
         QCOMPARE(surface.documents, 1);
-        QCOMPARE(int(w->PrintMode), 0);
+        // The job over, the town lists its centres on the grid again, printing nothing.
+        choosePlace(0);
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Otra             IES M0", "Medio A1", ""}));
+        QCOMPARE(surface.documents, 1);
     }
 
 
@@ -653,10 +729,9 @@ private slots:
         QCOMPARE(desk->messages.at(0), QString::fromStdString(ChoosePlaceMessage()));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), provinces);
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), place);
-        QCOMPARE(int(w->Places.TownStage), 0);
-        QCOMPARE(int(w->PrintMode), 0);
         // A province's towns listed: its centres are printed.
         choosePlace(0);
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
         QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(surface.documents, 1);
         QVERIFY(PrintLineCount > 0);
@@ -666,8 +741,8 @@ private slots:
     {
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
-        openTitle(1, 3, 0);  // "Curso M1", taught in Catalonia
-        QCOMPARE(w->SelectedMediumTitle, 9);
+        openTitle(1, 3, 0);  // taught in Catalonia
+        QCOMPARE(chosenTitle(), QString("Curso M1"));
         desk->printToPdf = tmp.filePath("out.pdf");
         QVERIFY(test::Press(ctl("BotImprimir")));
         const QStringList lines = printLines(PrintBuffer, PrintLineCount);
