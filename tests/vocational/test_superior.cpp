@@ -7,6 +7,7 @@
 #include "shared/data/handover.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
+#include "shared/colours.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"
@@ -45,6 +46,14 @@ QStringList firsts(const std::vector<CentreRow>& rows)
     for (const auto& r : rows)
         out << QString::fromStdString(r.first).trimmed();
     return out;
+}
+
+// The colour a list row is drawn on, right of its text.
+QColor rowBackground(QListWidget* list, int row)
+{
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect r = list->visualItemRect(list->item(row));
+    return shot.pixelColor(r.right() - 4, r.center().y());
 }
 
 QList<int> boldLines()
@@ -163,7 +172,6 @@ private slots:
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), group - 1));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")), families);
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), height);
-        QCOMPARE(w->GroupMode, std::uint8_t(0));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Familias"));
     }
 
@@ -204,11 +212,13 @@ private slots:
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
-        QCOMPARE(w->GroupMode, std::uint8_t(1));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 9);
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
         QVERIFY(ctl<Panel>("PanelFP")->isVisibleTo(w.get()));
         QVERIFY(!ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()));
+        // The items are groups again: a click lists a group's families.
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
+        QCOMPARE(items(ctl<QListWidget>("ListPreFam")), (QStringList{"Volver", "Familia Dos"}));
     }
 
     void choosingATitleBlinksItsName()
@@ -217,17 +227,20 @@ private slots:
         openTitle(1, 1, 1);
         QCOMPARE(SelectedHigherTitle, 3);
         QVERIFY(ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()));
-        QVERIFY(ctl<QTimer>("TimerParpadeo")->isActive());
         QCOMPARE(ctl<GradientButton>("MenuFpTit4")->text(), QString("Acceso a Universidad"));
-        QStringList captions;
-        for (int i = 0; i < 9; ++i) {
-            w->TimerParpadeoTimer();
-            captions << ctl<Panel>("PanelCarSel")->caption();
+        // Each title chosen blinks from the start: the second one as the first.
+        for (const QString name : {"Titulo B", "Titulo A"}) {
+            QVERIFY(ctl<QTimer>("TimerParpadeo")->isActive());
+            QStringList captions;
+            for (int i = 0; i < 9; ++i) {
+                w->TimerParpadeoTimer();
+                captions << ctl<Panel>("PanelCarSel")->caption();
+            }
+            QCOMPARE(captions, (QStringList{name, "", name, "", name, "", name, "", name}));
+            QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
+            QVERIFY(test::Press(ctl("MenuFpTit6")));  // the family's other titles
+            QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), 0));
         }
-        QCOMPARE(captions, (QStringList{"Titulo B", "", "Titulo B", "", "Titulo B", "", "Titulo B",
-                                        "", "Titulo B"}));
-        QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
-        QCOMPARE(w->BlinkCount, 0);
     }
 
     // ---- Sections ----
@@ -280,7 +293,8 @@ private slots:
         openTitle(1, 1, 0);
         QVERIFY(test::Press(ctl("MenuFpTit3")));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Modulos"));
-        QCOMPARE(w->SectionMarkRow, 100);
+        // The modules are drawn with their headings: the first line on the highlight.
+        QCOMPARE(rowBackground(ctl<QListWidget>("listSelFP"), 0), toQColor(ColourListHighlight));
         QCOMPARE(ctl<QListWidget>("listSelFP")->count(), 14);
         QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
         // The modules heading (row 7) moves the marker; the lines under it get the bullet.
@@ -290,7 +304,9 @@ private slots:
         QVERIFY(ctl<GradientButton>("MenuFpTit3")->font().italic());
         QVERIFY(test::Press(ctl("MenuFpTit4")));
         QCOMPARE(items(ctl<QListWidget>("listSelFP")), (QStringList{"c711", "c712", "c713", "c714", "c715"}));
-        QCOMPARE(w->SectionMarkRow, 1001);
+        // The jobs are plain lines.
+        QCOMPARE(rowBackground(ctl<QListWidget>("listSelFP"), 0),
+                 ctl<QListWidget>("listSelFP")->palette().base().color());
         QVERIFY(test::Press(ctl("MenuFpTit2")));
         QCOMPARE(ctl<QListWidget>("listSelFP")->item(0)->text().trimmed(), QString("Req 1"));
     }
@@ -401,7 +417,6 @@ private slots:
         choosePlace(0);
         // Two centres of Ciudad A around one of Ciudad B give two entries of Ciudad A.
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
-        QCOMPARE(w->Places.TownStage, std::uint8_t(1));
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Provincia Seis"));
         choosePlace(1);
         const QStringList rows{"-Ciudad A         IES Uno", "Titulo A", "Titulo B", "",
@@ -411,8 +426,14 @@ private slots:
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), rows);
         QCOMPARE(ctl<QTableWidget>("reja")->item(7, 1)->text().trimmed(), QString("Concert."));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Titulos - Grado Sup"));
-        QCOMPARE(w->TitleOfRow[1], 2);
-        QCOMPARE(w->TitleOfRow[0], 0);
+        // A centre's row opens nothing; a title's row opens its title.
+        SelectedHigherTitle = 0;
+        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 0, 0, true));
+        QCOMPARE(SelectedHigherTitle, 0);
+        QVERIFY(!ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()));
+        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 1, 0, true));
+        QCOMPARE(SelectedHigherTitle, 2);
+        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Titulo A"));
     }
 
     void theChosenTownsFirstCentreIsTheTopRow()
@@ -529,9 +550,12 @@ private slots:
         QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Grado Sup"));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));  // towns to provinces
         QVERIFY(test::Press(ctl("BotRetrocederFP")));  // provinces to the map
-        QCOMPARE(w->ShowAllLevels, std::uint8_t(0));
         clickRegion(5);
         QVERIFY(ctl<GradientButton>("botTodaFP")->isVisibleTo(w.get()));
+        QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Todos"));
+        // The place chosen there is shown at this level only.
+        choosePlace(0);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Grado Sup"));
         QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Todos"));
     }
 
@@ -569,10 +593,14 @@ private slots:
         choosePlace(0);
         QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 3);
         QVERIFY(test::Press(ctl("botTodaFP")));
-        QCOMPARE(w->ShowAllLevels, std::uint8_t(1));
         QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Grado Sup"));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), towns);
         QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 1);
+        // The town's centres then show at every level.
+        choosePlace(0);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Titulos - Todos"));
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0).mid(0, 2),
+                 (QStringList{"-Lugar Dos        IES Seis", "GS Titulo Arte"}));
     }
 
     void allLevelsBeforeATownIsChosen()
@@ -581,15 +609,17 @@ private slots:
         QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(1);
         choosePlace(0);
-        QCOMPARE(w->Places.TownStage, std::uint8_t(1));
+        const QStringList towns{"Ciudad A", "Ciudad B", "Ciudad A"};
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), towns);
         ctl<QListWidget>("ListSelLugFP")->setCurrentRow(-1);
         QVERIFY(test::Press(ctl("botTodaFP")));
-        QCOMPARE(w->ShowAllLevels, std::uint8_t(1));
-        QCOMPARE(w->ForceTownList, std::uint8_t(0));
-        // The next town click lists the centres.
+        QCOMPARE(ctl<GradientButton>("botTodaFP")->text(), QString("Grado Sup"));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), towns);
+        // The next town click lists the centres, at every level.
         choosePlace(0);
         QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 1);
         QVERIFY(column(ctl<QTableWidget>("reja"), 0).at(0).startsWith("-"));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Titulos - Todos"));
     }
 
     void catalanMap()
@@ -608,7 +638,6 @@ private slots:
         ctl<RegionMap>("mapac")->clickAt(pointOf(ctl<RegionMap>("mapac"), 37));
         QVERIFY(ctl<QListWidget>("listBarcelona")->isVisibleTo(w.get()));
         QVERIFY(test::PressRow(ctl<QListWidget>("listBarcelona"), 0));
-        QCOMPARE(w->SelectedAreaC, 42);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), (QStringList{"-Barcelona        IES C2", "Curso X", ""}));
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Barcelona"));
         ctl<QTableWidget>("reja")->setRowCount(0);
@@ -674,7 +703,9 @@ private slots:
             QVERIFY(!w->findChild<QWidget*>(hidden)->isVisibleTo(w.get()));
         if (from == "towns") {
             QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
-            QCOMPARE(w->Places.TownStage, std::uint8_t(0));
+            // A province clicked there lists its towns again.
+            choosePlace(0);
+            QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
         }
         if (from == "titlemap")
             QVERIFY(!ctl<QTimer>("TimerEstrellas")->isActive());
@@ -781,7 +812,8 @@ private slots:
         std::vector<int> all;
         for (int r = 1; r <= kRegionCount; ++r)
             all.push_back(r);
-        BuildTitleSheet(2, all, w->Places);
+        PlaceBrowseState places;
+        BuildTitleSheet(2, all, places);
         MarkRegionHeadingsBold();
         const QStringList lines = printLines();
         QList<int> expected{int(lines.indexOf("- Requisitos")) + 1, int(lines.indexOf("- Modulos")) + 1,
@@ -816,7 +848,6 @@ private slots:
         openTitle(1, 1, 0);
         QVERIFY(test::Press(ctl("MenuFpTit5")));
         QVERIFY(ctl<Panel>("PanelImp")->isVisibleTo(w.get()));
-        QCOMPARE(w->PrintRegionChoice, std::uint8_t(1));
         QCOMPARE(surface.documents, 0);
         clickRegion(9);
         clickRegion(2);
