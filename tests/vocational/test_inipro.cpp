@@ -102,6 +102,13 @@ class TestIniPro : public QObject, test::BrowserTest<TFIniPro, BasicFixture> {
         w->OpenForTitles();
         w->show();
     }
+    // The requirements button shows the requirements on screen.
+    void showsTheRequirements()
+    {
+        QVERIFY(test::Press(ctl("BotRequisitos")));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Requisitos"));
+        QCOMPARE(items(ctl<QListWidget>("Listsel")), QStringList{"Tener 15 anos"});
+    }
     void openTitle(int group, int family, int title)
     {
         QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), group));
@@ -223,7 +230,8 @@ private slots:
         openTitle(0, 0, 0);
         QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(desk->messages, QStringList{"Elige comunidad"});
-        QCOMPARE(int(w->PrintMode), 0);
+        // Nothing is printed: a section button shows its section again.
+        showsTheRequirements();
 
         test::RecordingPageSurface surface;
         SetPrintSurface(&surface);
@@ -244,7 +252,6 @@ private slots:
         QCOMPARE(ctl<QListWidget>("Listsel")->font().family(), QString("Courier New"));
         QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
         QCOMPARE(surface.documents, 1);
-        QCOMPARE(int(w->PrintMode), 0);
         QStringList bold;
         for (const auto& item : surface.pages.first().texts())
             if (item.bold)
@@ -252,6 +259,9 @@ private slots:
         // After the page header (school year and title): the headings and the region.
         QCOMPARE(bold.mid(3), (QStringList{"** Requisitos **", "** Modulos **", "** Salidas **",
                                     "Centros donde", "*** ANDALUCÍA ***"}));
+        // Printed: the section buttons show their sections again, nothing more is printed.
+        showsTheRequirements();
+        QCOMPARE(surface.documents, 1);
     }
 
     void theChosenTownsFirstCentreIsTheTopRow()
@@ -295,12 +305,16 @@ private slots:
                  (QStringList{"-" + centre("Ciudad A", "IES Uno").leftJustified(43) + "Público",
                               "Basico A"}));
         QCOMPARE(surface.documents, 1);
-        QCOMPARE(int(w->PrintMode), 0);
 
         // Back: provinces, then the map, then out of the window.
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
-        QCOMPARE(w->Places.TownStage, std::uint8_t(0));
+        // A province clicked there lists its towns again, on screen only.
+        choosePlace(0);
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(surface.documents, 1);
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
@@ -344,13 +358,16 @@ private slots:
         clickRegion(2);
         // List 1, letter J has long town names: 35 characters.
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{centre("Lugar Dos", "IES Seis")});
-        QCOMPARE(w->Places.TownStage, std::uint8_t(1));
         choosePlace(0);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-" + centre("Lugar Dos", "IES Seis"), "Basico A", ""}));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
-        QCOMPARE(w->Places.TownStage, std::uint8_t(0));
+        QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
+        QVERIFY(!ctl<GradientButton>("BotImprimir")->isVisibleTo(w.get()));
+        // The region chosen again shows its towns again.
+        clickRegion(2);
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{centre("Lugar Dos", "IES Seis")});
     }
 
     // Hovering the groups moves their selection until a group is clicked.
@@ -372,21 +389,29 @@ private slots:
         w->show();
         w->close();
         QVERIFY(w->isHidden());
-        QCOMPARE(w->Places.TownStage, std::uint8_t(0));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
+        // Shown again, a province clicked lists its towns.
+        w->show();
+        choosePlace(0);
+        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
     }
 
+    // Each title chosen blinks from the start: the second one as the first.
     void blinkingTitle()
     {
         openTitle(0, 0, 0);
-        w->TimerParpadeoTimer();
-        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Basico A"));
-        w->TimerParpadeoTimer();
-        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
-        for (int i = 0; i < 7; ++i)
+        for (const QString name : {"Basico A", "Basico B"}) {
             w->TimerParpadeoTimer();
-        QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
-        QCOMPARE(w->BlinkCount, 0);
+            QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), name);
+            w->TimerParpadeoTimer();
+            QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
+            for (int i = 0; i < 7; ++i)
+                w->TimerParpadeoTimer();
+            QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
+            QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), name);
+            QVERIFY(test::Press(ctl("BotRetrocederFP")));  // the family's titles
+            QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), 1));
+        }
     }
 };
 
