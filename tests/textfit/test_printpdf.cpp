@@ -599,7 +599,8 @@ private slots:
         QVERIFY(!titles.empty());
         for (int t : titles) {
             checkPrintout(QStringLiteral("title%1").arg(t), [&] {
-                BuildTitleSheet(t, regions, w->Places);
+                PlaceBrowseState places;
+                BuildTitleSheet(t, regions, places);
                 MarkRegionHeadingsBold();
                 QVERIFY(PrintLineCount > 10);
                 if (RunPrintDialog(nullptr))

@@ -114,12 +114,15 @@ void doubleClickRow(QTableWidget* grid, int row)
     }
 }
 
-// The first grid row that shows a title the window can open; -1 when none.
-int titleRow(const std::vector<std::int32_t>& titleOfRow)
+// The first grid row that shows a title: neither a centre ("-"), nor a separator, nor empty;
+// -1 when none.
+int titleRow(const QTableWidget* grid)
 {
-    for (std::size_t r = 0; r < titleOfRow.size(); ++r)
-        if (titleOfRow[r] > 0)
-            return int(r);
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const QString s = grid->item(r, 0) ? grid->item(r, 0)->text().trimmed() : QString();
+        if (!s.isEmpty() && !s.startsWith(QLatin1Char('-')))
+            return r;
+    }
     return -1;
 }
 
@@ -350,8 +353,9 @@ private slots:
         clickItem(test::control<QListWidget>(w, "ListPreFam"), 0);  // a group
         clickItem(test::control<QListWidget>(w, "ListPreFam"), 1);  // its first family
         QVERIFY(test::control<QListWidget>(w, "ListTit")->count() > 0);
+        const QString name = test::control<QListWidget>(w, "ListTit")->item(0)->text().trimmed();
         clickItem(test::control<QListWidget>(w, "ListTit"), 0);
-        QVERIFY(w->SelectedMediumTitle > 0);
+        QCOMPARE(test::control<Panel>(w, "PanelCarSel")->caption(), name);
         click(test::control<GradientButton>(w, "botAsig"));
         QVERIFY(test::control<QListWidget>(w, "listSelFP")->count() > 0);
         const int region = starredRegion();
@@ -365,10 +369,13 @@ private slots:
         // The places view: a region, its first province or area, a town, its centres.
         click(test::control<GradientButton>(w, "botLug2"));
         clickRegion(test::control<RegionMap>(w, "mapa"), 1);
-        if (test::control<QListWidget>(w, "ListSelLugFP")->isVisible() && w->Places.TownStage == 0)
-            clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a province
-        QCOMPARE(int(w->Places.TownStage), 1);
-        clickItem(test::control<QListWidget>(w, "ListSelLugFP"), 0);  // a town
+        auto* places = test::control<QListWidget>(w, "ListSelLugFP");
+        QVERIFY(places->isVisible() && places->count() > 1);
+        const QString province = places->item(0)->text().trimmed();
+        clickItem(places, 0);  // a province: its towns, under its name
+        QCOMPARE(test::control<Panel>(w, "PanelCarSel")->caption(), province);
+        QVERIFY(places->isVisible() && places->count() > 0);
+        clickItem(places, 0);  // a town
         QVERIFY(test::control<QTableWidget>(w, "reja")->rowCount() > 1);
         click(test::control<GradientButton>(w, "BotRetrocederFP"));
         click(test::control<GradientButton>(w, "BotRetrocederFP"));
@@ -410,17 +417,19 @@ private slots:
         auto* w = dynamic_cast<TitleBrowserWindow*>(
             open(test::control<QLabel>(menu, qPrintable(entry)), WindowId(window)));
         QVERIFY(w);
+        // The title named: the caption bar's once its blink is over.
         const auto chosen = [&] {
-            auto* medium = qobject_cast<TForm3*>(w);
-            return medium ? medium->SelectedMediumTitle : SelectedHigherTitle;
+            settle(w);
+            return test::control<Panel>(w, "PanelCarSel")->caption();
         };
         walk(w, toGrid);
-        const int row = titleRow(w->TitleOfRow);
+        auto* grid = test::control<QTableWidget>(w, "reja");
+        const int row = titleRow(grid);
         QVERIFY(row >= 0);
-        const int title = w->TitleOfRow[std::size_t(row)];
-        doubleClickRow(test::control<QTableWidget>(w, "reja"), row);
-        QCOMPARE(chosen(), title);
-        settle(w);
+        const QString title = grid->item(row, 0)->text().trimmed();
+        doubleClickRow(grid, row);
+        QVERIFY2(chosen().startsWith(title), qPrintable(chosen() + " / " + title));
+        const QString name = chosen();
         const QStringList fromGrid = screenOf(w);
         shot(w);
         QCOMPARE(emptyPanels(w), QStringList());
@@ -428,8 +437,7 @@ private slots:
         auto* list = test::control<QListWidget>(w, qPrintable(titles));
         QVERIFY(list->isVisible());
         clickItem(list, list->currentRow());
-        QCOMPARE(chosen(), title);
-        settle(w);
+        QCOMPARE(chosen(), name);
         shot(w);
         QCOMPARE(fromGrid, screenOf(w));
         walk(w, leave);
