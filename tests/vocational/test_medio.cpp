@@ -74,6 +74,43 @@ class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture>
         }
         return rows;
     }
+    // The questionnaire printed onto surface under name, given in the name dialog.
+    bool printQuestionnaire(test::RecordingPageSurface& surface, const QString& name)
+    {
+        SetPrintSurface(&surface);
+        desk->printToPdf = tmp.filePath("q.pdf");
+        desk->dialogAnswers.enqueue([name](QDialog& d) {
+            d.findChild<QLineEdit*>("EditNombre")->setText(name);
+            return 6;
+        });
+        const int before = surface.documents;
+        return test::Press(ctl("BotImprimirCuesGM")) && surface.documents == before + 1;
+    }
+    // The lines of a printout as they lie on its first page below the header: row r of a
+    // 10-point page stands at division r + 5 of 78; blank where nothing is printed.
+    static QStringList printedRows(const test::RecordingPageSurface& surface)
+    {
+        QStringList rows;
+        if (surface.pages.isEmpty())
+            return rows;
+        for (const auto& t : surface.pages.first().texts()) {
+            const int row = qRound(double(t.rect.top()) * 78 / surface.pageHeight()) - 5;
+            if (t.pointSize != 10 || row < 1)
+                continue;
+            while (rows.size() < row)
+                rows << QString();
+            rows[row - 1] = t.text.trimmed();
+        }
+        return rows;
+    }
+    // The first region starred for the chosen title.
+    static int firstStarredRegion()
+    {
+        for (int r = 1; r <= 19; ++r)
+            if (RegionStars[std::size_t(r)])
+                return r;
+        return 0;
+    }
     // Blink ticks until the caption bar stops blinking, checking that it names title on odd
     // ticks and nothing on even ones; returns how many ticks it took.
     int blinkToTheEnd(const QString& title)
@@ -810,7 +847,6 @@ private slots:
         QVERIFY(test::Press(ctl("BitFleGMde")));
         QCOMPARE(items(ctl<CheckListBox>("ListGM2")), statements);
         QVERIFY(shown(ctl<CheckListBox>("ListGM2")) && !shown(ctl<QListWidget>("ListGM")) && shown(ctl<GradientButton>("BitFleGMiz")));
-        QCOMPARE(int(w->QuestionnaireStep), 1);
         QCOMPARE(ctl<QLabel>("LabAyuGM")->text(), QString("Marca frases"));
     }
 
@@ -819,8 +855,11 @@ private slots:
         MedioQuestionnaireMode = 1;
         w->show();
         QVERIFY(test::Press(ctl("BitFleGMde")));
-        QCOMPARE(int(w->QuestionnaireStep), 0);
         QVERIFY(shown(ctl<QListWidget>("ListGM")) && !shown(ctl<GradientButton>("BitFleGMiz")));
+        // Still at the areas: one chosen, the next press lists its statements.
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        QCOMPARE(items(ctl<CheckListBox>("ListGM2")), (QStringList{"Frase uno", "Frase dos"}));
     }
 
     void theLastAreaOpensThePlacesView()
@@ -880,15 +919,10 @@ private slots:
         // Statement 1 points to titles 2 and 3, statement 2 to 3 and 5: each proposed once.
         QCOMPARE(items(ctl<QListWidget>("ListGM")), (QStringList{"Medio A1", "Medio A2", "Medio B1"}));
         QVERIFY(!shown(ctl<GradientButton>("BitFleGMde")));
-        QCOMPARE(int(w->TitlesShown), 1);
-        QCOMPARE(printLines(*w->QuestionnaireLines, w->MedioLineCount),
-                 (QStringList{"Areas elegidas", "", "Area 1", "Area 2", "", "Grupos", "",
-                              "Frase uno", "Frase dos", "", "Titulos", "Medio A1", "Medio A2",
-                              "Medio B1"}));
+        QCOMPARE(ctl<QLabel>("LabAyuGM")->text(), QString("Elige titulo"));
 
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 1));
-        QCOMPARE(w->SelectedMediumTitle, 3);
-        QCOMPARE(int(w->CentresShown), 1);
+        QCOMPARE(chosenTitle(), QString("Medio A2"));
         QVERIFY(ctl<QTimer>("TimerReduce")->isActive());
         QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
         QVERIFY(!shown(ctl<GradientButton>("botAsig")));  // the section buttons stay as they were
@@ -910,28 +944,29 @@ private slots:
         QVERIFY(shown(ctl<GradientButton>("BotImprimirCuesGM")));
         clickRegion(1);
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPeque"), 0));
-        QCOMPARE(w->SelectedMediumTitle, 2);
+        QCOMPARE(chosenTitle(), QString("Medio A1"));
         QVERIFY(!shown(ctl<GradientButton>("BotImprimirCuesGM")));
-        const QStringList lines = printLines(*w->QuestionnaireLines, w->MedioLineCount);
-        QCOMPARE(lines.count("Centros del titulo"), 2);
-        const int block = lines.lastIndexOf("Centros del titulo");
-        QCOMPARE(lines.mid(block - 1, 7),
-                 (QStringList{"", "Centros del titulo", "Medio A2", "", "Centros:", "",
-                              "- Provincia Seis"}));
 
         clickRegion(1);  // the printout's button shows with the title's centres
         test::RecordingPageSurface surface;
-        SetPrintSurface(&surface);
-        desk->printToPdf = tmp.filePath("q.pdf");
         StudentName = "Antes";
-        desk->dialogAnswers.enqueue([](QDialog& d) {
-            d.findChild<QLineEdit*>("EditNombre")->setText("Lucía");
-            return 6;
-        });
-        QVERIFY(test::Press(ctl("BotImprimirCuesGM")));
+        QVERIFY(printQuestionnaire(surface, "Lucía"));
         QCOMPARE(StudentName.str(), std::string("Lucía"));
-        QCOMPARE(surface.documents, 1);
-        QCOMPARE(QString::fromStdString(w->QuestionnaireLines->at(0).str()), QString("Lucía"));
+        // On paper: the name at the top; the areas, statements and titles proposed; then the
+        // centres of a title each time a region showed them (twice "Medio A2", then "Medio A1").
+        const auto* name = surface.pages.first().find("Lucía");
+        QVERIFY(name && name->pointSize == 12);
+        const QStringList lines = printedRows(surface);
+        QCOMPARE(lines.mid(0, 15),
+                 (QStringList{"Areas elegidas", "", "Area 1", "Area 2", "", "Grupos", "",
+                              "Frase uno", "Frase dos", "", "Titulos", "Medio A1", "Medio A2",
+                              "Medio B1", ""}));
+        QCOMPARE(lines.count("Centros del titulo"), 3);
+        const int second = lines.indexOf("Centros del titulo", lines.indexOf("Centros del titulo") + 1);
+        QCOMPARE(lines.mid(second - 1, 7),
+                 (QStringList{"", "Centros del titulo", "Medio A2", "", "Centros:", "",
+                              "- Provincia Seis"}));
+        QCOMPARE(lines.at(lines.lastIndexOf("Centros del titulo") + 1), QString("Medio A1"));
     }
 
     void questionnaireListStaysClearOfTheButtonsAndTheHelicopter()
@@ -1017,23 +1052,33 @@ private slots:
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 0));
         QVERIFY(test::Press(ctl("BitFleGMde")));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
-        QCOMPARE(int(w->CentresShown), 1);
+        QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
         QVERIFY(test::Press(ctl("BitFleGMiz")));  // title -> titles
-        QCOMPARE(int(w->CentresShown), 0);
         QVERIFY(shown(ctl<QListWidget>("ListGM")) && !shown(ctl<Panel>("PanelEstrellas")) && !shown(ctl<Panel>("PanelSelec")));
         QVERIFY(!ctl<QTimer>("TimerReduce")->isActive());
+        // A proposed title opens again from there.
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
+        QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
+        QVERIFY(test::Press(ctl("BitFleGMiz")));  // title -> titles
         QVERIFY(test::Press(ctl("BitFleGMiz")));  // titles -> statements
         QVERIFY(shown(ctl<CheckListBox>("ListGM2")) && !shown(ctl<QListWidget>("ListGM")) && shown(ctl<GradientButton>("BitFleGMde")));
         QVERIFY(ctl<QListWidget>("ListGM")->item(9)->isSelected());
         // Forward again appends a second block of statements and titles to the printout.
         QVERIFY(test::Press(ctl("BitFleGMde")));
-        QCOMPARE(printLines(*w->QuestionnaireLines, w->MedioLineCount).count("Grupos"), 2);
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
+        clickRegion(firstStarredRegion());
+        test::RecordingPageSurface surface;
+        QVERIFY(printQuestionnaire(surface, "Ana"));
+        QCOMPARE(printedRows(surface).count("Grupos"), 2);
+        QVERIFY(test::Press(ctl("BitFleGMiz")));  // title -> titles
         QVERIFY(test::Press(ctl("BitFleGMiz")));  // titles -> statements
         QVERIFY(test::Press(ctl("BitFleGMiz")));  // statements -> areas
         QVERIFY(shown(ctl<QListWidget>("ListGM")) && !shown(ctl<GradientButton>("BitFleGMiz")) && !shown(ctl<CheckListBox>("ListGM2")));
         QCOMPARE(items(ctl<QListWidget>("ListGM")).size(), 11);
         QVERIFY(ctl<QListWidget>("ListGM")->item(9)->isSelected());
-        QCOMPARE(int(w->QuestionnaireStep), 0);
+        // Back at the areas: the next press lists the statements of the area still chosen.
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        QCOMPARE(items(ctl<CheckListBox>("ListGM2")), QStringList{"Frase tres"});
     }
 
     void leavingTheQuestionnaire_data()
@@ -1078,7 +1123,9 @@ private slots:
         w->TimerParpadeoTimer();  // caption blank now
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
         clickRegion(5);
-        const QStringList lines = printLines(*w->QuestionnaireLines, w->MedioLineCount);
+        test::RecordingPageSurface surface;
+        QVERIFY(printQuestionnaire(surface, "Ana"));
+        const QStringList lines = printedRows(surface);
         QCOMPARE(lines.at(lines.indexOf("Centros del titulo") + 1), QString("Medio A1"));
     }
 
