@@ -38,6 +38,18 @@ public:
     void TimerAyuTimer();
     void TimerReduceTimer();
 
+protected:
+    void openTitleOfRow() override;
+    std::vector<std::string> levelGroupNames() const override;
+    // A group's own families show their icons, the further items the first one's; groups 1
+    // and 6 keep the list at full height.
+    FamilyList levelFamilies(int group) const override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
     // ---- State of the window ----
     std::array<MediumFamilyGroup, 10> MediumFamilyGroups{};
     std::int32_t SelectedMediumTitle = 0;
@@ -59,18 +71,6 @@ public:
     std::int32_t MedioLineCount = 0;
     std::array<std::int32_t, 5> QuestionnaireBold{};  // [1..4] its bold lines
 
-protected:
-    void openTitleOfRow() override;
-    std::vector<std::string> levelGroupNames() const override;
-    // A group's own families show their icons, the further items the first one's; groups 1
-    // and 6 keep the list at full height.
-    FamilyList levelFamilies(int group) const override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
     // ---- Creation and activation ----
     void FormCreate();
     void FormActivate();
