@@ -66,22 +66,6 @@ struct BrowserControls {
 
 class TitleBrowserWindow : public QWidget {
 public:
-    // ---- Title browsing ----
-    std::uint8_t GroupMode = 1;              // 1 while the families list shows the groups
-    std::int32_t CurrentGroupItem = 0;
-    std::vector<std::int32_t> GroupItemHeading;  // [item 1..] family of each families-list item
-    std::string FamilyCaption;
-    // While set, the section and region routines write the printout.
-    std::uint8_t PrintMode = 0;
-
-    // ---- Place browsing ----
-    PlaceBrowseState Places;
-    std::string SingleProvinceName;
-    SlideState Slide;
-    std::int32_t BlinkCount = 0;
-    std::vector<CentreRow> GridRows;       // the grid's text, as shown
-    std::vector<std::int32_t> TitleOfRow;  // [grid row] title shown, 0 for none
-
     void TimerEstrellasTimer();
     void TimerSlideTimer();
     // A tick of the title blink: the caption bar shows the selected title on odd ticks and
@@ -90,6 +74,19 @@ public:
 
 protected:
     explicit TitleBrowserWindow(QWidget* parent) : QWidget(parent) {}
+
+    // ---- Title browsing ----
+    std::uint8_t GroupMode = 1;              // 1 while the families list shows the groups
+    std::int32_t CurrentGroupItem = 0;
+    std::vector<std::int32_t> GroupItemHeading;  // [item 1..] family of each families-list item
+    // While set, the section and region routines write the printout.
+    std::uint8_t PrintMode = 0;
+
+    // ---- Place browsing ----
+    PlaceBrowseState Places;
+    std::string SingleProvinceName;
+    std::int32_t BlinkCount = 0;
+    std::vector<std::int32_t> TitleOfRow;  // [grid row] title shown, 0 for none
 
     QTimer *TimerEstrellas = nullptr, *TimerParpadeo = nullptr, *TimerSlide = nullptr;
 
@@ -196,6 +193,10 @@ protected:
     QListWidget *titleList_ = nullptr, *sectionList_ = nullptr;
 
 private:
+    std::string FamilyCaption;
+    SlideState Slide;
+    std::vector<CentreRow> GridRows;  // the grid's text, as shown
+
     TitleLevel level_;
     QWidget* slidingPanel_ = nullptr;
     int shortFamilies_ = 0;
@@ -207,7 +208,9 @@ void SetShown(std::initializer_list<QWidget*> widgets, bool shown);
 void SelectOnly(QListWidget* list, int row);
 
 class RegionalBrowserWindow : public TitleBrowserWindow {
-public:
+protected:
+    using TitleBrowserWindow::TitleBrowserWindow;
+
     // ---- State ----
     std::uint8_t SubMapCActive = 0, SubMapMActive = 0;
     std::int32_t SelectedAreaC = 0, SelectedAreaM = 0;
@@ -221,10 +224,6 @@ public:
     std::uint8_t PrintRegionChoice = 0;
     std::int32_t PrintRegionCount = 0;
     std::vector<std::int32_t> PrintRegionOrder;
-    std::array<std::uint8_t, 20> PrintRegionChosen{};
-
-protected:
-    using TitleBrowserWindow::TitleBrowserWindow;
 
     // ---- Sub-maps ----
     void mapacClick();
@@ -276,6 +275,9 @@ protected:
     void takeRegionChoice();
     // PrintBuffer's lines 1..PrintLineCount in listSelFP, in a fixed-pitch font of pointSize.
     void showPrintPreview(int pointSize);
+
+private:
+    std::array<std::uint8_t, 20> PrintRegionChosen{};  // [region] in the printout's choice
 };
 
 }  // namespace tavrino
