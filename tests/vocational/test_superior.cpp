@@ -238,8 +238,8 @@ private slots:
             }
             QCOMPARE(captions, (QStringList{name, "", name, "", name, "", name, "", name}));
             QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
-            QVERIFY(test::Press(ctl("MenuFpTit6")));  // the family's other titles
-            QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), 0));
+            QVERIFY(test::Press(ctl("BotRetrocederFP")));  // the start menu
+            openTitle(1, 1, 0);
         }
     }
 
