@@ -530,18 +530,23 @@ private slots:
 
     void placesGridScrolledToItsEndStartsWithAWholeRow()
     {
+        create([](test::MediumFixture& f) { moreCentresAfterTheFourth(f, "datluggmphp", 2); });
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(test::Press(ctl("botLug2")));
+        clickRegion(1);
+        choosePlace(0);
+        choosePlace(0);  // the province's centres, far more than the grid shows
+        topRowOfTheGrid();
         QTableWidget* grid = ctl<QTableWidget>("reja");
-        grid->setRowCount(120);
-        for (int r = 0; r < grid->rowCount(); ++r)
-            grid->setItem(r, 0, new QTableWidgetItem(QString("-Centro %1").arg(r)));
-        QCoreApplication::processEvents();
         QVERIFY(grid->isVisible());
+        QVERIFY(grid->rowCount() * 18 > 2 * grid->viewport()->height());
         QCOMPARE(grid->viewport()->height() % 18, 0);
-        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        // Scrolled to its end by the scroll bar's key.
+        QVERIFY(grid->verticalScrollBar()->isVisible());
+        QTest::keyClick(grid->verticalScrollBar(), Qt::Key_End);
         QCoreApplication::processEvents();
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
         const int top = grid->rowAt(0);
         QCOMPARE(grid->rowViewportPosition(top), 0);
         // The last row is whole at the bottom.
@@ -912,7 +917,6 @@ private slots:
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 1));
         QVERIFY(test::Press(ctl("BitFleGMde")));
-        ctl<CheckListBox>("ListGM2")->setCurrentRow(0);
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 1));  // "Frase dos" (statement 2)
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 0));  // "Frase uno" (statement 1)
         QVERIFY(test::Press(ctl("BitFleGMde")));
@@ -1048,7 +1052,6 @@ private slots:
         w->show();
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 9));
         QVERIFY(test::Press(ctl("BitFleGMde")));
-        ctl<CheckListBox>("ListGM2")->setCurrentRow(0);
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 0));
         QVERIFY(test::Press(ctl("BitFleGMde")));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
@@ -1102,10 +1105,11 @@ private slots:
     {
         w->show();
         QVERIFY(test::Press(ctl("botLug2")));
-        ctl<QLabel>("PanelMapa")->show();
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(ctl<QTableWidget>("reja")->viewport(), &move);
+        // The mouse over a region shows its label.
+        auto* map = ctl<RegionMap>("mapa");
+        test::sendMouse(map, QEvent::MouseMove, pointOf(map, 1));
+        QVERIFY(ctl<QLabel>("PanelMapa")->isVisible());
+        test::sendMouse(ctl<QTableWidget>("reja")->viewport(), QEvent::MouseMove, QPoint(5, 5));
         QVERIFY(!ctl<QLabel>("PanelMapa")->isVisible());
     }
 
@@ -1115,7 +1119,6 @@ private slots:
         w->show();
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
         QVERIFY(test::Press(ctl("BitFleGMde")));
-        ctl<CheckListBox>("ListGM2")->setCurrentRow(0);
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM2"), 0));
         QVERIFY(test::Press(ctl("BitFleGMde")));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
