@@ -3,7 +3,7 @@
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace tavrino {
 
@@ -32,11 +32,8 @@ int StatBranchIcon(int position)
 
 void SortStatBars(std::vector<StatBar>& bars)
 {
-    const std::size_t n = bars.size();
-    for (std::size_t i = 1; i < n; ++i)
-        for (std::size_t j = n; j >= i + 1; --j)
-            if (bars[j - 2].value < bars[j - 1].value)
-                std::swap(bars[j - 2], bars[j - 1]);
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const StatBar& a, const StatBar& b) { return a.value > b.value; });
 }
 
 std::vector<StatBar> EnrolmentBranchBars()

@@ -25,7 +25,7 @@ inline constexpr int kStatHeading = -1;
 // 6 -> 3, 7 -> 6, anything else -> 6.
 int StatBranchIcon(int position);
 
-// Bubble sort by value, descending; equal values keep their order.
+// By value, descending; equal values keep their order.
 void SortStatBars(std::vector<StatBar>& bars);
 
 // The five branch bars in their input order (positions 1..5).
