@@ -10,6 +10,7 @@
 #include "shared/desktop.h"
 #include "shared/fittext.h"
 #include "shared/imagelists.h"
+#include "shared/qtext.h"
 #include "widgets/paintbox.h"
 #include "widgets/panel.h"
 #include "widgets/richmemo.h"
@@ -55,7 +56,6 @@ constexpr std::uint32_t kValueBoxColour = kYellow;
 QString ui(int n) { return QString::fromUtf8(UIText(n)); }
 
 QString fromLatin1(std::string_view s) { return QString::fromStdString(Latin1ToUtf8(s)); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string statFile(const char* name) { return DataDir + "pdf/est/" + name; }
 
@@ -231,7 +231,7 @@ void TFormEstGra::FormPaint(QPainter& canvas)
 void TFormEstGra::DrawStatBar(QPainter& canvas, const StatBar& bar)
 {
     const QFontMetrics fm(canvas.font());
-    const QString label = q(bar.label);
+    const QString label = qtext(bar.label);
     const StatBarPlace at =
         PlaceStatBar(StatChartRow, bar.value, fm.horizontalAdvance(label), TopMargin, LeftMargin);
     auto textAt = [&](int x, int y, const QString& s) {
@@ -255,7 +255,7 @@ void TFormEstGra::DrawStatBar(QPainter& canvas, const StatBar& bar)
     canvas.drawRect(QRect(QPoint(at.barEnd + kConnector, at.y),
                           QPoint(at.barEnd + kConnector + kValueBox - 1, at.y + kBarHeight - 1)));
     canvas.setPen(toQColor(kValueColour));
-    textAt(at.barEnd + 18, at.y + 2, q(bar.text));
+    textAt(at.barEnd + 18, at.y + 2, qtext(bar.text));
 }
 
 void TFormEstGra::ButtonTrabajoClick()
@@ -319,7 +319,7 @@ void TFormEstGra::fillEmploymentGrid()
     for (int i = 1; i <= EmploymentCount; ++i) {
         const auto cells = EmploymentCells(EmploymentLines[std::size_t(i)], i);
         for (int c = 0; c < kEmploymentColumns; ++c) {
-            auto* item = new QTableWidgetItem(q(cells[std::size_t(c)]));
+            auto* item = new QTableWidgetItem(qtext(cells[std::size_t(c)]));
             if (i == 1) {
                 QFont f = reja->font();
                 f.setBold(true);

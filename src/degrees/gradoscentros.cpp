@@ -16,6 +16,7 @@
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
+#include "shared/qtext.h"
 #include "widgets/bitbutton.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/panel.h"
@@ -53,8 +54,6 @@ QIcon okGlyph()
     p.end();
     return QIcon(glyph);
 }
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // ListComunidad: headings white on ColourHeadingBack; the other lines with the icon of the
 // section showing (a place for universities, the bullet for degrees) or plain.
@@ -205,7 +204,7 @@ void TForm1::mapaClick()
         const std::string name = UniversityNames[std::size_t(unis[n])].str();
         WorkList1[n + 1] = name;
         RegionUniversity[n + 1] = unis[n];
-        ListComunidad->addItem(q(TrimTrailingBlanks(name)));
+        ListComunidad->addItem(qtext(TrimTrailingBlanks(name)));
     }
     if (unis.empty())
         ListComunidad->addItem(UIText(292));
@@ -306,7 +305,7 @@ void TForm1::BotIntUniMouseUp()
     const std::string web = Trimmed(UniversityWebs[std::size_t(u)].view());
     if (web.empty())
         return;
-    desktop().openUrl(QUrl(q("http://www." + web)));
+    desktop().openUrl(QUrl(qtext("http://www." + web)));
 }
 
 void TForm1::BotImprimirClick()

@@ -13,6 +13,7 @@
 #include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/imagelists.h"
+#include "shared/qtext.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
@@ -36,8 +37,6 @@ namespace {
 
 constexpr std::uint32_t kStudiesGreen = kPaleGreen;
 constexpr std::uint32_t kHintYellow = kLightYellow;
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 std::filesystem::path languageFile(const char* name)
 {
@@ -358,7 +357,7 @@ void TForm2::TimerAyudaTimer()
     if (HelpTick < 9) {
         ++HelpLine;
         chica->setPicture(WalkingFrames().pixmap(HelpLine - 1));
-        LabelAyu[std::size_t(HelpTick)]->setText(q(HelpTexts[std::size_t(HelpLine)].view()));
+        LabelAyu[std::size_t(HelpTick)]->setText(qtext(HelpTexts[std::size_t(HelpLine)].view()));
         return;
     }
     TimerAyuda->stop();
@@ -404,7 +403,7 @@ void TForm2::OpenQuestionnaire()
     auto fillRows = [this](int from, int to) {
         const auto texts = Quest.FillStatements(from, to);
         for (int i = from; i <= to && i - from < int(texts.size()); ++i) {
-            Gcuestio->setItem(i - 1, 0, new QTableWidgetItem(q(texts[std::size_t(i - from)])));
+            Gcuestio->setItem(i - 1, 0, new QTableWidgetItem(qtext(texts[std::size_t(i - from)])));
             Gcuestio->setItem(i - 1, 1, new QTableWidgetItem());
             Gcuestio->setItem(i - 1, 2, new QTableWidgetItem());
         }
@@ -433,8 +432,8 @@ void TForm2::setRowAnswer(int r)
     const int kind = Quest.QuestionKind[std::size_t(r)];
     Labels.SetAnswerLabels(kind);
     const int a = std::clamp(Quest.Answers[std::size_t(r)], 1, 5);
-    Gcuestio->item(r - 1, 1)->setText(q(Labels.AnswerWords[std::size_t(a)].view()));
-    Gcuestio->item(r - 1, 2)->setText(q(Labels.AnswerStars[std::size_t(a)].view()));
+    Gcuestio->item(r - 1, 1)->setText(qtext(Labels.AnswerWords[std::size_t(a)].view()));
+    Gcuestio->item(r - 1, 2)->setText(qtext(Labels.AnswerStars[std::size_t(a)].view()));
 }
 
 void TForm2::GcuestioClick()

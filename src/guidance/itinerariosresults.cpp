@@ -9,6 +9,7 @@
 #include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
+#include "shared/qtext.h"
 #include "shared/savefile.h"
 #include "widgets/panel.h"
 
@@ -19,8 +20,6 @@
 namespace tavrino {
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr int kFirstRanked = ResultsList::kFirstRankedLine;
 constexpr int kLastRanked = ResultsList::kLastRankedLine;
@@ -35,7 +34,7 @@ void TForm2::showResultLines(const std::vector<std::string>& lines, int fontSize
     Gcuestio->hide();
     ListresCues->show();
     ListresCues->clear();
-    for (const std::string& l : lines) ListresCues->addItem(q(l));
+    for (const std::string& l : lines) ListresCues->addItem(qtext(l));
     ListresCues->scrollToTop();
 }
 
@@ -123,7 +122,7 @@ void TForm2::ListresCuesClick(int index)
     for (const std::string& s : lines) {
         if (TitleLineCount >= kListCapacity) break;
         WorkList4[std::size_t(++TitleLineCount)] = s;
-        ListCar->addItem(q(WorkList4[std::size_t(TitleLineCount)].view()));
+        ListCar->addItem(qtext(WorkList4[std::size_t(TitleLineCount)].view()));
     }
 }
 
@@ -178,8 +177,8 @@ void TForm2::grabarClick()
     const int n = BuildResultLines();
     BoldLines[0] = 0;
     QStringList lines;
-    for (int i = 0; i <= n; ++i) lines << q(PrintBuffer[std::size_t(i)].view());
-    const SaveOutcome saved = SaveReportLines(this, UIText(20), q(StudentName.view()),
+    for (int i = 0; i <= n; ++i) lines << qtext(PrintBuffer[std::size_t(i)].view());
+    const SaveOutcome saved = SaveReportLines(this, UIText(20), qtext(StudentName.view()),
                                               QStringLiteral("TXT"), lines, LineEnds::Platform);
     if (saved == SaveOutcome::Cancelled) return;
     PanelCar->hide();

@@ -7,6 +7,7 @@
 #include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
+#include "shared/qtext.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/panel.h"
@@ -22,8 +23,6 @@
 namespace tavrino {
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr int kGroupIcons[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
 constexpr int kBackIcon = 43;
@@ -56,7 +55,7 @@ std::string_view TitleBrowserWindow::titleLine(int title) const
 
 QString TitleBrowserWindow::titleName() const
 {
-    return q(TrimTrailingBlanks(titleLine(*level_.selected)));
+    return qtext(TrimTrailingBlanks(titleLine(*level_.selected)));
 }
 
 int TitleBrowserWindow::familyOfTitle(int title) const
@@ -97,7 +96,7 @@ void TitleBrowserWindow::fillGroupNames()
     const std::vector<std::string> names = levelGroupNames();
     ctl_.ListPreFam->clear();
     for (std::size_t g = 1; g < names.size() && g <= std::size(kGroupIcons); ++g)
-        AddIconItem(ctl_.ListPreFam, q(names[g]), kGroupIcons[g - 1]);
+        AddIconItem(ctl_.ListPreFam, qtext(names[g]), kGroupIcons[g - 1]);
 }
 
 void TitleBrowserWindow::listGroupFamilies(int g)
@@ -112,7 +111,7 @@ void TitleBrowserWindow::listGroupFamilies(int g)
     GroupItemHeading.assign(1, 0);
     for (const FamilyItem& f : families.items) {
         GroupItemHeading.push_back(f.heading);
-        AddIconItem(ctl_.ListPreFam, q(f.text), FamilyIconIndex(f.icon));
+        AddIconItem(ctl_.ListPreFam, qtext(f.text), FamilyIconIndex(f.icon));
     }
     if (families.tall)
         ctl_.ListPreFam->resize(ctl_.ListPreFam->width(), kTallFamilies);
@@ -142,7 +141,7 @@ int TitleBrowserWindow::fillTitleList(const std::vector<std::int32_t>& titles)
         ++n;
         if (titlesInWorkList_)
             WorkList2[std::size_t(n)] = std::string(titleLine(t));
-        AddIconItem(titleList_, q(titleLine(t)), kTitleIcon);
+        AddIconItem(titleList_, qtext(titleLine(t)), kTitleIcon);
     }
     return n;
 }
@@ -157,7 +156,7 @@ void TitleBrowserWindow::listFamilyTitles(int index)
     const int n = fillTitleList(levelTitles(h));
     titleList_->show();
     ctl_.Labeltitulo->move(titleList_->x(), titleList_->y() - 25);
-    ctl_.Labeltitulo->setText(q(FamilyCaption) + " - " +
+    ctl_.Labeltitulo->setText(qtext(FamilyCaption) + " - " +
                          (n > 0 ? QString(UIText(307)) + "..." : QString(UIText(292))));
     ctl_.Labeltitulo->show();
     ctl_.Labeltitulo->raise();
@@ -232,7 +231,7 @@ void TitleBrowserWindow::showSectionLines(const std::vector<std::string>& lines,
     }
     sectionList_->clear();
     for (const std::string& l : lines)
-        sectionList_->addItem(q(l));
+        sectionList_->addItem(qtext(l));
     sectionList_->scrollToTop();
     if (slide)
         slidePanel(true);

@@ -8,6 +8,7 @@
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
+#include "shared/qtext.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"
@@ -25,8 +26,6 @@
 namespace tavrino {
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr QPoint kHoverOffset(0, 220);
 constexpr int kCatalanMapLastArea = 41;
@@ -71,8 +70,8 @@ void TitleBrowserWindow::fillGrid(const std::vector<CentreRow>& rows, int topRow
     ctl_.reja->clearContents();
     ctl_.reja->setRowCount(int(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        ctl_.reja->setItem(int(r), 0, new QTableWidgetItem(q(rows[r].first)));
-        ctl_.reja->setItem(int(r), 1, new QTableWidgetItem(q(rows[r].second)));
+        ctl_.reja->setItem(int(r), 0, new QTableWidgetItem(qtext(rows[r].first)));
+        ctl_.reja->setItem(int(r), 1, new QTableWidgetItem(qtext(rows[r].second)));
         TitleOfRow[r] = rows[r].title;
     }
     ctl_.reja->clearSelection();
@@ -106,7 +105,7 @@ void TitleBrowserWindow::relistProvinces()
     emptyGrid();
     ctl_.ListSelLugFP->clear();
     for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
-        AddIconItem(ctl_.ListSelLugFP, q(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
+        AddIconItem(ctl_.ListSelLugFP, qtext(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
 }
 
 // ---- The two windows with regional sub-maps ----------------------------------------------------------
@@ -132,7 +131,7 @@ void RegionalBrowserWindow::fillBarcelonaList()
 {
     ctl_.listBarcelona->clear();
     for (int i = kBarcelonaFirstArea; i <= std::min(SubMapCAreaCount, kSubMapCAreaCapacity); ++i)
-        ctl_.listBarcelona->addItem(q(SubMapCAreaNames[std::size_t(i)]));
+        ctl_.listBarcelona->addItem(qtext(SubMapCAreaNames[std::size_t(i)]));
 }
 
 void RegionalBrowserWindow::mapacClick()
@@ -231,11 +230,11 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
             }
             ctl_.PanelCarSel->show();
             ctl_.reja->show();
-            ctl_.PanelCarSel->setCaption(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
+            ctl_.PanelCarSel->setCaption(qtext(TrimTrailingBlanks(Places.SelectedPlaceName)));
             ctl_.ListSelLugFP->show();
             ctl_.ListSelLugFP->clear();
             for (const Town& t : towns)
-                AddIconItem(ctl_.ListSelLugFP, q(t.name), kPlaceIcon);
+                AddIconItem(ctl_.ListSelLugFP, qtext(t.name), kPlaceIcon);
             Places.TownStage = 1;
             ForceTownList = 0;
             return;
@@ -252,9 +251,9 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
     RowTitlesValid = 1;
     ctl_.PanelCarSel->show();
     if (SubMapCActive)
-        ctl_.PanelCarSel->setCaption(q(SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))]));
+        ctl_.PanelCarSel->setCaption(qtext(SubMapCAreaNames[std::size_t(std::clamp(SelectedAreaC, 0, 60))]));
     else
-        ctl_.PanelCarSel->setCaption(q(TrimTrailingBlanks(Places.SelectedPlaceName)));
+        ctl_.PanelCarSel->setCaption(qtext(TrimTrailingBlanks(Places.SelectedPlaceName)));
     ctl_.PanelSelTit->show();
     ctl_.listSelFP->hide();
     ctl_.reja->show();
@@ -353,7 +352,7 @@ bool RegionalBrowserWindow::takeRegionForPrint(int region)
     if (region < 1 || region > kRegionCount || PrintRegionChosen[std::size_t(region)])
         return true;
     PrintRegionChosen[std::size_t(region)] = 1;
-    ctl_.ListImp->addItem(q(utf8Mid(RegionNames[std::size_t(region)].view(), 3,
+    ctl_.ListImp->addItem(qtext(utf8Mid(RegionNames[std::size_t(region)].view(), 3,
                                 std::size_t(std::max(ListWidth, 0)))));
     PrintRegionOrder.push_back(region);
     return true;
@@ -419,7 +418,7 @@ void RegionalBrowserWindow::showPrintPreview(int pointSize)
     ctl_.listSelFP->show();
     SectionMarkRow = 1001;
     for (int i = 1; i <= PrintLineCount && i <= kPrintLineCapacity; ++i)
-        ctl_.listSelFP->addItem(q(PrintBuffer[std::size_t(i)].view()));
+        ctl_.listSelFP->addItem(qtext(PrintBuffer[std::size_t(i)].view()));
     ctl_.listSelFP->resize(ctl_.listSelFP->width(), SavedListHeight);
     PrintRegionChoice = 0;
 }

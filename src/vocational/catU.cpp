@@ -15,6 +15,7 @@
 #include "shared/imagelists.h"
 #include "shared/markedlines.h"
 #include "shared/printing.h"
+#include "shared/qtext.h"
 #include "vocational/certifiU.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
@@ -39,8 +40,6 @@ namespace {
 
 // The five lists: degrees, higher, intermediate and basic titles, certificates.
 constexpr int kCatalogueLists = 5;
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 char charAt(std::string_view s, std::size_t n) { return n >= 1 && n <= s.size() ? s[n - 1] : ' '; }
 
@@ -192,7 +191,7 @@ void TFormCat::FormCreate()
     const QSignalBlocker quiet(ListFam);
     ListFam->clear();
     for (int f = 1; f <= std::min(FamilyCount, 26); ++f)
-        ListFam->addItem(q(trimmed(fromChar(Families[std::size_t(f)].view(), 2, std::size_t(ListWidth)))));
+        ListFam->addItem(qtext(trimmed(fromChar(Families[std::size_t(f)].view(), 2, std::size_t(ListWidth)))));
     // After a failed start nothing more is read (and reported again).
     if (!StartupFailed)
         LoadListFile(std::filesystem::path(DataDir + LanguageFolder + "fpba"), BasicTitles,
@@ -264,7 +263,7 @@ void TFormCat::clearItems()
 
 void TFormCat::addItem(int list, const std::string& text, std::int32_t number)
 {
-    catalogueList(list)->addItem(q(text));
+    catalogueList(list)->addItem(qtext(text));
     itemsOf(list).push_back(number);
 }
 
@@ -350,7 +349,7 @@ void TFormCat::showDetails(int list, const std::vector<std::string>& lines)
     PanListSel->raise();
     ListSel->clear();
     for (const std::string& l : lines)
-        ListSel->addItem(q(l));
+        ListSel->addItem(qtext(l));
     ListSel->scrollToTop();
 }
 

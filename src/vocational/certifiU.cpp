@@ -12,6 +12,7 @@
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
+#include "shared/qtext.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
@@ -38,8 +39,6 @@ std::array<std::string, 10> CertificateGroupNames;
 namespace {
 
 constexpr int kHelpLabels = 7;
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 std::filesystem::path languageFile(const char* name)
 {
@@ -97,7 +96,7 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines, int item
 {
     list->clear();
     for (const std::string& l : lines) {
-        auto* item = new QListWidgetItem(q(l), list);
+        auto* item = new QListWidgetItem(qtext(l), list);
         item->setSizeHint(QSize(0, itemHeight));
     }
 }
@@ -261,7 +260,7 @@ void TCertifica::FormCreate()
     }
     ListSelFp->clear();
     for (int k = 1; k <= kCertificateGroupCount; ++k)
-        ListSelFp->addItem(q(TrimTrailingBlanks(CertificateGroupNames[std::size_t(k)])));
+        ListSelFp->addItem(qtext(TrimTrailingBlanks(CertificateGroupNames[std::size_t(k)])));
 }
 
 // ---- Activation, help and captions ------------------------------------------------------------
@@ -420,14 +419,14 @@ void TCertifica::ListFPExpliMouseUp(int item)
     const std::string detail = CertificateDetail(line);
     QString requirements;
     for (const std::string& t : CertificateRequirementTexts(detail))
-        requirements += q(t) + QLatin1Char('\n');
+        requirements += qtext(t) + QLatin1Char('\n');
     BotImprimir->show();
     BotInternet->show();
     PanelResul->show();
-    LabelTitulo->setText(q(certificateText(line)));
+    LabelTitulo->setText(qtext(certificateText(line)));
     LabelRequisitos->setText(requirements);
-    LabelHoras->setText(q(CertificateHours(detail)));
-    LabelDes->setText(q(TrimTrailingBlanks(CertificateDescription(detail, WideListWidth))));
+    LabelHoras->setText(qtext(CertificateHours(detail)));
+    LabelDes->setText(qtext(TrimTrailingBlanks(CertificateDescription(detail, WideListWidth))));
 }
 
 // ---- Printing and the web page ---------------------------------------------------------------

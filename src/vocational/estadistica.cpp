@@ -12,6 +12,7 @@
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
+#include "shared/qtext.h"
 #include "widgets/imagebox.h"
 #include "widgets/paintbox.h"
 #include "widgets/panel.h"
@@ -40,8 +41,6 @@ constexpr std::uint32_t kBarFill = 0x008000;
 constexpr std::uint32_t kValueFill = 0x00FFFF;
 constexpr int kFamilies = 26;
 const char* const kWebFolder = "/materiales/est/";
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 std::string item(const StatLineTable& t, int i)
 {
@@ -178,7 +177,7 @@ void TEstadisticas::labelEstad1Click()
     PanelEst1->show();
     PanelEst2->hide();
     LabelEst1->setText(UIText(228));
-    LabelEst2->setText(QString(UIText(325)) + ": " + q(item(StatTitles, chosen)));
+    LabelEst2->setText(QString(UIText(325)) + ": " + qtext(item(StatTitles, chosen)));
     StatSelected = chosen;
     CountTitleCentres(BarValues);
     BarLabels = StatTitles;
@@ -196,7 +195,7 @@ void TEstadisticas::labelEstad3Click()
     const auto familyName = [this](int f) {
         return std::string(utf8Mid(item(StatFamilyLines, f), 2, std::size_t(std::max(0, ListWidth))));
     };
-    LabelEst2->setText(QString(UIText(583)) + ": " + q(TrimTrailingBlanks(familyName(StatsFamily))));
+    LabelEst2->setText(QString(UIText(583)) + ": " + qtext(TrimTrailingBlanks(familyName(StatsFamily))));
     StatSelected = StatsFamily;
 
     // The statistics file is read each time the chart opens.
@@ -267,7 +266,7 @@ QString TEstadisticas::ValueText(int i, bool growing) const
         return BarValues[k] == 0 && !growing ? QStringLiteral("----") : QString::number(BarValues[k]);
     if (FamilyValueMissing[k])
         return QStringLiteral("----");
-    return q(FamilyValueTexts[k]) + "%";
+    return qtext(FamilyValueTexts[k]) + "%";
 }
 
 void TEstadisticas::paintChart(QPainter& p)
@@ -289,7 +288,7 @@ void TEstadisticas::paintChart(QPainter& p)
 void TEstadisticas::DrawBar(QPainter& p, int slot, int i)
 {
     const auto k = std::size_t(i);
-    const QString label = q(BarLabels[k]);
+    const QString label = qtext(BarLabels[k]);
     const BarPlace bar = PlaceBar(ChartMode, ChartOrigin, slot, BarValues[k]);
     const int x = ChartOrigin - p.fontMetrics().horizontalAdvance(label);
     std::uint32_t colour = kLabelText;
@@ -398,12 +397,12 @@ void TEstadisticas::labelEstad4Click()
 
 void TEstadisticas::LabelInfo1Click()
 {
-    openDocumentOrWeb(q(DataDir + "pdf/est/" + "SeguimientoTitulados_FP.pdf"), kWebFolder);
+    openDocumentOrWeb(qtext(DataDir + "pdf/est/" + "SeguimientoTitulados_FP.pdf"), kWebFolder);
 }
 
 void TEstadisticas::LabelInfo2Click()
 {
-    openDocumentOrWeb(q(DataDir + "pdf/est/" + "InsercionLaboralTitulados_FP.pdf"), kWebFolder);
+    openDocumentOrWeb(qtext(DataDir + "pdf/est/" + "InsercionLaboralTitulados_FP.pdf"), kWebFolder);
 }
 
 void TEstadisticas::LabelInfo1MouseMove() { setUnderline(LabelInfo1, true); }

@@ -15,6 +15,7 @@
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"
+#include "shared/qtext.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"
@@ -40,7 +41,6 @@ TFIniPro* FIniPro = nullptr;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 // s without leading and trailing blanks.
 std::string TrimBlanks(std::string_view s)
 {
@@ -157,7 +157,7 @@ void TFIniPro::FormCreate()
     HoverGroupItem = 0;
     if (InfoLineCount >= 54)
         LabelFPIp1->setText(
-            q(TrimBlanks(utf8Mid(InfoLines[54].view(), 4, std::size_t(ListWidth)))));
+            qtext(TrimBlanks(utf8Mid(InfoLines[54].view(), 4, std::size_t(ListWidth)))));
 
     Lists = SharedCentreLists();
     Lists.lists[2] = &BasicCentreList2;
@@ -219,7 +219,7 @@ void TFIniPro::buildFamilyGroups()
                 parseInteger(columns(text, std::size_t(1 + 2 * f), std::size_t(2 + 2 * f)), v) ? v
                                                                                                : 0;
         }
-        AddIconItem(ListSelFp, q(g.name.view()), kGroupIcons[k - 1]);
+        AddIconItem(ListSelFp, qtext(g.name.view()), kGroupIcons[k - 1]);
     }
 }
 
@@ -292,7 +292,7 @@ void TFIniPro::ListSelFpMouseUp(int item)
     // A family without a heading in the title list is not listed.
     for (const FamilyItem& f : levelFamilies(CurrentGroupItem).items) {
         FamilyOfItem.push_back(f.heading);
-        AddIconItem(ListPreFam, q(f.text), FamilyIconIndex(f.heading));
+        AddIconItem(ListPreFam, qtext(f.text), FamilyIconIndex(f.heading));
     }
 }
 
@@ -321,7 +321,7 @@ void TFIniPro::ListPreFamMouseUp(int item)
     Labeltitulo->move(ListTitFP->x(), ListTitFP->y() - 15);
     Labeltitulo->setText(
         n > 0 ? QString(26, ' ') + UIText(307) + "..."
-              : q(TrimBlanks(ListPreFam->item(item)->text().toStdString())) + " - " +
+              : qtext(TrimBlanks(ListPreFam->item(item)->text().toStdString())) + " - " +
                     UIText(292));
     Labeltitulo->show();
     HoverTitleItem = 0;
@@ -342,7 +342,7 @@ void TFIniPro::ListTitFPMouseMove(int y)
         return;
     ListFPExpli->addItem(QString("    ") + UIText(271));
     for (int l = 1; l <= 5; ++l)
-        ListFPExpli->addItem(q(BasicSubjects[std::size_t(t)][std::size_t(l)].view()));
+        ListFPExpli->addItem(qtext(BasicSubjects[std::size_t(t)][std::size_t(l)].view()));
 }
 
 void TFIniPro::ListTitFPMouseUp(int item)
@@ -397,7 +397,7 @@ void TFIniPro::mapaClick()
                                        std::size_t(ListWidth)));
     ListSelLugFP->clear();
     for (const std::string& l : lines)
-        AddIconItem(ListSelLugFP, q(l), kPlaceIcon);
+        AddIconItem(ListSelLugFP, qtext(l), kPlaceIcon);
     ListSelLugFP->show();
 }
 

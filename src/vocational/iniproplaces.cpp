@@ -10,6 +10,7 @@
 #include "shared/desktop.h"
 #include "shared/printing.h"
 #include "navigation/navigation.h"
+#include "shared/qtext.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"
@@ -28,8 +29,7 @@ namespace tavrino {
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-QString trimmedQ(std::string_view s) { return q(TrimTrailingBlanks(s)); }
+QString trimmedQ(std::string_view s) { return qtext(TrimTrailingBlanks(s)); }
 
 constexpr int kPlaceIcon = 5;
 
@@ -106,7 +106,7 @@ void TFIniPro::listPlacesOfProvince(int list, char letter, bool printing)
         reja->show();
         ListSelLugFP->clear();
         for (const Town& t : towns)
-            AddIconItem(ListSelLugFP, q(t.name), kPlaceIcon);
+            AddIconItem(ListSelLugFP, qtext(t.name), kPlaceIcon);
         ListSelLugFP->show();
         Places.TownStage = 1;
         return;
@@ -217,7 +217,7 @@ void TFIniPro::printTitle()
     Listsel->setFont(courier);
     Listsel->clear();
     for (int i = 1; i <= PrintLineCount; ++i)
-        Listsel->addItem(q(PrintBuffer[std::size_t(i)].view()));
+        Listsel->addItem(qtext(PrintBuffer[std::size_t(i)].view()));
     Listsel->show();
     reja->hide();
     if (RunPrintDialog(this))

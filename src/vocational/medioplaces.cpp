@@ -9,6 +9,7 @@
 #include "shared/data/uitexts.h"
 #include "shared/printing.h"
 #include "shared/desktop.h"
+#include "shared/qtext.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"
@@ -27,8 +28,6 @@
 namespace tavrino {
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr int kPlaceIcon = 5;
 constexpr int kTallList = 301;
@@ -82,7 +81,7 @@ void TForm3::mapaClick()
     }
     ListSelLugFP->clear();
     for (int k = 1; k <= std::min(Places.ProvinceCount, 100); ++k)
-        AddIconItem(ListSelLugFP, q(WorkList1[std::size_t(k)].view()), kPlaceIcon);
+        AddIconItem(ListSelLugFP, qtext(WorkList1[std::size_t(k)].view()), kPlaceIcon);
     if (SubMapCActive)
         mapac->show();
     else if (SubMapMActive)

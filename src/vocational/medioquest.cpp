@@ -2,6 +2,7 @@
 // statements of those areas, then the titles the ticked statements point to; a title opens on
 // the region map, and the whole path can be printed.
 #include "dialogs/aviso.h"
+#include "shared/qtext.h"
 #include "vocational/medio.h"
 
 #include "shared/data/codes.h"
@@ -31,8 +32,6 @@ namespace tavrino {
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 constexpr int kAreaCount = 11;
 
 }  // namespace
@@ -51,7 +50,7 @@ void TForm3::fillAreas()
     ListGM->setItemDelegate(areaDelegate_);
     ListGM->clear();
     for (int i = 1; i <= kAreaCount; ++i) {
-        auto* item = new QListWidgetItem(q(MediumQuestionnaireIntro[std::size_t(i)].view()));
+        auto* item = new QListWidgetItem(qtext(MediumQuestionnaireIntro[std::size_t(i)].view()));
         item->setData(kIconRole, AreaIconIndex(i - 1));
         ListGM->addItem(item);
     }
@@ -141,7 +140,7 @@ void TForm3::TimerReduceTimer()
     PanelSelTit->show();
     PanelSelTit->setCaption({});
     PanelCarSel->show();
-    PanelCarSel->setCaption(q(MediumTitleName(SelectedMediumTitle)));
+    PanelCarSel->setCaption(qtext(MediumTitleName(SelectedMediumTitle)));
     listSelFP->show();
     listSelFP->clear();
     PanelEstrellas->show();
@@ -174,7 +173,7 @@ void TForm3::ListPequeClick(int index)
         return;
     SelectedMediumTitle = t;
     PanelCarSel->show();
-    PanelCarSel->setCaption(q(MediumTitleName(t)));
+    PanelCarSel->setCaption(qtext(MediumTitleName(t)));
     PanelSelTit->setCaption({});
     listSelFP->clear();
     BlinkCount = 0;
@@ -232,7 +231,7 @@ void TForm3::BitFleGMdeClick()
         ListGM2->clear();
         for (std::size_t k = 0; k < StatementQuestion.size() && k < 1100; ++k) {
             WorkTexts[k + 1] = StatementText(StatementQuestion[k]);
-            ListGM2->addCheckItem(q(WorkTexts[k + 1].view()));
+            ListGM2->addCheckItem(qtext(WorkTexts[k + 1].view()));
         }
         return;
     }
@@ -262,7 +261,7 @@ void TForm3::BitFleGMdeClick()
     ListGM->clear();
     AreaSelected.fill(0);
     for (int t : ProposedTitles) {
-        auto* item = new QListWidgetItem(q(MediumTitleName(t)));
+        auto* item = new QListWidgetItem(qtext(MediumTitleName(t)));
         item->setData(kIconRole, 3);
         ListGM->addItem(item);
         appendQuestionnaireLine(MediumTitleName(t));

@@ -10,6 +10,7 @@
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/printing.h"
+#include "shared/qtext.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"
@@ -28,8 +29,6 @@
 namespace tavrino {
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr int kTallList = 301;
 
@@ -154,7 +153,7 @@ void TForm8::mapaClick()
     SelectedAreaC = SelectedAreaM = 0;
     ListSelLugFP->clear();
     for (const std::string& l : lines)
-        AddIconItem(ListSelLugFP, q(l), 5);
+        AddIconItem(ListSelLugFP, qtext(l), 5);
     if (!SubMapCActive && !SubMapMActive)
         ListSelLugFP->show();
     if (SubMapCActive)
@@ -224,7 +223,7 @@ void TForm8::BotInternetCMouseUp()
         return;
     const std::string address = TrimTrailingBlanks(RegionWebAddresses[std::size_t(r)].view());
     if (!address.empty())
-        desktop().openUrl(QUrl(QStringLiteral("http://") + q(address)));
+        desktop().openUrl(QUrl(QStringLiteral("http://") + qtext(address)));
 }
 
 void TForm8::openTitleOfRow()
