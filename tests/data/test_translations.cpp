@@ -4,6 +4,7 @@
 // because the lists compared leave them out (the places of the arts lists).
 #include "fixture.h"
 
+#include "shared/data/degreetexts.h"
 #include "shared/data/lists.h"
 
 #include <QtTest>
@@ -131,6 +132,30 @@ private slots:
         QVERIFY(keys == casKeys);
         QVERIFY2(translated * 2 > text,
                  qPrintable(QString("%1 of %2 lines translated").arg(translated).arg(text)));
+    }
+
+    // The degrees window colours the heading words it knows wherever they stand, so a line that
+    // begins with one of them must be that word whole, or it shows half coloured.
+    void descriptionHeadingsColourWhole_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("cas") << "grados.txt";
+        for (const char* lang : kTranslated)
+            QTest::newRow(lang) << QString(lang) + "/grados.txt";
+    }
+    void descriptionHeadingsColourWhole()
+    {
+        QFETCH(QString, file);
+        const auto lines = test::sampleDataLines(file.toStdString());
+        QVERIFY(!lines.empty());
+        for (const std::string& raw : lines) {
+            const std::string line = Latin1ToUtf8(raw);
+            std::string longest;
+            for (const char* h : DescriptionHeadings())
+                if (line.rfind(h, 0) == 0 && std::string(h).size() > longest.size())
+                    longest = h;
+            QVERIFY2(longest.empty() || line == longest, line.c_str());
+        }
     }
 };
 

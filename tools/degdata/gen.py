@@ -1129,7 +1129,11 @@ assert all(cas in {deg["names"][0] for deg in DEGREES} for cas in LONG_PLANS)
 
 
 def description(d, deg, i):
-    """The description of degree d in language i (0 cas .. 3 eus)."""
+    """The description of degree d in language i (0 cas .. 3 eus).
+
+    The degrees window colours a heading only when it is one of its fixed words (found
+    anywhere in the text), so a heading that only begins with one of them ("Perfil de
+    l'alumnat") would show half coloured: the profile heading is "Perfil" alone there."""
     cas = deg["names"][0]
     name = deg["names"][i]
     rec = deg["rec"]
@@ -1159,7 +1163,7 @@ def description(d, deg, i):
                       f" Se imparte en {n_univ} universidades y centros de esta guía."))
     elif i == 1:
         heads = ["Grau en " + name, "Què estudiaré", "Pla d'estudis", "Sortides professionals",
-                 "Perfil de l'alumnat"]
+                 "Perfil"]
         # "de el(s)" contracts to "del(s)" before "de" takes its apostrophe before a vowel.
         what = re.sub(r"\bde ([AEIOUHaeiouhÀÈÉÍÒÓÚàèéíòóú])", r"d'\1",
                       (f"És un grau de la branca de {branch} que s'ocupa de {sub}. Estudiaràs "
@@ -1181,7 +1185,7 @@ def description(d, deg, i):
                       f" S'imparteix en {n_univ} universitats i centres d'esta guia."))
     elif i == 2:
         heads = ["Grao en " + name, "Que estudarei", "Plan de estudos", "Saídas profesionais",
-                 "Perfil do alumnado"]
+                 "Perfil"]
         what = (f"É un grao da rama de {branch} que se ocupa de {sub}. Estudarás {focus_}, "
                 "cunha base teórica nos primeiros cursos e prácticas, laboratorios ou obradoiros "
                 "nos últimos.").replace(" de a ", " da ").replace(" de o ", " do ") \
