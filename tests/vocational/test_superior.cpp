@@ -426,14 +426,6 @@ private slots:
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), rows);
         QCOMPARE(ctl<QTableWidget>("reja")->item(7, 1)->text().trimmed(), QString("Concert."));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Titulos - Grado Sup"));
-        // A centre's row opens nothing; a title's row opens its title.
-        SelectedHigherTitle = 0;
-        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 0, 0, true));
-        QCOMPARE(SelectedHigherTitle, 0);
-        QVERIFY(!ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()));
-        QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 1, 0, true));
-        QCOMPARE(SelectedHigherTitle, 2);
-        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Titulo A"));
     }
 
     void theChosenTownsFirstCentreIsTheTopRow()
@@ -462,14 +454,18 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("title");
-        QTest::newRow("a title row") << 5 << 5;
-        QTest::newRow("a centre row") << 4 << 0;
-        QTest::newRow("an empty row") << 3 << 0;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the first title row") << 1 << 2 << "Titulo A";
+        QTest::newRow("a title row") << 5 << 5 << "Titulo C";
+        QTest::newRow("the first centre row") << 0 << 0 << QString();
+        QTest::newRow("a centre row") << 4 << 0 << QString();
+        QTest::newRow("an empty row") << 3 << 0 << QString();
     }
     void doubleClickOpensATitle()
     {
         QFETCH(int, row);
         QFETCH(int, title);
+        QFETCH(QString, name);
         w->show();
         QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(1);
@@ -480,7 +476,7 @@ private slots:
         QCOMPARE(SelectedHigherTitle, title);
         QCOMPARE(ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()), title != 0);
         if (title) {
-            QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Titulo C"));
+            QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), name);
             QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
             // Browsing by title now: back leads to the start menu, not to the places.
             QVERIFY(test::Press(ctl("BotRetrocederFP")));
