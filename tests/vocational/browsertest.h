@@ -8,11 +8,14 @@
 #include "controls.h"
 
 #include "degrees/grados.h"
+#include "shared/colours.h"
 #include "shared/data/handover.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"
 #include "vocational/superior.h"
 
+#include <QColor>
+#include <QImage>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -138,6 +141,29 @@ protected:
         QVERIFY(!list->itemAt(below));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
         QCoreApplication::processEvents();
+    }
+
+    // The colour each row of list is drawn on, right of its text; invalid for a row out of view.
+    static QList<QColor> rowBackgrounds(QListWidget* list)
+    {
+        const QImage shot = list->viewport()->grab().toImage();
+        QList<QColor> out;
+        for (int r = 0; r < list->count(); ++r) {
+            const QRect rect = list->visualItemRect(list->item(r));
+            const QPoint at(rect.right() - 3, rect.center().y());
+            out << (shot.rect().contains(at) ? shot.pixelColor(at) : QColor());
+        }
+        return out;
+    }
+    // The rows of list drawn on the highlight colour (the headings of a marked section).
+    static QList<int> highlightedRows(QListWidget* list)
+    {
+        const QList<QColor> colours = rowBackgrounds(list);
+        QList<int> rows;
+        for (int r = 0; r < colours.size(); ++r)
+            if (colours[r] == toQColor(ColourListHighlight))
+                rows << r;
+        return rows;
     }
 
     void clickRegion(int r)

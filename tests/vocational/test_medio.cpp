@@ -3,7 +3,6 @@
 #include "recordingpagesurface.h"
 
 #include "degrees/grados.h"
-#include "shared/colours.h"
 #include "shared/data/handover.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
@@ -61,19 +60,6 @@ class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture>
     bool shown(QWidget* x) { return x->isVisibleTo(w.get()); }
     // The title the caption bar names: the chosen one, while it does not blink.
     QString chosenTitle() { return ctl<Panel>("PanelCarSel")->caption(); }
-    // The rows of list shown on the highlight colour (headings of a marked section).
-    static QList<int> highlightedRows(QListWidget* list)
-    {
-        const QImage shot = list->viewport()->grab().toImage();
-        QList<int> rows;
-        for (int r = 0; r < list->count(); ++r) {
-            const QRect rect = list->visualItemRect(list->item(r));
-            if (shot.rect().contains(rect.right() - 3, rect.center().y())
-                && shot.pixelColor(rect.right() - 3, rect.center().y()) == toQColor(ColourListHighlight))
-                rows << r;
-        }
-        return rows;
-    }
     // The questionnaire printed onto surface under name, given in the name dialog.
     bool printQuestionnaire(test::RecordingPageSurface& surface, const QString& name)
     {

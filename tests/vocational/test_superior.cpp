@@ -48,14 +48,6 @@ QStringList firsts(const std::vector<CentreRow>& rows)
     return out;
 }
 
-// The colour a list row is drawn on, right of its text.
-QColor rowBackground(QListWidget* list, int row)
-{
-    const QImage shot = list->viewport()->grab().toImage();
-    const QRect r = list->visualItemRect(list->item(row));
-    return shot.pixelColor(r.right() - 4, r.center().y());
-}
-
 QList<int> boldLines()
 {
     QList<int> out;
@@ -294,7 +286,7 @@ private slots:
         QVERIFY(test::Press(ctl("MenuFpTit3")));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Modulos"));
         // The modules are drawn with their headings: the first line on the highlight.
-        QCOMPARE(rowBackground(ctl<QListWidget>("listSelFP"), 0), toQColor(ColourListHighlight));
+        QCOMPARE(rowBackgrounds(ctl<QListWidget>("listSelFP")).value(0), toQColor(ColourListHighlight));
         QCOMPARE(ctl<QListWidget>("listSelFP")->count(), 14);
         QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
         // The modules heading (row 7) moves the marker; the lines under it get the bullet.
@@ -305,7 +297,7 @@ private slots:
         QVERIFY(test::Press(ctl("MenuFpTit4")));
         QCOMPARE(items(ctl<QListWidget>("listSelFP")), (QStringList{"c711", "c712", "c713", "c714", "c715"}));
         // The jobs are plain lines.
-        QCOMPARE(rowBackground(ctl<QListWidget>("listSelFP"), 0),
+        QCOMPARE(rowBackgrounds(ctl<QListWidget>("listSelFP")).value(0),
                  ctl<QListWidget>("listSelFP")->palette().base().color());
         QVERIFY(test::Press(ctl("MenuFpTit2")));
         QCOMPARE(ctl<QListWidget>("listSelFP")->item(0)->text().trimmed(), QString("Req 1"));
