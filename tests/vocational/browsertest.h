@@ -13,6 +13,7 @@
 #include "shared/printing.h"
 #include "shell/windowset.h"
 #include "vocational/superior.h"
+#include "widgets/panel.h"
 
 #include <QColor>
 #include <QImage>
@@ -78,6 +79,24 @@ protected:
     T* ctl(const char* name) const
     {
         return control<T>(w.get(), name);
+    }
+
+    // The title the caption bar names: the chosen one, while it does not blink.
+    QString chosenTitle() const { return ctl<Panel>("PanelCarSel")->caption(); }
+    // The caption bar after each tick of the chosen title's blink, up to the blink's end.
+    QStringList blinkCaptions()
+    {
+        QStringList out;
+        for (int i = 0; i < 20 && ctl<QTimer>("TimerParpadeo")->isActive(); ++i) {
+            w->TimerParpadeoTimer();
+            out << chosenTitle();
+        }
+        return out;
+    }
+    // A whole blink of title: shown and blank by turns over nine ticks, shown at the end.
+    static QStringList blinkOf(const QString& title)
+    {
+        return {title, "", title, "", title, "", title, "", title};
     }
 
     // The way out, as leave clicks it, follows the back rule: to the window the browser was

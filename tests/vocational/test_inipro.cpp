@@ -401,14 +401,9 @@ private slots:
     {
         openTitle(0, 0, 0);
         for (const QString name : {"Basico A", "Basico B"}) {
-            w->TimerParpadeoTimer();
-            QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), name);
-            w->TimerParpadeoTimer();
-            QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
-            for (int i = 0; i < 7; ++i)
-                w->TimerParpadeoTimer();
+            QCOMPARE(blinkCaptions(), blinkOf(name));
             QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
-            QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), name);
+            QCOMPARE(chosenTitle(), name);
             QVERIFY(test::Press(ctl("BotRetrocederFP")));  // the family's titles
             QVERIFY(test::PressRow(ctl<QListWidget>("ListTitFP"), 1));
         }

@@ -58,8 +58,6 @@ class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture>
         QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), t));
     }
     bool shown(QWidget* x) { return x->isVisibleTo(w.get()); }
-    // The title the caption bar names: the chosen one, while it does not blink.
-    QString chosenTitle() { return ctl<Panel>("PanelCarSel")->caption(); }
     // The questionnaire printed onto surface under name, given in the name dialog.
     bool printQuestionnaire(test::RecordingPageSurface& surface, const QString& name)
     {
@@ -96,19 +94,6 @@ class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture>
             if (RegionStars[std::size_t(r)])
                 return r;
         return 0;
-    }
-    // Blink ticks until the caption bar stops blinking, checking that it names title on odd
-    // ticks and nothing on even ones; returns how many ticks it took.
-    int blinkToTheEnd(const QString& title)
-    {
-        int ticks = 0;
-        while (ctl<QTimer>("TimerParpadeo")->isActive() && ticks < 20) {
-            w->TimerParpadeoTimer();
-            ++ticks;
-            if (ctl<QTimer>("TimerParpadeo")->isActive() && chosenTitle() != (ticks % 2 ? title : QString()))
-                return -ticks;
-        }
-        return ticks;
     }
     // Many centres of title 2 in region 1 make the all-regions sheet longer than 150 lines.
     static void longPrintout(test::MediumFixture& f)
@@ -320,19 +305,14 @@ private slots:
     void titleBlinkStopsAfterEightTicks()
     {
         openTitle(1, 1, 0);
-        w->TimerParpadeoTimer();
-        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A1"));
-        w->TimerParpadeoTimer();
-        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString());
-        for (int i = 3; i <= 9; ++i)
-            w->TimerParpadeoTimer();
-        QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
-        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), QString("Medio A1"));
-        // The next title blinks from the start again.
-        QVERIFY(test::Press(ctl("BotRetrocederFP")));
-        QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), 1));
-        QCOMPARE(blinkToTheEnd("Medio A2"), 9);
-        QCOMPARE(chosenTitle(), QString("Medio A2"));
+        // Each title chosen blinks from the start: the second one as the first.
+        for (const QString name : {"Medio A1", "Medio A2"}) {
+            QCOMPARE(blinkCaptions(), blinkOf(name));
+            QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
+            QCOMPARE(chosenTitle(), name);
+            QVERIFY(test::Press(ctl("BotRetrocederFP")));
+            QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), 1));
+        }
     }
 
     void sections_data()

@@ -223,12 +223,7 @@ private slots:
         // Each title chosen blinks from the start: the second one as the first.
         for (const QString name : {"Titulo B", "Titulo A"}) {
             QVERIFY(ctl<QTimer>("TimerParpadeo")->isActive());
-            QStringList captions;
-            for (int i = 0; i < 9; ++i) {
-                w->TimerParpadeoTimer();
-                captions << ctl<Panel>("PanelCarSel")->caption();
-            }
-            QCOMPARE(captions, (QStringList{name, "", name, "", name, "", name, "", name}));
+            QCOMPARE(blinkCaptions(), blinkOf(name));
             QVERIFY(!ctl<QTimer>("TimerParpadeo")->isActive());
             QVERIFY(test::Press(ctl("BotRetrocederFP")));  // the start menu
             openTitle(1, 1, 0);
