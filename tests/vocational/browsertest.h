@@ -10,6 +10,7 @@
 #include "degrees/grados.h"
 #include "shared/colours.h"
 #include "shared/data/handover.h"
+#include "shared/data/tabletypes.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"
 #include "vocational/superior.h"
@@ -183,6 +184,16 @@ protected:
             if (colours[r] == toQColor(ColourListHighlight))
                 rows << r;
         return rows;
+    }
+
+    // The regions the map stars for the chosen title.
+    static QList<int> starredRegions()
+    {
+        QList<int> out;
+        for (int r = 1; r <= kRegionCount; ++r)
+            if (RegionStars[std::size_t(r)])
+                out << r;
+        return out;
     }
 
     void clickRegion(int r)

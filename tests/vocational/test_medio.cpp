@@ -87,14 +87,6 @@ class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture>
         }
         return rows;
     }
-    // The first region starred for the chosen title.
-    static int firstStarredRegion()
-    {
-        for (int r = 1; r <= 19; ++r)
-            if (RegionStars[std::size_t(r)])
-                return r;
-        return 0;
-    }
     // Many centres of title 2 in region 1 make the all-regions sheet longer than 150 lines.
     static void longPrintout(test::MediumFixture& f)
     {
@@ -277,11 +269,7 @@ private slots:
         QVERIFY(!shown(ctl<QListWidget>("ListPreFam")) && !shown(ctl<QListWidget>("ListTit")));
         QVERIFY(ctl<QTimer>("TimerEstrellas")->isActive() && ctl<QTimer>("TimerParpadeo")->isActive());
         // Stars: regions 1, 5, 9, 13 and 16 teach title 2.
-        QList<int> stars;
-        for (int r = 1; r <= 19; ++r)
-            if (RegionStars[std::size_t(r)])
-                stars << r;
-        QCOMPARE(stars, (QList<int>{1, 5, 9, 13, 16}));
+        QCOMPARE(starredRegions(), (QList<int>{1, 5, 9, 13, 16}));
     }
 
     void aTitleTaughtNowhereHasNoStar()
@@ -295,8 +283,7 @@ private slots:
                 {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
         });
         openTitle(1, 1, 0);
-        for (int r = 1; r <= 19; ++r)
-            QCOMPARE(int(RegionStars[std::size_t(r)]), 0);
+        QCOMPARE(starredRegions(), QList<int>{});
         clickRegion(1);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0), QStringList{"No hay resultados"});
         QCOMPARE(desk->beeps, 0);
@@ -1035,7 +1022,7 @@ private slots:
         // Forward again appends a second block of statements and titles to the printout.
         QVERIFY(test::Press(ctl("BitFleGMde")));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
-        clickRegion(firstStarredRegion());
+        clickRegion(starredRegions().value(0));
         test::RecordingPageSurface surface;
         QVERIFY(printQuestionnaire(surface, "Ana"));
         QCOMPARE(printedRows(surface).count("Grupos"), 2);

@@ -340,11 +340,7 @@ private slots:
         }
         openHigherTitle(title);
         QVERIFY(test::Press(ctl("MenuFpTit1")));
-        QList<int> starred;
-        for (int r = 1; r <= kRegionCount; ++r)
-            if (RegionStars[std::size_t(r)])
-                starred << r;
-        QCOMPARE(starred, regions);
+        QCOMPARE(starredRegions(), regions);
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         QVERIFY(ctl<QTimer>("TimerEstrellas")->isActive());
     }
