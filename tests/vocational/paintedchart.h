@@ -69,6 +69,22 @@ inline int GrowingRow(const QList<ChartRow>& rows)
     return 0;
 }
 
+// The label of the growing bar, "" when none shows.
+inline QString GrowingLabel(const QList<ChartRow>& rows)
+{
+    const int row = GrowingRow(rows);
+    return row ? rows[row - 1].label : QString();
+}
+
+// A bar's value is written a few pixels right of where the bar ends (the chart of the given
+// origin): where a row's bar ends, and where its growing bar has got to.
+inline int ValueInset(int origin) { return origin == kTitlesOrigin ? 21 : 18; }
+inline int BarEnd(const ChartRow& row, int origin) { return int(row.valueX) - ValueInset(origin); }
+inline int GrowingEnd(const ChartRow& row, int origin)
+{
+    return int(row.growingX) - ValueInset(origin);
+}
+
 // The scroll bar moved by steps items (down when positive) with the arrow keys.
 inline void ScrollBy(QScrollBar* bar, int steps)
 {

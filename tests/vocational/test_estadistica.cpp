@@ -167,9 +167,8 @@ class TestEstadistica : public QObject {
     {
         const auto all = rows(origin);
         const test::ChartRow* r = test::FindRow(all, label);
-        return r ? int(r->valueX) - valueInset(origin) : -1;
+        return r ? test::BarEnd(*r, origin) : -1;
     }
-    static int valueInset(int origin) { return origin == kTitlesOrigin ? 21 : 18; }
     // Where every label shown ends: at the chart's origin, the labels being aligned right.
     QList<int> labelEnds(int origin = kTitlesOrigin) const
     {
@@ -492,11 +491,11 @@ private slots:
         const int row = test::GrowingRow(rows());
         QCOMPARE(rows().at(row - 1).label, name);
         // (end - 460) is below 30: 30 / 10 a tick.
-        QCOMPARE(int(rows().at(row - 1).growingX) - valueInset(kTitlesOrigin), 460 + 3);
+        QCOMPARE(test::GrowingEnd(rows().at(row - 1), kTitlesOrigin), 460 + 3);
         int ticks = 0;
         runAnimation(ticks);
         QVERIFY(!c<QTimer>("Timer1")->isActive());
-        QCOMPARE(int(rows().at(row - 1).growingX) - valueInset(kTitlesOrigin), end);
+        QCOMPARE(test::GrowingEnd(rows().at(row - 1), kTitlesOrigin), end);
         QVERIFY(ticks >= 5 && ticks <= 12);
         QCOMPARE(rows().at(row - 1).growing, growing);
         QCOMPARE(valueOf("Titulo 4"), QString("----"));
@@ -765,9 +764,7 @@ private slots:
         auto* chart = test::control<QWidget>(stats.get(), "chart1");
         const auto growingLabel = [&](int origin) {
             stats->Timer1Timer();
-            const auto shown = test::ChartRows(chart, origin);
-            const int row = test::GrowingRow(shown);
-            return row ? shown[row - 1].label : QString();
+            return test::GrowingLabel(test::ChartRows(chart, origin));
         };
         QCOMPARE(growingLabel(kTitlesOrigin), QString("Titulo A"));
         // Title 2: lu1 rows 1, 4, 5, lu2 rows 1, 2, lu4 rows 1, 2.

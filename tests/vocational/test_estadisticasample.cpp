@@ -63,13 +63,11 @@ class TestEstadisticaSample : public QObject {
         QTest::keyClick(bar, Qt::Key_Home);
         return out;
     }
-    // The value box of every bar shown stays inside the chart: its text starts inset pixels
-    // right of its bar's end.
+    // The value box of every bar shown stays inside the chart.
     void barsInsideChart(int origin)
     {
-        const int inset = origin == kTitlesOrigin ? 21 : 18;
         for (const test::ChartRow& r : test::ChartRows(c("chart1"), origin))
-            QVERIFY2(int(r.valueX) - inset + kLinkLength + kValueBoxWidth <= c<PaintBox>("chart1")->width(),
+            QVERIFY2(test::BarEnd(r, origin) + kLinkLength + kValueBoxWidth <= c<PaintBox>("chart1")->width(),
                      qPrintable(r.label));
     }
 
@@ -108,10 +106,9 @@ private slots:
         std::int32_t count = 0;
         QVERIFY(ReadStatTitles(DataDir + LanguageFolder + "fp", titles, groups, count).opened);
         w->Timer1Timer();
-        const auto shown = test::ChartRows(c("chart1"), kTitlesOrigin);
-        const int row = test::GrowingRow(shown);
-        QVERIFY(row > 0);
-        QCOMPARE(shown[row - 1].label, QString::fromStdString(titles[std::size_t(title)]));
+        const QString name = QString::fromStdString(titles[std::size_t(title)]);
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(test::GrowingLabel(test::ChartRows(c("chart1"), kTitlesOrigin)), name);
         QStringList seen;
         for (const auto& rows : everyPosition(w.get(), kTitlesOrigin))
             for (const test::ChartRow& r : rows) {
