@@ -373,14 +373,8 @@ private slots:
         desk->printToPdf = tmp.filePath("c.pdf");
         CertificateDetails[3] = "2M 450 " + std::string(70, 'd');
         // As a user does: a group, a family (hovered, then clicked), a certificate, print.
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const auto row = [](QListWidget* l, int r) {
-            return l->visualItemRect(l->item(r)).center();
-        };
-        QVERIFY(test::PressRow(groups(), 0));
-        QVERIFY(families()->isVisible());
-        test::sendMouse(families()->viewport(), QEvent::MouseMove, row(families(), 0));
+        open();
+        hoverFamily(1);
         QVERIFY(test::PressRow(families(), 0));
         QVERIFY(test::PressRow(certificates(), 1));
         const QStringList shown = c<QLabel>("LabelRequisitos")->text().split('\n', Qt::SkipEmptyParts);
