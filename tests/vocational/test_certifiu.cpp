@@ -195,8 +195,7 @@ private slots:
 
     void mouseOverAndClicksReachTheHandlers()
     {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        open();
         QWidget* groupsView = groups()->viewport();
         QTest::mouseMove(groupsView, groups()->visualItemRect(groups()->item(1)).center());
         QTRY_COMPARE(selected(groups()), QStringList({"Grupo dos"}));
@@ -226,21 +225,15 @@ private slots:
 
     void backToTheGroupsClearsTheCertificateDetail()
     {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        auto clickRow = [](QListWidget* l, int row) {
-            QVERIFY(l->isVisible() && row < l->count());
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                              l->visualItemRect(l->item(row)).center());
-        };
-        clickRow(groups(), 0);
+        open();
+        QVERIFY(test::PressRow(groups(), 0));
         // The mouse comes over the family from elsewhere.
         QTest::mouseMove(families()->viewport(), QPoint(1, 1));
         QTest::mouseMove(families()->viewport(),
                          families()->visualItemRect(families()->item(1)).center());
         QTRY_COMPARE(selected(families()), QStringList({"-Sanidad"}));
-        clickRow(families(), 1);
-        clickRow(certificates(), 0);
+        QVERIFY(test::PressRow(families(), 1));
+        QVERIFY(test::PressRow(certificates(), 0));
         QVERIFY(c<Panel>("PanelResul")->isVisible());
         QCOMPARE(c<QLabel>("LabelTitulo")->text(), QString("Certificado L"));
         QVERIFY(c<QPushButton>("BotRetrocederFP")->isVisible());
@@ -248,7 +241,7 @@ private slots:
         QVERIFY(groups()->isVisible());
         QVERIFY(!c<Panel>("PanelResul")->isVisible());
         // Another group: still no detail until one of its certificates is chosen.
-        clickRow(groups(), 1);
+        QVERIFY(test::PressRow(groups(), 1));
         QVERIFY(families()->isVisible());
         QVERIFY(!c<Panel>("PanelResul")->isVisible());
         w->hide();
