@@ -513,16 +513,13 @@ private slots:
             QVERIFY(test::Press(test::control<QPushButton>(&*w, "BotImprimir")));
         } else {
             QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotMenuGrados")));
-            const QRect branch = test::control<QListWidget>(&*w, "Listramas")->visualItemRect(test::control<QListWidget>(&*w, "Listramas")->item(0));
-            QTest::mouseClick(test::control<QListWidget>(&*w, "Listramas")->viewport(), Qt::LeftButton, {}, branch.center());
+            // The first branch, then its first degree (the first row that is no heading).
+            QVERIFY(test::PressRow(test::control<QListWidget>(&*w, "Listramas"), 0));
+            auto* grid = test::control<QTableWidget>(&*w, "listgrados");
             int row = 0;
-            while (row < test::control<QTableWidget>(&*w, "listgrados")->rowCount()
-                   && test::control<QTableWidget>(&*w, "listgrados")->item(row, 0)->data(kRoleHeading).toBool())
+            while (row < grid->rowCount() && grid->item(row, 0)->data(kRoleHeading).toBool())
                 ++row;
-            QVERIFY(row < test::control<QTableWidget>(&*w, "listgrados")->rowCount());
-            test::control<QTableWidget>(&*w, "listgrados")->scrollToItem(test::control<QTableWidget>(&*w, "listgrados")->item(row, 0));
-            QTest::mouseClick(test::control<QTableWidget>(&*w, "listgrados")->viewport(), Qt::LeftButton, {},
-                              test::control<QTableWidget>(&*w, "listgrados")->visualItemRect(test::control<QTableWidget>(&*w, "listgrados")->item(row, 0)).center());
+            QVERIFY(test::PressCell(grid, row, 0));
             QVERIFY(SelectedDegree > 0);
             QVERIFY(test::Press(test::control<GradientButton>(&*w, "BotImprimirN")));
         }
