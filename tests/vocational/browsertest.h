@@ -205,6 +205,17 @@ protected:
     {
         QVERIFY(PressRow(ctl<QListWidget>("ListSelLugFP"), row));
     }
+    // The window shown, its places view opened by the button placesButton, then region 1,
+    // its first province and that province's first town: the grid lists the province's
+    // centres and their titles.
+    void openTheFirstTown(const char* placesButton)
+    {
+        w->show();
+        QVERIFY(Press(ctl(placesButton)));
+        clickRegion(1);
+        choosePlace(0);
+        choosePlace(0);
+    }
 };
 
 }  // namespace tavrino::test

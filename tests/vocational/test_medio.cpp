@@ -486,10 +486,7 @@ private slots:
         create([](test::MediumFixture& f) { moreCentresAfterTheFourth(f, "datluggmphp", 2); });
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QVERIFY(test::Press(ctl("botLug2")));
-        clickRegion(1);
-        choosePlace(0);
-        choosePlace(0);  // the province's centres, far more than the grid shows
+        openTheFirstTown("botLug2");  // the province's centres, far more than the grid shows
         topRowOfTheGrid();
         QTableWidget* grid = ctl<QTableWidget>("reja");
         QVERIFY(grid->isVisible());
@@ -519,11 +516,7 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, title);
-        w->show();
-        QVERIFY(test::Press(ctl("botLug2")));
-        clickRegion(1);
-        choosePlace(0);
-        choosePlace(0);
+        openTheFirstTown("botLug2");
         QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), row, 0, true));
         if (title.isEmpty()) {
             QCOMPARE(int(BrowseByPlace), 1);
@@ -549,11 +542,7 @@ private slots:
             QVERIFY(test::Press(ctl("BotRetrocederFP")));
             QVERIFY(test::Press(ctl("BotRetrocederFP")));  // the menu
         }
-        w->show();
-        QVERIFY(test::Press(ctl("botLug2")));
-        clickRegion(1);
-        choosePlace(0);
-        choosePlace(0);
+        openTheFirstTown("botLug2");
         QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 2, 0, true));
         QCOMPARE(chosenTitle(), QString("Medio A2"));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));

@@ -449,11 +449,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, title);
         QFETCH(QString, name);
-        w->show();
-        QVERIFY(test::Press(ctl("MenuFP2")));
-        clickRegion(1);
-        choosePlace(0);
-        choosePlace(0);
+        openTheFirstTown("MenuFP2");
         SelectedHigherTitle = 0;
         QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), row, 0, true));
         QCOMPARE(SelectedHigherTitle, title);
@@ -483,11 +479,7 @@ private slots:
             openTitle(1, 1, 0);  // "Titulo A" of "Familia Uno"
             QVERIFY(test::Press(ctl("BotRetrocederFP")));
         }
-        w->show();
-        QVERIFY(test::Press(ctl("MenuFP2")));
-        clickRegion(1);
-        choosePlace(0);
-        choosePlace(0);
+        openTheFirstTown("MenuFP2");
         QVERIFY(test::PressCell(ctl<QTableWidget>("reja"), 5, 0, true));
         QCOMPARE(SelectedHigherTitle, 5);
         QVERIFY(test::Press(ctl("MenuFpTit6")));
