@@ -205,6 +205,12 @@ protected:
     {
         QVERIFY(PressRow(ctl<QListWidget>("ListSelLugFP"), row));
     }
+    // What the places list shows after a click on its row-th item.
+    QStringList listedAfterChoosing(int row)
+    {
+        choosePlace(row);
+        return trimmed::items(ctl<QListWidget>("ListSelLugFP"));
+    }
     // The window shown, its places view opened by the button placesButton, then region 1,
     // its first province and that province's first town: the grid lists the province's
     // centres and their titles.

@@ -310,8 +310,7 @@ private slots:
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         // A province clicked there lists its towns again, on screen only.
-        choosePlace(0);
-        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(listedAfterChoosing(0), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
         QCOMPARE(surface.documents, 1);
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
@@ -330,8 +329,7 @@ private slots:
         BasicPlaceTitles[1][5] = {2, 3, 99};
         QVERIFY(test::Press(ctl("BotLug")));
         clickRegion(1);
-        choosePlace(1);
-        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{"Pueblo I"});
+        QCOMPARE(listedAfterChoosing(1), QStringList{"Pueblo I"});
         choosePlace(0);
         QCOMPARE(column(ctl<QTableWidget>("reja"), 0),
                  (QStringList{"-" + centre("Pueblo I", "IES Cinco"), "Basico B", ""}));
@@ -392,8 +390,7 @@ private slots:
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         // Shown again, a province clicked lists its towns.
         w->show();
-        choosePlace(0);
-        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(listedAfterChoosing(0), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
     }
 
     // Each title chosen blinks from the start: the second one as the first.

@@ -413,8 +413,7 @@ private slots:
         // Back: towns -> provinces -> map -> menu; a province lists its towns again.
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
-        choosePlace(1);
-        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{"Pueblo I"});
+        QCOMPARE(listedAfterChoosing(1), QStringList{"Pueblo I"});
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
@@ -714,8 +713,7 @@ private slots:
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), provinces);
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), place);
         // A province's towns listed: its centres are printed.
-        choosePlace(0);
-        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        QCOMPARE(listedAfterChoosing(0), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
         QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(surface.documents, 1);
         QVERIFY(PrintLineCount > 0);

@@ -675,8 +675,7 @@ private slots:
         if (from == "towns") {
             QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
             // A province clicked there lists its towns again.
-            choosePlace(0);
-            QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+            QCOMPARE(listedAfterChoosing(0), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
         }
         if (from == "titlemap")
             QVERIFY(!ctl<QTimer>("TimerEstrellas")->isActive());
