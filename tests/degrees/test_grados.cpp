@@ -96,9 +96,9 @@ private slots:
         QCOMPARE(ProfessionCount, 3);
         QCOMPARE(UniversityCount, 5);
         QCOMPARE(DoubleUniversityCount, 2);
-        QCOMPARE(test::control<QComboBox>(w.get(), "ComboAgru")->count(), 5);
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
-        QCOMPARE(test::control<Panel>(w.get(), "PanelMenu2")->x(), test::control<Panel>(w.get(), "PanelMenu")->x() + test::control<Panel>(w.get(), "PanelMenu")->width());
+        QCOMPARE(ctl<QComboBox>("ComboAgru")->count(), 5);
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
+        QCOMPARE(ctl<Panel>("PanelMenu2")->x(), ctl<Panel>("PanelMenu")->x() + ctl<Panel>("PanelMenu")->width());
     }
 
     void shortFilesAreReported_data()
@@ -176,13 +176,13 @@ private slots:
         QVERIFY(test::PressRow(ctl<QListWidget>("Listramas"), 2));  // branch 3
         QVERIFY(ctl("listgrados")->isVisible());
         QCOMPARE(test::column(ctl<QTableWidget>("listgrados"), 0).at(1).trimmed(), QString("Medicina"));
-        const QRect cell = test::control<QTableWidget>(w.get(), "listgrados")->visualItemRect(test::control<QTableWidget>(w.get(), "listgrados")->item(1, 0));
-        QTest::mouseClick(test::control<QTableWidget>(w.get(), "listgrados")->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell = ctl<QTableWidget>("listgrados")->visualItemRect(ctl<QTableWidget>("listgrados")->item(1, 0));
+        QTest::mouseClick(ctl<QTableWidget>("listgrados")->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(SelectedDegree, 1);
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Medicina"));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Medicina"));
         // The degree can be printed from here.
-        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimirN")->isVisible());
-        QVERIFY(test::control<GradientButton>(w.get(), "BotImprimirN")->isEnabled());
+        QVERIFY(ctl<GradientButton>("BotImprimirN")->isVisible());
+        QVERIFY(ctl<GradientButton>("BotImprimirN")->isEnabled());
 
         const QStringList text = test::column(grid(), 0);
         const QStringList marks = test::column(grid(), 1);
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(SelectedDegree, 3);
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Derecho"));
         QVERIFY(test::PressNode(tree, five));
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString());
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString());
         QCOMPARE(grid()->rowCount(), 1);
     }
 
@@ -388,13 +388,13 @@ private slots:
     {
         QVERIFY(test::OpenDegree(w.get(), 2));
         QVERIFY(press("BotReq"));
-        QVERIFY(test::control<QListWidget>(w.get(), "ListSel")->isVisible());
+        QVERIFY(ctl<QListWidget>("ListSel")->isVisible());
         QVERIFY(!grid()->isVisible());
         const QStringList expected = qlines(RequirementLines(2, false));
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), int(expected.size()));
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->item(2)->text(), QString("Notas de corte"));
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->item(3)->text(), QString("Nota media alta: 6.2"));
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->item(test::control<QListWidget>(w.get(), "ListSel")->count() - 1)->text(), QString("c715"));
+        QCOMPARE(ctl<QListWidget>("ListSel")->count(), int(expected.size()));
+        QCOMPARE(ctl<QListWidget>("ListSel")->item(2)->text(), QString("Notas de corte"));
+        QCOMPARE(ctl<QListWidget>("ListSel")->item(3)->text(), QString("Nota media alta: 6.2"));
+        QCOMPARE(ctl<QListWidget>("ListSel")->item(ctl<QListWidget>("ListSel")->count() - 1)->text(), QString("c715"));
     }
 
     void requirementsForTheCatalogue()
@@ -415,9 +415,9 @@ private slots:
         // The screen is as it was.
         QVERIFY(grid()->isVisible());
         QCOMPARE(grid()->rowCount(), rows);
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), title);
-        QCOMPARE(test::control<QListWidget>(w.get(), "ListSel")->count(), 0);
-        QVERIFY(!test::control<QListWidget>(w.get(), "ListSel")->isVisible());
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), title);
+        QCOMPARE(ctl<QListWidget>("ListSel")->count(), 0);
+        QVERIFY(!ctl<QListWidget>("ListSel")->isVisible());
     }
 
     void cutoffStats_data()
@@ -467,7 +467,7 @@ private slots:
     {
         QVERIFY(test::OpenDegree(w.get(), 1));
         QVERIFY(press("BotSal"));
-        RichMemo* m = test::control<RichMemo>(w.get(), "RichSalidas");
+        RichMemo* m = ctl<RichMemo>("RichSalidas");
         QVERIFY(m->isVisible());
         QCOMPARE(m->lines().mid(0, 3), QStringList({"Medicina: primera línea",
                                                     "Salidas Profesionales", "en hospitales"}));
@@ -485,11 +485,11 @@ private slots:
     {
         QVERIFY(test::OpenDegree(w.get(), 2));
         QVERIFY(press("BotSal"));
-        const QString text = test::control<RichMemo>(w.get(), "RichSalidas")->toPlainText();
+        const QString text = ctl<RichMemo>("RichSalidas")->toPlainText();
         const int second = int(text.lastIndexOf("Perfil"));
         QVERIFY(second > int(text.indexOf("Perfil")));
-        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->textAttributes(second).colour, QColor(0, 128, 0));
-        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->textAttributes(int(text.indexOf(" y "))).colour,
+        QCOMPARE(ctl<RichMemo>("RichSalidas")->textAttributes(second).colour, QColor(0, 128, 0));
+        QCOMPARE(ctl<RichMemo>("RichSalidas")->textAttributes(int(text.indexOf(" y "))).colour,
                  QColor(0, 0, 0));
     }
 
@@ -497,7 +497,7 @@ private slots:
     {
         QVERIFY(test::OpenDegree(w.get(), 6));
         QVERIFY(press("BotSal"));
-        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->lines().mid(0, 3),
+        QCOMPARE(ctl<RichMemo>("RichSalidas")->lines().mid(0, 3),
                  QStringList({"Bellas Artes", "Plan de Estudios", "ultima linea"}));
     }
 
@@ -513,7 +513,7 @@ private slots:
         QVERIFY(press("BotSal"));
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("grados.txt"));
-        QCOMPARE(test::control<RichMemo>(w.get(), "RichSalidas")->toPlainText(), QString());
+        QCOMPARE(ctl<RichMemo>("RichSalidas")->toPlainText(), QString());
         QCOMPARE(StartupFailed, std::uint8_t(0));
     }
 
@@ -556,7 +556,7 @@ private slots:
     void gridHeadingsAreDrawnInMaroon()
     {
         QVERIFY(test::OpenDegree(w.get(), 1));
-        test::control<Panel>(w.get(), "PanelSel")->resize(test::control<Panel>(w.get(), "PanelSel")->width(), 580);
+        ctl<Panel>("PanelSel")->resize(ctl<Panel>("PanelSel")->width(), 580);
         const QRect r = grid()->visualItemRect(grid()->item(2, 0));
         const QImage img = grid()->viewport()->grab(r).toImage();
         bool maroon = false;
@@ -653,10 +653,10 @@ private slots:
     void menuPanel()
     {
         QVERIFY(press("BotMenuInfo"));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu2")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu2")->isVisible());
         QVERIFY(press("BotMenuArtes"));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu4")->isVisible());
-        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu2")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu4")->isVisible());
+        QVERIFY(!ctl<Panel>("PanelMenu2")->isVisible());
         // the menu's back button leaves for the main window
         QWidget main;
         SetWindow(WindowId::form0, &main);

@@ -81,7 +81,7 @@ class TestGradosNav : public QObject, test::DegreeWindowUser {
         QVERIFY(map->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(map.get()));
         // Room for three rows: the grid can bring any heading to its top.
-        test::control<QTableWidget>(w.get(), "GridNotas")->resize(test::control<QTableWidget>(w.get(), "GridNotas")->width(), 3 * test::control<QTableWidget>(w.get(), "GridNotas")->rowHeight(0));
+        ctl<QTableWidget>("GridNotas")->resize(ctl<QTableWidget>("GridNotas")->width(), 3 * ctl<QTableWidget>("GridNotas")->rowHeight(0));
     }
 
 private slots:
@@ -136,10 +136,10 @@ private slots:
         QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(9));
         QCOMPARE(SelectedRegion, 9);
         QCOMPARE(RegionFirstRow[9], 4);
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), 4);
-        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->item(4, 0)->text().startsWith("- Cataluña"));
+        QCOMPARE(ctl<QTableWidget>("GridNotas")->rowAt(0), 4);
+        QVERIFY(ctl<QTableWidget>("GridNotas")->item(4, 0)->text().startsWith("- Cataluña"));
         QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(13));
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), RegionFirstRow[13]);
+        QCOMPARE(ctl<QTableWidget>("GridNotas")->rowAt(0), RegionFirstRow[13]);
     }
 
     void clickOnARegionWithoutStarLeavesTheGrid()
@@ -148,10 +148,10 @@ private slots:
         QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(9));
         QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(12));
         QCOMPARE(SelectedRegion, 12);
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), 4);
+        QCOMPARE(ctl<QTableWidget>("GridNotas")->rowAt(0), 4);
         QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, QPoint(60, 20));  // sea
         QCOMPARE(SelectedRegion, 12);
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowAt(0), 4);
+        QCOMPARE(ctl<QTableWidget>("GridNotas")->rowAt(0), 4);
     }
 
     void doubleDegreesOfAClickedRegion()
@@ -161,10 +161,10 @@ private slots:
         QVERIFY(map->isVisible());
         QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(9));
         // Three title rows, Barcelona's heading and its one double degree with Medicina.
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 5);
-        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->item(3, 0)->text().startsWith("- Universitat de Barcelona"));
+        QCOMPARE(ctl<QTableWidget>("GridNotas")->rowCount(), 5);
+        QVERIFY(ctl<QTableWidget>("GridNotas")->item(3, 0)->text().startsWith("- Universitat de Barcelona"));
         QTest::mouseClick(mapPicture(), Qt::LeftButton, {}, regionPoint(1));
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(), 3);
+        QCOMPARE(ctl<QTableWidget>("GridNotas")->rowCount(), 3);
     }
 
     void leavingTheWindowTakesTheMap()
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(press("ButtonRetroN"));
         QVERIFY(press("BotMenuRetro"));
         QVERIFY(!w->isVisible());
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isHidden());
+        QVERIFY(ctl<Panel>("PanelMenu")->isHidden());
         QVERIFY(mainWindow.isVisible());
         QVERIFY(!map->isVisible());
         QVERIFY(!test::control<QTimer>(map.get(), "TimerEstrellas")->isActive());
@@ -337,12 +337,12 @@ private slots:
         QVERIFY(press("BotRetroceder"));
         QVERIFY(part("ListComunidad")->isHidden());
         QVERIFY(!part("PanelEstrellas")->isHidden());
-        QVERIFY(!test::control<Panel>(w.get(), "PanelSel")->isHidden());
-        QVERIFY(!test::control<QTableWidget>(w.get(), "GridNotas")->isHidden());
+        QVERIFY(!ctl<Panel>("PanelSel")->isHidden());
+        QVERIFY(!ctl<QTableWidget>("GridNotas")->isHidden());
         QVERIFY(press("BotRetroceder"));
         QVERIFY(part("PanelEstrellas")->isHidden());
-        QVERIFY(test::control<Panel>(w.get(), "PanelSel")->isHidden());
-        QVERIFY(!test::control<Panel>(w.get(), "PanelMenu")->isHidden());
+        QVERIFY(ctl<Panel>("PanelSel")->isHidden());
+        QVERIFY(!ctl<Panel>("PanelMenu")->isHidden());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
     }
 
@@ -367,13 +367,13 @@ private slots:
         QFETCH(bool, namePanel);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        test::control<Panel>(w.get(), "PanelMenu")->show();
-        test::control<Panel>(w.get(), "PanelMenu2")->show();
-        test::control<Panel>(w.get(), "PanelMenu4")->show();
+        ctl<Panel>("PanelMenu")->show();
+        ctl<Panel>("PanelMenu2")->show();
+        ctl<Panel>("PanelMenu4")->show();
         part("PanelMapa")->show();
         QWidget* target = part(over);
         if (over == "Panelinicio")
-            test::control<ImageBox>(w.get(), "degradeini")->hide();  // it covers the whole panel
+            ctl<ImageBox>("degradeini")->hide();  // it covers the whole panel
         // A point on the control itself, not on a control it holds.
         QPoint at(2, 2);
         while (target->childAt(at) && at.y() < target->height())
@@ -381,8 +381,8 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(QPointF(at)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
-        QCOMPARE(!test::control<Panel>(w.get(), "PanelMenu2")->isHidden(), menu2);
-        QCOMPARE(!test::control<Panel>(w.get(), "PanelMenu4")->isHidden(), menu4);
+        QCOMPARE(!ctl<Panel>("PanelMenu2")->isHidden(), menu2);
+        QCOMPARE(!ctl<Panel>("PanelMenu4")->isHidden(), menu4);
         QCOMPARE(!part("PanelMapa")->isHidden(), namePanel);
     }
 };

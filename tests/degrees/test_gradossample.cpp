@@ -35,8 +35,8 @@ class TestGradosSample : public QObject, test::DegreeWindowUser {
     void shot(const char* name) { test::saveShot(w.get(), name); }
     int lineOf(const QString& text) const
     {
-        for (int i = 0; i < test::control<QListWidget>(w.get(), "ListComunidad")->count(); ++i)
-            if (test::control<QListWidget>(w.get(), "ListComunidad")->item(i)->text() == text)
+        for (int i = 0; i < ctl<QListWidget>("ListComunidad")->count(); ++i)
+            if (ctl<QListWidget>("ListComunidad")->item(i)->text() == text)
                 return i;
         return -1;
     }
@@ -81,18 +81,18 @@ private slots:
     {
         QVERIFY(press("BotMenuUni"));
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const QPoint madrid = pointOf(test::control<RegionMap>(w.get(), "mapa"), 13);
-        QVERIFY(test::control<RegionMap>(w.get(), "mapa")->maskAt(madrid) == 13);
-        QTest::mouseMove(test::control<RegionMap>(w.get(), "mapa"), madrid);
-        QVERIFY(test::control<QLabel>(w.get(), "PanelMapa")->isVisible());
-        QCOMPARE(test::control<QLabel>(w.get(), "PanelMapa")->text(), QString("Comunidad de Madrid"));
-        QVERIFY(test::control<QLabel>(w.get(), "PanelMapa")->y() > test::control<Panel>(w.get(), "PanelEstrellas")->y() + madrid.y());
+        const QPoint madrid = pointOf(ctl<RegionMap>("mapa"), 13);
+        QVERIFY(ctl<RegionMap>("mapa")->maskAt(madrid) == 13);
+        QTest::mouseMove(ctl<RegionMap>("mapa"), madrid);
+        QVERIFY(ctl<QLabel>("PanelMapa")->isVisible());
+        QCOMPARE(ctl<QLabel>("PanelMapa")->text(), QString("Comunidad de Madrid"));
+        QVERIFY(ctl<QLabel>("PanelMapa")->y() > ctl<Panel>("PanelEstrellas")->y() + madrid.y());
         shot("uni-map");
-        QTest::mouseClick(test::control<RegionMap>(w.get(), "mapa"), Qt::LeftButton, {}, madrid);
+        QTest::mouseClick(ctl<RegionMap>("mapa"), Qt::LeftButton, {}, madrid);
         QCOMPARE(SelectedRegion, 13);
-        QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->isVisible());
-        QVERIFY(!test::control<QLabel>(w.get(), "PanelMapa")->isVisible());
-        QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->count() > 5);
+        QVERIFY(ctl<QListWidget>("ListComunidad")->isVisible());
+        QVERIFY(!ctl<QLabel>("PanelMapa")->isVisible());
+        QVERIFY(ctl<QListWidget>("ListComunidad")->count() > 5);
         QVERIFY(press("BotRetroceder"));
         QVERIFY(press("BotRetroceder"));
     }
@@ -101,23 +101,23 @@ private slots:
     {
         QVERIFY(press("BotMenuUni"));
         QVERIFY(test::ClickRegion(w.get(), 1));
-        QVERIFY(test::control<QListWidget>(w.get(), "ListComunidad")->count() > 5);
+        QVERIFY(ctl<QListWidget>("ListComunidad")->count() > 5);
         shot("uni-region");
         const int granada = lineOf("Universidad de Granada");
         QVERIFY(granada >= 0);
         clickLine(granada);
-        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount() > 16);
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->item(0, 0)->text().left(1), QString("-"));  // grouped by branch
+        QVERIFY(ctl<QTableWidget>("GridNotas")->rowCount() > 16);
+        QCOMPARE(ctl<QTableWidget>("GridNotas")->item(0, 0)->text().left(1), QString("-"));  // grouped by branch
         shot("uni-granada");
         const int unia = lineOf("U. Internacional de Andalucía");
         QVERIFY(unia >= 0);
         clickLine(unia);
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("U. Internacional de Andalucía"));
-        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->rowCount() > 3);
+        QVERIFY(ctl<QTableWidget>("GridNotas")->rowCount() > 3);
         shot("uni-centres");
         QVERIFY(press("BotRetroceder"));
         QVERIFY(press("BotRetroceder"));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
         shot("menu-after-back");
     }
 
@@ -132,10 +132,10 @@ private slots:
         while (line < list->count() && list->item(line)->text().startsWith('-'))
             ++line;
         clickLine(line);
-        QVERIFY(test::control<QListWidget>(w.get(), "listSel2")->count() > 2);
+        QVERIFY(ctl<QListWidget>("listSel2")->count() > 2);
         shot("dobles-degree");
         QVERIFY(press("BotRetroceder"));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
     }
 
     void search()
@@ -144,12 +144,12 @@ private slots:
         auto* edit = ctl<QLineEdit>("EditBusTit");
         QTest::keyClicks(edit, "ingenieria");
         QVERIFY(press("BitBusTit"));
-        QVERIFY(test::control<QTableWidget>(w.get(), "listgrados")->rowCount() > 5);
+        QVERIFY(ctl<QTableWidget>("listgrados")->rowCount() > 5);
         shot("busca-ingenieria");
         edit->selectAll();
         QTest::keyClicks(edit, "xyzzy");
         QVERIFY(press("BitBusTit"));
-        QCOMPARE(test::control<QTableWidget>(w.get(), "listgrados")->rowCount(), 1);
+        QCOMPARE(ctl<QTableWidget>("listgrados")->rowCount(), 1);
         shot("busca-nada");
         QVERIFY(press("ButtonRetroN"));
     }

@@ -92,10 +92,10 @@ private slots:
     void regionListsItsUniversities()
     {
         openRegion(13);
-        QVERIFY(shown(test::control<QListWidget>(w.get(), "ListComunidad")));
-        QVERIFY(!shown(test::control<Panel>(w.get(), "PanelEstrellas")));
+        QVERIFY(shown(ctl<QListWidget>("ListComunidad")));
+        QVERIFY(!shown(ctl<Panel>("PanelEstrellas")));
         QCOMPARE(SelectedRegion, 13);
-        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")),
+        QCOMPARE(items(ctl<QListWidget>("ListComunidad")),
                  QStringList({"Universidad Complutense", "Universidad Autónoma de Madrid"}));
         // Each line chooses its university: the second one teaches Medicina only.
         clickRegionLine(1);
@@ -154,9 +154,9 @@ private slots:
         DoubleDegreesMode = doubles ? 1 : 0;
         QVERIFY(test::ClickRegion(w.get(), region));
         QCOMPARE(SelectedRegion, region);
-        QCOMPARE(shown(test::control<QListWidget>(w.get(), "ListComunidad")) ? items(test::control<QListWidget>(w.get(), "ListComunidad")) : QStringList(), list);
-        QCOMPARE(shown(test::control<QListWidget>(w.get(), "ListSel")) ? items(test::control<QListWidget>(w.get(), "ListSel")) : QStringList(), selList);
-        QCOMPARE(shown(test::control<Panel>(w.get(), "PanelEstrellas")), list.isEmpty());
+        QCOMPARE(shown(ctl<QListWidget>("ListComunidad")) ? items(ctl<QListWidget>("ListComunidad")) : QStringList(), list);
+        QCOMPARE(shown(ctl<QListWidget>("ListSel")) ? items(ctl<QListWidget>("ListSel")) : QStringList(), selList);
+        QCOMPARE(shown(ctl<Panel>("PanelEstrellas")), list.isEmpty());
         DoubleDegreesMode = 0;
     }
 
@@ -167,8 +167,8 @@ private slots:
         QVERIFY(test::ClickRegion(w.get(), 0));  // the sea
         QCOMPARE(RegionUnderMouse, 0);
         QCOMPARE(SelectedRegion, 4);
-        QVERIFY(shown(test::control<Panel>(w.get(), "PanelEstrellas")));
-        QVERIFY(!shown(test::control<QListWidget>(w.get(), "ListComunidad")));
+        QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
+        QVERIFY(!shown(ctl<QListWidget>("ListComunidad")));
     }
 
     void whileBrowsingHigherTitlesTheClickOnlyRecordsTheRegion()
@@ -177,8 +177,8 @@ private slots:
         HigherBrowsingActive = 1;
         QVERIFY(test::ClickRegion(w.get(), 13));
         QCOMPARE(SelectedRegion, 13);
-        QVERIFY(!shown(test::control<QListWidget>(w.get(), "ListComunidad")));
-        QVERIFY(shown(test::control<Panel>(w.get(), "PanelEstrellas")));
+        QVERIFY(!shown(ctl<QListWidget>("ListComunidad")));
+        QVERIFY(shown(ctl<Panel>("PanelEstrellas")));
         HigherBrowsingActive = 0;
     }
 
@@ -188,19 +188,19 @@ private slots:
     {
         openRegion(13);
         clickRegionLine(0);  // Complutense: Medicina 10,5 and Derecho 7,0; two double degrees
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Universidad Complutense"));
-        QVERIFY(shown(test::control<QTableWidget>(w.get(), "GridNotas")));
-        QVERIFY(shown(test::control<GradientButton>(w.get(), "BotIntUni")));
-        QVERIFY(shown(test::control<GradientButton>(w.get(), "BotImprimir")));
-        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0),
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Universidad Complutense"));
+        QVERIFY(shown(ctl<QTableWidget>("GridNotas")));
+        QVERIFY(shown(ctl<GradientButton>("BotIntUni")));
+        QVERIFY(shown(ctl<GradientButton>("BotImprimir")));
+        QCOMPARE(test::trimmed::column(ctl<QTableWidget>("GridNotas"), 0),
                  QStringList({"<Medicina", "<Derecho", "", "-                Dobles grados",
                               "Medicina", "+ Derecho", "-----", "Historia", "+ Medicina",
                               "-----"}));
-        QCOMPARE(test::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1),
+        QCOMPARE(test::column(ctl<QTableWidget>("GridNotas"), 1),
                  QStringList({" 10,5", "  7,0", " ", "     ", "  9,8", "     ", "     ", "  -  ",
                               "     ", "     "}));
         // The mark sits in its own column, after 52 characters of name.
-        QCOMPARE(test::control<QTableWidget>(w.get(), "GridNotas")->item(0, 0)->text().size(), 52);
+        QCOMPARE(ctl<QTableWidget>("GridNotas")->item(0, 0)->text().size(), 52);
     }
 
     void noteNamesAndMissingMarks_data()
@@ -229,8 +229,8 @@ private slots:
         QFETCH(QStringList, marks);
         openRegion(region);
         clickRegionLine(line);
-        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0), names);
-        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 1), marks);
+        QCOMPARE(test::trimmed::column(ctl<QTableWidget>("GridNotas"), 0), names);
+        QCOMPARE(test::trimmed::column(ctl<QTableWidget>("GridNotas"), 1), marks);
     }
 
     // Rows behind degrees: Medicina, Derecho; nothing for the double-degree block.
@@ -334,12 +334,12 @@ private slots:
         UniversityNames[82] = "Otros centros adscritos";
         data->fx.write("otras", test::joinLines({"<Centros adscritos", "-Centro A", "-Centro B"}));
         openRegion(13);
-        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")).last(), QString("Otros centros adscritos"));
+        QCOMPARE(items(ctl<QListWidget>("ListComunidad")).last(), QString("Otros centros adscritos"));
         clickRegionLine(2);
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Otros centros adscritos"));
-        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0),
+        QCOMPARE(test::trimmed::column(ctl<QTableWidget>("GridNotas"), 0),
                  QStringList({"-Centros adscritos", "<Centro A", "<Centro B"}));
-        QVERIFY(!shown(test::control<GradientButton>(w.get(), "BotIntUni")));
+        QVERIFY(!shown(ctl<GradientButton>("BotIntUni")));
         // A row of these lists opens no degree.
         QVERIFY(test::PressCell(grid(), 1, 0, true));
         QCOMPARE(DegreesSection, std::uint8_t(0));
@@ -352,11 +352,11 @@ private slots:
         UniversityNames[76] = "Adscritos";
         openRegion(12);  // La Rioja, then entry 76
         clickRegionLine(0);
-        const QStringList before = test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0);
+        const QStringList before = test::trimmed::column(ctl<QTableWidget>("GridNotas"), 0);
         clickRegionLine(1);
         QCOMPARE(desk->messages.size(), 1);
         QVERIFY(desk->messages[0].contains("rjcarlos-ads"));
-        QCOMPARE(test::trimmed::column(test::control<QTableWidget>(w.get(), "GridNotas"), 0), before);
+        QCOMPARE(test::trimmed::column(ctl<QTableWidget>("GridNotas"), 0), before);
     }
 
     // ---- Web site and printout ----
@@ -390,9 +390,9 @@ private slots:
         // Bold: the column heading, the empty row and the separators (leading blanks), the
         // double-degree heading.
         std::vector<std::array<std::string, 2>> rows;
-        for (int r = 0; r < test::control<QTableWidget>(w.get(), "GridNotas")->rowCount(); ++r)
-            rows.push_back({test::control<QTableWidget>(w.get(), "GridNotas")->item(r, 0)->text().toStdString(),
-                            test::control<QTableWidget>(w.get(), "GridNotas")->item(r, 1)->text().toStdString()});
+        for (int r = 0; r < ctl<QTableWidget>("GridNotas")->rowCount(); ++r)
+            rows.push_back({ctl<QTableWidget>("GridNotas")->item(r, 0)->text().toStdString(),
+                            ctl<QTableWidget>("GridNotas")->item(r, 1)->text().toStdString()});
         QCOMPARE(UniversityPrintLines(1, rows).bold, std::vector<int>({1, 4, 5, 8, 11}));
     }
 
@@ -418,21 +418,21 @@ private slots:
     void universitiesStartWithoutTheDoubleDegreesTitle()
     {
         QVERIFY(press("BotMenuDobles"));
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString(UIText(242)));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString(UIText(242)));
         QVERIFY(press("BotRetroceder"));
         QVERIFY(press("BotMenuUni"));
-        QVERIFY(test::control<Panel>(w.get(), "PanelSelTit")->isVisibleTo(w.get()));
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString());
+        QVERIFY(ctl<Panel>("PanelSelTit")->isVisibleTo(w.get()));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString());
     }
 
     void regionListDrawing()
     {
         QVERIFY(press("BotMenuDobles"));
-        const QImage list = test::control<QListWidget>(w.get(), "ListComunidad")->viewport()->grab().toImage();
-        const QRect heading = test::control<QListWidget>(w.get(), "ListComunidad")->visualItemRect(test::control<QListWidget>(w.get(), "ListComunidad")->item(0));
+        const QImage list = ctl<QListWidget>("ListComunidad")->viewport()->grab().toImage();
+        const QRect heading = ctl<QListWidget>("ListComunidad")->visualItemRect(ctl<QListWidget>("ListComunidad")->item(0));
         QCOMPARE(list.pixelColor(heading.right() - 5, heading.center().y()),
                  toQColor(ColourHeadingBack));
-        const QRect degree = test::control<QListWidget>(w.get(), "ListComunidad")->visualItemRect(test::control<QListWidget>(w.get(), "ListComunidad")->item(2));
+        const QRect degree = ctl<QListWidget>("ListComunidad")->visualItemRect(ctl<QListWidget>("ListComunidad")->item(2));
         QVERIFY(list.pixelColor(degree.right() - 5, degree.center().y()) !=
                 toQColor(ColourHeadingBack));
     }
@@ -444,16 +444,16 @@ private slots:
         openRegion(13);
         clickRegionLine(0);
         QVERIFY(press("BotRetroceder"));  // list -> map, the grid stays
-        QVERIFY(!test::control<QListWidget>(w.get(), "ListComunidad")->isVisible());
-        QVERIFY(test::control<Panel>(w.get(), "PanelEstrellas")->isVisible());
-        QVERIFY(test::control<QTableWidget>(w.get(), "GridNotas")->isVisible());
+        QVERIFY(!ctl<QListWidget>("ListComunidad")->isVisible());
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isVisible());
+        QVERIFY(ctl<QTableWidget>("GridNotas")->isVisible());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(1));
         QVERIFY(press("BotRetroceder"));  // map -> menu
-        QVERIFY(!test::control<Panel>(w.get(), "PanelEstrellas")->isVisible());
-        QVERIFY(!test::control<Panel>(w.get(), "PanelSel")->isVisible());
-        QVERIFY(!test::control<GradientButton>(w.get(), "BotRetroceder")->isVisible());
-        QVERIFY(!test::control<GradientButton>(w.get(), "BotIntUni")->isVisible());
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
+        QVERIFY(!ctl<Panel>("PanelEstrellas")->isVisible());
+        QVERIFY(!ctl<Panel>("PanelSel")->isVisible());
+        QVERIFY(!ctl<GradientButton>("BotRetroceder")->isVisible());
+        QVERIFY(!ctl<GradientButton>("BotIntUni")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
     }
 
@@ -548,11 +548,11 @@ private slots:
         QVERIFY(press("BotMenuDobles"));
         QCOMPARE(DoubleDegreesMode, std::uint8_t(1));
         QCOMPARE(DegreesSection, std::uint8_t(1));
-        QVERIFY(shown(test::control<QListWidget>(w.get(), "ListComunidad")));
-        QVERIFY(!shown(test::control<Panel>(w.get(), "PanelMenu")));
-        QCOMPARE(test::control<Panel>(w.get(), "PanelSelTit")->caption(), QString("Dobles grados"));
+        QVERIFY(shown(ctl<QListWidget>("ListComunidad")));
+        QVERIFY(!shown(ctl<Panel>("PanelMenu")));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Dobles grados"));
         // Every branch heading, also those without a double degree.
-        QCOMPARE(items(test::control<QListWidget>(w.get(), "ListComunidad")),
+        QCOMPARE(items(ctl<QListWidget>("ListComunidad")),
                  QStringList({"- Artes y Humanidades", "- Ciencias", "Historia",
                               "- Ciencias de la Salud", "Medicina",
                               "- Ciencias Sociales y Jurídicas", "Derecho",
@@ -592,10 +592,10 @@ private slots:
         QFETCH(QStringList, lines);
         QVERIFY(press("BotMenuDobles"));
         clickRegionLine(line);
-        QVERIFY(shown(test::control<QListWidget>(w.get(), "listSel2")));
-        QVERIFY(!shown(test::control<QListWidget>(w.get(), "ListSel")));
-        QVERIFY(shown(test::control<GradientButton>(w.get(), "BotImprimir")));
-        QCOMPARE(items(test::control<QListWidget>(w.get(), "listSel2")), lines);
+        QVERIFY(shown(ctl<QListWidget>("listSel2")));
+        QVERIFY(!shown(ctl<QListWidget>("ListSel")));
+        QVERIFY(shown(ctl<GradientButton>("BotImprimir")));
+        QCOMPARE(items(ctl<QListWidget>("listSel2")), lines);
     }
 
     void aPairOfTheSameDegreeGivesTwoLines()
@@ -613,8 +613,8 @@ private slots:
     {
         QVERIFY(press("BotMenuDobles"));
         clickRegionLine(0);
-        QVERIFY(!shown(test::control<QListWidget>(w.get(), "listSel2")));
-        QCOMPARE(test::control<QListWidget>(w.get(), "listSel2")->count(), 0);
+        QVERIFY(!shown(ctl<QListWidget>("listSel2")));
+        QCOMPARE(ctl<QListWidget>("listSel2")->count(), 0);
     }
 
     void printsThePartnersOfADegree()
@@ -648,11 +648,11 @@ private slots:
         clickRegionLine(4);
         QVERIFY(press("BotRetroceder"));
         QCOMPARE(DoubleDegreesMode, std::uint8_t(0));
-        QVERIFY(!test::control<QListWidget>(w.get(), "ListComunidad")->isVisible());
-        QVERIFY(!test::control<QListWidget>(w.get(), "listSel2")->isVisible());
-        QVERIFY(!test::control<Panel>(w.get(), "PanelSel")->isVisible());
-        QVERIFY(!test::control<GradientButton>(w.get(), "BotRetroceder")->isVisible());
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
+        QVERIFY(!ctl<QListWidget>("ListComunidad")->isVisible());
+        QVERIFY(!ctl<QListWidget>("listSel2")->isVisible());
+        QVERIFY(!ctl<Panel>("PanelSel")->isVisible());
+        QVERIFY(!ctl<GradientButton>("BotRetroceder")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
     }
 
 private:

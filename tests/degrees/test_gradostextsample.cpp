@@ -132,11 +132,11 @@ private slots:
         if (lang == "cas")
             shot("arts-plastic-region");
         QVERIFY(press("BotRetroceder"));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
 
         // Masters text and other studies with their subjects.
         QVERIFY(test::PressInfoEntry(w.get(), "BotMaster"));
-        QVERIFY(test::control<RichMemo>(w.get(), "RichSalidas")->lineCount() > 10);
+        QVERIFY(ctl<RichMemo>("RichSalidas")->lineCount() > 10);
         if (lang == "cas")
             shot("masters");
         QVERIFY(press("BotRetroceder"));
@@ -148,7 +148,7 @@ private slots:
         if (lang == "cas")
             shot("other-studies");
         QVERIFY(press("BotRetroceder"));
-        QVERIFY(test::control<Panel>(w.get(), "PanelMenu")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
         int withSubjects = 0;
         for (int i = 1; i <= OtherStudyCount; ++i)
             withSubjects += !OtherStudySubjectLines(i).empty();
@@ -168,7 +168,7 @@ private slots:
             if (step < 9)
                 QVERIFY(press("BotAvanza"));
         }
-        QVERIFY(!test::control<BitButton>(w.get(), "BotAvanza")->isEnabled());
+        QVERIFY(!ctl<BitButton>("BotAvanza")->isEnabled());
         shot("explanation-" + lang);
         QVERIFY(press("BotAcabarG"));
         QVERIFY(desk->messages.isEmpty());
