@@ -42,6 +42,9 @@ struct DegreeWindowUser {
         return control<T>(w.get(), name);
     }
     bool press(const char* name) const { return Press(w.get(), name); }
+
+    // A new window over the data in place, its animation timers held; shown unless told not to.
+    void makeWindow(bool show = true);
 };
 
 // The window's animation timers tick only when the test steps them.
@@ -49,6 +52,14 @@ inline void HoldTimers(TForm1* w)
 {
     for (const char* name : {"TimerSlide", "Timergrado", "Timerfrase"})
         control<QTimer>(w, name)->setInterval(24 * 3600 * 1000);
+}
+
+inline void DegreeWindowUser::makeWindow(bool show)
+{
+    w = std::make_unique<TForm1>();
+    HoldTimers(w.get());
+    if (show)
+        w->show();
 }
 
 // An entry of a sub-menu: its menu button pressed, then the entry.

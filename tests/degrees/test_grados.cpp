@@ -60,9 +60,7 @@ class TestGrados : public QObject, test::DegreeWindowUser {
         test::MakeRegionMap();
         data = std::make_unique<test::DegreeFixture>();
         data->install(without);
-        w = std::make_unique<TForm1>();
-        test::HoldTimers(w.get());
-        w->show();
+        makeWindow();
     }
     QTableWidget* grid() const { return ctl<QTableWidget>("GridNotas"); }
 

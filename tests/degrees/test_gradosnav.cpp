@@ -94,8 +94,7 @@ private slots:
         data->install();
         map = std::make_unique<TForm7>();
         Form7 = map.get();
-        w = std::make_unique<TForm1>();
-        test::HoldTimers(w.get());
+        makeWindow(false);
         panelSelTop = ctl("PanelSel")->y();
         for (const char* name : kSectionComponents) {
             if (w->findChild<QWidget*>(name))

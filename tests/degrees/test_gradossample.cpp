@@ -48,10 +48,8 @@ private slots:
         desk = std::make_unique<test::RecordingDesktop>();
         InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
         QCOMPARE(StartupFailed, std::uint8_t(0));
-        w = std::make_unique<TForm1>();
+        makeWindow();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-        test::HoldTimers(w.get());
-        w->show();
     }
     void cleanupTestCase() { w.reset(); }
 

@@ -75,9 +75,7 @@ private slots:
         data->install();
         for (int n : {289, 292, 296, 569, 570, 571})
             AssignUIText(n, ("t" + std::to_string(n)).c_str());
-        w = std::make_unique<TForm1>();
-        test::HoldTimers(w.get());
-        w->show();
+        makeWindow();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
     }
     void cleanup()

@@ -80,9 +80,7 @@ class TestGradosText : public QObject, test::DegreeWindowUser {
         test::MakeRegionMap();
         data = std::make_unique<test::TextFixture>();
         data->install(without);
-        w = std::make_unique<TForm1>();
-        test::HoldTimers(w.get());
-        w->show();
+        makeWindow();
     }
 
     QListWidget* regionList() { return ctl<QListWidget>("ListComunidad"); }

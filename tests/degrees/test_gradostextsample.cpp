@@ -57,10 +57,8 @@ class TestGradosTextSample : public QObject, test::DegreeWindowUser {
         InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
         LanguageFolder = folder;
         QCOMPARE(StartupFailed, std::uint8_t(0));
-        w = std::make_unique<TForm1>();
+        makeWindow();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-        test::HoldTimers(w.get());
-        w->show();
     }
 
 private slots:
