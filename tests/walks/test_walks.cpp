@@ -149,19 +149,18 @@ class TestWalks : public QObject {
     void chooseADegree(int branchRow)
     {
         CLICK(test::control<GradientButton>(Form1, "BotMenuGrados"));
-        QVERIFY(test::control<QListWidget>(Form1, "Listramas")->count() == 6);
-        CLICK_AT(test::control<QListWidget>(Form1, "Listramas")->viewport(), rowCentre(test::control<QListWidget>(Form1, "Listramas"), branchRow));
-        QVERIFY(test::control<QTableWidget>(Form1, "listgrados")->isVisible());
+        auto* branches = test::control<QListWidget>(Form1, "Listramas");
+        auto* degrees = test::control<QTableWidget>(Form1, "listgrados");
+        QVERIFY(branches->count() == 6);
+        CLICK_AT(branches->viewport(), rowCentre(branches, branchRow));
+        QVERIFY(degrees->isVisible());
         int row = 0;
-        while (row < test::control<QTableWidget>(Form1, "listgrados")->rowCount()
-               && test::control<QTableWidget>(Form1, "listgrados")->item(row, 0)->data(kRoleHeading).toBool())
+        while (row < degrees->rowCount() && degrees->item(row, 0)->data(kRoleHeading).toBool())
             ++row;
-        QVERIFY(row < test::control<QTableWidget>(Form1, "listgrados")->rowCount());
-        test::control<QTableWidget>(Form1, "listgrados")->scrollToItem(test::control<QTableWidget>(Form1, "listgrados")->item(row, 0));
-        CLICK_AT(test::control<QTableWidget>(Form1, "listgrados")->viewport(),
-                 test::control<QTableWidget>(Form1, "listgrados")->visualItemRect(test::control<QTableWidget>(Form1, "listgrados")->item(row, 0)).center());
-        QCOMPARE(test::DegreeRowText(SelectedDegree),
-                 test::control<QTableWidget>(Form1, "listgrados")->item(row, 0)->text().trimmed());
+        QVERIFY(row < degrees->rowCount());
+        degrees->scrollToItem(degrees->item(row, 0));
+        CLICK_AT(degrees->viewport(), degrees->visualItemRect(degrees->item(row, 0)).center());
+        QCOMPARE(test::DegreeRowText(SelectedDegree), degrees->item(row, 0)->text().trimmed());
     }
 
 private slots:
