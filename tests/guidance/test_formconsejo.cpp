@@ -466,8 +466,9 @@ private slots:
                 QVERIFY(helpLine(std::size_t(k + 1))->text().isEmpty());
         }
         QCOMPARE(helpLine(1)->text(), QString("T356"));
-        QCOMPARE(at<ImageBox>("chica")->picture().toImage().convertToFormat(QImage::Format_ARGB32),
-                 WalkingFrames().image(7).convertToFormat(QImage::Format_ARGB32));
+        // Compared premultiplied, as the pixmap keeps it: straight alpha does not survive the round trip.
+        QCOMPARE(at<ImageBox>("chica")->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 WalkingFrames().image(7).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         w->TimerAyudaTimer();
         QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
         QCOMPARE(HelpStep, 0);  // the program-wide step is not this window's

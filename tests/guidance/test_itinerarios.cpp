@@ -98,7 +98,7 @@ struct ItinerFixture {
         DataDir = fx.dir();
         LanguageFolder = "cas/";
         StartupFailed = 0;
-        for (int n = 2; n <= 749; ++n) AssignUIText(n, "T" + std::to_string(n));
+        for (int n = kUITextFirstLine; n <= kUITextLastLine; ++n) AssignUIText(n, "T" + std::to_string(n));
         for (int c = 1; c <= 4; ++c) centreCount(c) = 0;
         ProfessionCount = 5;  // the degrees window's list, which "datfpmphp" names
         for (auto& row : EsoQuestionCategories) row.fill(0);

@@ -88,7 +88,7 @@ void writeProgram(const test::DataFixture& fx, const std::set<std::string>& with
     std::filesystem::create_directories(fx.path(kData + language));
     if (want("textos"))
         fx.write(kData + language + "textos",
-                 textosLines(749, {{2, "Salir"}, {49, "\xBF" "Desea salir?"}}));
+                 textosLines(kUITextLastLine, {{2, "Salir"}, {49, "\xBF" "Desea salir?"}}));
     if (want("chica.bmp"))
         writeBitmap(fx, "chica.bmp", {20, 30}, qRgb(255, 0, 0));
     if (want("parte"))
@@ -191,7 +191,7 @@ private slots:
         test::DataFixture fx;
         writeProgram(fx);
         fx.write(kData + "cas/textos",
-                 textosLines(749, {{188, "abc"}, {2, "canci\xF3n   "}, {3, "  ni\xF1o  "}}));
+                 textosLines(kUITextLastLine, {{188, "abc"}, {2, "canci\xF3n   "}, {3, "  ni\xF1o  "}}));
         InitSharedData(fx.dir());
         QCOMPARE(rec.messages, QStringList());
         QCOMPARE(int(StartupFailed), 0);
@@ -208,14 +208,14 @@ private slots:
         test::RecordingDesktop rec;
         test::DataFixture fx;
         writeProgram(fx);
-        fx.write(kData + "cas/textos", textosLines(748));
+        fx.write(kData + "cas/textos", textosLines(kUITextLastLine - 1));
         InitSharedData(fx.dir());
         QCOMPARE(int(StartupFailed), 1);
         QCOMPARE(rec.messages.size(), 1);
         const QString path = QString::fromStdString(fx.dir() + "tavrino25_26/cas/textos");
-        QVERIFY2(rec.messages[0].startsWith("Error en el fichero " + path + ", línea 749:"),
+        const QString last = QString::number(kUITextLastLine);
+        QVERIFY2(rec.messages[0].startsWith("Error en el fichero " + path + ", línea " + last + ":"),
                  qPrintable(rec.messages[0]));
-        QVERIFY2(rec.messages[0].contains("749"), qPrintable(rec.messages[0]));
     }
 
     void missingTextos()
@@ -396,7 +396,7 @@ private slots:
         test::RecordingDesktop rec;
         test::DataFixture fx;
         writeProgram(fx, {}, "eus/");
-        fx.write(kData + "eus/textos", textosLines(749, {{2, "Irten"}}));
+        fx.write(kData + "eus/textos", textosLines(kUITextLastLine, {{2, "Irten"}}));
         QVERIFY(SaveLanguageSetting(3));
         InitSharedData(fx.dir());
         QCOMPARE(rec.messages, QStringList());

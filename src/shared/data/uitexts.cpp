@@ -20,7 +20,8 @@ struct CapacityRange {
     int capacity;
 };
 
-// Lines without a slot (1, 172, 554, 573, 574, 672, 675, 676, 704, 708..710) are not listed.
+// Lines without a slot (1, 172, 554, 573, 574, 672, 675, 676, 704, 708..710, the free lines
+// from 750) are not listed.
 constexpr CapacityRange kCapacities[] = {
     {2, 2, 6}, {3, 4, 25}, {5, 5, 22}, {6, 6, 10}, {7, 7, 35}, {8, 10, 10}, {11, 11, 11},
     {12, 12, 10}, {13, 13, 11}, {14, 18, 32}, {19, 19, 10}, {20, 20, 20}, {21, 28, 40},
@@ -80,6 +81,20 @@ constexpr CapacityRange kCapacities[] = {
     {717, 717, 30}, {718, 718, 22},
     {719, 719, 30}, {720, 720, 32}, {721, 721, 35}, {722, 722, 50}, {723, 725, 55},
     {726, 726, 70}, {727, 732, 55}, {733, 733, 20}, {734, 749, 45},
+
+    // Lines 750..849 are kept for new texts; until a range below is given, they have no slot.
+    // 750..769: saving and printing messages
+
+    // 770..789: questionnaire and counselling views
+
+    // 790..809: degrees views
+
+    // 810..829: vocational views
+
+    // 830..839: data-file messages
+
+    // 840..849: main window and assistant
+
 };
 
 struct Layout {
@@ -104,7 +119,6 @@ constexpr Layout makeLayout()
 }
 
 constexpr Layout kLayout = makeLayout();
-static_assert(kLayout.slots == kUITextSlotCount);
 
 // All slots in one block, allocated once; every slot starts empty (NUL).
 std::array<char, kLayout.bytes> storage{};

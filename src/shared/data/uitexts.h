@@ -9,8 +9,7 @@
 namespace tavrino {
 
 inline constexpr int kUITextFirstLine = 2;
-inline constexpr int kUITextLastLine = 749;
-inline constexpr int kUITextSlotCount = 737;
+inline constexpr int kUITextLastLine = 849;
 
 // Capacity in bytes of the slot of line n; 0 when line n has no slot.
 int UITextCapacity(int n);
