@@ -1,6 +1,7 @@
 // The shipped sample folder against what a counsellor knows: which kind of university teaches
 // which degree, where the titles tied to a place are taught, how high the cut-off marks run,
-// and that no two titles of one level or two degrees share a name in a language.
+// that a vocational title lists the jobs of a technician, that a centre named after a field
+// teaches it, and that no two titles of one level or two degrees share a name in a language.
 #include "fixture.h"
 
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -124,6 +126,58 @@ const QSet<QString> kFallasTowns{
     "Catarroja", "Dénia", "Gandia", "Manises", "Mislata", "Paiporta", "Paterna", "Sagunto", "Sueca",
     "Torrent", "Valencia", "Xàtiva"};
 
+// Titles of an industry or a craft: the ceramic tile towns of the Plana de Castelló, the
+// potteries, the wine towns, the mining basins, the textile and leather towns, the jewellery
+// workshops (full names and the short forms of the 17-wide town field).
+const QSet<QString> kCeramicTowns{"Almassora", "Castellón", "Castellón de la Plana", "Nules", "Onda",
+                                  "Vila-real"};
+const QSet<QString> kPotteryTowns{
+    "Bailén", "Castellón", "Castellón de la Plana", "La Bisbal", "La Bisbal d'Empordà", "Manises",
+    "Níjar", "Onda", "Sevilla", "Talavera", "Talavera de la Reina", "Úbeda"};
+const QSet<QString> kWineTowns{
+    "Almendralejo", "Aranda de Duero", "Cambados", "Falset", "Haro", "Jerez de la Fra.",
+    "Jerez de la Frontera", "Jumilla", "Laguardia", "Logroño", "Montilla", "Peñafiel", "Requena",
+    "Ribadavia", "Sanlúcar de B.", "Sanlúcar de Barrameda", "Sant Sadurní d'Anoia", "Tomelloso",
+    "Toro", "Utiel", "Valdepeñas", "Vilafranca del Penedès"};
+const QSet<QString> kMineTowns{
+    "Aller", "Almadén", "Andorra", "Bembibre", "Cardona", "Guardo", "La Carolina", "Langreo",
+    "Laviana", "Lena", "Linares", "Mieres", "Nerva", "Peñarroya-P.", "Peñarroya-Pueblonuevo",
+    "Ponferrada", "Puertollano", "San Martín del Rey Aurelio", "Utrillas", "Villablino"};
+const QSet<QString> kTextileTowns{
+    "Alcoy", "Arnedo", "Arteixo", "Béjar", "Crevillent", "Elche", "Elda", "Igualada", "Manresa",
+    "Mataró", "Ontinyent", "Petrer", "Sabadell", "Terrassa", "Ubrique"};
+const QSet<QString> kJewelTowns{"Barcelona", "Córdoba", "Madrid", "Manacor", "Palma", "Santiago",
+                                "Santiago de Compostela", "Sevilla", "Valencia"};
+
+const QSet<QString>& townsOf(const QString& rule)
+{
+    static const std::map<QString, const QSet<QString>*> rules{
+        {"sea", &kSeaTowns},         {"air", &kAirTowns},         {"snow", &kSnowTowns},
+        {"fallas", &kFallasTowns},   {"ceramic", &kCeramicTowns}, {"pottery", &kPotteryTowns},
+        {"wine", &kWineTowns},       {"mine", &kMineTowns},       {"textile", &kTextileTowns},
+        {"jewel", &kJewelTowns}};
+    return *rules.at(rule);
+}
+
+// Jobs that need a university degree (or a higher artistic one): never among the jobs of a
+// vocational title.
+const QSet<QString> kDegreeJobs{
+    "Dentista", "Veterinario", "Enfermero", "Físico", "Químico", "Biólogo", "Farmacéutico",
+    "Dietista-nutricionista", "Investigador científico", "Maestro de educación infantil",
+    "Trabajador social", "Traductor e intérprete", "Documentalista o bibliotecario", "Auditor",
+    "Publicista", "Arquitecto", "Arquitecto técnico", "Topógrafo", "Ingeniero de montes",
+    "Ingeniero agrónomo", "Ingeniero de minas", "Ingeniero de telecomunicación",
+    "Ingeniero electrónico", "Ingeniero mecánico", "Ingeniero industrial", "Ingeniero químico",
+    "Ingeniero aeroespacial", "Oficial de la marina mercante", "Científico de datos",
+    "Diseñador de moda", "Diseñador de interiores", "Médico", "Psicólogo"};
+
+// The families (lines of "familias") a CIFP named after a field teaches.
+const std::map<QString, std::set<int>> kCentreFields{
+    {"Hostelería", {11}}, {"Sanidad", {21}},      {"Industrial", {8, 10, 17}},
+    {"Informática", {16}}, {"Agrario", {3}},       {"Marítimo", {19}},
+    {"Construcción", {7}}, {"Imagen y Sonido", {13}}, {"Automoción", {25}},
+    {"Servicios", {23}}};
+
 struct University {
     int region = 0;
     QString name;
@@ -139,6 +193,7 @@ class TestPlausibility : public QObject {
     std::vector<int> branches;
     std::vector<std::vector<int>> teach, marks;
     QStringList centres;  // lu1..lu4 in order
+    QStringList professions;  // names of cas/profesio
 
     bool taughtAt(int d, const QString& university) const
     {
@@ -177,6 +232,8 @@ private slots:
         for (int list = 1; list <= 4; ++list)
             centres << lines("lu" + std::to_string(list));
         QVERIFY(centres.size() > 3000);
+        for (const QString& l : lines("cas/profesio"))
+            professions << l.mid(10, 40).trimmed();
     }
 
     // Every degree is taught somewhere; a polytechnic teaches engineering, architecture and
@@ -283,7 +340,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("towns");
         const QStringList higher{"Transporte Marítimo y Pesca de Altura", "Acuicultura",
-                                 "Mantenimiento de Maquinaria de Buques y Embarcaciones"};
+                                 "Org. del Mant. de Maquinaria de Buques y Embarcaciones"};
         for (const QString& t : higher)
             QTest::newRow(qPrintable(t)) << "cas/fp" << "datluggsphp" << t << "sea";
         for (const char* t : {"Navegación y Pesca de Litoral", "Cultivos Acuícolas"})
@@ -297,19 +354,29 @@ private slots:
                              << "Técnico Deportivo Superior en Esquí Alpino" << "snow";
         QTest::newRow("fallas") << "cas/fp" << "datluggsphp"
                                 << "Artista Fallero y Construcción de Escenografías" << "fallas";
+        QTest::newRow("ceramics, higher") << "cas/fp" << "datluggsphp"
+                                          << "Desarrollo y Fabricación de Productos Cerámicos" << "ceramic";
+        QTest::newRow("ceramics, intermediate") << "cas/fp2" << "datluggmphp"
+                                                << "Fabricación de Productos Cerámicos" << "ceramic";
+        QTest::newRow("pottery") << "cas/fp2" << "datluggmphp" << "Alfarería" << "pottery";
+        QTest::newRow("pottery, basic") << "cas/fpba" << "datlugbasphp" << "Vidriería y Alfarería"
+                                        << "pottery";
+        QTest::newRow("wine") << "cas/fp" << "datluggsphp" << "Vitivinicultura" << "wine";
+        QTest::newRow("mining") << "cas/fp2" << "datluggmphp" << "Excavaciones y Sondeos" << "mine";
+        QTest::newRow("textile") << "cas/fp" << "datluggsphp" << "Diseño Técnico en Textil y Piel"
+                                 << "textile";
+        QTest::newRow("jewellery") << "cas/fp" << "datluggsphp" << "Joyería Artística" << "jewel";
     }
     // Sea and fishing titles in coastal towns, aircraft maintenance by an airport, the snow
-    // sports near a ski resort, the Fallas craft in the Valencian towns.
+    // sports near a ski resort, the Fallas craft in the Valencian towns, the titles of an
+    // industry or a craft in its towns.
     void titlesTiedToAPlace()
     {
         QFETCH(QString, list);
         QFETCH(QString, places);
         QFETCH(QString, title);
         QFETCH(QString, towns);
-        const QSet<QString>& where = towns == "sea" ? kSeaTowns
-                                     : towns == "air" ? kAirTowns
-                                     : towns == "snow" ? kSnowTowns
-                                                       : kFallasTowns;
+        const QSet<QString>& where = townsOf(towns);
         const int t = int(lines(list.toStdString()).indexOf(title)) + 1;
         QVERIFY(t > 0);
         const QStringList rows = lines(places.toStdString());
@@ -323,6 +390,196 @@ private slots:
             QVERIFY2(inTowns(centres[c], where), qPrintable(centres[c]));
         }
         QVERIFY(taught > 0);
+    }
+
+    void heartlands_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("places");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("towns");
+        QTest::newRow("wine in La Rioja") << "cas/fp" << "datluggsphp" << "Vitivinicultura"
+                                          << QStringList{"Logroño", "Haro"};
+        QTest::newRow("tiles in Castellón")
+            << "cas/fp" << "datluggsphp" << "Desarrollo y Fabricación de Productos Cerámicos"
+            << QStringList{"Castellón", "Castellón de la Plana", "Vila-real", "Onda"};
+        QTest::newRow("mining in Asturias")
+            << "cas/fp2" << "datluggmphp" << "Excavaciones y Sondeos"
+            << QStringList{"Mieres", "Langreo", "Aller", "Laviana", "Lena", "San Martín del Rey Aurelio"};
+    }
+    // A title of a regional industry is taught in the region the industry is known for.
+    void heartlands()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, places);
+        QFETCH(QString, title);
+        QFETCH(QStringList, towns);
+        const int t = int(lines(list.toStdString()).indexOf(title)) + 1;
+        QVERIFY(t > 0);
+        const QStringList rows = lines(places.toStdString());
+        QCOMPARE(rows.size(), centres.size());
+        const QSet<QString> where(towns.begin(), towns.end());
+        bool found = false;
+        for (int c = 0; c < int(rows.size()) && !found; ++c) {
+            const auto row = numbers(rows[c]);
+            found = std::find(row.begin() + 1, row.end(), t) != row.end() && inTowns(centres[c], where);
+        }
+        QVERIFY(found);
+    }
+
+    void technicianJobs_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("subjects");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("notJob");
+        const auto higher = [](const char* row, const char* title, const char* job, const char* notJob) {
+            QTest::newRow(row) << "cas/fp" << "datfpsphp" << "cas/asignafp" << QString(title)
+                               << QString(job) << QString(notJob);
+        };
+        higher("dental hygiene", "Higiene Bucodental", "Higienista bucodental", "Dentista");
+        higher("animal health", "Ganadería y Asistencia en Sanidad Animal", "Asistente veterinario",
+               "Veterinario");
+        higher("diagnostic imaging", "Imagen para el Diagnóstico y Medicina Nuclear",
+               "Técnico en imagen para el diagnóstico", "Enfermero");
+        higher("radiotherapy", "Radioterapia y Dosimetría", "Técnico en radioterapia y dosimetría", "Físico");
+        higher("early childhood", "Educación Infantil", "Técnico en educación infantil",
+               "Maestro de educación infantil");
+        higher("forestry", "Gestión Forestal y del Medio Natural", "Técnico forestal", "Ingeniero de montes");
+        higher("building projects", "Proyectos de Edificación", "Delineante proyectista", "Arquitecto técnico");
+        QTest::newRow("drilling") << "cas/fp2" << "datfpmphp" << "cas/asignagm" << "Excavaciones y Sondeos"
+                                  << "Minero y sondista" << "Ingeniero de minas";
+        QTest::newRow("pharmacy") << "cas/fp2" << "datfpmphp" << "cas/asignagm" << "Farmacia y Parafarmacia"
+                                  << "Técnico en farmacia" << "Farmacéutico";
+    }
+    // A title lists the jobs its holders do (in its record and in the jobs line of its
+    // subjects block), not the job of the degree next to it.
+    void technicianJobs()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, records);
+        QFETCH(QString, subjects);
+        QFETCH(QString, title);
+        QFETCH(QString, job);
+        QFETCH(QString, notJob);
+        const QStringList titles = lines(list.toStdString());
+        const int t = int(titles.indexOf(title));
+        QVERIFY(t >= 0);
+        const auto rec = numbers(lines(records.toStdString()).at(t));
+        const bool higher = list == "cas/fp";
+        QStringList jobs;
+        for (int f = higher ? 17 : 0; f < (higher ? 23 : 3); ++f)
+            if (rec.at(std::size_t(f)) > 0)
+                jobs << professions.at(rec.at(std::size_t(f)) - 1);
+        QVERIFY2(jobs.contains(job), qPrintable(jobs.join(", ")));
+        QVERIFY2(!jobs.contains(notJob), qPrintable(jobs.join(", ")));
+        const QStringList block = lines(subjects.toStdString()).mid(26 * t + 1, 5);
+        QVERIFY2(block.join(' ').contains(job), qPrintable(block.join(" / ")));
+        QVERIFY2(!block.join(' ').contains(notJob), qPrintable(block.join(" / ")));
+    }
+
+    // No higher or intermediate title lists a job that needs a university degree.
+    void noDegreeJobsForTitles()
+    {
+        int checked = 0;
+        for (const auto& [list, records, first, last] :
+             {std::tuple<const char*, const char*, int, int>{"cas/fp", "datfpsphp", 17, 23},
+              std::tuple<const char*, const char*, int, int>{"cas/fp2", "datfpmphp", 0, 3}}) {
+            const QStringList titles = lines(list);
+            const QStringList recs = lines(records);
+            QCOMPARE(recs.size(), titles.size());
+            for (int t = 0; t < int(titles.size()); ++t) {
+                if (titles[t].startsWith('-'))
+                    continue;
+                const auto rec = numbers(recs[t]);
+                for (int f = first; f < last; ++f) {
+                    const int p = rec.at(std::size_t(f));
+                    if (p <= 0)
+                        continue;
+                    ++checked;
+                    QVERIFY2(!kDegreeJobs.contains(professions.at(p - 1)),
+                             qPrintable(titles[t] + ": " + professions.at(p - 1)));
+                }
+            }
+        }
+        QVERIFY(checked > 150);
+    }
+
+    // A CIFP named after a field teaches a title of it at some level; a maritime one is by the sea.
+    void centreNamesFitWhatTheyTeach()
+    {
+        const QStringList higherRecs = lines("datfpsphp");
+        const QStringList mediumRecs = lines("datfpmphp");
+        std::map<int, int> basicFamily;  // line of "fpba" -> family
+        int family = 0, line = 0;
+        for (const QString& l : lines("cas/fpba")) {
+            ++line;
+            if (l.startsWith('-'))
+                ++family;
+            else
+                basicFamily[line] = family;
+        }
+        const QStringList higher = lines("datluggsphp"), medium = lines("datluggmphp"),
+                          basic = lines("datlugbasphp");
+        QCOMPARE(higher.size(), centres.size());
+        QCOMPARE(medium.size(), centres.size());
+        QCOMPARE(basic.size(), centres.size());
+        int named = 0;
+        for (int c = 0; c < int(centres.size()); ++c) {
+            const QString name = centres[c].mid(18, 26).trimmed();
+            if (!name.startsWith("CIFP "))
+                continue;
+            const auto field = kCentreFields.find(name.mid(5));
+            if (field == kCentreFields.end())
+                continue;
+            ++named;
+            const std::set<int>& families = field->second;
+            std::vector<int> taught;  // families of the titles taught, every level
+            const auto titles = [](const QString& row) {
+                auto n = numbers(row);
+                return std::vector<int>(n.begin() + 1, n.end());
+            };
+            for (int t : titles(higher[c]))
+                taught.push_back(numbers(higherRecs.at(t - 1)).at(23));
+            for (int t : titles(medium[c]))
+                taught.push_back(numbers(mediumRecs.at(t - 1)).at(3));
+            for (int t : titles(basic[c]))
+                taught.push_back(basicFamily.at(t));
+            QVERIFY2(std::any_of(taught.begin(), taught.end(), [&](int f) { return families.count(f) > 0; }),
+                     qPrintable(centres[c]));
+            if (field->first == "Marítimo")
+                QVERIFY2(inTowns(centres[c], kSeaTowns), qPrintable(centres[c]));
+        }
+        QVERIFY(named > 40);
+    }
+
+    void officialNames_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("name");
+        const char* ship = "Org. del Mant. de Maquinaria de Buques y Embarcaciones";
+        const char* pharma = "Fab. de Productos Farmacéuticos, Biotecnológicos y Afines";
+        QTest::newRow("ship, val") << "val" << ship << "Org. del Mant. de Maquinària de Vaixells i Embarcacions";
+        QTest::newRow("ship, gal") << "gal" << ship << "Org. do Mant. de Maquinaria de Buques e Embarcacións";
+        QTest::newRow("ship, eus") << "eus" << ship << "Itsasontzi eta Ontzietako Makineriaren Mantentze Antolaketa";
+        QTest::newRow("pharma, val") << "val" << pharma << "Fab. de Productes Farmacèutics, Biotecnològics i Afins";
+        QTest::newRow("pharma, gal") << "gal" << pharma << "Fab. de Produtos Farmacéuticos, Biotecnolóxicos e Afíns";
+        QTest::newRow("photography, val") << "val" << "Fotografía" << "Fotografia";
+        QTest::newRow("photography, eus") << "eus" << "Fotografía" << "Argazkigintza";
+    }
+    // A higher title has its one official name in every language (in its usual short form
+    // where it is longer than a list line), none of its words left out in one of them.
+    void officialNames()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, cas);
+        QFETCH(QString, name);
+        const int t = int(lines("cas/fp").indexOf(cas));
+        QVERIFY(t >= 0);
+        QCOMPARE(lines(lang.toStdString() + "/fp").at(t), name);
     }
 
     void exampleLabels_data()

@@ -52,6 +52,7 @@ void countAligned(const std::vector<std::string>& cas, const std::vector<std::st
 }
 
 const char* const kTranslated[] = {"val", "gal", "eus"};
+const char* const kLanguages[] = {"cas", "val", "gal", "eus"};
 
 }  // namespace
 
@@ -155,6 +156,55 @@ private slots:
                 if (line.rfind(h, 0) == 0 && std::string(h).size() > longest.size())
                     longest = h;
             QVERIFY2(longest.empty() || line == longest, line.c_str());
+        }
+    }
+
+    void wrongForms_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("wrong");
+        const auto row = [](const char* file, const char* wrong) {
+            QTest::newRow(qPrintable(QString("%1: %2").arg(file, QString::fromUtf8(wrong))))
+                << QString(file) << QString::fromUtf8(wrong);
+        };
+        // Valencian: the interface's verb forms and words, not Catalan ones or slips.
+        row("val/grados.txt", "imparteix");
+        row("val/certificah", "Comercie ");
+        row("val/certificah", "serveis de servei");
+        row("val/certifica", "lampist");
+        row("val/asignaba", "lampist");
+        row("val/textos", "del Batx.");
+        // Basque: whole sentences, and a commercial pilot.
+        row("eus/textos", "aplikatuko.");
+        row("eus/textos", "ordutegiak.");
+        row("eus/informa_l", "Goi Mailako LHrako.");
+        row("eus/otros", "merkataritza pilotua");
+        row("eus/cuestion", "Kontserbatorio batera");
+        // Galician: the prompts name their object with its article.
+        row("gal/textos", "Escolle familia");
+        row("gal/textos", "Escolle comunidade");
+    }
+    // Slips found in the translations stay mended.
+    void wrongForms()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, wrong);
+        const std::vector<std::string> lines = test::sampleDataLines(file.toStdString());
+        QVERIFY(lines.size() > 5);
+        for (const std::string& l : lines) {
+            const QString text = QString::fromLatin1(l.data(), qsizetype(l.size()));
+            QVERIFY2(!text.contains(wrong), qPrintable(text));
+        }
+    }
+
+    // The statement about mixing music and recording videos belongs to the arts and image area
+    // alone (code 0), not to the health area (7), in every language.
+    void mediumQuestionnaireMusicStatement()
+    {
+        for (const char* lang : kLanguages) {
+            const std::vector<std::string> lines = test::sampleDataLines(std::string(lang) + "/cuesgm");
+            QVERIFY(lines.size() > 20);
+            QCOMPARE(QString::fromLatin1(lines[19].substr(0, 2).c_str()), QString("00"));
         }
     }
 };

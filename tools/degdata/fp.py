@@ -117,17 +117,17 @@ T[1] = [
      "Juegos y actividades físico-recreativas para la animación;Actividades físico-deportivas individuales;Actividades físico-deportivas de equipo;Actividades físico-deportivas de implementos;Dinamización grupal;Metodología de la enseñanza físico-deportiva;Actividades físico-deportivas para la inclusión social"),
 ]
 T[2] = [
-    ("Administración y Finanzas", "Administració i Finances", "Administración e Finanzas", "Administrazioa eta Finantzak", "admin,banca,auditor", (5, 13), 21,
+    ("Administración y Finanzas", "Administració i Finances", "Administración e Finanzas", "Administrazioa eta Finantzak", "admin,contable,banca", (5, 13), 21,
      "Gestión de la documentación jurídica y empresarial;Recursos humanos y responsabilidad social corporativa;Ofimática y proceso de la información;Proceso integral de la actividad comercial;Comunicación y atención al cliente;Gestión de recursos humanos;Gestión financiera;Contabilidad y fiscalidad;Gestión logística y comercial;Simulación empresarial"),
     ("Asistencia a la Dirección", "Assistència a la Direcció", "Asistencia á Dirección", "Zuzendaritzarako Laguntza", "secret,admin", (5, 13), 27,
      "Gestión de la documentación jurídica y empresarial;Recursos humanos y responsabilidad social corporativa;Ofimática y proceso de la información;Proceso integral de la actividad comercial;Comunicación y atención al cliente;Organización de eventos empresariales;Gestión avanzada de la información;Protocolo empresarial;Segunda lengua extranjera"),
 ]
 T[3] = [
-    ("Gestión Forestal y del Medio Natural", "Gestió Forestal i del Medi Natural", "Xestión Forestal e do Medio Natural", "Basoen eta Natura Ingurunearen Kudeaketa", "forestal,ambient", (1, 12), 19,
+    ("Gestión Forestal y del Medio Natural", "Gestió Forestal i del Medi Natural", "Xestión Forestal e do Medio Natural", "Basoen eta Natura Ingurunearen Kudeaketa", "forestec,agforest,ambient", (1, 12), 19,
      "Botánica agronómica;Fitopatología;Topografía agraria;Maquinaria e instalaciones agroforestales;Gestión de los aprovechamientos del medio forestal;Gestión de montes;Gestión y organización del vivero forestal;Defensa contra incendios forestales;Gestión de la conservación del medio natural;Técnicas de educación ambiental"),
-    ("Paisajismo y Medio Rural", "Paisatgisme i Medi Rural", "Paisaxismo e Medio Rural", "Paisajismoa eta Landa Ingurunea", "agricult,agronom", (12, 1), 19,
+    ("Paisajismo y Medio Rural", "Paisatgisme i Medi Rural", "Paisaxismo e Medio Rural", "Paisajismoa eta Landa Ingurunea", "paisaj,agricult", (12, 1), 19,
      "Botánica agronómica;Fitopatología;Gestión y organización del vivero forestal;Topografía agraria;Maquinaria e instalaciones agroforestales;Planificación de cultivos;Gestión de cultivos;Diseño de jardines y restauración del paisaje;Gestión y mantenimiento de jardines"),
-    ("Ganadería y Asistencia en Sanidad Animal", "Ramaderia i Assistència en Sanitat Animal", "Gandaría e Asistencia en Sanidade Animal", "Abeltzaintza eta Animalien Osasun Laguntza", "veter,agricult", (3, 12), 19,
+    ("Ganadería y Asistencia en Sanidad Animal", "Ramaderia i Assistència en Sanitat Animal", "Gandaría e Asistencia en Sanidade Animal", "Abeltzaintza eta Animalien Osasun Laguntza", "ganad,auxvet", (3, 12), 19,
      "Organización y control de la reproducción y cría;Gestión de la producción animal;Saneamiento ganadero;Asistencia a la atención veterinaria;Bioseguridad;Gestión de centros veterinarios;Sanidad animal;Maquinaria e instalaciones agroforestales"),
 ]
 T[4] = [
@@ -143,7 +143,7 @@ T[5] = [
 T[6] = [
     ("Comercio Internacional", "Comerç Internacional", "Comercio Internacional", "Nazioarteko Merkataritza", "comext,logist", (5, 9), 27,
      "Transporte internacional de mercancías;Gestión económica y financiera de la empresa;Logística de almacenamiento;Gestión administrativa del comercio internacional;Sistema de información de mercados;Marketing internacional;Negociación internacional;Financiación internacional;Medios de pago internacionales;Comercio digital internacional"),
-    ("Marketing y Publicidad", "Màrqueting i Publicitat", "Márketing e Publicidade", "Marketina eta Publizitatea", "market,publi", (5, 9), 21,
+    ("Marketing y Publicidad", "Màrqueting i Publicitat", "Márketing e Publicidade", "Marketina eta Publizitatea", "market,tpubli", (5, 9), 21,
      "Gestión económica y financiera de la empresa;Políticas de marketing;Marketing digital;Diseño y elaboración de material de comunicación;Medios y soportes de comunicación;Relaciones públicas y organización de eventos de marketing;Investigación comercial;Trabajo de campo en la investigación comercial;Lanzamiento de productos y servicios;Atención al cliente, consumidor y usuario"),
     ("Transporte y Logística", "Transport i Logística", "Transporte e Loxística", "Garraioa eta Logistika", "logist,comext", (5, 12), 29,
      "Gestión económica y financiera de la empresa;Transporte internacional de mercancías;Logística de almacenamiento;Logística de aprovisionamiento;Gestión administrativa del transporte y la logística;Organización del transporte de viajeros;Organización del transporte de mercancías;Comercialización del transporte y la logística"),
@@ -151,9 +151,9 @@ T[6] = [
      "Gestión económica y financiera de la empresa;Políticas de marketing;Escaparatismo y diseño de espacios comerciales;Gestión de productos y promociones en el punto de venta;Organización de equipos de ventas;Técnicas de venta y negociación;Logística de almacenamiento;Marketing digital"),
 ]
 T[7] = [
-    ("Proyectos de Edificación", "Projectes d'Edificació", "Proxectos de Edificación", "Eraikuntza Proiektuak", "delinea,apareja", (4, 12), 19,
+    ("Proyectos de Edificación", "Projectes d'Edificació", "Proxectos de Edificación", "Eraikuntza Proiektuak", "delinea,medic", (4, 12), 19,
      "Estructuras de construcción;Representaciones de construcción;Mediciones y valoraciones de construcción;Planificación de construcción;Diseño y construcción de edificios;Instalaciones en edificación;Eficiencia energética en edificación;Gestión documental de proyectos de construcción;Modelado de información de la construcción (BIM)"),
-    ("Proyectos de Obra Civil", "Projectes d'Obra Civil", "Proxectos de Obra Civil", "Obra Zibileko Proiektuak", "delinea,topog", (4, 12), 19,
+    ("Proyectos de Obra Civil", "Projectes d'Obra Civil", "Proxectos de Obra Civil", "Obra Zibileko Proiektuak", "delinea,ttopog", (4, 12), 19,
      "Estructuras de construcción;Representaciones de construcción;Mediciones y valoraciones de construcción;Planificación de construcción;Levantamientos topográficos;Redes y servicios en obra civil;Urbanismo y obra civil;Replanteos de obra civil"),
     ("Organización y Control de Obras de Construcción", "Organització i Control d'Obres de Construcció", "Organización e Control de Obras de Construción", "Eraikuntza Obren Antolaketa eta Kontrola", "albanil,prevenc", (12, 4), 19,
      "Estructuras de construcción;Mediciones y valoraciones de construcción;Planificación de construcción;Replanteos de construcción;Organización de tajos de obra;Control de estructuras de construcción;Control de la ejecución en obras de edificación;Control de ejecución de obra civil;Protección y seguridad en construcción"),
@@ -163,25 +163,25 @@ T[8] = [
      "Sistemas y circuitos eléctricos;Procesos en infraestructuras comunes de telecomunicación;Documentación técnica en instalaciones eléctricas;Electrotecnia;Procesos en instalaciones domóticas y automáticas;Técnicas y procesos en instalaciones eléctricas;Configuración de instalaciones eléctricas;Gestión del montaje y mantenimiento de inst. eléctricas"),
     ("Automatización y Robótica Industrial", "Automatització i Robòtica Industrial", "Automatización e Robótica Industrial", "Automatizazio eta Robotika Industriala", "automat,mantind", (4, 12), 19,
      "Sistemas eléctricos, neumáticos e hidráulicos;Sistemas secuenciales programables;Sistemas de medida y regulación;Sistemas de potencia;Documentación técnica;Informática industrial;Sistemas programables avanzados;Robótica industrial;Comunicaciones industriales;Integración de sistemas de automatización industrial"),
-    ("Sistemas de Telecomunicaciones e Informáticos", "Sistemes de Telecomunicacions i Informàtics", "Sistemas de Telecomunicacións e Informáticos", "Telekomunikazio eta Informatika Sistemak", "telecos,sistemas", (4, 12), 19,
+    ("Sistemas de Telecomunicaciones e Informáticos", "Sistemes de Telecomunicacions i Informàtics", "Sistemas de Telecomunicacións e Informáticos", "Telekomunikazio eta Informatika Sistemak", "ttelec,sistemas", (4, 12), 19,
      "Configuración de infraestructuras de telecomunicación;Elementos de sistemas de telecomunicaciones;Sistemas informáticos y redes locales;Procesos en infraestructuras de telecomunicaciones;Redes telemáticas;Sistemas de radiocomunicaciones;Sistemas integrados y hogar digital;Sistemas de telefonía fija y móvil;Gestión de proyectos de telecomunicaciones"),
-    ("Mantenimiento Electrónico", "Manteniment Electrònic", "Mantemento Electrónico", "Mantentze-lan Elektronikoak", "ingelec,mantind", (12, 4), 19,
+    ("Mantenimiento Electrónico", "Manteniment Electrònic", "Mantemento Electrónico", "Mantentze-lan Elektronikoak", "telectr,mantind", (12, 4), 19,
      "Circuitos electrónicos analógicos;Equipos microprogramables;Mantenimiento de equipos de radiocomunicaciones;Mantenimiento de equipos de voz y datos;Mantenimiento de equipos de electrónica industrial;Mantenimiento de equipos de audio;Mantenimiento de equipos de vídeo;Técnicas y procesos de montaje y mantenimiento de equipos"),
 ]
 T[9] = [
     ("Energías Renovables", "Energies Renovables", "Enerxías Renovables", "Energia Berriztagarriak", "energia,electric", (4, 12), 19,
      "Sistemas eléctricos en centrales;Subestaciones eléctricas;Telecontrol y automatismos;Prevención de riesgos eléctricos;Sistemas de energías renovables;Gestión del montaje de parques eólicos;Operación y mantenimiento de parques eólicos;Montaje y mantenimiento de subestaciones eléctricas;Centrales fotovoltaicas y termosolares"),
-    ("Eficiencia Energética y Energía Solar Térmica", "Eficiència Energètica i Energia Solar Tèrmica", "Eficiencia Enerxética e Enerxía Solar Térmica", "Energia Eraginkortasuna eta Eguzki Energia Termikoa", "energia,apareja", (4, 12), 19,
+    ("Eficiencia Energética y Energía Solar Térmica", "Eficiència Energètica i Energia Solar Tèrmica", "Eficiencia Enerxética e Enerxía Solar Térmica", "Energia Eraginkortasuna eta Eguzki Energia Termikoa", "gestener,energia", (4, 12), 19,
      "Equipos e instalaciones térmicas;Procesos de montaje de instalaciones;Representación gráfica de instalaciones;Eficiencia energética de instalaciones;Certificación energética de edificios;Gestión eficiente del agua en edificación;Configuración de instalaciones solares térmicas;Gestión del montaje de instalaciones solares térmicas;Promoción del uso eficiente de la energía y del agua"),
     ("Gestión del Agua", "Gestió de l'Aigua", "Xestión da Auga", "Uraren Kudeaketa", "agua,ambient", (1, 12), 19,
      "Calidad del agua;Sistemas de abastecimiento de agua;Sistemas de distribución de agua;Sistemas de depuración de aguas residuales;Gestión de redes de saneamiento;Programas de educación ambiental y atención al cliente;Organización del montaje y mantenimiento de redes"),
 ]
 T[10] = [
-    ("Diseño en Fabricación Mecánica", "Disseny en Fabricació Mecànica", "Deseño en Fabricación Mecánica", "Fabrikazio Mekanikoko Diseinua", "delinea,ingmec", (4, 12), 19,
+    ("Diseño en Fabricación Mecánica", "Disseny en Fabricació Mecànica", "Deseño en Fabricación Mecánica", "Fabrikazio Mekanikoko Diseinua", "dismec,delinea", (4, 12), 19,
      "Representación gráfica en fabricación mecánica;Diseño de productos mecánicos;Automatización de la fabricación;Técnicas de fabricación mecánica;Diseño de útiles de procesado de chapa y estampación;Diseño de moldes y modelos de fundición;Diseño de moldes para productos poliméricos;Fabricación aditiva"),
-    ("Programación de la Producción en Fabricación Mecánica", "Programació de la Producció en Fabricació Mecànica", "Programación da Produción en Fabricación Mecánica", "Fabrikazio Mekanikoko Ekoizpenaren Programazioa", "mecaniz,ingmec", (12, 4), 19,
+    ("Programación de la Producción en Fabricación Mecánica", "Programació de la Producció en Fabricació Mecànica", "Programación da Produción en Fabricación Mecánica", "Fabrikazio Mekanikoko Ekoizpenaren Programazioa", "cnc,mecaniz", (12, 4), 19,
      "Interpretación gráfica;Definición de procesos de mecanizado, conformado y montaje;Mecanizado por control numérico;Fabricación asistida por ordenador (CAM);Programación de sistemas automáticos de fabricación;Programación de la producción;Ejecución de procesos de fabricación;Verificación de productos"),
-    ("Construcciones Metálicas", "Construccions Metàl·liques", "Construcións Metálicas", "Metal Eraikuntzak", "mecaniz,ingind", (12, 4), 19,
+    ("Construcciones Metálicas", "Construccions Metàl·liques", "Construcións Metálicas", "Metal Eraikuntzak", "tconmet,mecaniz", (12, 4), 19,
      "Representación gráfica en fabricación mecánica;Diseño de construcciones metálicas;Definición de procesos de construcciones metálicas;Programación de sistemas automáticos de fabricación;Calidad, prevención de riesgos y protección ambiental;Procesos de mecanizado, corte y conformado;Procesos de unión y montaje en construcciones metálicas"),
 ]
 T[11] = [
@@ -199,23 +199,23 @@ T[12] = [
      "Aparatología estética;Estética hidrotermal;Dermoestética;Masaje estético;Drenaje estético y técnicas por presión;Depilación avanzada;Micropigmentación;Procesos fisiológicos y de higiene en imagen personal;Cosmetología aplicada a la estética y bienestar;Dirección y comercialización"),
     ("Estilismo y Dirección de Peluquería", "Estilisme i Direcció de Perruqueria", "Estilismo e Dirección de Perrucaría", "Ile-apainketa Estilismoa eta Zuzendaritza", "peluq", (13, 2), 20,
      "Estilismo en peluquería;Dirección técnico-artística;Peinados para producciones audiovisuales y de moda;Colorimetría y tratamientos capilares;Estudio de la imagen;Peluquería y estilismo masculino;Procesos fisiológicos y de higiene en imagen personal;Dirección y comercialización"),
-    ("Caracterización y Maquillaje Profesional", "Caracterització i Maquillatge Professional", "Caracterización e Maquillaxe Profesional", "Karakterizazioa eta Makillaje Profesionala", "peluq,actor", (2, 13), 20,
+    ("Caracterización y Maquillaje Profesional", "Caracterització i Maquillatge Professional", "Caracterización e Maquillaxe Profesional", "Karakterizazioa eta Makillaje Profesionala", "maquill,peluq", (2, 13), 20,
      "Diseño de personajes;Maquillaje de caracterización;Efectos especiales a través del maquillaje;Caracterización de peluquería;Postizos y prótesis;Maquillaje para producciones audiovisuales;Procesos fisiológicos y de higiene en imagen personal"),
 ]
 T[13] = [
     ("Realización de Proyectos Audiovisuales y Espectáculos", "Realització de Projectes Audiovisuals i Espectacles", "Realización de Proxectos Audiovisuais e Espectáculos", "Ikus-entzunezko Proiektuen eta Ikuskizunen Errealizazioa", "audiov,fotog", (2, 9), 20,
      "Planificación de la realización en cine y vídeo;Procesos de realización en cine y vídeo;Planificación de la realización en televisión;Procesos de realización en televisión;Procesos de regiduría de espectáculos y eventos;Medios técnicos audiovisuales y escénicos;Realización del montaje y postproducción de audiovisuales"),
-    ("Sonido para Audiovisuales y Espectáculos", "So per a Audiovisuals i Espectacles", "Son para Audiovisuais e Espectáculos", "Ikus-entzunezkoetarako eta Ikuskizunetarako Soinua", "sonido,musico", (2, 4), 20,
+    ("Sonido para Audiovisuales y Espectáculos", "So per a Audiovisuals i Espectacles", "Son para Audiovisuais e Espectáculos", "Ikus-entzunezkoetarako eta Ikuskizunetarako Soinua", "sonido", (2, 4), 20,
      "Planificación de proyectos de sonido;Instalaciones de sonido;Sonido para audiovisuales;Control, edición y mezcla de sonido;Ajustes de sistemas de sonorización;Postproducción de sonido;Electroacústica;Comunicación y expresión sonora"),
-    ("Animaciones 3D, Juegos y Entornos Interactivos", "Animacions 3D, Jocs i Entorns Interactius", "Animacións 3D, Xogos e Contornos Interactivos", "3D Animazioak, Jokoak eta Ingurune Interaktiboak", "videojue,disgraf", (2, 4), 20,
+    ("Animaciones 3D, Juegos y Entornos Interactivos", "Animacions 3D, Jocs i Entorns Interactius", "Animacións 3D, Xogos e Contornos Interactivos", "3D Animazioak, Jokoak eta Ingurune Interaktiboak", "animad,videojue", (2, 4), 20,
      "Proyectos de animación audiovisual 2D y 3D;Diseño, dibujo y modelado para animación;Animación de elementos 2D y 3D;Color, iluminación y acabados 2D y 3D;Proyectos de juegos y entornos interactivos;Realización de proyectos multimedia interactivos;Desarrollo de entornos interactivos multidispositivo"),
     ("Iluminación, Captación y Tratamiento de Imagen", "Il·luminació, Captació i Tractament d'Imatge", "Iluminación, Captación e Tratamento de Imaxe", "Argiztapena, Irudiaren Jasotzea eta Tratamendua", "fotog,audiov", (2, 9), 20,
      "Planificación de cámara en audiovisuales;Toma de imagen audiovisual;Proyectos de iluminación;Luminotecnia;Proyectos fotográficos;Toma fotográfica;Procesos finales fotográficos;Tratamiento fotográfico digital;Grabación y edición de reportajes audiovisuales"),
 ]
 T[14] = [
-    ("Procesos y Calidad en la Industria Alimentaria", "Processos i Qualitat en la Indústria Alimentària", "Procesos e Calidade na Industria Alimentaria", "Elikagaien Industriako Prozesuak eta Kalitatea", "tecalim,quimico", (1, 12), 19,
+    ("Procesos y Calidad en la Industria Alimentaria", "Processos i Qualitat en la Indústria Alimentària", "Procesos e Calidade na Industria Alimentaria", "Elikagaien Industriako Prozesuak eta Kalitatea", "tecalim,tcalid", (1, 12), 19,
      "Tecnología alimentaria;Biotecnología alimentaria;Análisis de alimentos;Nutrición y salud;Gestión de calidad y ambiental en la industria alimentaria;Organización de la producción alimentaria;Procesos integrados en la industria alimentaria;Comercialización y logística en la industria alimentaria;Innovación alimentaria"),
-    ("Vitivinicultura", "Vitivinicultura", "Vitivinicultura", "Mahastizaintza eta Ardogintza", "tecalim,agricult", (12, 1), 19,
+    ("Vitivinicultura", "Vitivinicultura", "Vitivinicultura", "Mahastizaintza eta Ardogintza", "vitivin,bodega", (12, 1), 19,
      "Viticultura;Vinificaciones;Procesos bioquímicos;Estabilización, crianza y envasado;Análisis enológico;Cata y cultura vitivinícola;Comercialización y logística en la industria alimentaria;Gestión de calidad y ambiental en la industria alimentaria"),
 ]
 T[15] = []
@@ -236,39 +236,39 @@ T[17] = [
      "Equipos e instalaciones térmicas;Sistemas eléctricos y automáticos;Representación gráfica de instalaciones;Configuración de instalaciones de climatización;Configuración de instalaciones de fluidos;Configuración de instalaciones térmicas;Planificación del montaje de instalaciones;Eficiencia energética de instalaciones"),
 ]
 T[18] = [
-    ("Diseño y Amueblamiento", "Disseny i Moblament", "Deseño e Amoblamento", "Diseinua eta Altzarigintza", "disint,carpint", (2, 12), 20,
+    ("Diseño y Amueblamiento", "Disseny i Moblament", "Deseño e Amoblamento", "Diseinua eta Altzarigintza", "dismueb,carpint", (2, 12), 20,
      "Procesos en industrias de carpintería y mueble;Representación en carpintería y mueble;Prototipos en carpintería y mueble;Diseño de carpintería y mueble;Desarrollo de producto en carpintería y mueble;Fabricación en carpintería y mueble;Instalaciones de carpintería y mueble;Gestión de la producción en carpintería y mueble"),
 ]
 T[19] = [
-    ("Transporte Marítimo y Pesca de Altura", "Transport Marítim i Pesca d'Altura", "Transporte Marítimo e Pesca de Altura", "Itsas Garraioa eta Altura Arrantza", "marino,pesca", (12, 4), 28,
+    ("Transporte Marítimo y Pesca de Altura", "Transport Marítim i Pesca d'Altura", "Transporte Marítimo e Pesca de Altura", "Itsas Garraioa eta Altura Arrantza", "patalt", (12, 4), 28,
      "Navegación, gobierno y comunicaciones del buque;Maniobra y estiba;Gestión del mantenimiento del buque;Control de las emergencias;Administración del buque y de la actividad pesquera;Pesca de altura y gran altura;Atención sanitaria a bordo;Inglés marítimo"),
-    ("Acuicultura", "Aqüicultura", "Acuicultura", "Akuikultura", "pesca,biologo", (1, 12), 19,
+    ("Acuicultura", "Aqüicultura", "Acuicultura", "Akuikultura", "pesca", (1, 12), 19,
      "Gestión de la producción de fitoplancton y zooplancton;Gestión de la producción de criadero;Gestión de la producción de engorde;Gestión de la producción de animales acuáticos;Proyectos de acuicultura;Sanidad y bioseguridad en acuicultura"),
-    ("Mantenimiento de Maquinaria de Buques y Embarcaciones", "Organització del Manteniment de Maquinària de Vaixells", "Organización do Mantemento de Maquinaria de Buques", "Itsasontzietako Makineriaren Mantentze Antolaketa", "marino,mantind", (12, 4), 28,
+    ("Org. del Mant. de Maquinaria de Buques y Embarcaciones", "Org. del Mant. de Maquinària de Vaixells i Embarcacions", "Org. do Mant. de Maquinaria de Buques e Embarcacións", "Itsasontzi eta Ontzietako Makineriaren Mantentze Antolaketa", "mecnav,mantind", (12, 4), 28,
      "Motores;Máquinas y equipos frigoríficos;Mantenimiento de máquinas auxiliares;Mantenimiento de instalaciones eléctricas del buque;Seguridad marítima;Procedimientos de guardia de máquinas;Organización del mantenimiento"),
 ]
 T[20] = [
-    ("Laboratorio de Análisis y de Control de Calidad", "Laboratori d'Anàlisi i de Control de Qualitat", "Laboratorio de Análise e de Control de Calidade", "Analisi eta Kalitate Kontroleko Laborategia", "quimico,tlab", (1, 3), 19,
+    ("Laboratorio de Análisis y de Control de Calidad", "Laboratori d'Anàlisi i de Control de Qualitat", "Laboratorio de Análise e de Control de Calidade", "Analisi eta Kalitate Kontroleko Laborategia", "tlabq,tcalid", (1, 3), 19,
      "Muestreo y preparación de la muestra;Análisis químicos;Análisis instrumental;Ensayos físicos;Ensayos fisicoquímicos;Ensayos microbiológicos;Ensayos biotecnológicos;Calidad y seguridad en el laboratorio"),
-    ("Química Industrial", "Química Industrial", "Química Industrial", "Kimika Industriala", "quimico,ingquim", (1, 4), 19,
+    ("Química Industrial", "Química Industrial", "Química Industrial", "Kimika Industriala", "tprocq,tcalid", (1, 4), 19,
      "Organización y gestión en industrias químicas;Transporte de sólidos y fluidos;Generación y recuperación de energía;Operaciones básicas en la industria química;Reactores químicos;Regulación y control de procesos químicos;Mantenimiento electromecánico en industrias de proceso;Prevención de riesgos en industrias químicas"),
-    ("Fabricación de Productos Farmacéuticos y Biotecnológicos", "Fabricació de Productes Farmacèutics i Biotecnològics", "Fabricación de Produtos Farmacéuticos e Biotecnolóxicos", "Farmazia, Bioteknologia eta Antzeko Produktuen Fabrikazioa", "biotec,farmac", (1, 3), 19,
+    ("Fab. de Productos Farmacéuticos, Biotecnológicos y Afines", "Fab. de Productes Farmacèutics, Biotecnològics i Afins", "Fab. de Produtos Farmacéuticos, Biotecnolóxicos e Afíns", "Farmazia, Bioteknologia eta Antzeko Produktuen Fabrikazioa", "prodfarm,biotec", (1, 3), 19,
      "Organización y gestión en la industria farmacéutica;Operaciones básicas en la industria farmacéutica;Control de calidad de productos farmacéuticos;Procesos de fabricación de formas farmacéuticas;Procesos biotecnológicos;Acondicionamiento de productos farmacéuticos;Regulación y control de procesos químicos"),
 ]
 T[21] = [
     ("Laboratorio Clínico y Biomédico", "Laboratori Clínic i Biomèdic", "Laboratorio Clínico e Biomédico", "Laborategi Kliniko eta Biomedikoa", "tlab,biotec", (3, 1), 19,
      "Gestión de muestras biológicas;Técnicas generales de laboratorio;Biología molecular y citogenética;Fisiopatología general;Análisis bioquímico;Técnicas de inmunodiagnóstico;Microbiología clínica;Técnicas de análisis hematológico"),
-    ("Imagen para el Diagnóstico y Medicina Nuclear", "Imatge per al Diagnòstic i Medicina Nuclear", "Imaxe para o Diagnóstico e Medicina Nuclear", "Diagnostikorako Irudia eta Medikuntza Nuklearra", "trad,enferm", (3, 1), 19,
+    ("Imagen para el Diagnóstico y Medicina Nuclear", "Imatge per al Diagnòstic i Medicina Nuclear", "Imaxe para o Diagnóstico e Medicina Nuclear", "Diagnostikorako Irudia eta Medikuntza Nuklearra", "trad,tmednuc", (3, 1), 19,
      "Atención al paciente;Fundamentos físicos y equipos;Anatomía por la imagen;Protección radiológica;Técnicas de radiología simple;Técnicas de radiología especial;Técnicas de tomografía computarizada y ecografía;Técnicas de imagen por resonancia magnética;Técnicas de imagen en medicina nuclear;Técnicas de radiofarmacia"),
-    ("Higiene Bucodental", "Higiene Bucodental", "Hixiene Bucodental", "Aho-hortzen Higienea", "hig,odonto", (3, 13), 19,
+    ("Higiene Bucodental", "Higiene Bucodental", "Hixiene Bucodental", "Aho-hortzen Higienea", "hig", (3, 13), 19,
      "Recepción y logística en la clínica dental;Estudio de la cavidad oral;Exploración de la cavidad oral;Intervención bucodental;Epidemiología en salud oral;Educación para la salud oral;Conservadora, periodoncia, cirugía e implantes;Prótesis y ortodoncia;Primeros auxilios;Fisiopatología general"),
-    ("Dietética", "Dietètica", "Dietética", "Dietetika", "nutri,tecalim", (3, 13), 19,
+    ("Dietética", "Dietètica", "Dietética", "Dietetika", "tdiet", (3, 13), 19,
      "Organización del gabinete de dietética;Alimentación equilibrada;Control alimentario;Microbiología e higiene alimentaria;Dietoterapia;Educación sanitaria y promoción de la salud;Fisiopatología aplicada a la dietética;Relaciones en el equipo de trabajo"),
-    ("Radioterapia y Dosimetría", "Radioteràpia i Dosimetria", "Radioterapia e Dosimetría", "Erradioterapia eta Dosimetria", "trad,fisico", (3, 1), 19,
+    ("Radioterapia y Dosimetría", "Radioteràpia i Dosimetria", "Radioterapia e Dosimetría", "Erradioterapia eta Dosimetria", "tradio", (3, 1), 19,
      "Atención al paciente;Fundamentos físicos y equipos;Anatomía por la imagen;Protección radiológica;Simulación del tratamiento;Dosimetría física y clínica;Tratamientos con teleterapia;Tratamientos con braquiterapia"),
-    ("Anatomía Patológica y Citodiagnóstico", "Anatomia Patològica i Citodiagnòstic", "Anatomía Patolóxica e Citodiagnose", "Anatomia Patologikoa eta Zitodiagnostikoa", "tlab,inv", (3, 1), 19,
+    ("Anatomía Patológica y Citodiagnóstico", "Anatomia Patològica i Citodiagnòstic", "Anatomía Patolóxica e Citodiagnose", "Anatomia Patologikoa eta Zitodiagnostikoa", "tanapat,tlab", (3, 1), 19,
      "Gestión de muestras biológicas;Técnicas generales de laboratorio;Biología molecular y citogenética;Fisiopatología general;Necropsias;Procesamiento citológico y tisular;Citología ginecológica;Citología general"),
-    ("Documentación y Administración Sanitarias", "Documentació i Administració Sanitàries", "Documentación e Administración Sanitarias", "Osasun Dokumentazioa eta Administrazioa", "admin,docum", (3, 5), 21,
+    ("Documentación y Administración Sanitarias", "Documentació i Administració Sanitàries", "Documentación e Administración Sanitarias", "Osasun Dokumentazioa eta Administrazioa", "tdocsan,admin", (3, 5), 21,
      "Extracción de diagnósticos y procedimientos;Archivo y documentación sanitarios;Sistemas de información y clasificación sanitarios;Terminología clínica y patología;Codificación sanitaria;Atención psicosocial al paciente/usuario;Validación y explotación de datos;Gestión administrativa sanitaria"),
 ]
 T[22] = [
@@ -276,48 +276,48 @@ T[22] = [
      "Estructura y dinámica del medio ambiente;Medio natural;Gestión ambiental;Métodos y productos cartográficos;Actividades humanas y problemática ambiental;Programas de educación ambiental;Actividades de uso público;Desenvolvimiento en el medio;Técnicas de educación ambiental"),
     ("Coordinación de Emergencias y Protección Civil", "Coordinació d'Emergències i Protecció Civil", "Coordinación de Emerxencias e Protección Civil", "Larrialdien Koordinazioa eta Babes Zibila", "bombero,prevenc", (11, 12), 23,
      "Gestión de emergencias;Valoración del riesgo y diseño de planes de emergencia;Prevención de riesgos;Intervención en incendios urbanos;Intervención en incendios forestales;Intervención en sucesos de tráfico y transporte;Coordinación de equipos de emergencias;Atención sanitaria en emergencias"),
-    ("Química y Salud Ambiental", "Química i Salut Ambiental", "Química e Saúde Ambiental", "Kimika eta Ingurumen Osasuna", "ambient,quimico", (1, 3), 19,
+    ("Química y Salud Ambiental", "Química i Salut Ambiental", "Química e Saúde Ambiental", "Kimika eta Ingurumen Osasuna", "tsalamb,ambient", (1, 3), 19,
      "Control de aguas;Gestión de residuos;Contaminación atmosférica, ruidos y radiaciones;Control y vigilancia de la contaminación de alimentos;Salud y riesgos del medio construido;Control de organismos nocivos;Educación para la salud y el medio ambiente;Unidad de salud ambiental"),
 ]
 T[23] = [
-    ("Educación Infantil", "Educació Infantil", "Educación Infantil", "Haur Hezkuntza", "eduinf,maestroi", (7, 13), 21,
+    ("Educación Infantil", "Educació Infantil", "Educación Infantil", "Haur Hezkuntza", "eduinf", (7, 13), 21,
      "Didáctica de la educación infantil;Autonomía personal y salud infantil;El juego infantil y su metodología;Expresión y comunicación;Desarrollo cognitivo y motor;Desarrollo socioafectivo;Habilidades sociales;Intervención con familias y menores en riesgo social;Primeros auxilios"),
-    ("Integración Social", "Integració Social", "Integración Social", "Gizarteratzea", "integ,trabsoc", (7, 13), 21,
+    ("Integración Social", "Integració Social", "Integración Social", "Gizarteratzea", "integ", (7, 13), 21,
      "Contexto de la intervención social;Inserción sociolaboral;Atención a las unidades de convivencia;Mediación comunitaria;Apoyo a la intervención educativa;Promoción de la autonomía personal;Sistemas aumentativos y alternativos de comunicación;Metodología de la intervención social;Habilidades sociales"),
     ("Animación Sociocultural y Turística", "Animació Sociocultural i Turística", "Animación Sociocultural e Turística", "Gizarte, Kultura eta Turismo Animazioa", "animsoc,eventos", (7, 13), 21,
      "Contexto de la animación sociocultural;Metodología de la intervención social;Desarrollo comunitario;Animación cultural;Animación y gestión turística;Actividades de ocio y tiempo libre;Dinamización grupal;Intervención socioeducativa con jóvenes"),
-    ("Promoción de Igualdad de Género", "Promoció d'Igualtat de Gènere", "Promoción de Igualdade de Xénero", "Genero Berdintasunaren Sustapena", "trabsoc,animsoc", (7, 6), 21,
+    ("Promoción de Igualdad de Género", "Promoció d'Igualtat de Gènere", "Promoción de Igualdade de Xénero", "Genero Berdintasunaren Sustapena", "tiguald,animsoc", (7, 6), 21,
      "Información y comunicación con perspectiva de género;Ámbitos de intervención para la promoción de igualdad;Desarrollo comunitario;Intervención socioeducativa para la igualdad;Prevención de la violencia de género;Promoción del empleo femenino;Participación social de las mujeres;Habilidades sociales"),
-    ("Mediación Comunicativa", "Mediació Comunicativa", "Mediación Comunicativa", "Komunikazio Bitartekaritza", "integ,traduct", (7, 9), 21,
+    ("Mediación Comunicativa", "Mediació Comunicativa", "Mediación Comunicativa", "Komunikazio Bitartekaritza", "medcom,integ", (7, 9), 21,
      "Lengua de signos;Ámbitos de aplicación de la lengua de signos;Integración de personas con dificultades de comunicación;Sensibilización social y participación;Intervención socioeducativa con personas sordociegas;Técnicas de intervención comunicativa;Sistemas aumentativos y alternativos de comunicación;Habilidades sociales"),
 ]
 T[24] = [
-    ("Diseño Técnico en Textil y Piel", "Disseny Tècnic en Tèxtil i Pell", "Deseño Técnico en Téxtil e Pel", "Ehungintza eta Larrugintzako Diseinu Teknikoa", "dismoda,textil", (2, 12), 20,
+    ("Diseño Técnico en Textil y Piel", "Disseny Tècnic en Tèxtil i Pell", "Deseño Técnico en Téxtil e Pel", "Ehungintza eta Larrugintzako Diseinu Teknikoa", "patronis,textil", (2, 12), 20,
      "Materias textiles y piel;Análisis de diseños en textil y piel;Elaboración de prototipos;Patronaje industrial en textil y piel;Industrialización y escalado de patrones;Moda y tendencias;Procesos de fabricación en textil y piel"),
-    ("Vestuario a Medida y de Espectáculos", "Vestuari a Mida i d'Espectacles", "Vestiario a Medida e de Espectáculos", "Neurrirako eta Ikuskizunetarako Jantziak", "dismoda,textil", (2, 12), 20,
+    ("Vestuario a Medida y de Espectáculos", "Vestuari a Mida i d'Espectacles", "Vestiario a Medida e de Espectáculos", "Neurrirako eta Ikuskizunetarako Jantziak", "sastre,textil", (2, 12), 20,
      "Materias textiles y piel;Diseño de vestuario a medida y de espectáculos;Patronaje de vestuario a medida y de espectáculos;Confección de vestuario a medida y de espectáculos;Procesos de vestuario en espectáculos;Arte y vestuario;Técnicas de modelaje en vestuario"),
 ]
 T[25] = [
     ("Automoción", "Automoció", "Automoción", "Automobilgintza", "automoc,mantind", (12, 4), 29,
      "Sistemas eléctricos y de seguridad y confortabilidad;Sistemas de transmisión de fuerza y trenes de rodaje;Motores térmicos y sus sistemas auxiliares;Elementos amovibles y fijos no estructurales;Tratamiento y recubrimiento de superficies;Gestión y logística del mantenimiento de vehículos;Estructuras del vehículo;Vehículos híbridos y eléctricos"),
-    ("Mantenimiento Aeromecánico de Aviones con Motor de Turbina", "Manteniment Aeromecànic d'Avions amb Motor de Turbina", "Mantemento Aeromecánico de Avións con Motor de Turbina", "Turbina Motordun Hegazkinen Mantentze Aeromekanikoa", "automoc,ingaero", (12, 4), 19,
+    ("Mantenimiento Aeromecánico de Aviones con Motor de Turbina", "Manteniment Aeromecànic d'Avions amb Motor de Turbina", "Mantemento Aeromecánico de Avións con Motor de Turbina", "Turbina Motordun Hegazkinen Mantentze Aeromekanikoa", "tmaero", (12, 4), 19,
      "Matemáticas y física aplicadas a la aeronáutica;Electricidad y electrónica aeronáuticas;Materiales y equipos aeronáuticos;Factores humanos y legislación aeronáutica;Aerodinámica, estructuras y sistemas;Motores de turbina;Hélices;Mantenimiento de estructuras y sistemas de aviones"),
 ]
 T[26] = [
-    ("Desarrollo y Fabricación de Productos Cerámicos", "Desenvolupament i Fabricació de Productes Ceràmics", "Desenvolvemento e Fabricación de Produtos Cerámicos", "Zeramika Produktuen Garapena eta Fabrikazioa", "ceramic,quimico", (12, 2), 19,
+    ("Desarrollo y Fabricación de Productos Cerámicos", "Desenvolupament i Fabricació de Productes Ceràmics", "Desenvolvemento e Fabricación de Produtos Cerámicos", "Zeramika Produktuen Garapena eta Fabrikazioa", "ceramic,tcalid", (12, 2), 19,
      "Materias primas cerámicas;Procesos de fabricación cerámica;Desarrollo de composiciones cerámicas;Control de calidad en la industria cerámica;Organización de la producción cerámica;Diseño de productos cerámicos;Decoración cerámica"),
 ]
 
 # Titles after the division: arts, sports and specialisation courses.
 DIVISIONS = [
     ("|", ("Artes Plásticas y Diseño (grado superior)", "Arts Plàstiques i Disseny (grau superior)", "Artes Plásticas e Deseño (grao superior)", "Arte Plastikoak eta Diseinua (goi-maila)"), 5, [
-        ("Gráfica Publicitaria", "Gràfica Publicitària", "Gráfica Publicitaria", "Publizitate Grafikoa", "disgraf,publi", (2, 0), 22,
+        ("Gráfica Publicitaria", "Gràfica Publicitària", "Gráfica Publicitaria", "Publizitate Grafikoa", "disgraf,tpubli", (2, 0), 22,
          "Fundamentos de la representación y la expresión visual;Teoría de la imagen;Medios informáticos;Historia de la imagen gráfica;Tipografía;Fotografía;Lenguaje y tecnología audiovisual;Proyectos de gráfica publicitaria"),
-        ("Ilustración", "Il·lustració", "Ilustración", "Ilustrazioa", "artista,disgraf", (2, 0), 22,
+        ("Ilustración", "Il·lustració", "Ilustración", "Ilustrazioa", "ilustr,disgraf", (2, 0), 22,
          "Dibujo aplicado a la ilustración;Representación espacial aplicada;Técnicas de expresión gráfica;Teoría de la imagen;Historia de la ilustración;Técnicas gráficas tradicionales;Ilustración aplicada;Proyectos de ilustración"),
-        ("Fotografía Artística", "Fotografia Artística", "Fotografía Artística", "Argazkigintza Artistikoa", "fotog,artista", (2, 0), 22,
+        ("Fotografía", "Fotografia", "Fotografía", "Argazkigintza", "fotog,artista", (2, 0), 22,
          "Teoría de la imagen;Medios informáticos;Historia de la fotografía;Técnica fotográfica;Lenguaje y tecnología audiovisual;Proyectos de fotografía"),
-        ("Joyería Artística", "Joieria Artística", "Xoiaría Artística", "Bitxigintza Artistikoa", "artista,ceramic", (2, 12), 22,
+        ("Joyería Artística", "Joieria Artística", "Xoiaría Artística", "Bitxigintza Artistikoa", "joyero,artista", (2, 12), 22,
          "Dibujo artístico;Dibujo técnico;Volumen;Historia del arte y de la joyería;Materiales y tecnología de joyería;Taller de joyería;Proyectos de joyería artística"),
     ]),
     ("|", ("Enseñanzas Deportivas (grado superior)", "Ensenyaments Esportius (grau superior)", "Ensinanzas Deportivas (grao superior)", "Kirol Irakaskuntzak (goi-maila)"), 1, [
@@ -331,11 +331,11 @@ DIVISIONS = [
     ("!", ("Cursos de especialización", "Cursos d'especialització", "Cursos de especialización", "Espezializazio ikastaroak"), 16, [
         ("Ciberseguridad en Entornos de las Tecnologías de la Inf.", "Ciberseguretat en Entorns de les Tecnologies de la Inf.", "Ciberseguridade en Contornos das Tecnoloxías da Inf.", "Informazioaren Teknologien Inguruneetako Zibersegurtasuna", "ciberseg", (4, 0), 26,
          "Incidentes de ciberseguridad;Bastionado de redes y sistemas;Puesta en producción segura;Análisis forense informático;Hacking ético;Normativa de ciberseguridad"),
-        ("Inteligencia Artificial y Big Data", "Intel·ligència Artificial i Big Data", "Intelixencia Artificial e Big Data", "Adimen Artifiziala eta Big Data", "datos,programa", (4, 1), 26,
+        ("Inteligencia Artificial y Big Data", "Intel·ligència Artificial i Big Data", "Intelixencia Artificial e Big Data", "Adimen Artifiziala eta Big Data", "tbigdata,programa", (4, 1), 26,
          "Modelos de inteligencia artificial;Sistemas de aprendizaje automático;Programación de inteligencia artificial;Sistemas de big data;Big data aplicado"),
         ("Desarrollo de Videojuegos y Realidad Virtual", "Desenvolupament de Videojocs i Realitat Virtual", "Desenvolvemento de Videoxogos e Realidade Virtual", "Bideojokoen eta Errealitate Birtualaren Garapena", "videojue", (4, 2), 26,
          "Programación de videojuegos;Diseño de videojuegos;Realidad virtual y aumentada;Motores de videojuegos;Proyecto de videojuego"),
-        ("Fabricación Aditiva", "Fabricació Additiva", "Fabricación Aditiva", "Fabrikazio Gehigarria", "mecaniz,ingmec", (4, 12), 26,
+        ("Fabricación Aditiva", "Fabricació Additiva", "Fabricación Aditiva", "Fabrikazio Gehigarria", "taditiv,mecaniz", (4, 12), 26,
          "Materiales para fabricación aditiva;Diseño para fabricación aditiva;Procesos de fabricación aditiva;Postprocesado y control de calidad"),
         ("Digitalización del Mantenimiento Industrial", "Digitalització del Manteniment Industrial", "Dixitalización do Mantemento Industrial", "Industria Mantentzearen Digitalizazioa", "mantind,automat", (12, 4), 26,
          "Gestión de datos del mantenimiento;Mantenimiento predictivo;Sistemas ciberfísicos;Gemelo digital y simulación"),

@@ -707,6 +707,7 @@ for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
             blocks[lang] = ["*" + fp_lines["cas"][n - 1]] + [""] * 25
     else:
         profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
+        assert not set(t[4].split(",")) & people.DEGREE_LEVEL, t[0]  # jobs of a technician
         for i, lang in enumerate(LANGS):
             blocks[lang] = title_block(t, i, "higher", t in arts_and_sports, profs, family,
                                        t[7].split(";"))
@@ -756,9 +757,12 @@ CENTRE_WORDS = ["La Vega", "Los Olivos", "El Mirador", "Las Acacias", "Río Verd
                 "La Cañada", "El Prado", "Los Robles", "La Muralla", "El Palomar", "La Dehesa"]
 CIFP_FIELDS = ["Hostelería", "Sanidad", "Industrial", "Informática", "Agrario", "Marítimo",
                "Construcción", "Imagen y Sonido", "Automoción", "Servicios"]
-CIFP_FAMILY = {"Hostelería": 11, "Sanidad": 21, "Industrial": 10, "Informática": 16,
-               "Agrario": 3, "Marítimo": 19, "Construcción": 7, "Imagen y Sonido": 13,
-               "Automoción": 25, "Servicios": 23}
+# The families a CIFP named after a field teaches (at least one title of them, at some level).
+CIFP_FAMILIES = {"Hostelería": {11}, "Sanidad": {21}, "Industrial": {8, 10, 17},
+                 "Informática": {16}, "Agrario": {3}, "Marítimo": {19}, "Construcción": {7},
+                 "Imagen y Sonido": {13}, "Automoción": {25}, "Servicios": {23}}
+# A field that only some towns can teach: the sea titles need a port.
+CIFP_TOWNS = {"Marítimo": plan.SEA_TOWNS}
 
 # Lines of each list grouped by letter, in the order the program needs: list 2 keeps the
 # Madrid letters (8, then H, 9, A, B, C) together right before Cuenca (D); list 4 has the
@@ -777,7 +781,7 @@ for digit, order in ORDER.items():
 
 lists = {}
 places = {}
-centre_kinds = {}  # digit -> one (kind, family of a CIFP or 0) per line
+centre_kinds = {}  # digit -> one (kind, field of a CIFP or None) per line
 centre_towns = {}  # digit -> the town of each line
 
 
@@ -822,22 +826,25 @@ for digit in "1234":
                 k += 1
                 r = centre_rng.random()
                 if c == 0 and ti < n_cifp:
-                    field_ = CIFP_FIELDS[(len(lines) + k) % len(CIFP_FIELDS)]
-                    kind, second, family = "CIFP", "Público", CIFP_FAMILY[field_]
+                    j = (len(lines) + k) % len(CIFP_FIELDS)
+                    while town not in CIFP_TOWNS.get(CIFP_FIELDS[j], {town}):
+                        j = (j + 1) % len(CIFP_FIELDS)
+                    field_ = CIFP_FIELDS[j]
+                    kind, second, family = "CIFP", "Público", field_
                     name = "CIFP " + field_
                 elif r < 0.68:
-                    kind, second, family = "IES", "Público", 0
+                    kind, second, family = "IES", "Público", None
                     pool = patrons + words
                     name = "IES " + pool[counts["IES"] % len(pool)]
                     if counts["IES"] >= len(pool):
                         name += " II"
                 elif r < 0.85:
-                    kind, second, family = "Col.", "Concert.", 0
+                    kind, second, family = "Col.", "Concert.", None
                     name = "Colegio " + saints[counts["Col."] % len(saints)]
                     if counts["Col."] >= len(saints):
                         name += " II"
                 else:
-                    kind, second, family = "CFP", "Privado", 0
+                    kind, second, family = "CFP", "Privado", None
                     name = "Centro FP " + words[counts["CFP"] % len(words)]
                     if counts["CFP"] >= len(words):
                         name += " II"
@@ -863,7 +870,6 @@ for digit in "1234":
     lists[digit] = lines
     centre_kinds[digit] = kinds
     centre_towns[digit] = line_towns
-    write("lu" + digit, lines)
     assert len(lines) <= 1100
 assert sum(len(lists[d]) for d in "1234") <= 4400  # the place files are read whole
 
@@ -883,8 +889,9 @@ def assign_places(targets, title_family, stream, cap, names):
             row = rows[d][i]
             if len(row) >= cap or where is not None and centre_towns[d][i] not in where:
                 continue
-            kind, cfam = centre_kinds[d][i]
-            w = {"CIFP": 8.0 if cfam == fam else 1.5, "IES": 2.0, "Col.": 1.2, "CFP": 1.4}[kind]
+            kind, field_ = centre_kinds[d][i]
+            own = field_ is not None and fam in CIFP_FAMILIES[field_]
+            w = {"CIFP": 10.0 if own else 1.0, "IES": 2.0, "Col.": 1.2, "CFP": 1.4}[kind]
             keyed.append((stream.random() ** (1.0 / w), d, i))
         keyed.sort(reverse=True)
         for _key, d, i in keyed[:targets[t]]:
@@ -901,12 +908,6 @@ higher_targets = {n: popularity(title_rows[n - 1][2][0], plan.HIGHER, 20) for n 
 places = assign_places(higher_targets, title_family, random.Random(3301), 12,
                        {n: title_rows[n - 1][2][0] for n in title_family})
 assert {t for d in "1234" for r in places[d] for t in r} == set(title_family)
-datlugg = []
-for digit in "1234":
-    for row in places[digit]:
-        row = sorted(row)[:25]
-        datlugg.append(";".join(str(v) for v in [len(row)] + row))
-write("datluggsphp", datlugg)
 
 # Basic titles: "asignaba" (a heading and 25 lines per line of "fpba": 1-5 occupations, then
 # the title's own modules; Castellano in every folder) and "datlugbasphp" (basic titles per
@@ -1181,8 +1182,8 @@ def description(d, deg, i):
         per_sub = re.sub(r"^els ", "pels ", re.sub(r"^el ", "pel ", sub))
         profile = (f"Interés {per_sub if per_sub != sub else 'per ' + sub}, constància i "
                    "capacitat de treball. " + advice
-                   + (" S'imparteix en una sola universitat d'esta guia." if n_univ == 1 else
-                      f" S'imparteix en {n_univ} universitats i centres d'esta guia."))
+                   + (" S'impartix en una sola universitat d'esta guia." if n_univ == 1 else
+                      f" S'impartix en {n_univ} universitats i centres d'esta guia."))
     elif i == 2:
         heads = ["Grao en " + name, "Que estudarei", "Plan de estudos", "Saídas profesionais",
                  "Perfil"]
@@ -1547,6 +1548,7 @@ for kind, family, t in gm_rows:
             blocks[lang] = ["*" + fp2["cas"][len(datfpm)]] + [""] * 25
     else:
         profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
+        assert not set(t[4].split(",")) & people.DEGREE_LEVEL, t[0]  # jobs of a technician
         for i, lang in enumerate(LANGS):
             blocks[lang] = title_block(t, i, "medium", t in arts_titles, profs, family,
                                        t[6].split(";"))
@@ -1565,6 +1567,38 @@ gm_family = {n: family for n, (kind, family, _t) in enumerate(gm_rows, start=1) 
 gm_targets = {n: plan.MEDIUM.get(gm_rows[n - 1][2][0], 20) for n in gm_family}
 gm_places = assign_places(gm_targets, gm_family, random.Random(5102), 8,
                           {n: gm_rows[n - 1][2][0] for n in gm_family})
+# A CIFP named after a field teaches a title of that field: one that got none at any level
+# gets the most widely taught intermediate title of its field that its town may teach (a
+# higher one when no intermediate title fits).
+for digit in "1234":
+    for i, (kind, field_) in enumerate(centre_kinds[digit]):
+        if field_ is None:
+            continue
+        fams = CIFP_FAMILIES[field_]
+        if any(title_family[t] in fams for t in places[digit][i]) \
+                or any(gm_family[t] in fams for t in gm_places[digit][i]) \
+                or any(basic_family[t] in fams for t in basic_places[digit][i]):
+            continue
+        town = centre_towns[digit][i]
+        for rows, targets, fam_of, names in (
+                (gm_places, gm_targets, gm_family, {n: gm_rows[n - 1][2][0] for n in gm_family}),
+                (places, higher_targets, title_family,
+                 {n: title_rows[n - 1][2][0] for n in title_family})):
+            fits = [t for t in targets if fam_of[t] in fams
+                    and town in plan.WHERE.get(names[t], {town})]
+            if fits:
+                rows[digit][i].append(min(fits, key=lambda t: (-targets[t], t)))
+                break
+        else:
+            raise AssertionError((digit, i, field_, town))
+datlugg = []
+for digit in "1234":
+    write("lu" + digit, lists[digit])
+    for row in places[digit]:
+        row = sorted(row)[:25]
+        datlugg.append(";".join(str(v) for v in [len(row)] + row))
+write("datluggsphp", datlugg)
+
 # A centre of the lists teaches something: one that got no title of any level gets an
 # intermediate title, the popular ones more often.
 fill = random.Random(77)
@@ -1572,7 +1606,9 @@ gm_pool = sorted(gm_targets)
 for digit in "1234":
     for i, row in enumerate(gm_places[digit]):
         if not row and not places[digit][i] and not basic_places[digit][i]:
-            row.append(fill.choices(gm_pool, weights=[gm_targets[t] for t in gm_pool])[0])
+            town = centre_towns[digit][i]
+            pool = [t for t in gm_pool if town in plan.WHERE.get(gm_rows[t - 1][2][0], {town})]
+            row.append(fill.choices(pool, weights=[gm_targets[t] for t in pool])[0])
 datluggm = []
 for digit in "1234":
     for row in gm_places[digit]:

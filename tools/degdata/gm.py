@@ -7,19 +7,19 @@
 # statements of "cuesgm", modules separated by ";").
 T = {}
 T[1] = [
-    ("Guía en el Medio Natural y de Tiempo Libre", "Guia en el Medi Natural i de Temps Lliure", "Guía no Medio Natural e de Tempo Libre", "Natura Ingurunean eta Aisialdian Gidaria", "guia,monitor", (22, 5),
+    ("Guía en el Medio Natural y de Tiempo Libre", "Guia en el Medi Natural i de Temps Lliure", "Guía no Medio Natural e de Tempo Libre", "Natura Ingurunean eta Aisialdian Gidaria", "guianat,monitor", (22, 5),
      "Técnicas de equitación;Guía de itinerarios ecuestres;Organización de itinerarios;Guía de baja y media montaña;Guía de bicicleta;Técnicas de tiempo libre;Socorrismo en el medio natural"),
 ]
 T[2] = [
-    ("Gestión Administrativa", "Gestió Administrativa", "Xestión Administrativa", "Administrazio Kudeaketa", "admin,secret", (1,),
+    ("Gestión Administrativa", "Gestió Administrativa", "Xestión Administrativa", "Administrazio Kudeaketa", "auxadm,admin", (1,),
      "Comunicación empresarial y atención al cliente;Operaciones administrativas de compraventa;Empresa y administración;Tratamiento informático de la información;Técnica contable;Operaciones administrativas de recursos humanos;Tratamiento de la documentación contable"),
 ]
 T[3] = [
     ("Producción Agroecológica", "Producció Agroecològica", "Produción Agroecolóxica", "Nekazaritza Ekologikoko Ekoizpena", "agricult", (4,),
      "Fundamentos agronómicos;Fundamentos zootécnicos;Implantación de cultivos ecológicos;Taller y equipos de tracción;Infraestructuras e instalaciones agrícolas;Producción vegetal ecológica;Producción ganadera ecológica"),
-    ("Jardinería y Floristería", "Jardineria i Floristeria", "Xardinaría e Floraría", "Lorezaintza eta Loradenda", "agricult", (4,),
+    ("Jardinería y Floristería", "Jardineria i Floristeria", "Xardinaría e Floraría", "Lorezaintza eta Loradenda", "jardin", (4,),
      "Fundamentos agronómicos;Principios de sanidad vegetal;Control fitosanitario;Implantación de jardines y zonas verdes;Producción de plantas y tepes en vivero;Composiciones florales y con plantas;Mantenimiento y mejora de jardines"),
-    ("Aprovechamiento y Conservación del Medio Natural", "Aprofitament i Conservació del Medi Natural", "Aproveitamento e Conservación do Medio Natural", "Natura Ingurunearen Aprobetxamendua eta Kontserbazioa", "forestal", (5,),
+    ("Aprovechamiento y Conservación del Medio Natural", "Aprofitament i Conservació del Medi Natural", "Aproveitamento e Conservación do Medio Natural", "Natura Ingurunearen Aprobetxamendua eta Kontserbazioa", "trabfor", (5,),
      "Fundamentos agronómicos;Repoblación e infraestructuras forestales;Aprovechamientos del medio natural;Conservación de las especies cinegéticas y piscícolas;Prevención de incendios forestales;Uso público en espacios naturales;Maquinaria e instalaciones forestales"),
 ]
 T[4] = [
@@ -30,37 +30,37 @@ T[4] = [
 ]
 T[5] = []
 T[6] = [
-    ("Actividades Comerciales", "Activitats Comercials", "Actividades Comerciais", "Merkataritza Jarduerak", "comerc", (2, 3),
+    ("Actividades Comerciales", "Activitats Comercials", "Actividades Comerciais", "Merkataritza Jarduerak", "dependi,comerc", (2, 3),
      "Marketing en la actividad comercial;Gestión de un pequeño comercio;Técnicas de almacén;Gestión de compras;Venta técnica;Dinamización del punto de venta;Procesos de venta;Servicios de atención comercial;Comercio electrónico"),
-    ("Comercialización de Productos Alimentarios", "Comercialització de Productes Alimentaris", "Comercialización de Produtos Alimentarios", "Elikagaien Merkaturatzea", "comerc", (2, 17),
+    ("Comercialización de Productos Alimentarios", "Comercialització de Productes Alimentaris", "Comercialización de Produtos Alimentarios", "Elikagaien Merkaturatzea", "dependi", (2, 17),
      "Dinamización del punto de venta;Técnicas de almacén;Procesos de venta;Preparación y comercialización de productos de carnicería;Preparación y comercialización de productos de pescadería;Productos alimentarios;Seguridad e higiene en la manipulación de alimentos"),
 ]
 T[7] = [
-    ("Construcción", "Construcció", "Construción", "Eraikuntza", "albanil", (25,),
+    ("Construcción", "Construcció", "Construción", "Eraikuntza", "albanil2", (25,),
      "Construcción;Interpretación de planos de construcción;Empresa y obra;Fábricas;Hormigón armado;Obras de urbanización;Revestimientos;Cubiertas"),
-    ("Obras de Interior, Decoración y Rehabilitación", "Obres d'Interior, Decoració i Rehabilitació", "Obras de Interior, Decoración e Rehabilitación", "Barne-obrak, Dekorazioa eta Birgaitzea", "albanil", (25,),
+    ("Obras de Interior, Decoración y Rehabilitación", "Obres d'Interior, Decoració i Rehabilitació", "Obras de Interior, Decoración e Rehabilitación", "Barne-obrak, Dekorazioa eta Birgaitzea", "solador", (25,),
      "Construcción;Interpretación de planos de construcción;Empresa y obra;Particiones prefabricadas;Revestimientos continuos;Solados, alicatados y chapados;Pintura decorativa en construcción;Reformas y mantenimiento"),
 ]
 T[8] = [
     ("Instalaciones Eléctricas y Automáticas", "Instal·lacions Elèctriques i Automàtiques", "Instalacións Eléctricas e Automáticas", "Instalazio Elektriko eta Automatikoak", "electric", (10,),
      "Automatismos industriales;Electrónica;Electrotecnia;Instalaciones eléctricas interiores;Instalaciones de distribución;Infraestructuras comunes de telecomunicación;Instalaciones domóticas;Instalaciones solares fotovoltaicas;Máquinas eléctricas"),
-    ("Instalaciones de Telecomunicaciones", "Instal·lacions de Telecomunicacions", "Instalacións de Telecomunicacións", "Telekomunikazio Instalazioak", "electric", (11,),
+    ("Instalaciones de Telecomunicaciones", "Instal·lacions de Telecomunicacions", "Instalacións de Telecomunicacións", "Telekomunikazio Instalazioak", "instel", (11,),
      "Infraestructuras comunes de telecomunicación;Instalaciones domóticas;Instalaciones eléctricas básicas;Equipos microinformáticos;Instalaciones de megafonía y sonorización;Circuito cerrado de televisión y seguridad;Instalaciones de radiocomunicaciones;Electrónica aplicada"),
 ]
 T[9] = [
-    ("Redes y Estaciones de Tratamiento de Aguas", "Xarxes i Estacions de Tractament d'Aigües", "Redes e Estacións de Tratamento de Augas", "Uren Tratamendurako Sareak eta Estazioak", "agua", (29,),
+    ("Redes y Estaciones de Tratamiento de Aguas", "Xarxes i Estacions de Tractament d'Aigües", "Redes e Estacións de Tratamento de Augas", "Uren Tratamendurako Sareak eta Estazioak", "depur", (29,),
      "Sistemas de distribución de agua;Estaciones de tratamiento de agua;Montaje y mantenimiento de redes de agua;Mantenimiento de estaciones de tratamiento de agua;Calidad del agua;Equipos e instalaciones electromecánicas;Prevención de riesgos eléctricos"),
 ]
 T[10] = [
     ("Mecanizado", "Mecanització", "Mecanizado", "Mekanizazioa", "mecaniz", (14,),
      "Procesos de mecanizado;Mecanizado por control numérico;Fabric. por abrasión, electroerosión, corte y conformado;Fabricación por arranque de viruta;Sistemas automatizados;Interpretación gráfica;Metrología y ensayos"),
-    ("Soldadura y Calderería", "Soldadura i Caldereria", "Soldadura e Caldeiraría", "Soldadura eta Galdaragintza", "mecaniz", (14,),
+    ("Soldadura y Calderería", "Soldadura i Caldereria", "Soldadura e Caldeiraría", "Soldadura eta Galdaragintza", "soldador", (14,),
      "Trazado, corte y conformado;Mecanizado;Soldadura en atmósfera natural;Soldadura en atmósfera protegida;Montaje;Interpretación gráfica;Metrología y ensayos"),
 ]
 T[11] = [
     ("Cocina y Gastronomía", "Cuina i Gastronomia", "Cociña e Gastronomía", "Sukaldaritza eta Gastronomia", "cocinero", (16,),
      "Preelaboración y conservación de alimentos;Técnicas culinarias;Productos culinarios;Postres en restauración;Procesos básicos de pastelería y repostería;Seguridad e higiene en la manipulación de alimentos;Ofertas gastronómicas"),
-    ("Servicios en Restauración", "Serveis en Restauració", "Servizos en Restauración", "Jatetxeko Zerbitzuak", "hostel", (18,),
+    ("Servicios en Restauración", "Serveis en Restauració", "Servizos en Restauración", "Jatetxeko Zerbitzuak", "camarero", (18,),
      "Operaciones básicas en bar-cafetería;Operaciones básicas en restaurante;Servicios en bar-cafetería;Servicios en restaurante y eventos especiales;El vino y su servicio;Técnicas de comunicación en restauración;Ofertas gastronómicas"),
 ]
 T[12] = [
@@ -70,27 +70,27 @@ T[12] = [
      "Peinados y recogidos;Coloración capilar;Cosmética para peluquería;Técnicas de corte del cabello;Cambios de forma permanente del cabello;Peluquería y estilismo masculino;Análisis capilar;Estética de manos y pies"),
 ]
 T[13] = [
-    ("Vídeo Disc-jockey y Sonido", "Vídeo Discjòquei i So", "Vídeo Disc-jockey e Son", "Bideo Disc-jockey eta Soinua", "sonido,audiov", (9,),
+    ("Vídeo Disc-jockey y Sonido", "Vídeo Discjòquei i So", "Vídeo Disc-jockey e Son", "Bideo Disc-jockey eta Soinua", "dj", (9,),
      "Instalaciones de sonido;Toma y edición digital de imagen;Captación y grabación de sonido;Control, edición y mezcla de sonido;Animación musical en vivo;Animación visual en vivo;Preparación de sesiones de vídeo disc-jockey"),
 ]
 T[14] = [
-    ("Panadería, Repostería y Confitería", "Forneria, Rebosteria i Confiteria", "Panadaría, Repostaría e Confeitaría", "Okintza, Gozogintza eta Gozotegia", "cocinero,tecalim", (17,),
+    ("Panadería, Repostería y Confitería", "Forneria, Rebosteria i Confiteria", "Panadaría, Repostaría e Confeitaría", "Okintza, Gozogintza eta Gozotegia", "panadero", (17,),
      "Materias primas y procesos en panadería y repostería;Elaboraciones de panadería-bollería;Procesos básicos de pastelería y repostería;Elaboraciones de confitería y otras especialidades;Postres en restauración;Productos de obrador;Seguridad e higiene en la manipulación de alimentos"),
-    ("Elaboración de Productos Alimenticios", "Elaboració de Productes Alimentaris", "Elaboración de Produtos Alimenticios", "Elikagaigintza", "tecalim", (17, 28),
+    ("Elaboración de Productos Alimenticios", "Elaboració de Productes Alimentaris", "Elaboración de Produtos Alimenticios", "Elikagaigintza", "opalim", (17, 28),
      "Materias primas en la industria alimentaria;Tratamientos de preparación y conservación de alimentos;Elaboración de productos alimenticios;Operaciones de acondicionamiento;Control de calidad de productos alimentarios;Venta y comercialización de productos alimentarios;Seguridad e higiene en la manipulación de alimentos"),
 ]
 T[15] = [
-    ("Excavaciones y Sondeos", "Excavacions i Sondejos", "Escavacións e Sondaxes", "Indusketak eta Zundaketak", "minas", (13,),
+    ("Excavaciones y Sondeos", "Excavacions i Sondejos", "Escavacións e Sondaxes", "Indusketak eta Zundaketak", "minero", (13,),
      "Perforaciones;Arranque con explosivos;Excavaciones a cielo abierto;Excavaciones subterráneas;Sondeos;Mantenimiento de maquinaria de excavación;Seguridad en excavaciones"),
 ]
 T[16] = [
-    ("Sistemas Microinformáticos y Redes", "Sistemes Microinformàtics i Xarxes", "Sistemas Microinformáticos e Redes", "Sistema Mikroinformatikoak eta Sareak", "sistemas", (12, 11),
+    ("Sistemas Microinformáticos y Redes", "Sistemes Microinformàtics i Xarxes", "Sistemas Microinformáticos e Redes", "Sistema Mikroinformatikoak eta Sareak", "tecmicro", (12, 11),
      "Montaje y mantenimiento de equipos;Sistemas operativos monopuesto;Aplicaciones ofimáticas;Sistemas operativos en red;Redes locales;Seguridad informática;Servicios en red;Aplicaciones web"),
 ]
 T[17] = [
-    ("Mantenimiento Electromecánico", "Manteniment Electromecànic", "Mantemento Electromecánico", "Mantentze Elektromekanikoa", "mantind", (15,),
+    ("Mantenimiento Electromecánico", "Manteniment Electromecànic", "Mantemento Electromecánico", "Mantentze Elektromekanikoa", "mecmant", (15,),
      "Técnicas de fabricación;Electricidad y automatismos eléctricos;Automatismos neumáticos e hidráulicos;Montaje y mantenimiento mecánico;Montaje y mantenimiento eléctrico-electrónico;Montaje y mantenimiento de líneas automatizadas;Interpretación gráfica"),
-    ("Instalaciones Frigoríficas y de Climatización", "Instal·lacions Frigorífiques i de Climatització", "Instalacións Frigoríficas e de Climatización", "Hotz eta Klimatizazio Instalazioak", "mantind", (27,),
+    ("Instalaciones Frigoríficas y de Climatización", "Instal·lacions Frigorífiques i de Climatització", "Instalacións Frigoríficas e de Climatización", "Hotz eta Klimatizazio Instalazioak", "frigor", (27,),
      "Técnicas de montaje de instalaciones;Instalaciones eléctricas y automatismos;Máquinas y equipos térmicos;Instalaciones frigoríficas;Instalaciones de climatización;Mantenimiento de instalaciones frigoríficas y de clima;Configuración de instalaciones"),
 ]
 T[18] = [
@@ -98,23 +98,23 @@ T[18] = [
      "Materiales en carpintería y mueble;Documentación técnica;Operaciones básicas de carpintería;Mecanizado por control numérico en carpintería y mueble;Mecanizado de madera y derivados;Control de almacén;Montaje de carpintería y mueble;Acabados en carpintería y mueble"),
 ]
 T[19] = [
-    ("Navegación y Pesca de Litoral", "Navegació i Pesca de Litoral", "Navegación e Pesca de Litoral", "Itsasertzeko Nabigazioa eta Arrantza", "pesca,marino", (6,),
+    ("Navegación y Pesca de Litoral", "Navegació i Pesca de Litoral", "Navegación e Pesca de Litoral", "Itsasertzeko Nabigazioa eta Arrantza", "patcost,marinero", (6,),
      "Navegación costera;Maniobra y estabilidad del buque;Pesca de litoral;Guardia de puente;Procedimientos de guardia de máquinas;Seguridad marítima;Atención sanitaria a bordo"),
     ("Cultivos Acuícolas", "Cultius Aqüícoles", "Cultivos Acuícolas", "Akuikultura Laborantzak", "pesca", (6,),
      "Cultivos auxiliares;Engorde de peces, crustáceos y cefalópodos;Cultivo de moluscos;Producción de semillas;Instalaciones y equipos de cultivo;Técnicas de cultivo de moluscos;Seguridad y salud en acuicultura"),
 ]
 T[20] = [
-    ("Planta Química", "Planta Química", "Planta Química", "Planta Kimikoa", "tlab", (28,),
+    ("Planta Química", "Planta Química", "Planta Química", "Planta Kimikoa", "opquim", (28,),
      "Parámetros químicos;Transmisión de calor;Operaciones básicas en planta química;Reacciones químicas;Control de procesos;Tratamiento de aguas;Operaciones de generación y transferencia de energía;Prevención de riesgos en la industria química"),
-    ("Operaciones de Laboratorio", "Operacions de Laboratori", "Operacións de Laboratorio", "Laborategiko Eragiketak", "tlab", (28,),
+    ("Operaciones de Laboratorio", "Operacions de Laboratori", "Operacións de Laboratorio", "Laborategiko Eragiketak", "auxlab", (28,),
      "Química aplicada;Muestreo y operaciones unitarias de laboratorio;Pruebas fisicoquímicas;Servicios auxiliares en el laboratorio;Seguridad y organización en el laboratorio;Técnicas básicas de microbiología y bioquímica;Operaciones de análisis químico;Ensayos de materiales"),
 ]
 T[21] = [
     ("Cuidados Auxiliares de Enfermería", "Cures Auxiliars d'Infermeria", "Coidados Auxiliares de Enfermaría", "Erizaintzako Zainketa Osagarriak", "tcae", (19,),
      "Operaciones administrativas y documentación sanitaria;Técnicas básicas de enfermería;Higiene del medio hospitalario y limpieza de material;Promoción de la salud y apoyo psicológico al paciente;Técnicas de ayuda odontológica/estomatológica;Relaciones en el equipo de trabajo"),
-    ("Emergencias Sanitarias", "Emergències Sanitàries", "Emerxencias Sanitarias", "Osasun Larrialdiak", "tcae,bombero", (20,),
+    ("Emergencias Sanitarias", "Emergències Sanitàries", "Emerxencias Sanitarias", "Osasun Larrialdiak", "tes", (20,),
      "Mantenimiento mecánico preventivo del vehículo;Logística sanitaria en emergencias;Dotación sanitaria;Atención sanitaria inicial en situaciones de emergencia;Atención sanitaria especial en situaciones de emergencia;Evacuación y traslado de pacientes;Apoyo psicológico en situaciones de emergencia;Planes de emergencias y dispositivos de riesgos previsibles;Tele-emergencias;Anatomofisiología y patología básicas"),
-    ("Farmacia y Parafarmacia", "Farmàcia i Parafarmàcia", "Farmacia e Parafarmacia", "Farmazia eta Parafarmazia", "tcae", (19, 28),
+    ("Farmacia y Parafarmacia", "Farmàcia i Parafarmàcia", "Farmacia e Parafarmacia", "Farmazia eta Parafarmazia", "tfarm", (19, 28),
      "Disposición y venta de productos;Oficina de farmacia;Dispensación de productos farmacéuticos;Dispensación de productos parafarmacéuticos;Operaciones básicas de laboratorio;Formulación magistral;Promoción de la salud;Primeros auxilios;Anatomofisiología y patología básicas"),
 ]
 T[22] = [
@@ -130,9 +130,9 @@ T[24] = [
      "Materiales textiles y piel;Corte de materiales;Confección de prendas a medida;Confección industrial;Acabados en confección;Moda y tendencias;Patronaje básico"),
 ]
 T[25] = [
-    ("Electromecánica de Vehículos Automóviles", "Electromecànica de Vehicles Automòbils", "Electromecánica de Vehículos Automóbiles", "Ibilgailu Automobilen Elektromekanika", "automoc", (13,),
+    ("Electromecánica de Vehículos Automóviles", "Electromecànica de Vehicles Automòbils", "Electromecánica de Vehículos Automóbiles", "Ibilgailu Automobilen Elektromekanika", "mecaut", (13,),
      "Motores;Sistemas auxiliares del motor;Circuitos de fluidos. Suspensión y dirección;Sistemas de transmisión y frenado;Sistemas de carga y arranque;Circuitos eléctricos auxiliares del vehículo;Sistemas de seguridad y confortabilidad;Mecanizado básico"),
-    ("Carrocería", "Carrosseria", "Carrozaría", "Karrozeria", "automoc", (13,),
+    ("Carrocería", "Carrosseria", "Carrozaría", "Karrozeria", "chapista", (13,),
      "Elementos amovibles;Elementos metálicos y sintéticos;Elementos fijos;Preparación de superficies;Elementos estructurales del vehículo;Embellecimiento de superficies;Mecanizado básico"),
 ]
 T[26] = [
@@ -146,7 +146,7 @@ DIVISIONS = [
     ("|", ("Artes Plásticas y Diseño (grado medio)", "Arts Plàstiques i Disseny (grau mitjà)", "Artes Plásticas e Deseño (grao medio)", "Arte Plastikoak eta Diseinua (erdi-maila)"), 5, [
         ("Asistencia al Producto Gráfico Impreso", "Assistència al Producte Gràfic Imprés", "Asistencia ao Produto Gráfico Impreso", "Produktu Grafiko Inprimatuaren Laguntza", "artgraf,disgraf", (8,),
          "Dibujo artístico;Dibujo técnico;Tipografía;Medios informáticos;Teoría de la imagen;Producción gráfica industrial;Taller de gráfica impresa;Obra final"),
-        ("Alfarería", "Terrisseria", "Olaría", "Buztingintza", "ceramic", (7,),
+        ("Alfarería", "Terrisseria", "Olaría", "Buztingintza", "alfarero", (7,),
          "Dibujo artístico;Volumen;Historia de la cerámica;Materiales y tecnología: cerámica;Taller de alfarería;Taller de decoración cerámica;Obra final"),
         ("Ebanistería Artística", "Ebenisteria Artística", "Ebanistaría Artística", "Ebanisteria Artistikoa", "carpint,artista", (26, 7),
          "Dibujo artístico;Dibujo técnico;Volumen;Historia del mueble;Materiales y tecnología: madera;Taller de ebanistería;Taller de talla;Obra final"),
@@ -156,7 +156,7 @@ DIVISIONS = [
          "Bloque común: bases del comportamiento deportivo;Bloque común: primeros auxilios;Bloque común: actividad física adaptada;Organización deportiva;Formación técnica y táctica del fútbol;Dirección de equipos;Formación práctica"),
         ("Técnico Deportivo en Baloncesto", "Tècnic Esportiu en Bàsquet", "Técnico Deportivo en Baloncesto", "Saskibaloiko Kirol Teknikaria", "entrena", (24,),
          "Bloque común: bases del comportamiento deportivo;Bloque común: primeros auxilios;Bloque común: actividad física adaptada;Organización deportiva;Técnica y táctica del baloncesto;Dirección de equipos;Formación práctica"),
-        ("Técnico Deportivo en Salvamento y Socorrismo", "Tècnic Esportiu en Salvament i Socorrisme", "Técnico Deportivo en Salvamento e Socorrismo", "Salbamendu eta Sorospeneko Kirol Teknikaria", "monitor", (24, 20),
+        ("Técnico Deportivo en Salvamento y Socorrismo", "Tècnic Esportiu en Salvament i Socorrisme", "Técnico Deportivo en Salvamento e Socorrismo", "Salbamendu eta Sorospeneko Kirol Teknikaria", "socorr,monitor", (24, 20),
          "Bloque común: bases del comportamiento deportivo;Bloque común: primeros auxilios;Bloque común: actividad física adaptada;Organización deportiva;Salvamento acuático;Socorrismo en instalaciones acuáticas;Formación práctica"),
     ]),
 ]
@@ -188,7 +188,7 @@ MEDIUM_STATEMENTS = [
     (2, 0, "Me atrae la vida en el mar: pesca, barcos y acuicultura", "M'atrau la vida a la mar: pesca, vaixells i aqüicultura", "Atráeme a vida no mar: pesca, barcos e acuicultura", "Itsasoko bizitzak erakartzen nau: arrantza, itsasontziak, akuikultura"),
     (0, 0, "Me gusta dibujar, modelar o trabajar el barro", "M'agrada dibuixar, modelar o treballar el fang", "Gústame debuxar, modelar ou traballar o barro", "Marraztea, modelatzea edo buztina lantzea gustatzen zait"),
     (0, 5, "Me interesa cómo se imprimen libros, carteles y revistas", "M'interessa com s'imprimeixen llibres, cartells i revistes", "Interésame como se imprimen libros, carteis e revistas", "Liburuen, kartelen eta aldizkarien inprimaketa interesatzen zait"),
-    (0, 7, "Me gustaría mezclar música o grabar vídeos", "M'agradaria mesclar música o gravar vídeos", "Gustaríame mesturar música ou gravar vídeos", "Musika nahastu edo bideoak grabatu nahiko nituzke"),
+    (0, 0, "Me gustaría mezclar música o grabar vídeos", "M'agradaria mesclar música o gravar vídeos", "Gustaríame mesturar música ou gravar vídeos", "Musika nahastu edo bideoak grabatu nahiko nituzke"),
     (5, 0, "Me gusta hacer instalaciones eléctricas", "M'agrada fer instal·lacions elèctriques", "Gústame facer instalacións eléctricas", "Instalazio elektrikoak egitea gustatzen zait"),
     (5, 0, "Me interesan las antenas, las redes y las telecomunicaciones", "M'interessen les antenes, les xarxes i les telecomunicacions", "Interésanme as antenas, as redes e as telecomunicacións", "Antenak, sareak eta telekomunikazioak interesatzen zaizkit"),
     (5, 0, "Me gusta montar y configurar ordenadores", "M'agrada muntar i configurar ordinadors", "Gústame montar e configurar ordenadores", "Ordenagailuak muntatzea eta konfiguratzea gustatzen zait"),
@@ -322,7 +322,7 @@ STATEMENTS = [
     (8, 5, "Toco un instrumento o canto", "Toque un instrument o cante", "Toco un instrumento ou canto", "Instrumentu bat jotzen dut edo abesten dut"),
     (4, 3, "Me gusta actuar delante de la gente", "M'agrada actuar davant de la gent", "Gústame actuar diante da xente", "Jendaurrean antzeztea gustatzen zait"),
     (4, 4, "Bailo siempre que puedo", "Balle sempre que puc", "Baileo sempre que podo", "Ahal dudan guztietan dantzatzen dut"),
-    (4, 3, "Iría a un conservatorio o escuela de teatro", "Aniria a un conservatori o escola de teatre", "Iría a un conservatorio ou escola de teatro", "Kontserbatorio batera joango nintzateke"),
+    (4, 3, "Iría a un conservatorio o escuela de teatro", "Aniria a un conservatori o escola de teatre", "Iría a un conservatorio ou escola de teatro", "Kontserbatorio edo antzerki eskolan ikasiko nuke"),
     (4, 4, "Voy a conciertos y obras de teatro", "Vaig a concerts i obres de teatre", "Vou a concertos e obras de teatro", "Kontzertuetara eta antzerkira joaten naiz"),
     # 96-100 imagen y artes aplicadas
     (8, 5, "Hago fotos o vídeos con cuidado", "Faig fotos o vídeos amb cura", "Fago fotos ou vídeos con coidado", "Argazkiak edo bideoak arretaz egiten ditut"),

@@ -32,7 +32,7 @@ HIGHER = {
     "Programación de la Producción en Fabricación Mecánica": 60, "Construcciones Metálicas": 25,
     "Automoción": 90, "Mantenimiento Aeromecánico de Aviones con Motor de Turbina": 8,
     "Laboratorio de Análisis y de Control de Calidad": 60, "Química Industrial": 25,
-    "Fabricación de Productos Farmacéuticos y Biotecnológicos": 12,
+    "Fab. de Productos Farmacéuticos, Biotecnológicos y Afines": 12,
     "Educación y Control Ambiental": 30, "Coordinación de Emergencias y Protección Civil": 12,
     "Química y Salud Ambiental": 15, "Promoción de Igualdad de Género": 40,
     "Mediación Comunicativa": 25, "Gestión Forestal y del Medio Natural": 35,
@@ -44,10 +44,10 @@ HIGHER = {
     "Mantenimiento de Instalaciones Térmicas y de Fluidos": 40,
     "Proyectos de Instalaciones Térmicas y de Fluidos": 20, "Diseño y Amueblamiento": 12,
     "Transporte Marítimo y Pesca de Altura": 5, "Acuicultura": 6,
-    "Mantenimiento de Maquinaria de Buques y Embarcaciones": 6,
+    "Org. del Mant. de Maquinaria de Buques y Embarcaciones": 6,
     "Diseño Técnico en Textil y Piel": 5, "Vestuario a Medida y de Espectáculos": 6,
     "Desarrollo y Fabricación de Productos Cerámicos": 3, "Gráfica Publicitaria": 25,
-    "Ilustración": 20, "Fotografía Artística": 15, "Joyería Artística": 5,
+    "Ilustración": 20, "Fotografía": 15, "Joyería Artística": 5,
     "Técnico Deportivo Superior en Fútbol": 15, "Técnico Deportivo Superior en Baloncesto": 8,
     "Técnico Deportivo Superior en Esquí Alpino": 3,
     "Ciberseguridad en Entornos de las Tecnologías de la Inf.": 40,
@@ -130,8 +130,8 @@ COLLEGES = [
 
 # Where the titles tied to a place are taught: the sea and fishing titles in coastal towns with
 # a port, aircraft maintenance in towns with an airport or an air base, the snow sports near
-# the ski resorts, the Fallas craft in the Valencian towns of the fallas workshops. Other
-# titles are taught anywhere.
+# the ski resorts, the Fallas craft in the Valencian towns of the fallas workshops, and the
+# titles of an industry or craft in its towns (below). Other titles are taught anywhere.
 SEA_TOWNS = {
     "Almería", "Roquetas de Mar", "Adra", "Garrucha", "Algeciras", "Cádiz", "San Fernando",
     "El Puerto de Santa María", "Sanlúcar de Barrameda", "La Línea de la Concepción",
@@ -170,13 +170,49 @@ FALLAS_TOWNS = {
     "Paiporta", "Gandia", "Sagunto", "Alzira", "Xàtiva", "Sueca", "Burriana", "Dénia",
     "Alicante", "Castellón de la Plana",
 }
+# Titles of an industry or a craft tied to its towns: the ceramic tile industry of the Plana
+# de Castelló; the potteries; the wine regions (La Rioja, Rioja Alavesa, Jerez, Penedès,
+# Ribera del Duero, Toro, Ribeiro, Rías Baixas, Montilla, Jumilla, Utiel-Requena, La Mancha,
+# Tierra de Barros); the coal and metal mining basins; the textile, leather and footwear
+# towns; the jewellery workshops.
+CERAMIC_TOWNS = {"Castellón de la Plana", "Vila-real", "Onda", "Almassora", "Nules"}
+POTTERY_TOWNS = {
+    "Manises", "Talavera de la Reina", "La Bisbal d'Empordà", "Castellón de la Plana", "Onda",
+    "Bailén", "Úbeda", "Níjar", "Sevilla",
+}
+WINE_TOWNS = {
+    "Logroño", "Haro", "Laguardia", "Requena", "Utiel", "Jerez de la Frontera",
+    "Sanlúcar de Barrameda", "Valdepeñas", "Tomelloso", "Vilafranca del Penedès",
+    "Sant Sadurní d'Anoia", "Falset", "Aranda de Duero", "Peñafiel", "Toro", "Ribadavia",
+    "Cambados", "Montilla", "Jumilla", "Almendralejo",
+}
+MINE_TOWNS = {
+    "Mieres", "Langreo", "San Martín del Rey Aurelio", "Laviana", "Aller", "Lena", "Ponferrada",
+    "Villablino", "Bembibre", "Linares", "La Carolina", "Almadén", "Puertollano",
+    "Peñarroya-Pueblonuevo", "Nerva", "Utrillas", "Andorra", "Cardona", "Guardo",
+}
+TEXTILE_TOWNS = {
+    "Terrassa", "Sabadell", "Mataró", "Igualada", "Manresa", "Alcoy", "Ontinyent", "Elche",
+    "Elda", "Petrer", "Crevillent", "Ubrique", "Arnedo", "Béjar", "Arteixo",
+}
+JEWEL_TOWNS = {
+    "Córdoba", "Madrid", "Barcelona", "Valencia", "Sevilla", "Santiago de Compostela", "Palma",
+    "Manacor",
+}
 WHERE = {
     "Transporte Marítimo y Pesca de Altura": SEA_TOWNS, "Acuicultura": SEA_TOWNS,
-    "Mantenimiento de Maquinaria de Buques y Embarcaciones": SEA_TOWNS,
+    "Org. del Mant. de Maquinaria de Buques y Embarcaciones": SEA_TOWNS,
     "Navegación y Pesca de Litoral": SEA_TOWNS, "Cultivos Acuícolas": SEA_TOWNS,
     "Actividades Marítimo-Pesqueras": SEA_TOWNS,
     "Mantenimiento de Embarcaciones Deportivas y de Recreo": SEA_TOWNS,
     "Mantenimiento Aeromecánico de Aviones con Motor de Turbina": AIR_TOWNS,
     "Técnico Deportivo Superior en Esquí Alpino": SNOW_TOWNS,
     "Artista Fallero y Construcción de Escenografías": FALLAS_TOWNS,
+    "Desarrollo y Fabricación de Productos Cerámicos": CERAMIC_TOWNS,
+    "Fabricación de Productos Cerámicos": CERAMIC_TOWNS,
+    "Alfarería": POTTERY_TOWNS, "Vidriería y Alfarería": POTTERY_TOWNS,
+    "Vitivinicultura": WINE_TOWNS,
+    "Excavaciones y Sondeos": MINE_TOWNS,
+    "Diseño Técnico en Textil y Piel": TEXTILE_TOWNS,
+    "Joyería Artística": JEWEL_TOWNS,
 }
