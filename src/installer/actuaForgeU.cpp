@@ -40,6 +40,9 @@ const QString kAskStop = QStringLiteral(
 const QString kNoShortcut = QStringLiteral(" No se ha podido crear el acceso directo en el Escritorio. ");
 const QString kTooBig = QStringLiteral(" El archivo que se descarga es demasiado grande \n (más de %1 MB). ");
 const QString kNoSpace = QStringLiteral(" No hay espacio libre suficiente en %1 \n (hacen falta %2 MB). ");
+const QString kBusy = QStringLiteral(
+    " Ya hay otro programa de instalación trabajando en \n %1 \n"
+    " Espera a que termine y vuelve a abrir este programa. ");
 const QString kIntro = QStringLiteral(
     "   Programa para Instalar el Tavrino\n\nDesde este programa puedes descargar fácilmente el programa.");
 const QString kEndText = QStringLiteral(
@@ -75,6 +78,17 @@ QPixmap shortcutPicture()
     p.drawLine(QPointF(10, 22), QPointF(6, 22));
     p.drawLine(QPointF(10, 22), QPointF(10, 26));
     return pm;
+}
+
+// A download that a killed run left behind: the archive, or the temporary file it was being
+// written to. Only plain files; a link there is refused when the download starts.
+void removeLeftoverDownload(const QString& baseFolder)
+{
+    const QFileInfoList leftovers = QDir(baseFolder).entryInfoList(
+        {kArchiveName, kArchiveName + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : leftovers)
+        if (file.isFile() && !file.isSymLink())
+            QFile::remove(file.filePath());
 }
 
 }  // namespace
@@ -158,16 +172,43 @@ void TSetupForm::FormCreate()
         documents = QDir::homePath();
     DocumentsFolder = QDir::cleanPath(documents) + QLatin1Char('/');
     BaseFolder = DocumentsFolder + kInstallFolderName + QLatin1Char('/');
-    // A run killed while it unpacked may have left the old install aside, and its work.
-    RecoverInstallFolder(BaseFolder);
-    QDir().mkpath(DocumentsFolder + kInstallFolderName);
-
-    LabelNota->setText(kIntro);
-    ButBajarZip->setVisible(true);
     ProgressBar1->setVisible(false);
     LabelNota2->setVisible(false);
     ImageFin->setVisible(false);
     Labelfin2->setVisible(false);
+
+    // One installer at a time: another one's work is left alone.
+    QDir().mkpath(DocumentsFolder);
+    m_lock = std::make_unique<InstallLock>(BaseFolder);
+    if (!m_lock->held()) {
+        m_refusal = m_lock->state() == InstallLock::State::Busy
+                        ? kBusy.arg(ElidePath(QDir::toNativeSeparators(QDir::cleanPath(BaseFolder))))
+                        : LocalTrouble(m_lock->path(), m_lock->why());
+        LabelNota->setText(m_refusal);
+        ButBajarZip->setVisible(false);
+        m_stage = Stage::Failed;
+        return;
+    }
+    // A run killed while it unpacked may have left the old install aside, and its work; one
+    // killed after the download, the archive.
+    RecoverInstallFolder(BaseFolder);
+    removeLeftoverDownload(BaseFolder);
+    QDir().mkpath(DocumentsFolder + kInstallFolderName);
+
+    LabelNota->setText(kIntro);
+    ButBajarZip->setVisible(true);
+}
+
+void TSetupForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_refusal.isEmpty() || m_refusalShown)
+        return;
+    m_refusalShown = true;
+    QTimer::singleShot(0, this, [this] {
+        message(m_refusal);
+        close();
+    });
 }
 
 void TSetupForm::setStage(Stage stage)
@@ -186,7 +227,7 @@ void TSetupForm::message(const QString& text)
 
 void TSetupForm::ButBajarZipClick()
 {
-    if (m_stage == Stage::Downloading || m_stage == Stage::Unpacking)
+    if (m_stage == Stage::Downloading || m_stage == Stage::Unpacking || !m_lock || !m_lock->held())
         return;
     // Nothing is written through a link, nor where a folder should be.
     const QString folder = QDir::cleanPath(BaseFolder);
@@ -387,6 +428,7 @@ void TSetupForm::unpackAndFinish()
     };
     UnpackControl control;
     control.stopRequested = [this] { return m_stopRequested; };
+    control.layout = {{ProgramExe, kDataFolderName}, marker};
     const UnpackResult result = UnpackArchive(
         archive, BaseFolder, [this](double percent) { ArchiverOverallProgress(percent); }, m_limits, writeMarker,
         control);

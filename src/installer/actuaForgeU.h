@@ -7,6 +7,7 @@
 // never ignored), written to a temporary file that becomes "tavrino.zip" only when the
 // transfer completed with a success status. The window stays responsive because the
 // transfer runs on the event loop.
+#include "installer/lock.h"
 #include "installer/unpack.h"
 #include "ui_actuaForgeU.h"
 
@@ -21,6 +22,7 @@
 #include <memory>
 
 class QCloseEvent;
+class QShowEvent;
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -78,6 +80,8 @@ public:
 protected:
     // While unpacking, closing asks whether to stop; stopping keeps what was installed before.
     void closeEvent(QCloseEvent* event) override;
+    // A window that could not take the install folder says why once shown, and closes.
+    void showEvent(QShowEvent* event) override;
 
 signals:
     // The installation reached its end screen or stopped (stage() tells which).
@@ -102,6 +106,10 @@ private:
 
     QString DocumentsFolder;
     QString BaseFolder;
+    // Held from creation to the end: no other installer works on BaseFolder meanwhile.
+    std::unique_ptr<InstallLock> m_lock;
+    QString m_refusal;
+    bool m_refusalShown = false;
     Stage m_stage = Stage::Start;
     QNetworkAccessManager* m_network = nullptr;
     QUrl m_url;

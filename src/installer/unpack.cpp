@@ -1,6 +1,7 @@
 #include "installer/unpack.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
@@ -175,39 +176,186 @@ bool copyRegularFile(const QString& from, const QString& to, bool* copied, QStri
     return true;
 }
 
-// Copies into newFolder every regular file below oldFolder that newFolder does not hold, in
-// its sub-folder; links and what lies below them stay behind, and so does skip. A path that
-// the new folder holds as something else keeps the new content. False, with the path and why,
-// when a copy could not be written.
-bool carryUserFiles(const QString& oldFolder, const QString& newFolder, const QString& skip, int* carried,
-                    QString* failedPath, QString* why)
+// The first line of every manifest.
+const QByteArray kManifestHeader = "# TavrinoSetup: lo que instaló en esta carpeta; lo demás es del usuario";
+
+QByteArray escapeManifestLine(const QString& path)
 {
-    const QFileInfoList entries = QDir(oldFolder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink())
-            continue;
-        const QString target = newFolder + QLatin1Char('/') + entry.fileName();
-        const QFileInfo there(target);
-        if (entry.isDir()) {
-            if (there.isSymLink() || (there.exists() && !there.isDir()))
-                continue;
-            if (!there.exists() && !QDir().mkdir(target))
-                continue;
-            if (!carryUserFiles(entry.filePath(), target, skip, carried, failedPath, why))
-                return false;
-        } else if (entry.isFile() && QDir::cleanPath(entry.absoluteFilePath()) != skip && !there.exists()
-                   && !there.isSymLink()) {
-            bool copied = false;
-            if (!copyRegularFile(entry.filePath(), target, &copied, why)) {
-                *failedPath = entry.filePath();
-                return false;
-            }
-            *carried += copied;
+    QByteArray out;
+    for (const char c : path.toUtf8()) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString unescapeManifestLine(const QByteArray& line)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            const char next = line[++i];
+            out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        } else {
+            out += line[i];
         }
+    }
+    return QString::fromUtf8(out);
+}
+
+// Lists every file and folder below newFolder, and the manifest itself, in the manifest.
+bool writeManifest(const QString& newFolder, QString* why)
+{
+    QStringList paths{kManifestName};
+    QDirIterator it(newFolder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir root(newFolder);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        paths << root.relativeFilePath(info.filePath()) + (info.isDir() ? QStringLiteral("/") : QString());
+    }
+    paths.sort();
+    QByteArray text = kManifestHeader + '\n';
+    for (const QString& path : paths)
+        text += escapeManifestLine(path) + '\n';
+    QFile out(root.filePath(kManifestName));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !WriteAll(out, text.constData(), text.size())
+        || !out.flush()) {
+        *why = out.errorString();
+        return false;
+    }
+    out.close();
+    if (out.error() != QFileDevice::NoError) {
+        *why = out.errorString();
+        return false;
     }
     return true;
 }
+
+bool statNoFollow(const QString& path, struct stat* st)
+{
+    return ::lstat(QFile::encodeName(path).constData(), st) == 0;
+}
+
+bool before(const timespec& a, const timespec& b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Which files and folders of the old folder its install put there.
+struct OldInstall {
+    bool hasManifest = false;
+    QSet<QString> listed;
+    QStringList programPaths;
+    bool hasMarker = false;
+    timespec markerWritten{};
+
+    OldInstall(const QString& oldFolder, const KnownLayout& layout) : programPaths(layout.programPaths)
+    {
+        hasManifest = ReadManifest(oldFolder + QLatin1Char('/') + kManifestName, &listed);
+        struct stat st;
+        if (!hasManifest && !layout.marker.isEmpty()
+            && statNoFollow(oldFolder + QLatin1Char('/') + layout.marker, &st) && S_ISREG(st.st_mode)) {
+            hasMarker = true;
+            markerWritten = st.st_mtim;
+        }
+    }
+
+    bool inLayout(const QString& rel) const
+    {
+        for (const QString& p : programPaths)
+            if (rel == p || rel.startsWith(p + QLatin1Char('/')))
+                return true;
+        return false;
+    }
+
+    // Whether rel (at path in the old folder) was put there by the old install.
+    bool installed(const QString& rel, const QString& path, bool folder) const
+    {
+        if (hasManifest)
+            return listed.contains(folder ? rel + QLatin1Char('/') : rel);
+        if (!inLayout(rel))
+            return false;
+        if (folder)
+            return true;
+        struct stat st;
+        return hasMarker && statNoFollow(path, &st) && before(st.st_ctim, markerWritten);
+    }
+};
+
+// Makes the folder rel below newFolder and those above it; false when one of them is there as
+// something else, or cannot be made.
+bool makeFolders(const QString& newFolder, const QString& rel)
+{
+    if (rel.isEmpty())
+        return true;
+    QString path = newFolder;
+    for (const QString& part : rel.split(QLatin1Char('/'))) {
+        path += QLatin1Char('/') + part;
+        const QFileInfo there(path);
+        if (there.isSymLink() || (there.exists() && !there.isDir()))
+            return false;
+        if (!there.exists() && !QDir().mkdir(path))
+            return false;
+    }
+    return true;
+}
+
+struct Carry {
+    Carry(const QString& oldFolder, const QString& newFolder, const QString& skip, const KnownLayout& layout)
+        : oldFolder(oldFolder), newFolder(newFolder), skip(skip), old(oldFolder, layout)
+    {
+    }
+
+    QString oldFolder, newFolder, skip;
+    OldInstall old;
+    int carried = 0;
+    QString failedPath, why;
+
+    // Copies into the new folder every regular file below rel of the old folder that the new
+    // folder does not hold and the old install did not put there, in its sub-folder; a folder
+    // of the user's own is made even when empty, one of the old install's only for what it
+    // holds. Links and what lies below them stay behind. A path that the new folder holds as
+    // something else keeps the new content. False, with the path and why, when a copy could
+    // not be written.
+    bool run(const QString& rel)
+    {
+        const QString from = rel.isEmpty() ? oldFolder : oldFolder + QLatin1Char('/') + rel;
+        const QFileInfoList entries = QDir(from).entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isSymLink())
+                continue;
+            const QString childRel = rel.isEmpty() ? entry.fileName() : rel + QLatin1Char('/') + entry.fileName();
+            const QString target = newFolder + QLatin1Char('/') + childRel;
+            const QFileInfo there(target);
+            if (entry.isDir()) {
+                if (there.isSymLink() || (there.exists() && !there.isDir()))
+                    continue;
+                if (!there.exists() && !old.installed(childRel, entry.filePath(), true) && !makeFolders(newFolder, childRel))
+                    continue;
+                if (!run(childRel))
+                    return false;
+            } else if (entry.isFile() && childRel != kManifestName
+                       && QDir::cleanPath(entry.absoluteFilePath()) != skip && !there.exists() && !there.isSymLink()
+                       && !old.installed(childRel, entry.filePath(), false) && makeFolders(newFolder, rel)) {
+                bool copied = false;
+                if (!copyRegularFile(entry.filePath(), target, &copied, &why)) {
+                    failedPath = entry.filePath();
+                    return false;
+                }
+                carried += copied;
+            }
+        }
+        return true;
+    }
+};
 
 enum class Exchange { Done, Unsupported, Failed };
 
@@ -326,6 +474,36 @@ QString SafeEntryPath(const QString& entryName)
     return parts.join(QLatin1Char('/'));
 }
 
+bool ReadManifest(const QString& manifestPath, QSet<QString>* paths)
+{
+    paths->clear();
+    const int fd = ::open(QFile::encodeName(manifestPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    QFile in;
+    struct stat st;
+    // Far more than any archive's entries take.
+    constexpr off_t kLargest = off_t(64) << 20;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargest
+        || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    QByteArray header = in.readLine();
+    if (header.endsWith('\n'))
+        header.chop(1);
+    if (header != kManifestHeader)
+        return false;
+    while (!in.atEnd()) {
+        QByteArray line = in.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (!line.isEmpty())
+            paths->insert(unescapeManifestLine(line));
+    }
+    return in.error() == QFileDevice::NoError;
+}
+
 UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
                            const std::function<void(double)>& progress, const ArchiveLimits& limits,
                            const std::function<QString(const QString&)>& complete, const UnpackControl& control)
@@ -365,7 +543,8 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
         e.index = zip_uint64_t(i);
         e.name = QString::fromUtf8(st.name);
         e.target = SafeEntryPath(e.name);
-        if (e.target.isEmpty())
+        // The manifest's place is the installer's.
+        if (e.target.isEmpty() || e.target == kManifestName || e.target.startsWith(kManifestName + QLatin1Char('/')))
             return refused(QStringLiteral("El archivo contiene una ruta no permitida: ") + ElidePath(e.name, kNameShown));
         const QByteArray encoded = QFile::encodeName(e.target);
         bool tooLong = prefixBytes + encoded.size() >= pathMax;
@@ -487,12 +666,17 @@ UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
     }
     reached(UnpackStep::Completed);
 
-    // The user's own files in the old folder go along.
+    // The list of what this install put there, then the user's own files of the old folder.
+    {
+        QString why;
+        if (!writeManifest(newFolder, &why))
+            return failed(QDir(finalFolder).filePath(kManifestName), why);
+    }
     if (QFileInfo(finalFolder).isDir() && !QFileInfo(finalFolder).isSymLink()) {
-        QString from, why;
-        if (!carryUserFiles(finalFolder, newFolder, QDir::cleanPath(QFileInfo(zipPath).absoluteFilePath()), &result.filesCarried, &from,
-                            &why))
-            return failed(from, why);
+        Carry carry(finalFolder, newFolder, QDir::cleanPath(QFileInfo(zipPath).absoluteFilePath()), control.layout);
+        if (!carry.run(QString()))
+            return failed(carry.failedPath, carry.why);
+        result.filesCarried = carry.carried;
         reached(UnpackStep::Carried);
     }
     if (stopped())

@@ -8,14 +8,17 @@
 // archive's size) are bounded. Names ending in ".dll" are skipped.
 //
 // The entries are written into a new temporary sibling of the base folder
-// ("<base>.tmp-XXXXXX/nuevo"). When everything was written, the regular files of the old
-// base folder that the new one does not hold (the user's own) are copied into it, in their
-// sub-folders (links are never followed nor copied), and the two folders are exchanged in one
-// step. On any failure the temporary folder is removed and
+// ("<base>.tmp-XXXXXX/nuevo"), with the manifest: the list of every file and folder the
+// install put there. When everything was written, the regular files of the old base folder
+// that the new one does not hold and that the old install did not put there (the user's own)
+// are copied into it, in their sub-folders (links are never followed nor copied), and the two
+// folders are exchanged in one step. On any failure the temporary folder is removed and
 // the base folder is left as it was; a process killed on the way leaves the temporary folder
 // behind, which RecoverInstallFolder clears at the next start.
 #include <QIODevice>
 #include <QString>
+#include <QSet>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +33,21 @@ struct ArchiveLimits {
     std::uint64_t ratioFloorBytes = std::uint64_t(1) << 20;
     // The declared total may reach this many times the archive's size, or ratioFloorBytes.
     std::uint64_t maxTotalRatio = 100;
+};
+
+// The manifest's name, at the top of the base folder: one line of text, then one path a line
+// ("a/b.txt", a folder as "a/"), relative to the base folder, line breaks in names escaped.
+inline const QString kManifestName = QStringLiteral(".manifiesto");
+
+// What the installer's own part of an install looks like, for an old folder without a
+// manifest (installed before manifests were written). There, a file the new folder lacks is
+// taken for the old install's own, and left behind, when it lies at or below one of
+// programPaths and its last change (status change time) came before the old marker file was
+// written, as every file that install unpacked did; anything else, and everything when there
+// is no marker, is the user's and is carried.
+struct KnownLayout {
+    QStringList programPaths;  // relative to the base folder: "tavrino", "tavrino25_26"
+    QString marker;            // relative to the base folder
 };
 
 // The points an unpacking passes, in order.
@@ -50,6 +68,8 @@ struct UnpackControl {
     std::function<void(UnpackStep)> reached;
     // Swap by two renames even where the file system exchanges folders (for tests).
     bool twoRenames = false;
+    // How to tell the user's files in an old folder that has no manifest.
+    KnownLayout layout;
 };
 
 struct UnpackResult {
@@ -83,10 +103,16 @@ bool WriteAll(QIODevice& out, const char* data, qint64 size);
 // Backslashes count as separators.
 QString SafeEntryPath(const QString& entryName);
 
+// The paths a manifest lists (folders end in "/"); false when there is none at
+// manifestPath, it is a link or not a file, or it is not a manifest.
+bool ReadManifest(const QString& manifestPath, QSet<QString>* paths);
+
 // Unpacks zipPath as the new content of baseFolder. progress receives the overall
 // percentage (0..100) as bytes are written. complete, when given, runs on the new folder
-// once every entry is in it and before it takes baseFolder's place; a message it returns
-// fails the whole unpacking. The archive itself is not carried over when it lies in baseFolder.
+// once every entry is in it and before the manifest is written (what it adds is listed); a
+// message it returns fails the whole unpacking. The archive itself is not carried over when
+// it lies in baseFolder, nor is the old manifest. An archive entry at the manifest's path is
+// refused.
 UnpackResult UnpackArchive(const QString& zipPath, const QString& baseFolder,
                            const std::function<void(double)>& progress = {},
                            const ArchiveLimits& limits = {},

@@ -150,6 +150,14 @@ private slots:
     void failedUnpackingKeepsTheOldInstall_data();
     void failedUnpackingKeepsTheOldInstall();
     void updateKeepsTheUsersFiles();
+    void manifestListsWhatWasInstalled();
+    void manifestKeepsOddNames();
+    void updateCarriesOnlyTheUsersFiles_data();
+    void updateCarriesOnlyTheUsersFiles();
+    void secondInstallerIsRefused();
+    void lockDiesWithItsProcess();
+    void lockIsNeverALink();
+    void startRemovesALeftoverDownload();
     void closingWhileUnpacking_data();
     void closingWhileUnpacking();
     void killedWhileUnpackingRecovers_data();
@@ -180,11 +188,15 @@ private:
     TSetupForm* makeForm();
     QString base() const { return m_docs.path() + "/docs/ProgramaTavrino25_26/"; }
     QString launcher() const { return m_docs.path() + "/desk/TavrinoWindows25_26.desktop"; }
-    // What the documents folder holds, hidden entries included.
+    // What the documents folder holds, hidden entries included, but for the lock of the
+    // installer that runs (the lock tests look at it).
     QStringList docsEntries() const
     {
-        return QDir(m_docs.filePath("docs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QStringList all = QDir(m_docs.filePath("docs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        all.removeAll(".ProgramaTavrino25_26.lock");
+        return all;
     }
+    QString lockFile() const { return m_docs.path() + "/docs/.ProgramaTavrino25_26.lock"; }
     // Clicks the start button and waits until the window finished or stopped with a message.
     void install(TSetupForm* form);
 
@@ -284,8 +296,8 @@ void InstallerTest::installsEndToEnd()
     QVERIFY(m_server->requests[0].contains("Cache-Control: no-cache"));
 
     // Unpacked without the .dll, archive gone, marker written.
-    QCOMPARE(filesBelow(base()), QStringList({"LEEME.txt", "tavrino", "tavrino25_26/actualiza", "tavrino25_26/cas/textos",
-                                             "tavrino25_26/mapa"}));
+    QCOMPARE(filesBelow(base()), QStringList({".manifiesto", "LEEME.txt", "tavrino", "tavrino25_26/actualiza",
+                                             "tavrino25_26/cas/textos", "tavrino25_26/mapa"}));
     QCOMPARE(readAll(base() + "tavrino25_26/mapa"), noise());
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("linea de datos\n"));
     QCOMPARE(readAll(base() + "tavrino25_26/actualiza"), QByteArray("\r\n"));
@@ -538,8 +550,7 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
     kept.sort();
     QCOMPARE(filesBelow(base()), kept);
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("primera\n"));
-    QCOMPARE(QDir(m_docs.filePath("docs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList({"ProgramaTavrino25_26"}));
+    QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
     QVERIFY(!QFile::exists(launcher()));
     QVERIFY(form->findChild<QPushButton*>("ButBajarZip")->isEnabled());
     // The window says what failed, over no bar.
@@ -586,8 +597,9 @@ void InstallerTest::updateKeepsTheUsersFiles()
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
     QCOMPARE(filesBelow(base()),
-             QStringList({"LEEME.txt", "mis/informes/curso.txt", "notas.txt", "tavrino", "tavrino25_26/actualiza",
-                          "tavrino25_26/cas/textos", "tavrino25_26/mapa", "tavrino25_26/resultados/ana.TXT"}));
+             QStringList({".manifiesto", "LEEME.txt", "mis/informes/curso.txt", "notas.txt", "tavrino",
+                          "tavrino25_26/actualiza", "tavrino25_26/cas/textos", "tavrino25_26/mapa",
+                          "tavrino25_26/resultados/ana.TXT"}));
     QCOMPARE(readAll(base() + "notas.txt"), QByteArray("mis notas"));
     QCOMPARE(readAll(base() + "tavrino25_26/resultados/ana.TXT"), QByteArray("resultados de Ana"));
     const QFile::Permissions perms = QFile::permissions(base() + "tavrino25_26/resultados/ana.TXT");
@@ -601,6 +613,241 @@ void InstallerTest::updateKeepsTheUsersFiles()
     QCOMPARE(readAll(outside.filePath("ajeno")), QByteArray("ajeno"));
     QCOMPARE(filesBelow(outside.path()), QStringList({"ajeno", "carpeta/dentro"}));
     QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
+}
+
+// The manifest lists what the installer put in the folder: the archive's files (no .dll), the
+// marker, their folders and itself; nothing else.
+void InstallerTest::manifestListsWhatWasInstalled()
+{
+    m_server->reply.body = MakeZip(goodArchive());
+    TSetupForm* form = makeForm();
+    install(form);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
+    QStringList lines = QString::fromUtf8(readAll(base() + ".manifiesto")).split('\n');
+    QVERIFY(lines.size() > 1);
+    QVERIFY2(lines.takeFirst().startsWith("# "), qPrintable(lines.join('|')));
+    QCOMPARE(lines, QStringList({".manifiesto", "LEEME.txt", "tavrino", "tavrino25_26/", "tavrino25_26/actualiza",
+                                 "tavrino25_26/cas/", "tavrino25_26/cas/textos", "tavrino25_26/mapa", ""}));
+
+    // After an update that carried a file of the user's, the manifest is the new install's
+    // alone: the user's file is not on it.
+    writeFile(base() + "notas.txt", "mis notas");
+    m_server->reply.body = MakeZip(goodArchive("segunda\n") + QList<ZipEntry>{{"tavrino25_26/nuevo.pdf", "pdf"}});
+    install(form);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
+    QCOMPARE(readAll(base() + "notas.txt"), QByteArray("mis notas"));
+    lines = QString::fromUtf8(readAll(base() + ".manifiesto")).split('\n');
+    lines.removeFirst();
+    QCOMPARE(lines, QStringList({".manifiesto", "LEEME.txt", "tavrino", "tavrino25_26/", "tavrino25_26/actualiza",
+                                 "tavrino25_26/cas/", "tavrino25_26/cas/textos", "tavrino25_26/mapa",
+                                 "tavrino25_26/nuevo.pdf", ""}));
+    QCOMPARE(m_messages, QStringList());
+}
+
+// Names with line breaks stay one line of the manifest each, and are read back whole.
+void InstallerTest::manifestKeepsOddNames()
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("tavrino.zip");
+    const QString baseFolder = dir.filePath("base");
+    writeFile(archive, MakeZip({{"a/dos\nlineas", "1"}, {"a/retorno\r", "2"}, {"a/queda", "3"}}));
+    UnpackResult r = UnpackArchive(archive, baseFolder);
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QSet<QString> listed;
+    QVERIFY(ReadManifest(baseFolder + "/.manifiesto", &listed));
+    QCOMPARE(listed, QSet<QString>({".manifiesto", "a/", "a/dos\nlineas", "a/retorno\r", "a/queda"}));
+
+    writeFile(archive, MakeZip({{"a/queda", "3"}}));
+    r = UnpackArchive(archive, baseFolder);
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QCOMPARE(r.filesCarried, 0);
+    QCOMPARE(filesBelow(baseFolder), QStringList({".manifiesto", "a/queda"}));
+
+    // An archive may not bring a manifest of its own.
+    writeFile(archive, MakeZip({{"a/queda", "3"}, {".manifiesto", "tavrino\n"}}));
+    r = UnpackArchive(archive, baseFolder);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.message.contains("ruta no permitida: .manifiesto"), qPrintable(r.message));
+}
+
+void InstallerTest::updateCarriesOnlyTheUsersFiles_data()
+{
+    QTest::addColumn<QString>("old");  // how the old folder was installed
+    QTest::addColumn<QStringList>("carried");  // besides the user's files
+    // Installed with a manifest: what it lists and the new archive lacks is left behind.
+    QTest::newRow("with a manifest") << "manifest" << QStringList();
+    // Installed by an earlier installer: files of the program's own folder and the program
+    // written before the old marker are the old install's; a file elsewhere may be the user's.
+    QTest::newRow("without a manifest") << "marker" << QStringList({"VIEJO.txt"});
+    // Nothing to tell them apart: everything stays.
+    QTest::newRow("without a manifest or a marker")
+        << "nothing" << QStringList({"VIEJO.txt", "tavrino25_26/pdf/retirado.pdf", "tavrino25_26/viejo/uno.txt"});
+}
+
+// An update leaves behind what the old version shipped and the new one dropped (a withdrawn
+// document), and carries what the user added, also inside the program's own folder.
+void InstallerTest::updateCarriesOnlyTheUsersFiles()
+{
+    QFETCH(QString, old);
+    QFETCH(QStringList, carried);
+    const QList<ZipEntry> shipped = goodArchive("primera\n") + QList<ZipEntry>{
+        {"tavrino25_26/pdf/retirado.pdf", "documento retirado"}, {"tavrino25_26/viejo/uno.txt", "uno"},
+        {"VIEJO.txt", "viejo"}};
+    if (old == "manifest") {
+        m_server->reply.body = MakeZip(shipped);
+        install(makeForm());
+        QCOMPARE(m_form->stage(), TSetupForm::Stage::Finished);
+        m_form.reset();
+    } else {
+        // As an earlier installer left it: every file, then the marker.
+        for (const ZipEntry& e : shipped) {
+            if (e.kind != ZipEntry::File || e.name.endsWith(".dll"))
+                continue;
+            QDir().mkpath(QFileInfo(base() + e.name).path());
+            writeFile(base() + e.name, e.data);
+        }
+        QTest::qWait(30);
+        if (old == "marker")
+            writeFile(base() + "tavrino25_26/actualiza", "\r\n");
+    }
+    QTest::qWait(30);
+    writeFile(base() + "notas.txt", "mis notas");
+    QDir().mkpath(base() + "tavrino25_26/resultados");
+    writeFile(base() + "tavrino25_26/resultados/ana.TXT", "resultados de Ana");
+    writeFile(base() + "tavrino25_26/pdf/mio.pdf", "mi documento");
+
+    m_server->reply.body = MakeZip(goodArchive("segunda\n"));
+    TSetupForm* form = makeForm();
+    install(form);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
+    QCOMPARE(m_messages, QStringList());
+    QStringList expected = QStringList({".manifiesto", "LEEME.txt", "notas.txt", "tavrino", "tavrino25_26/actualiza",
+                                        "tavrino25_26/cas/textos", "tavrino25_26/mapa", "tavrino25_26/pdf/mio.pdf",
+                                        "tavrino25_26/resultados/ana.TXT"})
+                           + carried;
+    expected.sort();
+    QCOMPARE(filesBelow(base()), expected);
+    QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
+    QCOMPARE(readAll(base() + "tavrino25_26/resultados/ana.TXT"), QByteArray("resultados de Ana"));
+    QCOMPARE(readAll(base() + "tavrino25_26/pdf/mio.pdf"), QByteArray("mi documento"));
+    // A folder only the old version had is not made again for nothing.
+    QCOMPARE(QFileInfo::exists(base() + "tavrino25_26/viejo"), carried.contains("tavrino25_26/viejo/uno.txt"));
+    // The manifest is the new install's: none of the carried files is on it.
+    QSet<QString> listed;
+    QVERIFY(ReadManifest(base() + ".manifiesto", &listed));
+    QCOMPARE(listed, QSet<QString>({".manifiesto", "LEEME.txt", "tavrino", "tavrino25_26/", "tavrino25_26/actualiza",
+                                    "tavrino25_26/cas/", "tavrino25_26/cas/textos", "tavrino25_26/mapa"}));
+    QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
+}
+
+// A second installer started while the first unpacks says so and stops; the first finishes.
+void InstallerTest::secondInstallerIsRefused()
+{
+    m_server->reply.body = MakeZip(goodArchive("primera\n") + QList<ZipEntry>{{"tavrino25_26/grande", lines(2 << 20)}});
+    TSetupForm* first = makeForm();
+    QVERIFY(QFileInfo(lockFile()).isFile());
+    std::unique_ptr<TSetupForm> second;
+    QStringList secondSaid;
+    connect(first->findChild<QProgressBar*>("ProgressBar1"), &QProgressBar::valueChanged, first, [&](int value) {
+        if (first->stage() != TSetupForm::Stage::Unpacking || second || value == 0)
+            return;
+        second = std::make_unique<TSetupForm>();
+        second->setMessageSink([&](const QString& text) { secondSaid << text; });
+        QCOMPARE(second->stage(), TSetupForm::Stage::Failed);
+        QVERIFY(second->findChild<QPushButton*>("ButBajarZip")->isHidden());
+        second->show();
+    });
+    install(first);
+    QVERIFY(second);
+    QCOMPARE(first->stage(), TSetupForm::Stage::Finished);
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("primera\n"));
+    QTRY_COMPARE(secondSaid.size(), 1);
+    QCOMPARE(secondSaid[0], " Ya hay otro programa de instalación trabajando en \n " + QDir::cleanPath(base())
+                                + " \n Espera a que termine y vuelve a abrir este programa. ");
+    QTRY_VERIFY(!second->isVisible());
+    QCOMPARE(second->stage(), TSetupForm::Stage::Failed);
+    QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
+
+    // The first one's lock goes with it; the next installer works.
+    second.reset();
+    m_form.reset();
+    QVERIFY(!QFileInfo::exists(lockFile()));
+    TSetupForm* third = makeForm();
+    QCOMPARE(third->stage(), TSetupForm::Stage::Start);
+    QVERIFY(QFileInfo(lockFile()).isFile());
+    m_server->reply.body = MakeZip(goodArchive("segunda\n"));
+    install(third);
+    QCOMPARE(third->stage(), TSetupForm::Stage::Finished);
+    QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), QByteArray("segunda\n"));
+}
+
+// The lock is the system's: another process running the installer holds it, and a killed
+// one no longer does, though its lock file stays.
+void InstallerTest::lockDiesWithItsProcess()
+{
+    writeFile(m_docs.filePath("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(m_docs.filePath("docs"))
+                                                     + "\"\nXDG_DESKTOP_DIR=\"" + QFile::encodeName(m_docs.filePath("desk"))
+                                                     + "\"\n");
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", m_docs.path());
+    env.insert("XDG_CONFIG_HOME", m_docs.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    other.setProcessEnvironment(env);
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(TAVRINO_SETUP_PROGRAM, {});
+    QVERIFY2(other.waitForStarted(30000), qPrintable(other.errorString()));
+    // It made the install folder: it holds the lock.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(base()).isDir(), 30000);
+    QCOMPARE(other.state(), QProcess::Running);
+
+    TSetupForm* refused = makeForm();
+    QCOMPARE(refused->stage(), TSetupForm::Stage::Failed);
+    QTRY_COMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith(" Ya hay otro programa de instalación trabajando en"), qPrintable(m_messages[0]));
+    m_form.reset();
+
+    other.kill();
+    QVERIFY(other.waitForFinished(30000));
+    QVERIFY(QFileInfo(lockFile()).isFile());
+    m_messages.clear();
+    m_server->reply.body = MakeZip(goodArchive());
+    TSetupForm* form = makeForm();
+    QCOMPARE(form->stage(), TSetupForm::Stage::Start);
+    install(form);
+    QCOMPARE(form->stage(), TSetupForm::Stage::Finished);
+    QCOMPARE(m_messages, QStringList());
+}
+
+// The lock file is never opened through a link.
+void InstallerTest::lockIsNeverALink()
+{
+    QTemporaryDir outside;
+    writeFile(outside.filePath("ajeno"), "ajeno");
+    QVERIFY(QFile::link(outside.filePath("ajeno"), lockFile()));
+    TSetupForm* form = makeForm();
+    QCOMPARE(form->stage(), TSetupForm::Stage::Failed);
+    QTRY_COMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0], " No se puede escribir en " + lockFile() + " \n (es un enlace) ");
+    QTRY_VERIFY(!form->isVisible());
+    QCOMPARE(readAll(outside.filePath("ajeno")), QByteArray("ajeno"));
+    QVERIFY(QFileInfo(lockFile()).isSymLink());
+}
+
+// A run killed after its download left the archive, or the file it was being written to;
+// the next start removes them, and nothing else.
+void InstallerTest::startRemovesALeftoverDownload()
+{
+    QDir().mkpath(base());
+    writeFile(base() + "tavrino.zip", MakeZip(goodArchive()));
+    writeFile(base() + "tavrino.zip.Ab12Cd", "a medias");
+    writeFile(base() + "tavrino.zip.txt", "del usuario");
+    QDir().mkpath(base() + "tavrino.zip.carpet");
+    TSetupForm* form = makeForm();
+    QCOMPARE(form->stage(), TSetupForm::Stage::Start);
+    QCOMPARE(filesBelow(base()), QStringList({"tavrino.zip.txt"}));
+    QVERIFY(QFileInfo(base() + "tavrino.zip.carpet").isDir());
 }
 
 void InstallerTest::closingWhileUnpacking_data()
@@ -711,10 +958,11 @@ void InstallerTest::killedWhileUnpackingRecovers()
     TSetupForm* form = makeForm();
     QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
     QCOMPARE(readAll(base() + "tavrino25_26/cas/textos"), installed);
+    // The archive the killed run left is gone. The killed run was no installer: its unpacking
+    // writes no marker, and the old install's marker is not carried.
     QStringList expected = files;
-    if (installed == "primera\n")
-        expected << "tavrino.zip";
-    expected.sort();
+    if (installed != "primera\n")
+        expected.removeAll("tavrino25_26/actualiza");
     QCOMPARE(filesBelow(base()), expected);
 
     // And it installs again.

@@ -158,8 +158,15 @@ void InstallerEndToEndTest::installsAndStartsTheProgram()
     QVERIFY2(launcher.startsWith("[Desktop Entry]\n"), launcher.constData());
     QCOMPARE(launcherValue(launcher, "Exec"), '"' + base + "tavrino\"");
     QCOMPARE(launcherValue(launcher, "Path"), base);
+    // Beside the install folder only the lock of the installer, which still runs.
     QCOMPARE(QDir(places.documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"ProgramaTavrino25_26"});
+             QStringList({".ProgramaTavrino25_26.lock", "ProgramaTavrino25_26"}));
+    // The manifest lists what was installed.
+    QSet<QString> listed;
+    QVERIFY(ReadManifest(base + ".manifiesto", &listed));
+    QVERIFY(listed.contains("tavrino"));
+    QVERIFY(listed.contains("tavrino25_26/actualiza"));
+    QVERIFY(listed.contains("tavrino25_26/cas/textos"));
 
     // The launcher starts the installed program with its installed data: it reaches its main
     // window and leaves with status 0 when asked to end.
