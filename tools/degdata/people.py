@@ -242,6 +242,10 @@ PROFESSIONS = [
     ("chapista", 23, 21, "Chapista y pintor de vehículos", "Xapista i pintor de vehicles", "Chapista e pintor de vehículos", "Ibilgailuen txapista eta margolaria"),
     ("alfarero", 9, 23, "Alfarero y ceramista", "Terrisser i ceramista", "Oleiro e ceramista", "Buztingilea eta zeramista"),
     ("mecaut", 21, 23, "Mecánico de automóviles", "Mecànic d'automòbils", "Mecánico de automóbiles", "Automobil mekanikaria"),
+    ("edusan", 2, 3, "Educador sanitario", "Educador sanitari", "Educador sanitario", "Osasun hezitzailea"),
+    ("tprotrad", 2, 22, "Técnico en protección radiológica", "Tècnic en protecció radiològica", "Técnico en protección radiolóxica", "Babes erradiologikoko teknikaria"),
+    ("ocioinf", 19, 17, "Monitor de ocio y tiempo libre", "Monitor d'oci i temps lliure", "Monitor de lecer e tempo libre", "Aisialdiko begiralea"),
+    ("medsoc", 19, 6, "Técnico de inserción sociolaboral", "Tècnic d'inserció sociolaboral", "Técnico de inserción sociolaboral", "Gizarte eta lan txertaketako teknikaria"),
     ("socorr", 18, 2, "Socorrista", "Socorrista", "Socorrista", "Sorosle"),
 ]
 
