@@ -169,8 +169,16 @@ void TFormCon::FormCreate()
                        static_cast<QWidget*>(Listint), static_cast<QWidget*>(ListResul),
                        static_cast<QWidget*>(PanelResCon), static_cast<QWidget*>(ListCarreras),
                        static_cast<QWidget*>(acabarCua), static_cast<QWidget*>(ImpResul),
-                       static_cast<QWidget*>(grabar), static_cast<QWidget*>(LabelAviso)})
+                       static_cast<QWidget*>(grabar), static_cast<QWidget*>(LabelAviso),
+                       static_cast<QWidget*>(PanelListCon)})
         w->hide();
+    // A menu button that names the view open is no way into it: disabled, it keeps the
+    // marked look.
+    for (GradientButton* b : {Menucua, MenuGus, MenuMedia}) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(kMarkedMenuText));
+        b->setPalette(p);
+    }
     QualitiesStarted = InterestsStarted = 0;
     KeyToggleGuard = CheckToggleGuard = 0;
     SelectedDegree = 0;
@@ -240,6 +248,18 @@ void TFormCon::MarkMenuButton(GradientButton* button)
     button->setFont(f);
 }
 
+// The menu button of the view that is open stays as its title, and cannot be clicked again.
+void TFormCon::openMenuView(GradientButton* button)
+{
+    MarkMenuButton(button);
+    for (GradientButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon}) {
+        b->setVisible(b == button);
+        b->setEnabled(b != button);
+        b->setCursor(b != button ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    PanelListCon->show();
+}
+
 // ---- The check lists -----------------------------------------------------------------------------------
 
 void TFormCon::MenucuaClick() { openList(true); }
@@ -247,14 +267,15 @@ void TFormCon::MenuGusClick() { openList(false); }
 
 void TFormCon::openList(bool qualities)
 {
-    GradientButton* button = qualities ? Menucua : MenuGus;
-    MarkMenuButton(button);
+    openMenuView(qualities ? Menucua : MenuGus);
     ShowCounselHelp(qualities ? Help::QualitiesList : Help::InterestsList);
     QualitiesMode = qualities ? 1 : 0;
     InterestsMode = qualities ? 0 : 1;
-    for (GradientButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
-        b->setVisible(b == button);
-    revisa->hide();
+    // The list view: one check list and the button to its results.
+    for (QWidget* w : {static_cast<QWidget*>(revisa), static_cast<QWidget*>(acabarCua),
+                       static_cast<QWidget*>(ImpResul), static_cast<QWidget*>(grabar),
+                       static_cast<QWidget*>(ListCarreras), static_cast<QWidget*>(LabelAviso)})
+        w->hide();
     VerResul->show();
     CheckListBox* list = qualities ? ListCua : Listint;
     (qualities ? Listint : ListCua)->hide();
@@ -353,6 +374,8 @@ void TFormCon::revisaClick()
     CheckListBox* list = currentList();
     list->show();
     list->setFocus();
+    // Back at the questions, the bubble tells again what to do with them.
+    ShowCounselHelp(QualitiesMode ? Help::QualitiesList : Help::InterestsList);
 }
 
 void TFormCon::MenuMediaClick()
@@ -361,11 +384,7 @@ void TFormCon::MenuMediaClick()
         ShowCounselHelp(Help::MeanNeedsBothLists);
         return;
     }
-    MarkMenuButton(MenuMedia);
-    Menucua->hide();
-    MenuGus->hide();
-    MenuRetroCon->hide();
-    MenuMedia->show();
+    openMenuView(MenuMedia);
     acabarCua->show();
     ImpResul->show();
     grabar->setText(UIText(330));
@@ -429,13 +448,22 @@ void TFormCon::acabarCuaClick()
         ListResul->show();
         return;
     }
-    for (GradientButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
+    for (GradientButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon}) {
         b->show();
+        b->setEnabled(true);
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    // The menu alone: nothing of the view left, and no help about buttons that are gone.
     for (QWidget* w : {static_cast<QWidget*>(revisa), static_cast<QWidget*>(VerResul),
                        static_cast<QWidget*>(ListResul), static_cast<QWidget*>(PanelResCon),
                        static_cast<QWidget*>(acabarCua), static_cast<QWidget*>(ListCarreras),
-                       static_cast<QWidget*>(ImpResul), static_cast<QWidget*>(grabar)})
+                       static_cast<QWidget*>(ImpResul), static_cast<QWidget*>(grabar),
+                       static_cast<QWidget*>(ListCua), static_cast<QWidget*>(Listint),
+                       static_cast<QWidget*>(LabelAviso), static_cast<QWidget*>(PanelListCon),
+                       static_cast<QWidget*>(payuda)})
         w->hide();
+    TimerAyuda->stop();
+    HelpStep = 0;
 }
 
 // ---- Help bubble -----------------------------------------------------------------------------------------

@@ -73,6 +73,7 @@ private:
     void ShowCounselHelp(Help type);
     void SetCounselHelpTexts(Help type);
     void MarkMenuButton(GradientButton* button);
+    void openMenuView(GradientButton* button);
     // False when the name or the print dialog was cancelled.
     bool BuildCounselReport();
 

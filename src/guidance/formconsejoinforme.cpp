@@ -106,9 +106,11 @@ void TFormCon::grabarClick()
     QStringList lines;
     for (int i = 1; i <= std::clamp(PrintLineCount, 0, kPrintLineCapacity); ++i)
         lines << qtext(PrintBuffer[std::size_t(i)].str());
-    // Saved or not, the view stays as it was: the ranking or the studies shown.
-    SaveReportLines(this, grabar->text(), qtext(LastCounselName), QStringLiteral("TXT"), lines, LineEnds::Lf);
-    ShowCounselHelp(Help::Saved);
+    // Saved or not, the view stays as it was: the ranking or the studies shown. Only a save
+    // that succeeded is praised; a cancel or a failure (reported by the save) leaves the bubble.
+    if (SaveReportLines(this, grabar->text(), qtext(LastCounselName), QStringLiteral("TXT"), lines,
+                        LineEnds::Lf) == SaveOutcome::Saved)
+        ShowCounselHelp(Help::Saved);
 }
 
 }  // namespace tavrino

@@ -261,7 +261,7 @@ private slots:
 
         const auto& one = r.rankings.lines;
         QCOMPARE(int(one.size()), 51);  // lines 0..50
-        QCOMPARE(one[0], std::string("T284Ana"));
+        QCOMPARE(one[0], std::string("T284 Ana"));
         QCOMPARE(one[1], std::string("T596 T597"));
         QCOMPARE(one[3], std::string(26, ' ') + "T279");
         QCOMPARE(one[5], std::string("     q1"));

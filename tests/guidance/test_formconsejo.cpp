@@ -249,6 +249,22 @@ private slots:
         QCOMPARE(at<QTimer>("TimerAyuda")->interval(), 200);
     }
 
+    // The menu shows alone, with no empty working area beside it; the area comes with a view.
+    void theWorkingAreaComesWithAView_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("qualities") << "Menucua";
+        QTest::newRow("interests") << "MenuGus";
+    }
+    void theWorkingAreaComesWithAView()
+    {
+        QFETCH(QString, menu);
+        QVERIFY(!shown(at<Panel>("PanelListCon")));
+        QVERIFY(press(qPrintable(menu)));
+        QVERIFY(allShown({"PanelListCon", "VerResul"}));
+        QCOMPARE(at<QWidget>(menu == "Menucua" ? "ListCua" : "Listint")->isVisible(), true);
+    }
+
     void missingListIsReported()
     {
         w.reset();
@@ -454,6 +470,52 @@ private slots:
         QVERIFY(!shown(at<Panel>("LabelAviso")));
     }
 
+    // The menu button left beside a view names it: it leads nowhere, and "Continuar" goes back
+    // to the menu alone, without the list, the ranking or their help.
+    void continueLeadsToTheMenuAlone_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("qualities ranking") << "Menucua";
+        QTest::newRow("interests ranking") << "MenuGus";
+        QTest::newRow("mean") << "MenuMedia";
+    }
+    void continueLeadsToTheMenuAlone()
+    {
+        QFETCH(QString, view);
+        if (view == "Menucua")
+            QVERIFY(checkQualities({3}));
+        else if (view == "MenuGus")
+            QVERIFY(checkInterests({1}));
+        else
+            QVERIFY(toMean());
+        auto* named = at<GradientButton>(qPrintable(view));
+        QVERIFY(named->isVisible());
+        QVERIFY(!press(qPrintable(view)));  // shown as the view's title, not clickable
+        QCOMPARE(named->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0x80, 0x00, 0x80));
+        QVERIFY(shown(at<Panel>("payuda")));
+        QVERIFY(press("acabarCua"));
+        for (const char* b : {"Menucua", "MenuGus", "MenuMedia", "MenuRetroCon"})
+            QVERIFY2(shown(at(b)) && at(b)->isEnabled(), b);
+        QVERIFY(noneShown({"ListCua", "Listint", "VerResul", "revisa", "acabarCua", "ListResul", "PanelResCon",
+                           "ListCarreras", "ImpResul", "grabar", "PanelListCon", "payuda"}));
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
+        // The lists open again from the menu, with their answers.
+        QVERIFY(press("Menucua"));
+        QVERIFY(allShown({"ListCua", "VerResul"}));
+        QVERIFY(noneShown({"Listint", "acabarCua", "revisa"}));
+    }
+
+    // Back from a ranking to its questions, the bubble says again what to do with them: the
+    // button the ranking's help speaks of is gone.
+    void backToTheQuestionsTellsWhatToDo()
+    {
+        QVERIFY(checkInterests({1}));
+        QCOMPARE(bubble()[5], QString("T369"));
+        QVERIFY(press("revisa"));
+        QVERIFY(!shown(at<GradientButton>("acabarCua")));
+        QCOMPARE(bubble(), QStringList({"T356", "T357", "T358", "T359", "T360", "T361", "T362", "T363"}));
+    }
+
     void helpBubbleRunsEightTicksThenStops()
     {
         QVERIFY(press("MenuGus"));
@@ -530,7 +592,7 @@ private slots:
         QCOMPARE(page.documents, 1);
         QCOMPARE(desk->messages, QStringList({"T274 ??"}));
         const auto& first = page.pages[0];
-        QVERIFY(first.find("T284Lucía"));
+        QVERIFY(first.find("T284 Lucía"));
         const auto* heading = first.find(QString(26, ' ') + "T279");
         QVERIFY(heading && heading->bold);
         QCOMPARE(heading->pointSize, 12);
@@ -552,7 +614,7 @@ private slots:
         QCOMPARE(proposed, QString("Lucía"));
         QCOMPARE(page.documents, 2);
         QVERIFY(page.ended);
-        QVERIFY(page.pages.first().find("T284Lucía"));
+        QVERIFY(page.pages.first().find("T284 Lucía"));
         const auto& second = page.pages.last();
         QVERIFY(second.find("T340"));
         for (const char* name : {"Itin 2", "Itin 9", "Itin 5"})
@@ -587,6 +649,7 @@ private slots:
     void savesTheReport()
     {
         QVERIFY(toMean());
+        QCOMPARE(bubble()[0], QString("T378"));
         QTemporaryDir tmp;
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana/Gil", kModalYes));
         desk->saveAs(tmp.filePath("informe"));  // no extension: TXT is added
@@ -629,6 +692,7 @@ private slots:
         }
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
         desk->saveAs(tmp.filePath("Ana"));  // the extension is added: asked here
+        bubble();
         desk->askAnswers.enqueue(QMessageBox::StandardButton(answer));
         QVERIFY(press("grabar"));
         QCOMPARE(desk->messages, QStringList{"T699\n" + path});
@@ -636,27 +700,47 @@ private slots:
             QVERIFY(readAll(path).startsWith("T596 T597\n"));
         else
             QCOMPARE(readAll(path), QString("old\n"));
-        QVERIFY(at<QTimer>("TimerAyuda")->isActive());  // the bubble of a closed save dialog
+        // Praise for the file written; declining to replace it leaves the bubble as it was.
+        QCOMPARE(at<QTimer>("TimerAyuda")->isActive(), answer == QMessageBox::Yes);
+        QCOMPARE(bubble()[0], QString(answer == QMessageBox::Yes ? "T22" : "T378"));
     }
 
     void cancelledSaveWritesNothing()
     {
         QVERIFY(toMean());
+        QCOMPARE(bubble()[0], QString("T378"));
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
         QVERIFY(press("grabar"));  // the save dialog answers nothing
         QVERIFY(shown(at<QTableWidget>("ListResul")));
-        QCOMPARE(bubble()[0], QString("T22"));
+        QVERIFY(desk->messages.isEmpty());
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
+        QCOMPARE(bubble()[0], QString("T378"));  // the bubble as it was
     }
 
+    // A file that cannot be written is reported, and the bubble praises nothing.
+    void unwritableFileIsReported_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("missing folder") << "no/such/dir/Ana.TXT";
+        QTest::newRow("folder is a file") << "file/Ana.TXT";
+    }
     void unwritableFileIsReported()
     {
+        QFETCH(QString, where);
         QVERIFY(toMean());
+        QCOMPARE(bubble()[0], QString("T378"));
         QTemporaryDir tmp;
+        {
+            QFile file(tmp.filePath("file"));  // a regular file where a folder should be
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
-        desk->saveAs(tmp.filePath("no/such/dir/Ana.TXT"));
+        desk->saveAs(tmp.filePath(where));
         QVERIFY(press("grabar"));
         QCOMPARE(desk->messages.size(), 1);
-        QVERIFY(desk->messages[0].startsWith("T700\n" + tmp.filePath("no/such/dir/Ana.TXT") + "\n"));
+        QVERIFY(desk->messages[0].startsWith("T700\n" + tmp.filePath(where) + "\n"));
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
+        QCOMPARE(bubble(), QStringList({"T378", "T379", "T380", "T381", "T382", "T383", "T384", ""}));
     }
 
     // A name typed in the save dialog lands, cleaned, visible and with its extension, in the
@@ -744,7 +828,7 @@ private slots:
         QCOMPARE(column(at<QTableWidget>("ListResul"), 0), ranking);
         QCOMPARE(at<QListWidget>("ListCarreras")->count(), studyLines);
         QVERIFY(allShown({"grabar", "ImpResul", "acabarCua"}));
-        QCOMPARE(bubble()[0], QString("T22"));
+        QCOMPARE(bubble()[0], QString(full ? "T378" : "T22"));  // praise only for a file written
         if (studies) {  // and the studies give way to the ranking as before
             QVERIFY(clickText(at<QListWidget>("ListCarreras"), 0));
             QVERIFY(shown(at<QTableWidget>("ListResul")) && !shown(at<QListWidget>("ListCarreras")));
@@ -766,8 +850,7 @@ private slots:
         SetWindow(WindowId::form0, &mainWindow);
         SetWindow(WindowId::Form5, &assistantWindow);
         AssistantActive = assistant;
-        QVERIFY(checkQualities({}));  // a help bubble on its way
-        QVERIFY(press("acabarCua"));
+        QVERIFY(press("MenuMedia"));  // before both lists: a help bubble on its way
         QVERIFY(shown(at<Panel>("payuda")) && at<QTimer>("TimerAyuda")->isActive());
         QVERIFY(press("MenuRetroCon"));
         QVERIFY(!w->isVisible());

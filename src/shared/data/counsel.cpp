@@ -262,7 +262,11 @@ CounselReport BuildCounselReportLines(std::string_view name,
     const int n = std::clamp(count, 0, kCounselItineraries);
     CounselReport report;
     auto& one = report.rankings.lines;
-    one.push_back(std::string(UIText(284)) + std::string(name));
+    // "Alumno/a:" and the name, one blank between them (the texts lose their trailing blanks).
+    std::string title = UIText(284);
+    if (!title.empty() && title.back() != ' ')
+        title += ' ';
+    one.push_back(title + std::string(name));
     one.push_back(std::string(UIText(596)) + " " + UIText(597));
     one.push_back("");
     const auto ranking = [&](int indent, int title, const std::vector<std::string>& lines) {
