@@ -140,7 +140,6 @@ void TForm2::placeStudiesPanel()
 void TForm2::LoadQuestionnaires()
 {
     MedioQuestionnaireMode = 0;
-    PanelMenu2->move(PanelMenu->x() + PanelMenu->width() - 20, PanelMenu2->y());
     SetBackgroundColour(this, ColourListBack);
     payuda->setColour(toQColor(ColourListBack));
     SetBackgroundColour(Gcuestio, ColourQuestionPanel);
@@ -185,6 +184,60 @@ void TForm2::LoadQuestionnaires()
     BotContinuar->setText(UIText(511));
     BotCerrar->setText(UIText(13));
     BotImpTit->setText(UIText(274));
+    layoutQuestionnaireButtons();
+    // Disabled while a questionnaire is open, the questionnaire button stays readable.
+    QPalette p = botCuestio->palette();
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x50, 0x50, 0x50));
+    botCuestio->setPalette(p);
+    layoutMenu();
+}
+
+// The buttons under the questionnaire, left to right, each as wide as the longest caption it
+// shows with the same room on either side of it.
+void TForm2::layoutQuestionnaireButtons()
+{
+    const std::vector<std::pair<QPushButton*, QStringList>> row{
+        {BotResCues, {UIText(45), UIText(328)}},
+        {AcabarCues, {UIText(222)}},
+        {ImpResul, {UIText(273)}},
+        {grabar, {UIText(20)}},
+    };
+    constexpr int kGap = 6;
+    const int left = Gcuestio->x();
+    const int room = Gcuestio->width() - kGap * int(row.size() - 1);
+    std::vector<int> widths;
+    int texts = 0;
+    for (const auto& [button, captions] : row) {
+        int w = 0;
+        for (const QString& c : captions)
+            w = std::max(w, button->fontMetrics().horizontalAdvance(c));
+        widths.push_back(w);
+        texts += w;
+    }
+    const int margin = std::clamp((room - texts) / (2 * int(row.size())), 2, 16);
+    int x = left;
+    for (std::size_t k = 0; k < row.size(); ++k) {
+        QPushButton* b = row[k].first;
+        b->setGeometry(x, b->y(), widths[k] + 2 * margin, b->height());
+        x += b->width() + kGap;
+    }
+    BotContinuar->resize(BotContinuar->fontMetrics().horizontalAdvance(UIText(511)) + 2 * margin,
+                         BotContinuar->height());
+}
+
+// The menu's buttons that show, one under the other from the top, in a panel just as tall;
+// the questionnaire menu opens beside it.
+void TForm2::layoutMenu()
+{
+    constexpr int kTop = 14, kStep = 66, kBottom = 11;
+    int y = kTop;
+    for (GradientButton* b : {botCuestio, BotLOMCE, BitAcabarLogse}) {
+        if (b->isHidden()) continue;
+        b->move(b->x(), y);
+        y += kStep;
+    }
+    PanelMenu->resize(PanelMenu->width(), std::max(kTop, y - kStep + botCuestio->height() + kBottom));
+    PanelMenu2->move(PanelMenu->geometry().right() + 1 + 8, PanelMenu->y());
 }
 
 void TForm2::BotItinerariosClick()
@@ -192,6 +245,7 @@ void TForm2::BotItinerariosClick()
     // The itineraries view, whatever view the window was left in.
     BotLOMCE->show();
     botCuestio->hide();
+    layoutMenu();
 }
 
 void TForm2::OpenForItineraries() { BotItinerariosClick(); }
@@ -205,6 +259,7 @@ void TForm2::OpenForQuestionnaires(Opener opener)
     } else {
         botCuestio->show();
     }
+    layoutMenu();
 }
 
 // ---- Menu ---------------------------------------------------------------------------------------------
@@ -223,6 +278,7 @@ void TForm2::startQuestionnaire(int lastQuestion, int screening)
     for (QWidget* w : {static_cast<QWidget*>(BotLOMCE), static_cast<QWidget*>(PanelMenu2),
                        static_cast<QWidget*>(BitAcabarLogse)})
         w->hide();
+    layoutMenu();
     PanelItiner->show();
     PanelCuestio->show();
     Quest.LastQuestion = lastQuestion;
@@ -272,6 +328,12 @@ void TForm2::CloseQuestionnaire()
         w->hide();
     PanelMenu2->show();
     PanelMenu->show();
+    layoutMenu();
+    // The questionnaire's help goes with it: the menu has buttons only.
+    payuda->hide();
+    TimerAyuda->stop();
+    HelpTick = 0;
+    HelpLine = 0;
     QuestionnaireOpen = 0;
     Quest.QuestionnaireFinished = 1;
 }
@@ -412,7 +474,7 @@ void TForm2::OpenQuestionnaire()
     if (!Quest.GridFilled) {
         Quest.GridFilled = 1;
         if (!AssistantActive) Gcuestio->setFocus();
-        Gcuestio->setHorizontalHeaderLabels({UIText(52), UIText(37), "Not"});
+        Gcuestio->setHorizontalHeaderLabels({UIText(52), UIText(37), "Nota"});
         if (!Quest.ScreeningPassed) {
             fillRows(1, last);
         } else {

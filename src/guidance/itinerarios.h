@@ -81,6 +81,8 @@ private:
     void showResultLines(const std::vector<std::string>& lines, int fontSize);
 
     void placeStudiesPanel();
+    void layoutMenu();
+    void layoutQuestionnaireButtons();
     void setRowAnswer(int row);
 
     std::array<QLabel*, 9> LabelAyu{};  // 1..8

@@ -81,7 +81,8 @@ void TForm2::ListresCuesMouseMove(int y)
     const int top = ListresCues->verticalScrollBar()->value();
     if ((kFirstRanked - 1 - top) * h <= y && y <= (kLastRanked - top) * h && !PanelCar->isVisible()) {
         const QPoint row = ListresCues->viewport()->mapTo(this, QPoint(0, y));
-        LabelAviso->move(PanelCar->x(), row.y() - LabelAviso->height() / 2);
+        // Level with the row, but never above the studies panel's top: the school year is there.
+        LabelAviso->move(PanelCar->x(), std::max(PanelCar->y(), row.y() - LabelAviso->height() / 2));
         LabelAviso->show();
         LabelAviso->raise();
     } else {

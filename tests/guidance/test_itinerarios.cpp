@@ -16,6 +16,7 @@
 #include "guidance/itinerarios.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/handover.h"
+#include "shared/data/lists.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/report.h"
 #include "shared/data/tables.h"
@@ -31,9 +32,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace tavrino;
 using test::sendMouse;
@@ -51,6 +55,39 @@ std::string joinLines(const std::vector<std::string>& lines)
 }
 
 QString T(int n) { return QString::fromUtf8(UIText(n)); }
+
+// Relative luminance and contrast ratio of two colours (1 = the same, 21 = black on white).
+double luminance(QColor c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a button's caption with its body, as the button is drawn: the darkest pixel
+// of its middle against the body at its left edge.
+double captionContrast(QWidget* button)
+{
+    const QImage pic = button->grab().toImage();
+    const int mid = pic.height() / 2;
+    const QColor body = pic.pixelColor(4, mid);
+    QColor darkest = body;
+    for (int y = pic.height() / 4; y < pic.height() * 3 / 4; ++y)
+        for (int x = 6; x < pic.width() - 6; ++x)
+            if (luminance(pic.pixelColor(x, y)) < luminance(darkest)) darkest = pic.pixelColor(x, y);
+    return contrast(darkest, body);
+}
+
+// The interface text n of a language folder of the sample data, as the program reads it.
+std::string sampleText(const std::string& language, int n)
+{
+    const auto lines = test::sampleDataLines(language + "/textos");
+    return n >= 1 && n <= int(lines.size()) ? TrimTrailingBlanks(Latin1ToUtf8(lines[std::size_t(n - 1)])) : "";
+}
 
 struct ItinerFixture {
     test::DataFixture fx;
@@ -144,10 +181,11 @@ class TestItinerarios : public QObject {
     std::unique_ptr<TForm2> w;
     QStringList dataMessages;
 
-    void create(const std::vector<std::string>& without = {})
+    void create(const std::vector<std::string>& without = {}, const std::map<int, std::string>& texts = {})
     {
         w.reset();
         data->install(without);
+        for (const auto& [n, text] : texts) AssignUIText(n, text);
         w = std::make_unique<TForm2>();
         w->show();
     }
@@ -249,7 +287,6 @@ private slots:
         QCOMPARE(at<GradientButton>("BotCuestio3")->text(), T(91));
         QCOMPARE(at<GradientButton>("BotCuestio3")->toolTip(), T(75));
         QCOMPARE(at<QLabel>("LabelAno")->text(), T(175) + "\n2025/26");
-        QCOMPARE(at<Panel>("PanelMenu2")->x(), at<Panel>("PanelMenu")->x() + at<Panel>("PanelMenu")->width() - 20);
         QVERIFY(!at<Panel>("PanelCuestio")->isVisible());
     }
 
@@ -298,7 +335,14 @@ private slots:
         QVERIFY(!at<GradientButton>("botCuestio")->isEnabled());
         QCOMPARE(grid()->rowCount(), 35);
         QCOMPARE(grid()->horizontalHeaderItem(0)->text(), T(52));
-        QCOMPARE(grid()->horizontalHeaderItem(2)->text(), QString("Not"));
+        // The score column's heading is the whole word, with room to spare.
+        QCOMPARE(grid()->horizontalHeaderItem(2)->text(), QString("Nota"));
+        QVERIFY(grid()->horizontalHeader()->sectionSize(2)
+                > grid()->horizontalHeader()->fontMetrics().horizontalAdvance("Nota") + 16);
+        // The questionnaire button, disabled while a questionnaire is open, stays readable.
+        QVERIFY(!at<GradientButton>("botCuestio")->isEnabled());
+        QVERIFY2(captionContrast(at<GradientButton>("botCuestio")) >= 4.5,
+                 qPrintable(QString::number(captionContrast(at<GradientButton>("botCuestio")))));
         QCOMPARE(cell(1, 0).trimmed(), QString("Frase 1"));
         QCOMPARE(cell(35, 0).trimmed(), QString("Frase 35"));
         QCOMPARE(cell(1, 1), QString());  // option 1 shows nothing until the first click
@@ -505,6 +549,24 @@ private slots:
         QVERIFY(!at<QPushButton>("ImpResul")->isVisible());
     }
 
+    // Over the first ranked line scrolled to the top of the list, the hint stays below the
+    // school year.
+    void hintStaysBelowTheYear()
+    {
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(press("BotResCues"));
+        auto* results = at<QListWidget>("ListresCues");
+        results->verticalScrollBar()->setValue(16);  // the user scrolls: line 17 on top
+        QCOMPARE(results->indexAt(QPoint(5, 5)).row(), 16);
+        sendMouse(results->viewport(), QEvent::MouseMove, {5, 5});
+        auto* hint = at<Panel>("LabelAviso");
+        QVERIFY(hint->isVisible());
+        auto* year = at<QLabel>("LabelAno");
+        const QRect yearRect(year->mapTo(w.get(), QPoint(0, 0)), year->size());
+        QVERIFY2(!hint->geometry().intersects(yearRect),
+                 qPrintable(QStringLiteral("hint at y %1, year down to %2").arg(hint->y()).arg(yearRect.bottom())));
+    }
+
     void hintFollowsTheRanking()
     {
         QVERIFY(open("BotCuestio1"));
@@ -523,6 +585,107 @@ private slots:
         QCOMPARE(hint->caption(), T(707));
         sendMouse(at<ImageBox>("degradeIti"), QEvent::MouseMove, {5, 5});
         QVERIFY(!hint->isVisible());
+    }
+
+    // Leaving a questionnaire, by "Terminar" or by "Continuar" to the intermediate-level
+    // questionnaire and back, leaves the menu without the questionnaire's help.
+    void helpGoesWithTheQuestionnaire_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Terminar on the grid") << "grid";
+        QTest::newRow("Terminar on the results") << "results";
+        QTest::newRow("Continuar to FP Medio and back") << "continue";
+    }
+    void helpGoesWithTheQuestionnaire()
+    {
+        QFETCH(QString, way);
+        QWidget medio;
+        SetWindow(WindowId::Form3, &medio);
+        QVERIFY(open(way == "continue" ? "BotCuestio3" : "BotCuestio1"));
+        QVERIFY(at<Panel>("payuda")->isVisible());
+        if (way != "grid") QVERIFY(press("BotResCues"));
+        if (way == "continue") {
+            QVERIFY(press("BotContinuar"));  // the screening failed: on to FP Medio
+            QVERIFY(medio.isVisible() && !w->isVisible());
+            medio.hide();  // its "Salir" shows this window again
+            w->show();
+        } else {
+            QVERIFY(press("AcabarCues"));
+        }
+        QVERIFY(at<Panel>("PanelMenu2")->isVisible());
+        QVERIFY(at<Panel>("payuda")->isHidden());
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
+        MedioQuestionnaireMode = 0;
+    }
+
+    // The menu's buttons that show stand one under the other from the top, with no hole, in a
+    // panel as tall as they need; the questionnaire menu opens beside the questionnaire button.
+    void menuHasNoHoles_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("itineraries") << "itineraries";
+        QTest::newRow("questionnaires") << "questionnaires";
+        QTest::newRow("questionnaire open") << "open";
+        QTest::newRow("questionnaire ended") << "ended";
+    }
+    void menuHasNoHoles()
+    {
+        QFETCH(QString, view);
+        if (view == "itineraries") {
+            w->OpenForItineraries();
+        } else {
+            w->OpenForQuestionnaires(Opener::MainMenu);
+            QVERIFY(press("botCuestio"));
+            if (view != "questionnaires") QVERIFY(press("BotCuestio1"));
+            if (view == "ended") QVERIFY(press("AcabarCues"));
+        }
+        auto* menu = at<Panel>("PanelMenu");
+        QList<QWidget*> shownButtons;
+        for (const char* name : {"botCuestio", "BotLOMCE", "BitAcabarLogse"})
+            if (!at(name)->isHidden()) shownButtons << at(name);
+        std::sort(shownButtons.begin(), shownButtons.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        QCOMPARE(shownButtons.size(), view == "itineraries" || view == "ended" || view == "questionnaires" ? 2 : 1);
+        const int margin = shownButtons.first()->y();
+        QVERIFY(margin > 0 && margin <= 16);
+        for (int k = 1; k < shownButtons.size(); ++k)
+            QCOMPARE(shownButtons[k]->y() - shownButtons[k - 1]->geometry().bottom() - 1, margin);
+        QVERIFY(menu->height() - shownButtons.last()->geometry().bottom() - 1 <= margin);
+        auto* button = at<GradientButton>("botCuestio");
+        const QRect buttonRect(button->mapTo(menu->parentWidget(), QPoint(0, 0)), button->size());
+        QVERIFY(!at<Panel>("PanelMenu2")->geometry().intersects(buttonRect));
+    }
+
+    // Under the questionnaire, each button shows its longest caption with room on either side,
+    // the buttons side by side within the grid's width: in every language.
+    void questionnaireButtonsHaveRoom_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : {"cas", "val", "gal", "eus"}) QTest::newRow(l) << QString(l);
+    }
+    void questionnaireButtonsHaveRoom()
+    {
+        QFETCH(QString, language);
+        std::map<int, std::string> texts;
+        for (int n : {20, 45, 222, 273, 328, 511}) {
+            texts[n] = sampleText(language.toStdString(), n);
+            QVERIFY(!texts[n].empty());
+        }
+        create({}, texts);
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(press("BotResCues"));
+        const QList<QPushButton*> row{at<QPushButton>("BotResCues"), at<QPushButton>("AcabarCues"),
+                                      at<QPushButton>("ImpResul"), at<QPushButton>("grabar")};
+        int right = grid()->x();
+        for (QPushButton* b : row) {
+            QVERIFY(b->isVisible());
+            QVERIFY(b->x() >= right);
+            int caption = b->fontMetrics().horizontalAdvance(b->text());
+            if (b == row.first())  // it also reads "Resultados"
+                caption = std::max(caption, b->fontMetrics().horizontalAdvance(T(45)));
+            QVERIFY2(b->width() - caption >= 16, qPrintable(b->objectName() + ": " + b->text()));
+            right = b->geometry().right() + 1;
+        }
+        QVERIFY(right <= grid()->geometry().right() + 1);
     }
 
     // ---- Printing and saving ----
