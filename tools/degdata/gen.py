@@ -761,8 +761,11 @@ CIFP_FIELDS = ["Hostelería", "Sanidad", "Industrial", "Informática", "Agrario"
 CIFP_FAMILIES = {"Hostelería": {11}, "Sanidad": {21}, "Industrial": {8, 10, 17},
                  "Informática": {16}, "Agrario": {3}, "Marítimo": {19}, "Construcción": {7},
                  "Imagen y Sonido": {13}, "Automoción": {25}, "Servicios": {23}}
-# A field that only some towns can teach: the sea titles need a port.
+# A field that only some towns can teach: the sea titles need a port. The big fishing and
+# merchant ports have a maritime CIFP.
 CIFP_TOWNS = {"Marítimo": plan.SEA_TOWNS}
+PORT_CIFP = {"Vigo", "A Coruña", "Gijón", "Santander", "Huelva", "Cartagena", "Cádiz",
+             "Algeciras", "Las Palmas de Gran Canaria", "Santa Cruz de Tenerife"}
 
 # Lines of each list grouped by letter, in the order the program needs: list 2 keeps the
 # Madrid letters (8, then H, 9, A, B, C) together right before Cuenca (D); list 4 has the
@@ -829,7 +832,7 @@ for digit in "1234":
                     j = (len(lines) + k) % len(CIFP_FIELDS)
                     while town not in CIFP_TOWNS.get(CIFP_FIELDS[j], {town}):
                         j = (j + 1) % len(CIFP_FIELDS)
-                    field_ = CIFP_FIELDS[j]
+                    field_ = "Marítimo" if town in PORT_CIFP else CIFP_FIELDS[j]
                     kind, second, family = "CIFP", "Público", field_
                     name = "CIFP " + field_
                 elif r < 0.68:
