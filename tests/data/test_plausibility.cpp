@@ -43,6 +43,16 @@ const QSet<QString> kPolytechnicSciences{
     "Matemáticas e Informática", "Biotecnología", "Bioinformática",
     "Ciencia y Tecnología de los Alimentos", "Ciencias Ambientales", "Geología",
     "Medios Audiovisuales", "Diseño y Tecnologías Creativas"};
+// Offers that exist although the kind of university would rule them out.
+const QSet<QString> kPolytechnicExceptions{
+    "Bellas Artes@U. Politècnica de València",
+    "Conservación y Restauración de Bienes Culturales@U. Politècnica de València",
+    "Óptica y Optometría@UPC (Campus de Terrassa)",
+    "Ciencias de la Actividad Física y del Deporte@Universidad Politécnica de Madrid",
+    "Administración y Dirección de Empresas@U. Politècnica de València",
+    "Administración y Dirección de Empresas@U. Politècnica València (Alcoi)",
+    "Administración y Dirección de Empresas@U. Politécnica de Cartagena",
+    "Comunicación Audiovisual@U. Politècnica València (Gandia)"};
 const QSet<QString> kDistance{
     "Universitat Oberta de Catalunya", "U. Nac. de Educación a Distancia",
     "U. Internacional de La Rioja", "Universidad a Distancia de Madrid",
@@ -248,7 +258,7 @@ private slots:
             for (int u : teach[std::size_t(d)]) {
                 const QString& uni = universities[std::size_t(u - 1)].name;
                 const QString what = name + " at " + uni;
-                if (kPolytechnic.contains(uni))
+                if (kPolytechnic.contains(uni) && !kPolytechnicExceptions.contains(name + "@" + uni))
                     QVERIFY2(branches[std::size_t(d)] == 4 || kPolytechnicSciences.contains(name),
                              qPrintable(what));
                 if (kOnCampus.contains(name))
@@ -281,6 +291,86 @@ private slots:
             QVERIFY2(!taughtAt(d, uni), uni);
     }
 
+    void realOffers_data()
+    {
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<QString>("university");
+        QTest::addColumn<bool>("taught");
+        struct Row {
+            const char* degree;
+            const char* university;
+            bool taught;
+        };
+        const Row rows[] = {
+            {"Ingeniería Aeroespacial", "Universidad Politécnica de Madrid", true},
+            {"Ingeniería Aeroespacial", "Universidad de Sevilla", true},
+            {"Ingeniería Aeroespacial", "U. Politècnica de València", true},
+            {"Ingeniería Aeroespacial", "UPC (Campus de Terrassa)", true},
+            {"Ingeniería Aeroespacial", "Universidade da Coruña", false},
+            {"Física", "Universidad Complutense de Madrid", true},
+            {"Física", "Universidad Autónoma de Madrid", true},
+            {"Física", "Universitat de Barcelona", true},
+            {"Física", "Universidad de Granada", true},
+            {"Física", "U. de Santiago de Compostela", true},
+            {"Física", "Universidad de Huelva", false},
+            {"Física", "Universidad de León", false},
+            {"Física", "U. de Las Palmas de Gran Canaria", false},
+            {"Física", "Universitat de Girona", false},
+            {"Física", "Universidad Rey Juan Carlos", false},
+            {"Física", "Universitat Jaume I", false},
+            {"Periodismo", "Universidad Complutense de Madrid", true},
+            {"Periodismo", "Universidad de Sevilla", true},
+            {"Periodismo", "Universitat Autònoma de Barcelona", true},
+            {"Periodismo", "Universitat Pompeu Fabra", true},
+            {"Periodismo", "Universidad de Navarra", true},
+            {"Periodismo", "U. Nac. de Educación a Distancia", false},
+            {"Ingeniería en Tecnologías Industriales", "Universidad Politécnica de Madrid", true},
+            {"Ingeniería en Tecnologías Industriales", "U. Politècnica de Catalunya", true},
+            {"Ingeniería en Tecnologías Industriales", "U. Politècnica de València", true},
+            {"Ingeniería en Tecnologías Industriales", "Universidad de Sevilla", true},
+            {"Psicología", "U. Nac. de Educación a Distancia", true},
+            {"Bellas Artes", "U. Politècnica de València", true},
+            {"Óptica y Optometría", "UPC (Campus de Terrassa)", true},
+            {"Ciencias de la Actividad Física y del Deporte", "Universidad Politécnica de Madrid", true},
+            {"Administración y Dirección de Empresas", "U. Politècnica de València", true},
+            {"Administración y Dirección de Empresas", "U. Politécnica de Cartagena", true},
+            {"Filosofía, Política y Economía", "Universidad Carlos III de Madrid", true},
+            {"Filosofía, Política y Economía", "Universitat Pompeu Fabra", true},
+            {"Filosofía, Política y Economía", "U. de Extremadura (Plasencia)", false},
+            {"Filosofía, Política y Economía", "Universidad de Huelva", false},
+            {"Medicina", "Universidad Complutense de Madrid", true},
+            {"Ingeniería Civil", "Universidad Politécnica de Madrid", true},
+            {"Ingeniería Civil", "Universitat Pompeu Fabra", false},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(qPrintable(QString("%1 at %2").arg(r.degree, r.university)))
+                << QString(r.degree) << QString(r.university) << r.taught;
+    }
+    // The offers a counsellor checks first are the real ones.
+    void realOffers()
+    {
+        QFETCH(QString, degree);
+        QFETCH(QString, university);
+        QFETCH(bool, taught);
+        const int d = int(degrees.indexOf(degree));
+        QVERIFY2(d >= 0, qPrintable(degree));
+        QVERIFY2(std::any_of(universities.begin(), universities.end(),
+                             [&](const University& u) { return u.name == university; }),
+                 qPrintable(university));
+        QCOMPARE(taughtAt(d, university), taught);
+    }
+
+    // The civil engineering degree is widely taught; the engineer of roads, canals and ports is
+    // a habilitating master, not a degree.
+    void civilEngineering()
+    {
+        const int d = int(degrees.indexOf("Ingeniería Civil"));
+        QVERIFY(d >= 0);
+        QVERIFY2(teach[std::size_t(d)].size() >= 15, qPrintable(QString::number(teach[std::size_t(d)].size())));
+        for (const QString& name : degrees)
+            QVERIFY2(!name.contains("Caminos, Canales y Puertos"), qPrintable(name));
+    }
+
     // Degrees of the sea at universities of coastal provinces; regional languages in their regions.
     void degreesTiedToAPlace()
     {
@@ -311,11 +401,11 @@ private slots:
                 ++given;
                 atFive += m == 50;
                 const QString what = name + " " + QString::number(m);
-                QVERIFY2(m >= 50 && m <= 140, qPrintable(what));
+                QVERIFY2(m >= 50 && m <= 137, qPrintable(what));
                 if (!kHighDemand.contains(name))
                     QVERIFY2(m <= 110, qPrintable(what));
                 if (name == "Medicina")
-                    QVERIFY2(m >= 110, qPrintable(what));
+                    QVERIFY2(m >= 121, qPrintable(what));
                 if (name == "Odontología")
                     QVERIFY2(m >= 95, qPrintable(what));
             }
@@ -586,20 +676,174 @@ private slots:
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("example");
-        QTest::newRow("cas") << "cas" << "ejemplo";
-        QTest::newRow("val") << "val" << "exemple";
-        QTest::newRow("gal") << "gal" << "exemplo";
-        QTest::newRow("eus") << "eus" << "adibide";
+        QTest::addColumn<QString>("lastYear");
+        QTest::newRow("cas") << "cas" << "ejemplo" << "pasado";
+        QTest::newRow("val") << "val" << "exemple" << "passat";
+        QTest::newRow("gal") << "gal" << "exemplo" << "pasado";
+        QTest::newRow("eus") << "eus" << "adibide" << "iazko";
     }
-    // The labels of the statistics' source and of the cut-off marks call them example data.
+    // The labels shown over the example figures (the statistics' source, the cut-off mark of
+    // the requirements view, the vocational statistics) call them example data, never official
+    // or last year's.
     void exampleLabels()
     {
         QFETCH(QString, lang);
         QFETCH(QString, example);
+        QFETCH(QString, lastYear);
         const QStringList texts = lines(lang.toStdString() + "/textos");
         QVERIFY(texts.size() > 697);
-        for (int slot : {235, 697})
-            QVERIFY2(texts[slot - 1].contains(example, Qt::CaseInsensitive), qPrintable(texts[slot - 1]));
+        for (int slot : {235, 409, 674, 697}) {
+            const QString& t = texts[slot - 1];
+            QVERIFY2(t.contains(example, Qt::CaseInsensitive), qPrintable(t));
+            QVERIFY2(!t.contains(lastYear, Qt::CaseInsensitive), qPrintable(t));
+        }
+    }
+
+    // The employment table holds the big degrees with figures in their usual order, and its
+    // explanation calls them examples.
+    void employmentTable()
+    {
+        QStringList names;
+        for (const QString& l : lines("pdf/est/insercion").mid(1))
+            names << l.mid(4, 40).trimmed();
+        QCOMPARE(int(names.size()), 108);
+        for (const char* big : {"Medicina", "Enfermería", "Derecho", "Administración y Dirección de Empresas",
+                                "Psicología", "Ingeniería Informática", "Maestro en Educación Primaria"})
+            QVERIFY2(names.contains(big), big);
+        const auto rank = [&](const char* name) { return int(names.indexOf(name)); };
+        QVERIFY(rank("Medicina") < rank("Derecho"));
+        QVERIFY(rank("Farmacia") < names.size() / 3);
+        QVERIFY(rank("Historia y Ciencias de la Música") > 2 * names.size() / 3);
+        const QString explanation = lines("pdf/est/resins").join(' ');
+        QVERIFY(explanation.contains("ejemplo"));
+        QVERIFY(!explanation.contains("sirven para comparar"));
+    }
+
+    void notesFitTheOffer_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("never");
+        QTest::newRow("blended") << "(semipresencial)"
+                                 << QStringList{"Biología", "Náutica y Transporte Marítimo", "Medicina",
+                                                "Química", "Ingeniería Aeroespacial"};
+        QTest::newRow("English") << "(en inglés)"
+                                 << QStringList{"Lengua y Literatura Catalanas", "Veterinaria",
+                                                "Filología Hispánica", "Estudios Ingleses"};
+        QTest::newRow("new") << "(nueva implantación)"
+                             << QStringList{"Matemáticas", "Física", "Química", "Biología", "Derecho",
+                                            "Medicina", "Historia"};
+    }
+    // A note says something true of that kind of offer: no blended laboratory degree, no
+    // regional philology in English, no classic degree that is new.
+    void notesFitTheOffer()
+    {
+        QFETCH(QString, note);
+        QFETCH(QStringList, never);
+        const QStringList notes = lines("cas/carrenue");
+        const QStringList carn = lines("datcarnphp");
+        const int n = int(degrees.size());
+        int found = 0;
+        for (int d = 0; d < n; ++d) {
+            const auto row = numbers(carn[2 * n + d]);
+            for (std::size_t j = 1; j < row.size(); ++j) {
+                const int k = row[j];
+                if (k <= 0)
+                    continue;
+                QVERIFY(k <= int(notes.size()));
+                if (!notes[k - 1].endsWith(note))
+                    continue;
+                ++found;
+                QVERIFY2(!never.contains(degrees[d]), qPrintable(degrees[d] + " " + note));
+            }
+        }
+        QVERIFY(found > 0);
+    }
+
+    void degreeRecords_data()
+    {
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<int>("branch");
+        QTest::addColumn<int>("family");
+        QTest::newRow("security") << "Ciencias de la Seguridad" << 3 << 22;
+        QTest::newRow("maritime") << "Ingeniería Marítima" << 4 << 19;
+        QTest::newRow("energy resources") << "Ingeniería de Recursos Energéticos" << 4 << 9;
+        QTest::newRow("data") << "Ciencia e Ingeniería de Datos" << 4 << 16;
+    }
+    // Branch (field 1) and professional family (field 9) of a degree fit what it studies.
+    void degreeRecords()
+    {
+        QFETCH(QString, degree);
+        QFETCH(int, branch);
+        QFETCH(int, family);
+        const int d = int(degrees.indexOf(degree));
+        QVERIFY2(d >= 0, qPrintable(degree));
+        const auto rec = numbers(lines("datgradosphp")[d]);
+        QCOMPARE(rec.at(0), branch);
+        QCOMPARE(rec.at(8), family);
+    }
+
+    void descriptionsOpenWithTheDegree_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("notSays");
+        QTest::newRow("aerospace") << "cas/grados.txt" << "Ingeniería Aeroespacial" << "aerodinámica" << "buques";
+        QTest::newRow("pilot") << "cas/grados.txt" << "Piloto de Aviación Comercial y Operaciones Aéreas"
+                               << "vuelo" << "buques";
+        QTest::newRow("optics") << "cas/grados.txt" << "Óptica y Optometría" << "visión" << "modelos matemáticos";
+        QTest::newRow("optics val") << "val/grados.txt" << "Òptica i Optometria" << "visió" << "models matemàtics";
+        QTest::newRow("aerospace gal") << "gal/grados.txt" << "Enxeñaría Aeroespacial" << "aerodinámica" << "buques";
+        QTest::newRow("aerospace eus") << "eus/grados.txt" << "Aeroespazio Ingeniaritza" << "aerodinamika"
+                                       << "itsasontzi";
+    }
+    // The first sentence of a description says what that degree studies.
+    void descriptionsOpenWithTheDegree()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, degree);
+        QFETCH(QString, says);
+        QFETCH(QString, notSays);
+        const QStringList text = lines(file.toStdString());
+        int at = -1;
+        for (int i = 0; i < int(text.size()); ++i)
+            if (text[i].startsWith("<<") && text[i].mid(6).trimmed() == degree)
+                at = i;
+        QVERIFY2(at >= 0, qPrintable(degree));
+        // key, blank, title, blank, heading, then the opening paragraph up to its first full stop
+        QString opening;
+        for (int i = at + 5; i < int(text.size()) && !text[i].trimmed().isEmpty(); ++i)
+            opening += text[i] + " ";
+        opening = opening.left(opening.indexOf(". "));
+        QVERIFY2(opening.contains(says, Qt::CaseInsensitive), qPrintable(opening));
+        QVERIFY2(!opening.contains(notSays, Qt::CaseInsensitive), qPrintable(opening));
+    }
+
+    // Every section of the subject and information lines starts with its heading.
+    void infoSectionsHaveHeadings_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* lang : {"cas", "val", "gal", "eus"})
+            for (const char* list : {"informa_l", "materias_l"})
+                QTest::newRow(qPrintable(QString("%1/%2").arg(lang, list))) << QString("%1/%2").arg(lang, list);
+    }
+    void infoSectionsHaveHeadings()
+    {
+        QFETCH(QString, file);
+        QString section;
+        QSet<QString> sections;
+        for (const QString& l : lines(file.toStdString())) {
+            const QString code = l.left(2);
+            if (code == "00" || l.trimmed().isEmpty() || code == section)
+                continue;
+            section = code;
+            sections.insert(code.trimmed());
+            QVERIFY2(l.mid(2).startsWith('-'), qPrintable(l));
+        }
+        if (file.endsWith("materias_l"))
+            QVERIFY(sections.contains("15") && sections.contains("25"));
+        else
+            QVERIFY(sections.contains("17"));
     }
 
     void uniqueNames_data()

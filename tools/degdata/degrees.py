@@ -222,7 +222,7 @@ tic|Ingeniería de Sonido e Imagen|Enginyeria de So i Imatge|Enxeñaría de Son 
 tic|Ingeniería Electrónica de Telecomunicación|Enginyeria Electrònica de Telecomunicació|Enxeñaría Electrónica de Telecomunicación|Telekomunikazio Ingeniaritza Elektronikoa|telecos,electric
 tic|Ingeniería de Tecnologías de la Información|Enginyeria de Tecnologies de la Informació|Enxeñaría de Tecnoloxías da Información|Informazioaren Teknologien Ingeniaritza|sistemas,programa
 civ|Ingeniería Civil|Enginyeria Civil|Enxeñaría Civil|Ingeniaritza Zibila|ingcivil,topog
-civ|Ingeniería de Caminos, Canales y Puertos|Enginyeria de Camins, Canals i Ports|Enxeñaría de Camiños, Canais e Portos|Bide, Ubide eta Portuen Ingeniaritza|ingcivil,agua
+civ|Tecnología de la Ingeniería Civil|Tecnologia de l'Enginyeria Civil|Tecnoloxía da Enxeñaría Civil|Ingeniaritza Zibilaren Teknologia|ingcivil,agua
 civ|Ingeniería Geomática y Topografía|Enginyeria Geomàtica i Topografia|Enxeñaría Xeomática e Topografía|Geomatika eta Topografia Ingeniaritza|topog,geograf
 civ|Ingeniería de Minas y Energía|Enginyeria de Mines i Energia|Enxeñaría de Minas e Enerxía|Meatze eta Energia Ingeniaritza|minas,energia
 civ|Ingeniería Ambiental|Enginyeria Ambiental|Enxeñaría Ambiental|Ingurumen Ingeniaritza|ambient,agua
@@ -291,7 +291,7 @@ vid|Ciencias Experimentales|Ciències Experimentals|Ciencias Experimentais|Zient
 vid|Bioquímica y Ciencias Biomédicas|Bioquímica i Ciències Biomèdiques|Bioquímica e Ciencias Biomédicas|Biokimika eta Zientzia Biomedikoak|inv,tlab,biotec|66
 tie|Geografía y Medio Ambiente|Geografia i Medi Ambient|Xeografía e Medio Ambiente|Geografia eta Ingurumena|geograf,ambient|66
 fis|Ciencia de Datos Aplicada|Ciència de Dades Aplicada|Ciencia de Datos Aplicada|Datu Zientzia Aplikatua|datos,estadis|43
-fis|Ciencia e Ingeniería de Datos|Ciència i Enginyeria de Dades|Ciencia e Enxeñaría de Datos|Datuen Zientzia eta Ingeniaritza|datos,programa|37,59
+tic|Ciencia e Ingeniería de Datos|Ciència i Enginyeria de Dades|Ciencia e Enxeñaría de Datos|Datuen Zientzia eta Ingeniaritza|datos,programa|37,59
 eco|Marketing|Màrqueting|Márketing|Marketina|market,comerc,publi|61,97,104,108
 eco|Empresa y Tecnología|Empresa i Tecnologia|Empresa e Tecnoloxía|Enpresa eta Teknologia|gerente,sistemas|36
 eco|Economía y Negocios Internacionales|Economia i Negocis Internacionals|Economía e Negocios Internacionais|Ekonomia eta Nazioarteko Negozioak|comext,economis|60

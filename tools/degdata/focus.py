@@ -123,7 +123,7 @@ Diseño y Desarrollo de Videojuegos|programación de juegos, motores gráficos, 
 Ingeniería Multimedia|programación, gráficos por ordenador, desarrollo web y aplicaciones interactivas
 Sistemas de Información|bases de datos, análisis de sistemas, gestión de las tecnologías de la información
 Ingeniería Civil|estructuras, geotecnia, hidráulica, carreteras y construcción
-Ingeniería de Caminos, Canales y Puertos|estructuras, hidráulica, transportes, obras marítimas y urbanismo
+Tecnología de la Ingeniería Civil|estructuras, hidráulica, transportes, obras marítimas y urbanismo
 Ingeniería Geomática y Topografía|topografía, geodesia, fotogrametría, cartografía y teledetección
 Ingeniería de Minas y Energía|geología aplicada, laboreo de minas, explosivos, combustibles y energía
 Ingeniería Ambiental|tratamiento de aguas y residuos, contaminación atmosférica y evaluación ambiental

@@ -272,15 +272,18 @@ FAMILY_BY_NAME = {
     "Ciencias de la Actividad Física y del Deporte": 1, "Gestión Deportiva": 1,
     "Turismo": 11, "Gastronomía y Artes Culinarias": 11, "Dirección Hotelera": 11,
     "Ciencias Policiales": 22, "Gestión de la Seguridad Pública": 22,
+    "Ciencias de la Seguridad": 22,
     "Seguridad y Control de Riesgos": 22, "Gestión Aeronáutica": 25,
     "Comunicación Audiovisual": 13, "Cine": 13, "Animación": 13,
     "Fotografía y Creación Audiovisual": 13, "Diseño Multimedia y Gráfico": 4,
     "Diseño de Moda": 24, "Ingeniería Textil": 24, "Ingeniería Química": 20, "Química": 20,
     "Ingeniería Eléctrica": 8, "Ingeniería Electrónica Industrial y Automática": 8,
     "Ingeniería Robótica": 8, "Ingeniería de la Energía": 9, "Ingeniería en Automoción": 25,
-    "Ingeniería de Minas y Energía": 15, "Ingeniería Ambiental": 22, "Ciencias Ambientales": 22,
+    "Ingeniería de Minas y Energía": 15, "Ingeniería de Recursos Energéticos": 9,
+    "Ingeniería Ambiental": 22, "Ciencias Ambientales": 22,
     "Ciencias del Mar": 19, "Ingeniería Naval y Oceánica": 19, "Náutica y Transporte Marítimo": 19,
-    "Ingeniería Marina": 19, "Ingeniería Agroalimentaria": 14, "Enología": 14,
+    "Ingeniería Marina": 19, "Ingeniería Marítima": 19, "Ingeniería Agroalimentaria": 14,
+    "Enología": 14,
     "Ciencia y Tecnología de los Alimentos": 14,
     "Ingeniería de las Industrias Agrarias y Alimentarias": 14, "Diseño de Interiores": 18,
     "Marketing e Investigación de Mercados": 6, "Comercio": 6, "Negocios Internacionales": 6,
@@ -299,6 +302,9 @@ FAMILY_BY_NAME = {
     "Ingeniería Electrónica, Robótica y Mecatrónica": 8, "Desarrollo de Videojuegos": 16,
     "Arquitectura": 7, "Ingeniería Geomática": 7,
     "Ciencias Gastronómicas": 11, "Ingeniería del Automóvil": 25, "Ciencia y Tecnología de Edificación": 7,
+    "Criminología": 22, "Ingeniería Biomédica": 8, "Ingeniería de la Salud": 8,
+    "Ingeniería de Tecnologías Mineras": 15, "Ingeniería Geológica": 15, "Geología": 15,
+    "Bioinformática": 16,
 }
 
 # Itineraries: 1 científico-tecnológico, 2 deportivo, 3 salud, 4 ingenierías, 5 económico,
@@ -408,6 +414,7 @@ univ_line = {name: u for u, (_r, name, _w, _p, _c) in enumerate(lugar, start=1)}
 assert set(teaching.FIELDS) == {name for u, (_r, name, _w, _p, _c) in enumerate(lugar, start=1)
                                 if univ_kind(u) != "special"}
 assert all(name in univ_line for names in teaching.AT.values() for name in names)
+assert all(name in univ_line for names in teaching.OFFER.values() for name in names)
 
 
 def may_teach(u, deg):
@@ -441,6 +448,9 @@ for d, deg in enumerate(DEGREES, start=1):
         assert all(may_teach(u, deg) for u in deg["at"]), cas
         teach[d] = deg["at"]
         continue
+    if cas in teaching.OFFER:  # the universities known to teach it
+        teach[d] = sorted(univ_line[name] for name in teaching.OFFER[cas])
+        continue
     if cas in teaching.AT:  # the faculties of the degree, all of them
         teach[d] = sorted(univ_line[name] for name in teaching.AT[cas])
         continue
@@ -462,7 +472,9 @@ for d, deg in enumerate(DEGREES, start=1):
 
 def mark_range(cas):
     """Lowest and highest cut-off mark of a degree, in tenths."""
-    return 50, 140 if cas in teaching.HIGH_DEMAND else 110
+    if cas in teaching.MARK_RANGE:
+        return teaching.MARK_RANGE[cas]
+    return 50, 137 if cas in teaching.HIGH_DEMAND else 110
 
 
 # Cut-off marks in tenths (10 = none): around the degree's usual level; public campuses a
@@ -510,7 +522,8 @@ def short_name(name, width, must_fit=True):
                         ("Estudios de Asia y África", "Asia y África"),
                         ("Políticas Públicas", "Pol. Púb."),
                         ("Informática de Servicios y Aplicaciones", "Inform. de Servicios y Aplic."),
-                        ("del Patrimonio Cultural", "del Patrimonio"), ("Electrónica", "Electr.")):
+                        ("del Patrimonio Cultural", "del Patrimonio"), ("Electrónica", "Electr."),
+                        ("Servicios del Buque", "Serv. del Buque")):
         if len(name) <= width:
             break
         name = name.replace(long, short)
@@ -525,23 +538,44 @@ NOTE_KINDS = [
     ("(semipresencial)", "(semipresencial)", "(semipresencial)", "(erdi-presentziala)"),
     ("(modalidad dual)", "(modalitat dual)", "(modalidade dual)", "(modalitate duala)"),
 ]
+# Each kind of note only on the degrees that are offered that way (new degrees of recent
+# years, degrees taught in English, blended or in the dual mode), and in English, blended or
+# dual only at a university with a campus.
+NOTE_FIT = [
+    {"Inteligencia Artificial", "Ingeniería de Datos e Inteligencia Artificial", "Ciencia de Datos",
+     "Ingeniería de la Ciberseguridad", "Bioinformática", "Ingeniería Robótica", "Paramedicina",
+     "Ciencia de Datos Aplicada", "Ciencia e Ingeniería de Datos"},
+    {"Administración y Dirección de Empresas", "Economía", "Negocios Internacionales",
+     "Relaciones Internacionales", "Turismo", "Ingeniería Informática", "Ingeniería Aeroespacial",
+     "Marketing e Investigación de Mercados", "Ingeniería Biomédica", "Finanzas y Contabilidad"},
+    {"Derecho", "Trabajo Social", "Educación Social", "Relaciones Laborales y Recursos Humanos",
+     "Criminología", "Maestro en Educación Primaria", "Maestro en Educación Infantil",
+     "Gestión y Administración Pública"},
+    {"Ingeniería Mecánica", "Ingeniería Electrónica Industrial y Automática",
+     "Ingeniería de Organización Industrial", "Ingeniería Informática",
+     "Administración y Dirección de Empresas"},
+]
+assert all(cas in {deg["names"][0] for deg in DEGREES} for fit in NOTE_FIT for cas in fit)
 notes = {lang: [] for lang in LANGS}
 note_of = {d: [0] * len(teach[d]) for d in teach}
 for d, deg in enumerate(DEGREES, start=1):
-    if d % 5 != 0 or len(teach[d]) < 2:
+    kinds = [k for k, fit in enumerate(NOTE_FIT) if deg["names"][0] in fit]
+    if not kinds:
         continue
-    kinds = [d % 4] if d % 3 else [d % 4, (d + 1) % 4]
-    # a note is written whole: degrees whose name and note do not fit 52 characters get none
-    if any(len(short_name(deg["names"][i], 51 - len(NOTE_KINDS[kind][i]), False)) + 1
-           + len(NOTE_KINDS[kind][i]) > 52 for kind in kinds for i in range(4)):
-        continue
+    # a note is written whole: a name and note that do not fit 52 characters are left out
+    kinds = [kind for kind in kinds
+             if all(len(short_name(deg["names"][i], 51 - len(NOTE_KINDS[kind][i]), False)) + 1
+                    + len(NOTE_KINDS[kind][i]) <= 52 for i in range(4))]
     for kind in kinds:
         for i, lang in enumerate(LANGS):
             suffix = NOTE_KINDS[kind][i]
             # the universities view keeps 52 characters of a name or note
             notes[lang].append(short_name(deg["names"][i], 51 - len(suffix)) + " " + suffix)
         n = len(notes["cas"])
-        for j in stream(d).sample(range(len(teach[d])), max(1, len(teach[d]) // 4)):
+        free = [j for j in range(len(teach[d])) if not note_of[d][j]
+                and (kind == 0 or univ_kind(teach[d][j]) != "online")]
+        share = 4 if kind == 0 else 6
+        for j in stream(d).sample(free, min(len(free), max(1, len(teach[d]) // share))):
             note_of[d][j] = n
 write_lang("carrenue", notes)
 assert len(notes["cas"]) <= 255
@@ -986,106 +1020,8 @@ write("cuestioeso", eso)
 # ---------------------------------------------------------------------------------------
 # Degree descriptions ("grados.txt" in the data folder; every language falls back to it).
 
-SUB_TEXT = {
-    "art": "la creación artística, sus técnicas y su relación con la sociedad",
-    "his": "las sociedades del pasado, el territorio y el patrimonio cultural",
-    "len": "las lenguas, sus literaturas y la comunicación entre culturas",
-    "hum": "el pensamiento, las culturas y las grandes preguntas del ser humano",
-    "fis": "los modelos matemáticos y físicos que explican la naturaleza",
-    "vid": "los seres vivos y los procesos químicos y biológicos",
-    "tie": "la Tierra, sus recursos y la protección del medio ambiente",
-    "eco": "la empresa, los mercados y la gestión de los recursos",
-    "der": "las normas, las instituciones y la vida política",
-    "edu": "el aprendizaje de niños, jóvenes y adultos",
-    "com": "los medios de comunicación y la información",
-    "soc": "la sociedad, el trabajo y la intervención social",
-    "tur": "el turismo, el deporte, la gastronomía y la seguridad",
-    "arq": "el diseño y la construcción de edificios y ciudades",
-    "ind": "las máquinas, los procesos industriales y la energía",
-    "tic": "los ordenadores, el software y las redes de comunicación",
-    "civ": "las infraestructuras, el territorio y los recursos naturales",
-    "agr": "la producción agraria, forestal y alimentaria",
-    "aer": "las aeronaves, los buques y el transporte",
-    "med": "el cuerpo humano, sus enfermedades y su tratamiento",
-    "enf": "el cuidado de las personas y la recuperación de su salud",
-    "psi": "la mente y el comportamiento humano",
-    "far": "los medicamentos, la nutrición y la salud de los animales",
-}
 FOCUS = dict(line.split("|") for line in focus.FOCUS.strip().splitlines())
 assert set(FOCUS) == {deg["names"][0] for deg in DEGREES}, set(FOCUS) ^ {deg["names"][0] for deg in DEGREES}
-# What each sub-area deals with, in val, gal, eus (Castellano in SUB_TEXT).
-SUB_TEXT_TR = {
-    "art": ("la creació artística, les seues tècniques i la seua relació amb la societat",
-            "a creación artística, as súas técnicas e a súa relación coa sociedade",
-            "sorkuntza artistikoa, haren teknikak eta gizartearekin duen harremana"),
-    "his": ("les societats del passat, el territori i el patrimoni cultural",
-            "as sociedades do pasado, o territorio e o patrimonio cultural",
-            "iraganeko gizarteak, lurraldea eta kultura-ondarea"),
-    "len": ("les llengües, les seues literatures i la comunicació entre cultures",
-            "as linguas, as súas literaturas e a comunicación entre culturas",
-            "hizkuntzak, haien literaturak eta kulturen arteko komunikazioa"),
-    "hum": ("el pensament, les cultures i les grans preguntes de l'ésser humà",
-            "o pensamento, as culturas e as grandes preguntas do ser humano",
-            "pentsamendua, kulturak eta gizakiaren galdera handiak"),
-    "fis": ("els models matemàtics i físics que expliquen la naturalesa",
-            "os modelos matemáticos e físicos que explican a natureza",
-            "natura azaltzen duten eredu matematikoak eta fisikoak"),
-    "vid": ("els éssers vius i els processos químics i biològics",
-            "os seres vivos e os procesos químicos e biolóxicos",
-            "izaki bizidunak eta prozesu kimiko eta biologikoak"),
-    "tie": ("la Terra, els seus recursos i la protecció del medi ambient",
-            "a Terra, os seus recursos e a protección do medio ambiente",
-            "Lurra, haren baliabideak eta ingurumenaren babesa"),
-    "eco": ("l'empresa, els mercats i la gestió dels recursos",
-            "a empresa, os mercados e a xestión dos recursos",
-            "enpresa, merkatuak eta baliabideen kudeaketa"),
-    "der": ("les normes, les institucions i la vida política",
-            "as normas, as institucións e a vida política",
-            "arauak, erakundeak eta bizitza politikoa"),
-    "edu": ("l'aprenentatge de xiquets, joves i adults",
-            "a aprendizaxe de nenos, mozos e adultos",
-            "haurren, gazteen eta helduen ikaskuntza"),
-    "com": ("els mitjans de comunicació i la informació",
-            "os medios de comunicación e a información",
-            "komunikabideak eta informazioa"),
-    "soc": ("la societat, el treball i la intervenció social",
-            "a sociedade, o traballo e a intervención social",
-            "gizartea, lana eta gizarte-esku-hartzea"),
-    "tur": ("el turisme, l'esport, la gastronomia i la seguretat",
-            "o turismo, o deporte, a gastronomía e a seguridade",
-            "turismoa, kirola, gastronomia eta segurtasuna"),
-    "arq": ("el disseny i la construcció d'edificis i ciutats",
-            "o deseño e a construción de edificios e cidades",
-            "eraikinen eta hirien diseinua eta eraikuntza"),
-    "ind": ("les màquines, els processos industrials i l'energia",
-            "as máquinas, os procesos industriais e a enerxía",
-            "makinak, industria-prozesuak eta energia"),
-    "tic": ("els ordinadors, el programari i les xarxes de comunicació",
-            "os ordenadores, o software e as redes de comunicación",
-            "ordenagailuak, softwarea eta komunikazio-sareak"),
-    "civ": ("les infraestructures, el territori i els recursos naturals",
-            "as infraestruturas, o territorio e os recursos naturais",
-            "azpiegiturak, lurraldea eta baliabide naturalak"),
-    "agr": ("la producció agrària, forestal i alimentària",
-            "a produción agraria, forestal e alimentaria",
-            "nekazaritza-, baso- eta elikagai-ekoizpena"),
-    "aer": ("les aeronaus, els vaixells i el transport",
-            "as aeronaves, os buques e o transporte",
-            "aireontziak, itsasontziak eta garraioa"),
-    "med": ("el cos humà, les seues malalties i el seu tractament",
-            "o corpo humano, as súas enfermidades e o seu tratamento",
-            "giza gorputza, haren gaixotasunak eta haien tratamendua"),
-    "enf": ("la cura de les persones i la recuperació de la seua salut",
-            "o coidado das persoas e a recuperación da súa saúde",
-            "pertsonen zainketa eta haien osasunaren berreskurapena"),
-    "psi": ("la ment i el comportament humà",
-            "a mente e o comportamento humano",
-            "gogoa eta giza jokabidea"),
-    "far": ("els medicaments, la nutrició i la salut dels animals",
-            "os medicamentos, a nutrición e a saúde dos animais",
-            "sendagaiak, nutrizioa eta animalien osasuna"),
-}
-assert set(SUB_TEXT_TR) == set(SUB_TEXT)
 
 
 # Degrees longer than four years: their plan of studies in the four languages.
@@ -1144,16 +1080,15 @@ def description(d, deg, i):
     branch = degrees.BRANCHES[rec[0] - 1][i]
     profs = ", ".join(people.PROFESSIONS[p - 1][3 + i].lower() for p in rec[4:8] if p)
     subjects = ", ".join(degrees.SUBJECTS[s - 1][i] for s in rec[10:14] if 0 < s <= 30)
-    sub = SUB_TEXT[deg["sub"]] if i == 0 else SUB_TEXT_TR[deg["sub"]][i - 1]
     focus_ = tr(FOCUS[cas], i)
     n_univ = len(teach[d])
     medicine = deg["sub"] == "med" and cas == "Medicina"
     if i == 0:
         heads = ["Grado en " + name, "Qué estudiaré", "Plan de Estudios", "Salidas Profesionales",
                  "Perfil del Alumno"]
-        what = (f"Es un grado de la rama de {branch} que se ocupa de {sub}. Estudiarás {focus_}, "
-                "con una base teórica en los primeros cursos y prácticas, laboratorios o talleres "
-                "en los últimos.").replace(" de el ", " del ")
+        what = (f"Grado de la rama de {branch} en el que estudiarás {focus_}, con una base "
+                "teórica en los primeros cursos y prácticas, laboratorios o talleres en los "
+                "últimos.")
         plan = ("360 créditos ECTS repartidos en seis cursos, con un último curso de rotatorio "
                 "clínico en hospitales y centros de salud." if medicine else
                 "240 créditos ECTS repartidos en cuatro cursos: formación básica de la rama, "
@@ -1162,7 +1097,7 @@ def description(d, deg, i):
         jobs = "Entre otras: " + profs + ". También docencia, investigación y empresas del sector."
         advice = ("Conviene haber cursado " + subjects + ".") if subjects else \
             "Cualquier modalidad de Bachillerato permite el acceso."
-        profile = (f"Interés por {sub}, constancia y capacidad de trabajo. " + advice
+        profile = ("Interés por estas materias, constancia y capacidad de trabajo. " + advice
                    + (" Se imparte en una sola universidad de esta guía." if n_univ == 1 else
                       f" Se imparte en {n_univ} universidades y centros de esta guía."))
     elif i == 1:
@@ -1170,10 +1105,9 @@ def description(d, deg, i):
                  "Perfil"]
         # "de el(s)" contracts to "del(s)" before "de" takes its apostrophe before a vowel.
         what = re.sub(r"\bde ([AEIOUHaeiouhÀÈÉÍÒÓÚàèéíòóú])", r"d'\1",
-                      (f"És un grau de la branca de {branch} que s'ocupa de {sub}. Estudiaràs "
-                       f"{focus_}, amb una base teòrica en els primers cursos i pràctiques, "
-                       "laboratoris o tallers en els últims.")
-                      .replace(" de els ", " dels ").replace(" de el ", " del "))
+                      f"Grau de la branca de {branch} en què estudiaràs {focus_}, amb una base "
+                      "teòrica en els primers cursos i pràctiques, laboratoris o tallers en els "
+                      "últims.")
         plan = ("360 crèdits ECTS repartits en sis cursos, amb un últim curs de rotatori clínic "
                 "en hospitals i centres de salut." if medicine else
                 "240 crèdits ECTS repartits en quatre cursos: formació bàsica de la branca, "
@@ -1182,18 +1116,14 @@ def description(d, deg, i):
         jobs = "Entre altres: " + profs + ". També docència, investigació i empreses del sector."
         advice = ("Convé haver cursat " + subjects + ".") if subjects else \
             "Qualsevol modalitat de Batxillerat permet l'accés."
-        per_sub = re.sub(r"^els ", "pels ", re.sub(r"^el ", "pel ", sub))
-        profile = (f"Interés {per_sub if per_sub != sub else 'per ' + sub}, constància i "
-                   "capacitat de treball. " + advice
+        profile = ("Interés per estes matèries, constància i capacitat de treball. " + advice
                    + (" S'impartix en una sola universitat d'esta guia." if n_univ == 1 else
                       f" S'impartix en {n_univ} universitats i centres d'esta guia."))
     elif i == 2:
         heads = ["Grao en " + name, "Que estudarei", "Plan de estudos", "Saídas profesionais",
                  "Perfil"]
-        what = (f"É un grao da rama de {branch} que se ocupa de {sub}. Estudarás {focus_}, "
-                "cunha base teórica nos primeiros cursos e prácticas, laboratorios ou obradoiros "
-                "nos últimos.").replace(" de a ", " da ").replace(" de o ", " do ") \
-            .replace(" de as ", " das ").replace(" de os ", " dos ")
+        what = (f"Grao da rama de {branch} no que estudarás {focus_}, cunha base teórica nos "
+                "primeiros cursos e prácticas, laboratorios ou obradoiros nos últimos.")
         plan = ("360 créditos ECTS repartidos en seis cursos, cun último curso de rotatorio "
                 "clínico en hospitais e centros de saúde." if medicine else
                 "240 créditos ECTS repartidos en catro cursos: formación básica da rama, materias "
@@ -1202,17 +1132,15 @@ def description(d, deg, i):
         jobs = "Entre outras: " + profs + ". Tamén docencia, investigación e empresas do sector."
         advice = ("Convén ter cursado " + subjects + ".") if subjects else \
             "Calquera modalidade de Bacharelato permite o acceso."
-        por_sub = re.sub(r"^(o|a|os|as) ", r"pol\1 ", sub)
-        profile = (f"Interese {por_sub if por_sub != sub else 'por ' + sub}, constancia e "
-                   "capacidade de traballo. " + advice
+        profile = ("Interese por estas materias, constancia e capacidade de traballo. " + advice
                    + (" Impártese nunha soa universidade desta guía." if n_univ == 1 else
                       f" Impártese en {n_univ} universidades e centros desta guía."))
     else:
         heads = [name + " gradua", "Zer ikasiko dut", "Ikasketa-plana", "Irteera profesionalak",
                  "Ikaslearen profila"]
-        what = (f"{branch} adarreko gradua da, eta gai hauek lantzen ditu: {sub}. Hauek ikasiko "
-                f"dituzu: {focus_}. Lehen ikasturteetan oinarri teorikoa dago, eta azkenetan "
-                "praktikak, laborategiak edo tailerrak.")
+        what = (f"{branch} adarreko gradu honetan hauek ikasiko dituzu: {focus_}. Lehen "
+                "ikasturteetan oinarri teorikoa dago, eta azkenetan praktikak, laborategiak edo "
+                "tailerrak.")
         plan = ("360 ECTS kreditu sei ikasturtetan; azken ikasturtea errotazio klinikoa da "
                 "ospitaleetan eta osasun-zentroetan." if medicine else
                 "240 ECTS kreditu lau ikasturtetan: adarreko oinarrizko prestakuntza, derrigorrezko "
@@ -1221,7 +1149,7 @@ def description(d, deg, i):
         jobs = "Besteak beste: " + profs + ". Baita irakaskuntza, ikerketa eta sektoreko enpresak ere."
         advice = ("Komeni da ikasgai hauek egin izana: " + subjects + ".") if subjects else \
             "Batxilergoko edozein modalitatetatik sar daiteke."
-        profile = (f"Interesa gai hauekiko: {sub}; iraunkortasuna eta lanerako gaitasuna. " + advice
+        profile = ("Gai hauekiko interesa, iraunkortasuna eta lanerako gaitasuna. " + advice
                    + (" Gida honetako unibertsitate bakar batean ematen da." if n_univ == 1 else
                       f" Gida honetako {n_univ} unibertsitate eta ikastegitan ematen da."))
     lines = [f"<<{degree_code(d):3d} {name}", "", heads[0], "", heads[1]]
@@ -1409,13 +1337,71 @@ for name, lines in special.items():
 # ---------------------------------------------------------------------------------------
 # Degree statistics: "insercion", "resins" and the documents of "pdf/est/".
 
+# Example figures in the usual order of the degrees (per cent employed, per cent in a job
+# related to the degree, yearly income in euros): the health degrees, engineering,
+# mathematics and economics at the top, the arts and humanities lower. The big degrees are
+# always in the table; the rest of its 108 lines are drawn around their sub-area's level.
+EMPLOYMENT = {
+    "Medicina": (96, 98, 38500), "Enfermería": (94, 93, 30500), "Odontología": (90, 93, 31000),
+    "Farmacia": (89, 86, 27500), "Fisioterapia": (88, 86, 24000), "Podología": (86, 88, 22500),
+    "Óptica y Optometría": (88, 87, 22000), "Terapia Ocupacional": (84, 79, 22000),
+    "Logopedia": (82, 77, 21000), "Veterinaria": (83, 80, 22500),
+    "Nutrición Humana y Dietética": (75, 56, 19500), "Psicología": (75, 57, 20500),
+    "Ingeniería Informática": (94, 87, 33500),
+    "Ingeniería de Tecnologías de Telecomunicación": (93, 86, 34000),
+    "Ingeniería Aeroespacial": (91, 80, 35000), "Ingeniería en Tecnologías Industriales": (92, 83, 34500),
+    "Ingeniería Mecánica": (90, 80, 31500), "Ingeniería Eléctrica": (91, 82, 32500),
+    "Ingeniería Electrónica Industrial y Automática": (90, 80, 31500),
+    "Ingeniería Química": (86, 75, 29500), "Ingeniería Civil": (85, 76, 30000),
+    "Ingeniería Biomédica": (85, 70, 28000), "Fundamentos de la Arquitectura": (81, 73, 26500),
+    "Arquitectura Técnica y Edificación": (84, 78, 27000),
+    "Matemáticas": (91, 79, 32500), "Física": (88, 71, 31000), "Estadística": (89, 80, 31000),
+    "Química": (82, 67, 26000), "Biotecnología": (79, 64, 24500), "Bioquímica": (78, 62, 24000),
+    "Biología": (72, 55, 22000), "Ciencias Ambientales": (68, 46, 20500), "Geología": (71, 52, 22500),
+    "Administración y Dirección de Empresas": (86, 69, 26500), "Economía": (87, 71, 28500),
+    "Finanzas y Contabilidad": (87, 72, 27000), "Marketing e Investigación de Mercados": (83, 61, 24500),
+    "Derecho": (77, 63, 24500), "Relaciones Laborales y Recursos Humanos": (79, 59, 22000),
+    "Maestro en Educación Primaria": (83, 72, 23500), "Maestro en Educación Infantil": (81, 71, 21500),
+    "Pedagogía": (75, 58, 21000), "Educación Social": (77, 63, 20000), "Trabajo Social": (79, 67, 21000),
+    "Ciencias de la Actividad Física y del Deporte": (79, 56, 20500), "Turismo": (77, 55, 19500),
+    "Periodismo": (72, 55, 21000), "Comunicación Audiovisual": (71, 52, 20000),
+    "Publicidad y Relaciones Públicas": (75, 55, 21000), "Criminología": (66, 41, 19500),
+    "Ciencias Políticas y de la Administración": (68, 41, 21500), "Sociología": (70, 45, 21000),
+    "Relaciones Internacionales": (71, 46, 22500), "Traducción e Interpretación": (72, 55, 20000),
+    "Estudios Ingleses": (72, 56, 19500), "Filología Hispánica": (65, 50, 19000),
+    "Filología Clásica": (62, 50, 19000), "Historia": (60, 36, 18500),
+    "Historia del Arte": (58, 35, 17500), "Filosofía": (58, 35, 18000),
+    "Bellas Artes": (56, 36, 16500), "Historia y Ciencias de la Música": (55, 40, 17000),
+    "Geografía y Ordenación del Territorio": (64, 42, 19500), "Humanidades": (59, 34, 17500),
+}
+# The level of the sub-areas, for the degrees drawn into the table.
+SUB_EMPLOYMENT = {"art": (58, 38, 17000), "his": (60, 37, 18000), "len": (66, 50, 19000),
+                  "hum": (60, 36, 18000), "fis": (88, 75, 30000), "vid": (76, 60, 23000),
+                  "tie": (70, 50, 21500), "eco": (84, 64, 25000), "der": (72, 52, 22500),
+                  "edu": (79, 66, 21500), "com": (73, 53, 20500), "soc": (74, 55, 20500),
+                  "tur": (75, 52, 19500), "arq": (81, 71, 26000), "ind": (89, 78, 31000),
+                  "tic": (92, 83, 32000), "civ": (84, 74, 29000), "agr": (82, 68, 25000),
+                  "aer": (86, 74, 30000), "med": (88, 82, 30000), "enf": (85, 80, 23500),
+                  "psi": (74, 56, 20500), "far": (80, 70, 22500)}
+# Graduates a year for each university that teaches the degree: the big degrees have more.
+GRADUATES = {"Medicina": 160, "Enfermería": 150, "Derecho": 120,
+             "Administración y Dirección de Empresas": 130, "Psicología": 130,
+             "Maestro en Educación Primaria": 140, "Maestro en Educación Infantil": 120,
+             "Ingeniería Informática": 90}
+in_table = [by_name(cas) for cas in EMPLOYMENT]
+rest = [d for d in range(1, NDEG + 1) if d not in in_table]
 rows = []
-for d in rng.sample(range(1, NDEG + 1), 108):
-    # graduates grow with the number of universities that teach the degree
-    graduates = max(25, rng.randint(40, 6500) * len(teach[d]) // 70)
-    employed = rng.randint(55, 96)
-    related = rng.randint(45, 95)
-    income = rng.randint(17000, 38000)
+for d in in_table + sorted(rng.sample(rest, 108 - len(in_table))):
+    cas = DEGREES[d - 1]["names"][0]
+    per_univ = GRADUATES.get(cas, rng.randint(30, 90))
+    graduates = max(25, len(teach[d]) * per_univ + rng.randint(-20, 20))
+    if cas in EMPLOYMENT:
+        employed, related, income = EMPLOYMENT[cas]
+    else:
+        e, rel, inc = SUB_EMPLOYMENT[DEGREES[d - 1]["sub"]]
+        employed = min(97, e + rng.randint(-5, 5))
+        related = min(95, rel + rng.randint(-6, 6))
+        income = inc + 100 * rng.randint(-15, 15)
     rows.append((d, graduates, employed, related, income))
 rows.sort(key=lambda r: -(r[2] + r[3] + r[4] / 400) / 3)
 insercion = [pad("Grado", 41) + pad("(0)", 5) + " " + pad("(1)", 4) + " " + pad("(2)", 4)
@@ -1431,13 +1417,14 @@ resins = ["Explicaciones de la tabla de inserción laboral",
           "",
           "La tabla recoge 108 titulaciones de grado ordenadas por la media de las tres columnas "
           "de resultados. Explicaciones de cada columna:",
-          "(0) Número de egresados de la titulación en el curso analizado.",
+          "(0) Número de egresados de la titulación en un curso.",
           "(1) Porcentaje de egresados que han encontrado trabajo.",
           "(2) Porcentaje de los que trabajan en algo relacionado con sus estudios.",
           "(3) Ingresos anuales brutos medios, en euros.",
           "",
-          "Explicaciones sobre los datos: las cifras son ilustrativas y sirven para comparar "
-          "titulaciones entre sí; consulta las estadísticas oficiales antes de tomar una decisión."]
+          "Explicaciones sobre los datos: las cifras son datos de ejemplo, no oficiales ni de "
+          "ningún curso concreto; solo muestran cómo se lee la tabla. Para comparar titulaciones "
+          "y antes de tomar una decisión, consulta las estadísticas oficiales de inserción laboral."]
 write("pdf/est/resins", resins)
 
 pdf_docs = {

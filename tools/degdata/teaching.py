@@ -4,8 +4,8 @@
 # (FIELDS, by line name of "lugar"); a few degrees are taught only at the universities named
 # in AT (the faculties of Medicine, Dentistry, Veterinary Science and Pharmacy, the schools of
 # Architecture and of the sea); degrees of a regional language, the sea or a local industry
-# keep to their regions (ONLY_IN in gen.py). Which of the possible universities teaches a
-# degree is drawn.
+# keep to their regions (ONLY_IN in gen.py). The degrees a counsellor knows are taught where
+# OFFER says; which of the possible universities teaches any other degree is drawn.
 
 # Fields of the sub-areas of degrees.py.
 SUB_FIELD = {
@@ -203,7 +203,7 @@ AT = {
         "Universidad Complutense de Madrid", "Universidad de Murcia", "U. de Extremadura (Cáceres)",
         "U. de Santiago (Lugo)", "U. de Las Palmas de Gran Canaria",
         "Universitat Autònoma de Barcelona", "U. Cardenal Herrera CEU",
-        "Universidad Alfonso X el Sabio",
+        "Universidad Alfonso X el Sabio", "U. Católica de Valencia",
     ],
     "Farmacia": [
         "Universidad de Granada", "Universidad de Sevilla", "Universidad de Salamanca",
@@ -308,5 +308,243 @@ DEGREE_MARK = {
     "Nutrición Humana y Dietética": 86, "Tecnología Farmacéutica": 80,
     "Ciencia y Salud Animal": 80, "Ciencias Gastronómicas y Nutrición": 70,
 }
+# Degrees whose marks keep to a narrower range than the high-demand ones (tenths).
+MARK_RANGE = {"Medicina": (121, 137)}
 # Degrees whose marks may pass 11.0 (most stay between 5 and 10).
 HIGH_DEMAND = {d for d, m in DEGREE_MARK.items() if m >= 96}
+
+# Short keys of the universities in the table of known offers below.
+KEY = {
+    "UAL": "Universidad de Almería", "UCA": "Universidad de Cádiz", "UCO": "Universidad de Córdoba",
+    "UGR": "Universidad de Granada", "UHU": "Universidad de Huelva", "UJA": "Universidad de Jaén",
+    "UJA-L": "Universidad de Jaén (Linares)", "UMA": "Universidad de Málaga",
+    "US": "Universidad de Sevilla", "UPO": "Universidad Pablo de Olavide",
+    "UZ": "Universidad de Zaragoza", "UZ-H": "U. de Zaragoza (Huesca)", "UZ-T": "U. de Zaragoza (Teruel)",
+    "UNIOVI": "Universidad de Oviedo", "UIB": "Universitat de les Illes Balears",
+    "ULL": "Universidad de La Laguna", "ULPGC": "U. de Las Palmas de Gran Canaria",
+    "UC": "Universidad de Cantabria", "UCLM-AB": "U. Castilla-La Mancha (Albacete)",
+    "UCLM-CR": "U. Castilla-La Mancha (C. Real)", "UCLM-CU": "U. Castilla-La Mancha (Cuenca)",
+    "UCLM-TO": "U. Castilla-La Mancha (Toledo)", "UCLM-TA": "U. Castilla-La Mancha (Talavera)",
+    "UAH-GU": "U. de Alcalá (Guadalajara)", "UBU": "Universidad de Burgos",
+    "ULE": "Universidad de León", "ULE-P": "U. de León (Ponferrada)", "USAL": "Universidad de Salamanca",
+    "USAL-Z": "U. de Salamanca (Zamora)", "USAL-AV": "U. de Salamanca (Ávila)",
+    "UVA": "Universidad de Valladolid", "UVA-P": "U. de Valladolid (Palencia)",
+    "UVA-SG": "U. de Valladolid (Segovia)", "UVA-SO": "U. de Valladolid (Soria)",
+    "UB": "Universitat de Barcelona", "UAB": "Universitat Autònoma de Barcelona",
+    "UPC": "U. Politècnica de Catalunya", "UPC-T": "UPC (Campus de Terrassa)",
+    "UPF": "Universitat Pompeu Fabra", "UdG": "Universitat de Girona", "UdL": "Universitat de Lleida",
+    "URV": "Universitat Rovira i Virgili", "UOC": "Universitat Oberta de Catalunya",
+    "UEX-BA": "U. de Extremadura (Badajoz)", "UEX-CC": "U. de Extremadura (Cáceres)",
+    "UEX-ME": "U. de Extremadura (Mérida)", "UEX-PL": "U. de Extremadura (Plasencia)",
+    "UDC": "Universidade da Coruña", "UDC-F": "Universidade da Coruña (Ferrol)",
+    "USC": "U. de Santiago de Compostela", "USC-L": "U. de Santiago (Lugo)",
+    "UVIGO": "Universidade de Vigo", "UVIGO-OU": "U. de Vigo (Ourense)",
+    "UVIGO-PO": "U. de Vigo (Pontevedra)", "UR": "Universidad de La Rioja",
+    "UCM": "Universidad Complutense de Madrid", "UAM": "Universidad Autónoma de Madrid",
+    "UPM": "Universidad Politécnica de Madrid", "UC3M": "Universidad Carlos III de Madrid",
+    "UAH": "Universidad de Alcalá", "URJC": "Universidad Rey Juan Carlos",
+    "UNED": "U. Nac. de Educación a Distancia", "UM": "Universidad de Murcia",
+    "UPCT": "U. Politécnica de Cartagena", "UPNA": "Universidad Pública de Navarra",
+    "UV": "Universitat de València", "UPV": "U. Politècnica de València",
+    "UPV-AL": "U. Politècnica València (Alcoi)", "UPV-GA": "U. Politècnica València (Gandia)",
+    "UA": "Universitat d'Alacant", "UJI": "Universitat Jaume I", "UMH": "Universidad Miguel Hernández",
+    "EHU-BI": "U. del País Vasco (Bizkaia)", "EHU-GI": "U. del País Vasco (Gipuzkoa)",
+    "EHU-AR": "U. del País Vasco (Araba)", "UGR-CE": "Universidad de Granada (Ceuta)",
+    "UGR-ME": "Universidad de Granada (Melilla)",
+    "LOYOLA": "Universidad Loyola Andalucía", "CEU-F3": "Universidad CEU Fernando III",
+    "USJ": "Universidad San Jorge", "UEC": "Universidad Europea de Canarias",
+    "UFPC": "U. Fernando Pessoa Canarias", "UNIAM": "Universidad del Atlántico Medio",
+    "UNEAT": "U. Europea del Atlántico", "UPSA": "U. Pontificia de Salamanca",
+    "UCAV": "Universidad Católica de Ávila", "IE": "IE Universidad",
+    "UEMC": "U. Europea Miguel de Cervantes", "URL": "Universitat Ramon Llull",
+    "UVIC": "UVic - U. Central de Catalunya", "UIC": "U. Internacional de Catalunya",
+    "UAO": "Universitat Abat Oliba CEU", "UIE": "U. Intercontinental de la Empresa",
+    "COMILLAS": "Universidad Pontificia Comillas", "USPCEU": "Universidad San Pablo CEU",
+    "UEM": "Universidad Europea de Madrid", "UFV": "Universidad Francisco de Vitoria",
+    "NEBRIJA": "Universidad Nebrija", "UAX": "Universidad Alfonso X el Sabio",
+    "UCJC": "Universidad Camilo José Cela", "CUNEF": "CUNEF Universidad",
+    "VILLANUEVA": "Universidad Villanueva", "ESIC": "ESIC Universidad",
+    "UDIT": "U. Diseño, Innovación y Tecnología", "UCAM": "U. Católica San Antonio de Murcia",
+    "UNAV": "Universidad de Navarra", "UCHCEU": "U. Cardenal Herrera CEU",
+    "UCV": "U. Católica de Valencia", "UEV": "Universidad Europea de Valencia",
+    "DEUSTO": "Universidad de Deusto", "MONDRAGON": "Mondragon Unibertsitatea",
+    "EUNEIZ": "EUNEIZ Universidad", "UNIR": "U. Internacional de La Rioja",
+    "UDIMA": "Universidad a Distancia de Madrid", "VIU": "U. Internacional de Valencia",
+    "UI1": "Universidad Isabel I",
+}
+
+# The degrees a counsellor knows, with the universities (and campuses) that teach them under
+# that name or its usual equivalent. Where it was not sure that a university teaches it, the
+# university is left out. A degree listed here is taught exactly there; the others are drawn.
+_TEACHER_TRAINING = (
+    "UAL UCA UCO UGR UGR-CE UGR-ME UHU UJA UMA US UZ UZ-H UZ-T UNIOVI UIB ULL ULPGC UC UCLM-AB "
+    "UCLM-CR UCLM-CU UCLM-TO UAH-GU UBU ULE USAL USAL-Z USAL-AV UVA UVA-P UVA-SG UVA-SO UB UAB "
+    "UdG UdL URV UEX-BA UEX-CC UDC USC USC-L UVIGO-OU UVIGO-PO UR UCM UAM UAH URJC UM UPNA UV "
+    "UA UJI EHU-BI EHU-GI EHU-AR UNIR VIU UI1 UCAM UCV UCHCEU UFV UEM USPCEU UCJC COMILLAS "
+    "VILLANUEVA URL UIC UVIC UAO DEUSTO MONDRAGON LOYOLA USJ UPSA UCAV UEMC")
+OFFER = {
+    # sciences
+    "Matemáticas": "UAL UCA UGR UJA UMA US UZ UNIOVI UIB ULL UC USAL UVA UB UAB UPC UEX-BA UDC "
+                   "USC UR UCM UAM URJC UNED UM UV UA EHU-BI",
+    "Física": "UGR US UZ UNIOVI UIB ULL UC USAL UVA UB UAB UEX-BA USC UCM UAM UNED UM UV EHU-BI",
+    "Química": "UAL UCA UCO UGR UHU UJA UMA US UZ UNIOVI UIB ULL UCLM-CR UBU USAL UVA UB UAB "
+               "UdG URV UEX-BA UDC USC UVIGO UR UCM UAM UAH UNED UM UV UA UJI EHU-BI URL UNAV",
+    "Biología": "UCO UGR UJA UMA US UNIOVI UIB ULL ULE USAL UB UAB UdG UEX-BA UDC USC UVIGO UCM "
+                "UAM UAH UM UV UA EHU-BI UNAV",
+    "Bioquímica": "UCO UGR UMA US UNIOVI USAL UB UAB UEX-BA UCM UAM UM UNAV",
+    "Biotecnología": "UAL UCA UPO UZ UNIOVI ULE USAL UB UAB UdL UPM UPV UMH UVIC UFV UEM UCAM UCV",
+    "Geología": "UGR UHU UZ UNIOVI USAL UB UAB UCM EHU-BI",
+    "Ciencias Ambientales": "UAL UCA UCO UGR UHU UJA UMA UPO UCLM-TO ULE USAL UB UAB UdG "
+                            "UVIGO-OU UCM UAM UAH URJC UNED UM UV UMH UPV-GA EHU-BI",
+    "Estadística": "UGR US UVA USAL UB UPC UEX-BA",
+    "Óptica y Optometría": "UGR US UZ UVA UPC-T USC UCM UM UV UA UEM",
+    # engineering and architecture
+    "Ingeniería Informática": (
+        "UAL UCA UCO UGR UHU UJA UMA US UZ UNIOVI UIB ULL ULPGC UC UCLM-AB UCLM-CR UBU ULE USAL "
+        "UVA UB UAB UPC UPF UdG UdL URV UOC UEX-CC UDC USC UVIGO-OU UR UCM UAM UPM UC3M UAH URJC "
+        "UNED UM UPNA UV UPV UA UJI EHU-BI EHU-GI DEUSTO MONDRAGON URL UVIC UEM UAX UFV NEBRIJA "
+        "UPSA UCAM USJ UNIR UDIMA"),
+    "Ingeniería en Tecnologías Industriales": (
+        "UCA UGR UJA UMA US UZ UNIOVI UC UCLM-CR UVA UPC UEX-BA UVIGO UPM UC3M UNED UPCT UPNA UPV "
+        "UJI EHU-BI COMILLAS UNAV DEUSTO UEM UAX NEBRIJA"),
+    "Ingeniería Mecánica": (
+        "UAL UCA UCO UHU UJA UJA-L UMA US UZ UNIOVI ULL ULPGC UC UCLM-CR UBU ULE UVA UPC UPC-T "
+        "UdG UdL URV UEX-BA UDC-F UVIGO UR UPM UC3M URJC UNED UPCT UPNA UPV UPV-AL UJI UMH EHU-BI "
+        "EHU-GI EHU-AR DEUSTO MONDRAGON UNAV UEM UAX NEBRIJA"),
+    "Ingeniería Eléctrica": (
+        "UAL UCA UHU UJA UJA-L UMA US UZ UNIOVI ULPGC UC UCLM-CR ULE UVA UPC UPC-T URV UEX-BA "
+        "UDC-F UVIGO UPM UC3M UNED UPCT UPNA UPV UJI EHU-BI"),
+    "Ingeniería Electrónica Industrial y Automática": (
+        "UAL UCA UCO UHU UJA UJA-L UMA US UZ UNIOVI ULL ULPGC UC UBU ULE UVA UPC UPC-T UAB UdG "
+        "UdL URV UEX-BA UDC-F UVIGO UR UPM UC3M UAH URJC UNED UPCT UPV UPV-AL UJI UMH EHU-BI "
+        "EHU-GI EHU-AR DEUSTO MONDRAGON UNAV UEM UAX NEBRIJA"),
+    "Ingeniería Química": (
+        "UAL UCA UCO UGR UHU UMA US UZ UNIOVI UC UCLM-CR UBU USAL UVA UB UPC URV UEX-BA USC UCM "
+        "UAM UPM URJC UM UV UPV UA UJI EHU-BI URL"),
+    "Ingeniería de Organización Industrial": "UCA UMA US UZ UBU UVA UVIGO UPM UPV UPV-AL EHU-BI",
+    "Ingeniería de Tecnologías de Telecomunicación": (
+        "UGR UMA US UZ UNIOVI ULPGC UC UCLM-CU UVA UPC UVIGO UDC UPM UC3M UAH URJC UAM UPCT UPNA "
+        "UPV EHU-BI COMILLAS DEUSTO URL"),
+    "Ingeniería del Software": "UMA US UNIOVI UEX-CC UCM UPM URJC",
+    "Ingeniería de la Energía": "UPC UVIGO UPM URJC EHU-BI",
+    "Ingeniería en Diseño Industrial": (
+        "UCA UMA UZ ULE UVA UPC-T UdG UEX-BA UDC-F UPM URJC UPV UJI EHU-BI MONDRAGON NEBRIJA"),
+    "Ingeniería Biomédica": "UB UPC UPF UPM UC3M UNAV UEM",
+    "Ingeniería Civil": (
+        "UCA UCO UGR UJA-L UMA US UNIOVI ULPGC UC UCLM-CR UBU UPC UEX-CC UDC UPM UPCT UPV UA "
+        "EHU-BI UEM UAX UCAM"),
+    "Tecnología de la Ingeniería Civil": "UDC",
+    "Ingeniería Aeroespacial": "UCA US ULE UPC-T UVIGO-OU UPM UC3M UPV UEM UAX",
+    "Ingeniería Naval y Oceánica": "UCA UDC-F UPM UPCT",
+    "Ingeniería Forestal y del Medio Natural": "UCO UHU UNIOVI ULE-P UVA-P UdL UEX-PL USC-L "
+                                                "UVIGO-PO UPM UPV",
+    "Arquitectura Técnica y Edificación": (
+        "UGR US ULL UBU USAL-Z UPC UdG UEX-CC UDC UPM UAH-GU UPCT UPV UA EHU-AR UEM UCAM"),
+    # health
+    "Enfermería": (
+        "UAL UCA UCO UGR UGR-CE UGR-ME UHU UJA UMA US UZ UZ-H UZ-T UNIOVI UIB ULL ULPGC UC "
+        "UCLM-AB UCLM-CR UCLM-CU UCLM-TO UCLM-TA UAH-GU UBU ULE ULE-P USAL USAL-Z USAL-AV UVA "
+        "UVA-P UVA-SO UB UAB UdG UdL URV UEX-BA UEX-CC UEX-ME UEX-PL UDC UDC-F USC USC-L UVIGO "
+        "UVIGO-OU UVIGO-PO UR UCM UAM UAH URJC UM UPNA UV UA UJI EHU-BI EHU-GI EHU-AR UNAV UCAM "
+        "UCHCEU UCV UEM UEV UFV UAX USPCEU COMILLAS UIC URL UVIC USJ UPSA NEBRIJA"),
+    "Fisioterapia": (
+        "UAL UCA UGR UGR-ME UJA UMA US UZ UIB ULPGC UCLM-TO ULE-P USAL UVA-SO UB URV UEX-BA UDC "
+        "USC UVIGO-PO UCM URJC UAH UM UV UMH UCAM UCHCEU UCV UEM UEV UFV UAX USPCEU UCJC COMILLAS "
+        "UIC URL UVIC USJ UPSA"),
+    "Psicología": (
+        "UAL UCA UCO UGR UHU UJA UMA US UZ-T UNIOVI UIB ULL UCLM-AB USAL UB UAB UdG URV UOC "
+        "UEX-BA USC UVIGO-OU UCM UAM URJC UNED UM UV UJI UMH EHU-GI UNAV UPSA UCAM UCV UEM UEV "
+        "UFV UCJC COMILLAS URL UIC UVIC UAO DEUSTO LOYOLA USJ UEMC UNIR UDIMA VIU UI1 NEBRIJA "
+        "UEC UFPC"),
+    "Logopedia": "UMA UCLM-TA USAL UVA UB UAB UDC UCM UM UV URL UVIC UPSA UCV",
+    "Terapia Ocupacional": "UGR UMA UZ UCLM-TA USAL UEX-CC UDC UCM URJC UMH UVIC UCAM UCV",
+    "Nutrición Humana y Dietética": "UGR UB UCM UV UA EHU-AR UNAV UCAM UCHCEU UEM UAX USPCEU URL "
+                                    "UVIC",
+    # social and legal sciences
+    "Derecho": (
+        "UAL UCA UCO UGR UHU UJA UMA US UPO UZ UNIOVI UIB ULL ULPGC UC UCLM-AB UCLM-TO UBU ULE "
+        "USAL UVA UB UAB UPF UdG UdL URV UOC UEX-CC UDC USC UVIGO-OU UR UCM UAM UC3M UAH URJC "
+        "UNED UM UPNA UV UA UJI UMH EHU-GI LOYOLA CEU-F3 USJ UEC UCAV IE URL UIC UAO COMILLAS "
+        "USPCEU UEM UFV NEBRIJA UAX UCJC UDIMA CUNEF VILLANUEVA UCAM UNAV UCHCEU UCV UEV DEUSTO "
+        "UNIR VIU UI1"),
+    "Administración y Dirección de Empresas": (
+        "UAL UCA UCO UGR UGR-CE UGR-ME UHU UJA UMA US UPO UZ UZ-H UZ-T UNIOVI UIB ULL ULPGC UC "
+        "UCLM-AB UCLM-CR UCLM-CU UCLM-TO UCLM-TA UBU ULE USAL UVA UVA-SG UVA-SO UB UAB UPF UdG "
+        "UdL URV UOC UEX-BA UDC USC USC-L UVIGO UVIGO-OU UR UCM UAM UC3M UAH URJC UNED UM UPCT "
+        "UPNA UV UPV UPV-AL UA UJI UMH EHU-BI EHU-GI LOYOLA CEU-F3 USJ UEC UNEAT UPSA UCAV IE "
+        "UEMC URL UVIC UIC UAO UIE COMILLAS USPCEU UEM UFV NEBRIJA UAX UCJC UDIMA CUNEF "
+        "VILLANUEVA ESIC UCAM UNAV UCHCEU UCV UEV DEUSTO MONDRAGON UNIR VIU UI1"),
+    "Economía": (
+        "UAL UGR UMA US UZ UNIOVI UIB ULL ULPGC UC ULE USAL UVA UB UAB UPF UdG URV UEX-BA UDC USC "
+        "UVIGO UCM UAM UC3M UAH URJC UNED UM UPNA UV UA UJI EHU-BI LOYOLA UNAV CUNEF DEUSTO IE"),
+    "Turismo": (
+        "UCA UGR UHU UJA UMA US UIB ULL ULPGC UCLM-CU UCLM-TA ULE UAB UdG URV UEX-CC UDC UVIGO-OU "
+        "UCM URJC UV UA NEBRIJA UEM UNIR"),
+    "Ciencias Políticas y de la Administración": "UGR UPO USAL UB UAB UPF USC UCM UAM UC3M URJC "
+                                                 "UNED UM UV EHU-BI",
+    "Criminología": "UCO UMA US UB UAB UdG UOC UCLM-AB UCM URJC UNED UM UV UA EHU-GI UCAM UEM "
+                    "UCJC NEBRIJA UNIR UDIMA VIU UI1",
+    "Relaciones Internacionales": "UCM URJC COMILLAS USPCEU UFV NEBRIJA UEM UCJC LOYOLA URL",
+    "Filosofía, Política y Economía": "UAM UC3M UPF UNAV",
+    "Maestro en Educación Primaria": _TEACHER_TRAINING,
+    "Maestro en Educación Infantil": _TEACHER_TRAINING,
+    "Pedagogía": "UGR US USAL UB UAB UIB USC UCM UNED UM UV EHU-GI URL UPSA",
+    "Educación Social": "UCO UGR UHU UMA UPO UIB UCLM-TA USAL UB UdG UdL URV UOC UEX-BA UDC "
+                        "UVIGO-OU UCM UNED UM UV URL UVIC DEUSTO",
+    "Ciencias de la Actividad Física y del Deporte": (
+        "UGR UPO ULPGC UZ-H UCLM-TO ULE UVA-SG UVA-SO UB UdL UEX-CC UDC UVIGO-PO UAM UPM URJC UM "
+        "UV UMH UPNA EHU-AR UCAM UCV UEM UEV UFV UCJC URL UVIC USJ UPSA UEMC DEUSTO EUNEIZ"),
+    "Periodismo": (
+        "UMA US UZ ULL UCLM-CU UVA-SG UAB UPF URV USC UCM UC3M URJC UM UV UJI UMH EHU-BI UNAV "
+        "UCAM UCHCEU UEM UEV UFV USPCEU NEBRIJA UCJC VILLANUEVA URL UAO UIC UVIC UPSA CEU-F3 USJ"),
+    "Comunicación Audiovisual": (
+        "UGR UMA US USAL UB UAB UPF URV UEX-BA USC UVIGO-PO UCM UC3M URJC UM UV UPV-GA UJI UMH "
+        "EHU-BI UNAV UCAM UCHCEU UEM UEV UFV USPCEU NEBRIJA UCJC URL UAO UIC UVIC UPSA USJ "
+        "MONDRAGON"),
+    "Publicidad y Relaciones Públicas": (
+        "UCA UMA US UVA-SG UAB UPF UVIGO-PO UCM URJC UA UJI EHU-BI UCAM UCHCEU UEM UEV UFV USPCEU "
+        "NEBRIJA UCJC ESIC URL UAO UIC UVIC UPSA USJ"),
+    "Sociología": "UGR UPO UA USAL UB UAB UDC UCM UC3M UNED UPNA EHU-BI",
+    "Trabajo Social": (
+        "UAL UGR UHU UJA UMA US UPO UZ UNIOVI UIB ULL ULPGC UCLM-CU UCLM-TA ULE USAL UVA UB UdG "
+        "UdL URV UDC USC UVIGO-OU UR UCM URJC UNED UM UPNA UV UA EHU-AR UCAM UCV COMILLAS URL "
+        "UVIC UPSA DEUSTO"),
+    # arts and humanities
+    "Bellas Artes": "UGR US UMA ULL UB UCM URJC USAL UM UCLM-CU UZ-T UVIGO-PO EHU-BI UMH UPV UFV "
+                    "NEBRIJA",
+    "Conservación y Restauración de Bienes Culturales": "UGR US UB UCM UPV EHU-BI",
+    "Historia": (
+        "UAL UCA UCO UGR UHU UJA UMA US UZ UNIOVI UIB ULL UC ULE USAL UVA UB UAB UPF UdG UdL URV "
+        "USC UVIGO-OU UCM UAM UAH UM UV UA UJI EHU-AR UNAV"),
+    "Historia del Arte": "UCO UGR UMA US UZ UNIOVI UIB ULL ULE USAL UVA UB UAB UdG UEX-CC USC UCM "
+                         "UAM UNED UM UV EHU-AR",
+    "Filosofía": "UGR US UMA UZ UNIOVI UIB ULL USAL UVA UB UAB UdG USC UCM UAM UNED UM UV EHU-GI "
+                 "UNAV UPSA",
+    "Estudios Ingleses": (
+        "UAL UCA UCO UGR UHU UJA UMA US UZ UNIOVI UIB ULL UCLM-CR USAL UVA UB UAB UEX-CC UDC USC "
+        "UVIGO UR UCM UAM UAH UNED UM UV UA UJI EHU-AR"),
+    "Filología Hispánica": (
+        "UCA UCO UGR UHU UJA UMA US UZ UNIOVI UIB ULL ULE USAL UVA UB UAB UEX-CC USC UR UCM UAM "
+        "UAH UNED UM UV UA EHU-AR"),
+    "Filología Clásica": "UCA UGR UMA US UZ UNIOVI ULL USAL UVA UB UAB UEX-CC USC UCM UAM UM UV "
+                         "EHU-AR",
+    "Traducción e Interpretación": "UCO UGR UMA UPO ULPGC USAL UVA-SO UAB UPF UVIC UVIGO UAM UM "
+                                   "UA UJI EHU-AR COMILLAS UEM",
+}
+# Offers that the rules of the kinds of university would rule out but that exist.
+POLYTECHNIC_EXCEPTIONS = {
+    ("Bellas Artes", "U. Politècnica de València"),
+    ("Conservación y Restauración de Bienes Culturales", "U. Politècnica de València"),
+    ("Óptica y Optometría", "UPC (Campus de Terrassa)"),
+    ("Ciencias de la Actividad Física y del Deporte", "Universidad Politécnica de Madrid"),
+    ("Administración y Dirección de Empresas", "U. Politècnica de València"),
+    ("Administración y Dirección de Empresas", "U. Politècnica València (Alcoi)"),
+    ("Administración y Dirección de Empresas", "U. Politécnica de Cartagena"),
+    ("Comunicación Audiovisual", "U. Politècnica València (Gandia)"),
+}
+for _degree, _keys in OFFER.items():
+    assert len(set(_keys.split())) == len(_keys.split()), _degree
+    OFFER[_degree] = [KEY[k] for k in _keys.split()]
+# The faculties of the few degrees named in AT are known offers as well.
+for _degree in ("Óptica y Optometría", "Bellas Artes"):
+    AT[_degree] = OFFER[_degree]
