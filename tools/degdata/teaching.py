@@ -307,6 +307,10 @@ DEGREE_MARK = {
     "Piloto de Aviación Comercial y Operaciones Aéreas": 64, "Paramedicina": 76,
     "Nutrición Humana y Dietética": 86, "Tecnología Farmacéutica": 80,
     "Ciencia y Salud Animal": 80, "Ciencias Gastronómicas y Nutrición": 70,
+    "Periodismo": 90, "Comunicación Audiovisual": 88, "Derecho": 84,
+    "Administración y Dirección de Empresas": 80, "Economía": 82, "Ingeniería Informática": 90,
+    "Ingeniería en Tecnologías Industriales": 94, "Maestro en Educación Primaria": 84,
+    "Maestro en Educación Infantil": 80,
 }
 # Degrees whose marks keep to a narrower range than the high-demand ones (tenths).
 MARK_RANGE = {"Medicina": (121, 137)}
