@@ -33,6 +33,7 @@ namespace tavrino {
 namespace {
 
 constexpr int kAreaCount = 11;
+constexpr int kTickAStatementText = 810;
 
 }  // namespace
 
@@ -68,6 +69,9 @@ void TForm3::StartQuestionnaire()
     QuestionnaireStep = 0;
     TitlesShown = 0;
     CentresShown = 0;
+    // The questionnaire has the window to itself: no menu button behind the helicopter.
+    heli->stop();
+    SetShown({botTit2, botLug2, botSalir}, false);
     BotSalirCues->show();
     BitFleGMde->show();
     ListGM->setGeometry(ListGMDesign);
@@ -235,8 +239,15 @@ void TForm3::BitFleGMdeClick()
         }
         return;
     }
-    if (ListGM2->selectedItems().isEmpty())
+    bool ticked = false;
+    for (int i = 0; i < ListGM2->count() && !ticked; ++i)
+        ticked = ListGM2->isChecked(i);
+    if (!ticked) {
+        // However the statements were ticked (box, text or keyboard), none is: say so.
+        restartBanner(UIText(kTickAStatementText), width());
+        TimerAyu->start();
         return;
+    }
     BitFleGMiz->show();
     CentresShown = 0;
     TitlesShown = 1;
@@ -246,13 +257,13 @@ void TForm3::BitFleGMdeClick()
     appendQuestionnaireLine("");
     QuestionnaireBold[2] = appendQuestionnaireLine(UIText(595));
     appendQuestionnaireLine("");
-    std::vector<std::int32_t> ticked;
+    std::vector<std::int32_t> statements;
     for (int i = 0; i < ListGM2->count() && i < int(StatementQuestion.size()); ++i)
         if (ListGM2->isChecked(i)) {
             appendQuestionnaireLine(ListGM2->item(i)->text().toStdString());
-            ticked.push_back(StatementQuestion[std::size_t(i)]);
+            statements.push_back(StatementQuestion[std::size_t(i)]);
         }
-    ProposedTitles = TitlesForStatements(ticked);
+    ProposedTitles = TitlesForStatements(statements);
     appendQuestionnaireLine("");
     QuestionnaireBold[3] = appendQuestionnaireLine(UIText(190));
     ListGM2->hide();

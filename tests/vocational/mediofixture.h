@@ -87,7 +87,8 @@ struct MediumFixture : VocationalFixture {
             {113, "FP Media"}, {163, "Elige areas"}, {164, "Marca"}, {165, "frases"},
             {189, "Elige titulo"}, {191, "Puestos"}, {199, "Salidas"}, {276, "Lugares"},
             {390, "Grado Medio"}, {395, "Titulos propuestos"}, {512, "FP Media."},
-            {592, "Centros del titulo"}, {593, "Centros"}, {594, "Areas elegidas"}};
+            {592, "Centros del titulo"}, {593, "Centros"}, {594, "Areas elegidas"},
+            {810, "Marca una frase"}};
         for (const auto& [n, t] : texts)
             AssignUIText(n, t);
     }

@@ -757,6 +757,16 @@ private slots:
         QVERIFY(ctl<QLabel>("LabAyuGM")->x() < 300 && ctl<QLabel>("LabAyuGM")->x() >= 260);
     }
 
+    // Opened first in its questionnaire view, the window shows none of its menu buttons.
+    void questionnaireOpensWithoutTheMenu()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        for (const char* name : {"botTit2", "botLug2", "botSalir"})
+            QVERIFY2(ctl(name)->isHidden(), name);
+        QVERIFY(shown(ctl<QListWidget>("ListGM")));
+    }
+
     void areasToggle()
     {
         MedioQuestionnaireMode = 1;
@@ -848,6 +858,56 @@ private slots:
         QTest::keyClick(list, Qt::Key_Space);  // the keyboard's own toggle
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, text(1));
         QVERIFY(!list->isChecked(1));
+    }
+
+    // The arrow goes on from the statements whenever one is ticked, however it was ticked;
+    // with none ticked it stays and the banner says to tick one.
+    void statementsGoOnOnceOneIsTicked_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("check box") << "box";
+        QTest::newRow("text") << "text";
+        QTest::newRow("keyboard") << "key";
+        QTest::newRow("none") << "none";
+    }
+    void statementsGoOnOnceOneIsTicked()
+    {
+        QFETCH(QString, how);
+        MedioQuestionnaireMode = 1;
+        w->show();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        CheckListBox* list = ctl<CheckListBox>("ListGM2");
+        QVERIFY(list->isVisible() && list->isEnabled() && list->count() >= 2);
+        const QRect r = list->visualItemRect(list->item(1));
+        QStyleOptionViewItem o;
+        o.initFrom(list->viewport());
+        o.rect = r;
+        o.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QPoint box =
+            list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, list).center();
+        if (how == "box")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
+        else if (how == "text")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        else if (how == "key") {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Space);
+        }
+        QCOMPARE(list->isChecked(1), how != "none");
+        if (how == "box")
+            QVERIFY(list->selectedItems().isEmpty());  // the box alone selects no row
+        QVERIFY(test::Press(ctl("BitFleGMde")));
+        if (how == "none") {
+            QVERIFY(shown(list) && !shown(ctl<QListWidget>("ListGM")));
+            QCOMPARE(ctl<QLabel>("LabAyuGM")->text(), QString("Marca una frase"));
+            QVERIFY(ctl<QTimer>("TimerAyu")->isActive());
+            return;
+        }
+        // "Frase dos" (statement 2) points to titles 3 and 5.
+        QVERIFY(!shown(list) && shown(ctl<QListWidget>("ListGM")));
+        QCOMPARE(items(ctl<QListWidget>("ListGM")), (QStringList{"Medio A2", "Medio B1"}));
     }
 
     void wholePathWithTitlesCentresAndPrintout()
