@@ -5,6 +5,7 @@
 #include "shared/imagelists.h"
 #include "shared/tooltip.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QEvent>
 #include <QHelpEvent>
@@ -211,7 +212,14 @@ void CentreGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
 {
     const QString s = i.data().toString();
     if (i.column() != 0 || s.mid(2, 3) == QLatin1String("---")) {
-        QStyledItemDelegate::paint(p, o, i);
+        // The grid's own drawing, of the text without its padding: a cell of blanks (the row
+        // that closes a province) stays empty instead of showing an ellipsis.
+        QStyleOptionViewItem opt = o;
+        initStyleOption(&opt, i);
+        opt.text = withoutTrailingBlanks(opt.text);
+        const QWidget* view = opt.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, view);
         return;
     }
     p->save();

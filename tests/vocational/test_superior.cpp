@@ -375,6 +375,23 @@ private slots:
             const int centre = rows[0].startsWith('-') ? 1 : 0;
             QCOMPARE(ctl<QTableWidget>("reja")->item(centre, 1)->text().trimmed(), QString("Público"));
         }
+        // A row of blanks closes each province: drawn empty in both columns, no ellipsis.
+        QTableWidget* grid = ctl<QTableWidget>("reja");
+        topRowOfTheGrid();  // slid in and laid out
+        const QImage shot = grid->viewport()->grab().toImage();
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (!grid->item(r, 0)->text().trimmed().isEmpty())
+                continue;
+            QVERIFY(grid->item(r, 1)->text().trimmed().isEmpty());
+            const QRect row = grid->visualRect(grid->model()->index(r, 0))
+                                  .united(grid->visualRect(grid->model()->index(r, 1)));
+            const QImage cells = shot.copy(row & shot.rect());
+            QVERIFY(!cells.isNull());
+            for (int y = 0; y < cells.height(); ++y)
+                for (int x = 0; x < cells.width(); ++x)
+                    QVERIFY2(cells.pixel(x, y) == cells.pixel(0, 0),
+                             qPrintable(QStringLiteral("row %1 drawn at %2,%3").arg(r).arg(x).arg(y)));
+        }
     }
 
     void mapClickOffARegionDoesNothing()

@@ -291,8 +291,11 @@ private slots:
         QCOMPARE(desk->messages, QStringList());
         menu = qobject_cast<Tform0*>(WindowOf(WindowId::form0));
         QVERIFY(menu);
-        if (!WindowOf(WindowId::Form8) || !WindowOf(WindowId::Form3) || !WindowOf(WindowId::FIniPro))
-            QSKIP("this build lacks a vocational window");
+        // A vocational window that was not created is a fault of the window set, never a
+        // reason to walk nothing.
+        for (WindowId id : {WindowId::Form8, WindowId::Form3, WindowId::FIniPro, WindowId::Certifica,
+                            WindowId::FormCat})
+            QVERIFY2(WindowOf(id), WindowName(id));
     }
     void init()
     {
