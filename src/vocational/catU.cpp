@@ -197,8 +197,8 @@ void TFormCat::FormCreate()
         LoadListFile(std::filesystem::path(DataDir + LanguageFolder + "fpba"), BasicTitles,
                      BasicTitleCount, TitleListWidth);
     BuildCatalogueHeadingLines();
-    if (ListFam->count() > 0)
-        ListFam->setCurrentRow(0);
+    // No family is chosen yet: none shows as chosen.
+    ListFam->setCurrentRow(-1);
 
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, LabelFami}) {
         SetTextColour(l, kWhite);
@@ -302,9 +302,9 @@ void TFormCat::ListFamClick()
     }
     ListCatalogueBlock(3);
     ListCatalogueBlock(4);
+    // An item shows as chosen only once it is clicked.
     for (int k = 1; k <= kCatalogueLists; ++k)
-        if (catalogueList(k)->count() > 0)
-            catalogueList(k)->setCurrentRow(0);
+        catalogueList(k)->setCurrentRow(-1);
 }
 
 void TFormCat::ListCatalogueBlock(int kind)

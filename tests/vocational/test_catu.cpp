@@ -108,7 +108,9 @@ private slots:
         QCOMPARE(StartupFailed, std::uint8_t(0));
         QCOMPARE(families()->count(), 26);
         QCOMPARE(families()->item(0)->text(), QString("Familia 1"));
-        QCOMPARE(families()->currentRow(), 0);
+        // No family shows as chosen while the lists wait for one.
+        QCOMPARE(families()->currentRow(), -1);
+        QVERIFY(families()->selectedItems().isEmpty());
         QCOMPARE(test::control<QLabel>(w.get(), "LabelAyu0")->text(), QString("Familias (elige)"));
         QCOMPARE(caption(5)->text(), QString("Certificados de profesionalidad"));
         for (int k = 1; k <= 5; ++k)
@@ -185,8 +187,12 @@ private slots:
         QCOMPARE(items(list(3)), QStringList());
         QCOMPARE(items(list(4)), QStringList({"Basico sanitario"}));
         QCOMPARE(items(list(5)), QStringList({"Certificado L"}));
-        QCOMPARE(list(1)->currentRow(), 0);
-        QCOMPARE(list(3)->currentRow(), -1);
+        // The family shows as chosen; no title does until it is clicked.
+        QCOMPARE(families()->selectedItems(), QList<QListWidgetItem*>{families()->item(20)});
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(list(k)->currentRow(), -1);
+            QVERIFY(list(k)->selectedItems().isEmpty());
+        }
         // Each item opens the details of its own entry: the certificate is the one of line 5
         // of the list (its detail has no codes: nothing is required).
         clickItem(5, 1);
@@ -446,7 +452,7 @@ private slots:
         QCOMPARE(page.documents, 0);
         QCOMPARE(desk->messages, QStringList({"Elige una familia profesional"}));
         QCOMPARE(BoldLines[0], 0);
-        QCOMPARE(families()->currentRow(), 0);
+        QCOMPARE(families()->currentRow(), -1);
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(list(k)->count(), 0);
 
