@@ -54,6 +54,21 @@ void text(QPainter* p, const QStyleOptionViewItem& o, QPoint at, const QString& 
                 Qt::AlignLeft | align | Qt::TextSingleLine, fitted(o.font, o.rect, at.x(), s));
 }
 
+// A prompt row: the text in the emphasis colour on the list's own background.
+bool paintPrompt(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i, QPoint at)
+{
+    if (!i.data(kPromptRole).toBool())
+        return false;
+    p->save();
+    p->fillRect(o.rect, o.palette.base().color());
+    p->setPen(toQColor(ColourEmphasis));
+    p->setFont(o.font);
+    p->drawText(o.rect.adjusted(at.x(), at.y(), 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                fitted(o.font, o.rect, at.x(), i.data().toString()));
+    p->restore();
+    return true;
+}
+
 // Room for the text from left on, so that a list that scrolls sideways reaches its end.
 QSize hintWithText(QSize hint, const QStyleOptionViewItem& o, int left, const QString& s)
 {
@@ -181,6 +196,8 @@ int SectionLineDelegate::markerAt(const QAbstractItemModel* model, int row, int 
 void SectionLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
                                 const QModelIndex& i) const
 {
+    if (paintPrompt(p, o, i, {20, 0}))
+        return;
     const QString s = i.data().toString();
     const int row = i.row();
     const int start = markRow_ ? markRow_() : kPlainMark;
@@ -210,6 +227,8 @@ int CentreGridDelegate::textLeft(const QModelIndex& i) const
 void CentreGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
                                const QModelIndex& i) const
 {
+    if (paintPrompt(p, o, i, {20, 2}))
+        return;
     const QString s = i.data().toString();
     if (i.column() != 0 || s.mid(2, 3) == QLatin1String("---")) {
         // The grid's own drawing, of the text without its padding: a cell of blanks (the row
@@ -270,6 +289,8 @@ QString DashHeadingDelegate::displayedText(const QModelIndex& i) const
 void DashHeadingDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
                                 const QModelIndex& i) const
 {
+    if (paintPrompt(p, o, i, {18, 0}))
+        return;
     const QString s = i.data().toString();
     p->save();
     fillBack(p, o, o.palette.base().color());

@@ -32,6 +32,20 @@ inline void AddIconItem(QListWidget* list, const QString& text, int icon)
     list->addItem(item);
 }
 
+// Item data role marking a prompt: a row that says what to choose, drawn plain in the
+// emphasis colour (no icon, no heading), in a list or grid that has nothing else to show.
+inline constexpr int kPromptRole = Qt::UserRole + 11;
+
+// The list emptied, showing only the prompt text.
+inline void ShowPrompt(QListWidget* list, const QString& text)
+{
+    list->clear();
+    auto* item = new QListWidgetItem(text);
+    item->setData(kPromptRole, true);
+    item->setFlags(Qt::ItemIsEnabled);
+    list->addItem(item);
+}
+
 // A delegate that draws a row's text from a left offset and cuts it with an ellipsis where it
 // does not fit; the row's tool tip then holds the whole text.
 class ElidedTextDelegate : public QStyledItemDelegate {

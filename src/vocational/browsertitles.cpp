@@ -191,7 +191,7 @@ void TitleBrowserWindow::openTitle(int title)
 {
     selectedTitle() = title;
     SetShown({ctl_.ListPreFam, titleList_, ctl_.Labeltitulo}, false);
-    sectionList_->clear();
+    ShowPrompt(sectionList_, UIText(titlePrompt()));
     sectionList_->show();
     ctl_.PanelSelTit->show();
     ctl_.PanelSelTit->setCaption({});

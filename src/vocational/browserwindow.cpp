@@ -68,6 +68,7 @@ void TitleBrowserWindow::fillGrid(const std::vector<CentreRow>& rows, int topRow
     GridRows = rows;
     TitleOfRow.assign(rows.size(), 0);
     ctl_.reja->clearContents();
+    ctl_.reja->clearSpans();
     ctl_.reja->setRowCount(int(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         ctl_.reja->setItem(int(r), 0, new QTableWidgetItem(qtext(rows[r].first)));
@@ -84,6 +85,16 @@ void TitleBrowserWindow::fillGrid(const std::vector<CentreRow>& rows, int topRow
 }
 
 void TitleBrowserWindow::emptyGrid() { fillGrid({{"", "", 0}}, 0); }
+
+void TitleBrowserWindow::promptGrid(int text)
+{
+    fillGrid({{UIText(text), "", 0}}, 0);
+    QTableWidgetItem* item = ctl_.reja->item(0, 0);
+    item->setData(kPromptRole, true);
+    item->setFlags(Qt::ItemIsEnabled);
+    ctl_.reja->item(0, 1)->setFlags(Qt::ItemIsEnabled);
+    ctl_.reja->setSpan(0, 0, 1, 2);  // the whole width of the grid
+}
 
 char TitleBrowserWindow::takeTown(int town)
 {
@@ -102,7 +113,10 @@ void TitleBrowserWindow::takePlaceList(char letter, std::initializer_list<std::s
 void TitleBrowserWindow::relistProvinces()
 {
     Places.TownStage = 0;
-    emptyGrid();
+    promptGrid(kChooseProvinceText);
+    // No province is chosen any more.
+    ctl_.PanelCarSel->setCaption({});
+    ctl_.PanelCarSel->hide();
     ctl_.ListSelLugFP->clear();
     for (int p = 1; p <= std::min(Places.ProvinceCount, 100); ++p)
         AddIconItem(ctl_.ListSelLugFP, qtext(Places.ProvinceNames[std::size_t(p)].view()), kPlaceIcon);
@@ -235,6 +249,7 @@ void RegionalBrowserWindow::listPlacesOfProvince(int list, char letter, bool pri
             ctl_.ListSelLugFP->clear();
             for (const Town& t : towns)
                 AddIconItem(ctl_.ListSelLugFP, qtext(t.name), kPlaceIcon);
+            promptGrid(kChooseTownText);
             Places.TownStage = 1;
             ForceTownList = 0;
             return;

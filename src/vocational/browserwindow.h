@@ -182,6 +182,15 @@ protected:
     // The grid's rows, scrolled so that topRow is the first one shown.
     void fillGrid(const std::vector<CentreRow>& rows, int topRow);
     void emptyGrid();
+    // The grid's one row says what to choose (UIText(text)).
+    void promptGrid(int text);
+    // What a chosen title's section list says until a section or a region is chosen.
+    virtual int titlePrompt() const { return kChooseSectionText; }
+    static constexpr int kChooseRegionText = 167;
+    static constexpr int kChooseProvinceText = 811;
+    static constexpr int kChooseTownText = 812;
+    static constexpr int kChooseAreaText = 813;
+    static constexpr int kChooseSectionText = 814;
     // The provinces of the region back in the places list, the grid empty.
     void relistProvinces();
     // Town (1-based) of the saved province as the place to list; returns the province's letter.

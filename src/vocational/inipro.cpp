@@ -399,6 +399,7 @@ void TFIniPro::mapaClick()
     for (const std::string& l : lines)
         AddIconItem(ListSelLugFP, qtext(l), kPlaceIcon);
     ListSelLugFP->show();
+    promptGrid(kChooseProvinceText);
 }
 
 void TFIniPro::listCentresOfTitleInRegion()

@@ -45,7 +45,7 @@ void TFIniPro::BotLugClick()
     PanelSel->show();
     PanelSelTit->show();
     PanelSelTit->setCaption(UIText(190));
-    fillGrid({{"", "", 0}}, 0);
+    promptGrid(kChooseRegionText);
     reja->show();
     BotRetrocederFP->show();
     PanelCarSel->hide();  // no place chosen yet
@@ -108,6 +108,7 @@ void TFIniPro::listPlacesOfProvince(int list, char letter, bool printing)
         for (const Town& t : towns)
             AddIconItem(ListSelLugFP, qtext(t.name), kPlaceIcon);
         ListSelLugFP->show();
+        promptGrid(kChooseTownText);
         Places.TownStage = 1;
         return;
     }
@@ -241,9 +242,10 @@ void TFIniPro::BotRetrocederFPClick()
         mapa->resetPicture();
         TimerEstrellas->stop();
         if (!PanelEstrellas->isVisibleTo(this)) {
-            // Back to the map: the centre panel has nothing to show until a place is chosen.
-            PanelSel->hide();
-            PanelEstrellas->show();
+            // Back to the map as the places view opened on it.
+            SetShown({PanelSel, PanelSelTit, reja, PanelEstrellas}, true);
+            PanelSelTit->setCaption(UIText(190));
+            promptGrid(kChooseRegionText);
             return;
         }
         PanelEstrellas->hide();
@@ -258,7 +260,7 @@ void TFIniPro::BotRetrocederFPClick()
         reja->hide();
         fillGrid({}, 0);
         SetShown({ListSelFp, PanelSelTit0, PanelSel, ListPreFam, ListFPExpli, ListTitFP,
-                  Labeltitulo}, true);
+                  Labeltitulo, BotLug}, true);
         // The sections belong to the title left behind.
         SetShown({BotRequisitos, BotAsig, BotTra, BotImprimir}, false);
         leaveTitle();

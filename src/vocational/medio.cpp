@@ -342,6 +342,11 @@ void TForm3::chosenTitle()
     showTitleStars();
 }
 
+int TForm3::titlePrompt() const
+{
+    return MedioQuestionnaireMode ? kChooseRegionText : kChooseSectionText;
+}
+
 void TForm3::BotRequisitosClick()
 {
     PanelSelTit->setCaption({});

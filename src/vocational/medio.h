@@ -40,6 +40,8 @@ public:
 
 protected:
     void openTitleOfRow() override;
+    // In the questionnaire a title shows no sections: only its regions.
+    int titlePrompt() const override;
     std::vector<std::string> levelGroupNames() const override;
     // A group's own families show their icons, the further items the first one's; groups 1
     // and 6 keep the list at full height.

@@ -82,6 +82,7 @@ void TForm3::mapaClick()
     ListSelLugFP->clear();
     for (int k = 1; k <= std::min(Places.ProvinceCount, 100); ++k)
         AddIconItem(ListSelLugFP, qtext(WorkList1[std::size_t(k)].view()), kPlaceIcon);
+    promptGrid(SubMapCActive || SubMapMActive ? kChooseAreaText : kChooseProvinceText);
     if (SubMapCActive)
         mapac->show();
     else if (SubMapMActive)
@@ -132,7 +133,7 @@ void TForm3::botLug2Click()
     PanelSelTit->setCaption(QString(UIText(190)) + " - " + UIText(390));
     listSelFP->hide();
     reja->show();
-    emptyGrid();
+    promptGrid(kChooseRegionText);
     reja->setCursor(Qt::PointingHandCursor);
     botTit2->hide();
     botLug2->hide();
@@ -197,19 +198,24 @@ void TForm3::BotRetrocederFPClick()
         if (Places.TownStage == 1 && Places.ProvinceCount >= 2) {
             relistProvinces();
             ListSelLugFPClick();
+            // The provinces as the region click listed them: nothing to print or switch yet.
+            SetShown({BotImprimir, BotTodoFP}, false);
+            PanelSelTit->setCaption(QString(UIText(190)) + " - " + UIText(390));
             return;
         }
         if (Places.ProvinceCount == 1)
             Places.TownStage = 0;
         if (!PanelEstrellas->isVisibleTo(this)) {
+            // Back to the map as the places view opened on it.
             SetShown({ListSelLugFP, BotImprimir, BotTodoFP, mapac, mapam, listBarcelona, BotCerrar,
-                      PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel}, false);
+                      listSelFP, PanelCarSel}, false);
             PanelCarSel->setCaption({});
-            PanelSelTit->setCaption({});
-            emptyGrid();
-            PanelEstrellas->show();
+            SetShown({PanelSelec, PanelSelTit, reja, PanelEstrellas}, true);
+            PanelSelTit->setCaption(QString(UIText(190)) + " - " + UIText(390));
+            promptGrid(kChooseRegionText);
             ShowAllLevels = 0;
             SubMapCActive = SubMapMActive = 0;
+            Places.ProvinceCount = 0;
             return;
         }
         botTit2->show();

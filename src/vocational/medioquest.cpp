@@ -146,7 +146,7 @@ void TForm3::TimerReduceTimer()
     PanelCarSel->show();
     PanelCarSel->setCaption(qtext(MediumTitleName(SelectedMediumTitle)));
     listSelFP->show();
-    listSelFP->clear();
+    ShowPrompt(listSelFP, UIText(kChooseRegionText));
     PanelEstrellas->show();
     // The region label shows itself when the mouse moves over the map; shown now it would
     // stand over the proposed titles with the last map's caption.

@@ -30,6 +30,8 @@ public:
 
 protected:
     void openTitleOfRow() override;
+    // A chosen title shows its menu beside the panel.
+    int titlePrompt() const override { return 16; }
     std::vector<std::string> levelGroupNames() const override;
     // The first three items show their own icons, further ones the first one's; items beyond
     // the group's own families keep the list at full height.

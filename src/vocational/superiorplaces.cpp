@@ -76,6 +76,7 @@ void TForm8::BotRetrocederFPClick()
             PanelImp->hide();
             PrintRegionChoice = 0;
             PanelFpTit->show();
+            ShowPrompt(listSelFP, UIText(titlePrompt()));
             listSelFP->show();
         }
         return;
@@ -85,7 +86,7 @@ void TForm8::BotRetrocederFPClick()
         PanelEstrellas->show();
         hidePlaceMaps();
         ListSelLugFP->hide();
-        emptyGrid();
+        promptGrid(kChooseRegionText);
         reja->show();
         PanelCarSel->hide();
         PanelCarSel->setCaption({});
@@ -121,8 +122,9 @@ void TForm8::MenuFpTit1Click()
 {
     MarkSectionButton(MenuFpTit1);
     PrintMode = 0;
-    listSelFP->clear();
-    PanelSelTit->setCaption({});  // no section is shown any more
+    // No section is shown any more: the list says to choose a region for the centres.
+    ShowPrompt(listSelFP, UIText(kChooseRegionText));
+    PanelSelTit->setCaption(UIText(323));
     PanelEstrellas->show();
     showTitleStars();
     ShowTitleSection(1, false);
@@ -156,6 +158,7 @@ void TForm8::mapaClick()
         AddIconItem(ListSelLugFP, qtext(l), 5);
     if (!SubMapCActive && !SubMapMActive)
         ListSelLugFP->show();
+    promptGrid(SubMapCActive || SubMapMActive ? kChooseAreaText : kChooseProvinceText);
     if (SubMapCActive)
         mapac->show();
     if (SubMapMActive)
@@ -178,8 +181,8 @@ void TForm8::MenuFP2Click()
     listSelFP->hide();
     ListTitFP->hide();
     Labeltitulo->hide();
-    // The map with an empty grid, as in the other title windows; no place chosen yet.
-    emptyGrid();
+    // The map, and the grid saying to choose a region on it; no place chosen yet.
+    promptGrid(kChooseRegionText);
     reja->show();
     PanelSelTit->show();
     PanelCarSel->hide();

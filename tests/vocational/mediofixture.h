@@ -88,7 +88,8 @@ struct MediumFixture : VocationalFixture {
             {189, "Elige titulo"}, {191, "Puestos"}, {199, "Salidas"}, {276, "Lugares"},
             {390, "Grado Medio"}, {395, "Titulos propuestos"}, {512, "FP Media."},
             {592, "Centros del titulo"}, {593, "Centros"}, {594, "Areas elegidas"},
-            {810, "Marca una frase"}};
+            {810, "Marca una frase"}, {167, "Elige comunidad"}, {811, "Elige provincia"},
+            {812, "Elige localidad"}, {813, "Elige comarca"}, {814, "Elige apartado"}};
         for (const auto& [n, t] : texts)
             AssignUIText(n, t);
     }

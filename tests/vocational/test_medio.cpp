@@ -272,6 +272,23 @@ private slots:
         QCOMPARE(starredRegions(), (QList<int>{1, 5, 9, 13, 16}));
     }
 
+    // A chosen title's list says what to choose; the centres of a region then take its place
+    // in the panel, edge for edge.
+    void aChosenTitleSaysWhatToChoose()
+    {
+        openTitle(1, 1, 0);
+        auto* list = ctl<QListWidget>("listSelFP");
+        QVERIFY(shown(list));
+        QCOMPARE(items(list), QStringList{"Elige apartado"});
+        topRowOfTheGrid();
+        const QRect before(list->mapTo(w.get(), QPoint()), list->size());
+        clickRegion(1);
+        topRowOfTheGrid();
+        auto* grid = ctl<QTableWidget>("reja");
+        QVERIFY(shown(grid) && !shown(list));
+        QCOMPARE(QRect(grid->mapTo(w.get(), QPoint()), grid->size()), before);
+    }
+
     void aTitleTaughtNowhereHasNoStar()
     {
         openTitle(1, 3, 0);  // title 9, taught only in list 4 area 42
@@ -700,20 +717,21 @@ private slots:
         w->show();
         QVERIFY(test::Press(ctl("botLug2")));
         clickRegion(1);
-        choosePlace(1);
-        QVERIFY(test::Press(ctl("BotRetrocederFP")));  // back to the provinces
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), QStringList{"Elige provincia"});
         const QStringList provinces = items(ctl<QListWidget>("ListSelLugFP"));
-        const QString place = ctl<Panel>("PanelCarSel")->caption();
-        desk->printToPdf = tmp.filePath("none.pdf");
-        QVERIFY(test::Press(ctl("BotImprimir")));
-        // Nothing is printed; the user is told to choose a place, and the screen stays.
-        QCOMPARE(surface.documents, 0);
-        QCOMPARE(desk->messages.size(), 1);
-        QCOMPARE(desk->messages.at(0), QString::fromStdString(ChoosePlaceMessage()));
+        choosePlace(1);
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), QStringList{"Elige localidad"});
+        QVERIFY(test::Press(ctl("BotRetrocederFP")));  // back to the provinces
+        // The provinces as the region click listed them: no place named, nothing to print.
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), provinces);
-        QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), place);
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), QStringList{"Elige provincia"});
+        QVERIFY(ctl("PanelCarSel")->isHidden());
+        QVERIFY(ctl("BotImprimir")->isHidden() && ctl("BotTodoFP")->isHidden());
+        QVERIFY(shown(ctl<Panel>("PanelSelTit")));
+        QCOMPARE(surface.documents, 0);
         // A province's towns listed: its centres are printed.
         QCOMPARE(listedAfterChoosing(0), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
+        desk->printToPdf = tmp.filePath("towns.pdf");
         QVERIFY(test::Press(ctl("BotImprimir")));
         QCOMPARE(surface.documents, 1);
         QVERIFY(PrintLineCount > 0);

@@ -178,6 +178,25 @@ QStringList emptyPanels(QWidget* window)
     return out;
 }
 
+// The lists and grids shown without a line of text: an empty box under a caption. (The
+// basic window's hover explanation fills itself under the mouse.)
+QStringList emptyLists(QWidget* window)
+{
+    QStringList out;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisible() || v->objectName().isEmpty() || v->objectName() == "ListFPExpli")
+            continue;
+        bool text = false;
+        const QAbstractItemModel* m = v->model();
+        for (int r = 0; r < m->rowCount() && !text; ++r)
+            for (int c = 0; c < m->columnCount() && !text; ++c)
+                text = !m->index(r, c).data().toString().trimmed().isEmpty();
+        if (!text)
+            out << v->objectName();
+    }
+    return out;
+}
+
 // Whatever shows the given text.
 QStringList showing(QWidget* window, const QString& text)
 {
@@ -313,6 +332,85 @@ private slots:
         for (int id = kWindowCount - 1; id >= 0; --id)
             DeleteWindow(WindowId(id));
         FreeSharedData();
+    }
+
+    // Each way back leads to a screen met going forward, and going forward again from there
+    // meets the same screens; on none of them a list or grid shows empty or a panel holds
+    // nothing. Steps as walk() takes them; back is how many times the back button is pressed,
+    // landing on the screen after forward step to (0: as the window opened).
+    void waysBackLeadToScreensMetGoingForward_data()
+    {
+        QTest::addColumn<QString>("entry");  // the main menu's label
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QStringList>("forward");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<int>("to");
+        // Galicia (region 11), Pontevedra (its fourth province), its first town.
+        const QStringList places{"region mapa 11", "item ListSelLugFP 3", "item ListSelLugFP 0"};
+        QTest::newRow("intermediate places, back to the provinces")
+            << "LabelFPM" << int(WindowId::Form3) << QStringList{"click botLug2"} + places << 1 << 2;
+        QTest::newRow("intermediate places, back to the map")
+            << "LabelFPM" << int(WindowId::Form3) << QStringList{"click botLug2"} + places << 2 << 1;
+        QTest::newRow("intermediate title")
+            << "LabelFPM" << int(WindowId::Form3)
+            << QStringList{"click botTit2", "item ListPreFam 0", "item ListPreFam 1", "item ListTit 0",
+                           "region mapa 0"}
+            << 1 << 3;
+        QTest::newRow("basic places, back to the map")
+            << "LabelFPip" << int(WindowId::FIniPro) << QStringList{"click BotLug"} + places << 2 << 1;
+        QTest::newRow("basic title")
+            << "LabelFPip" << int(WindowId::FIniPro)
+            << QStringList{"item ListSelFp 1", "item ListPreFam 0", "item ListTitFP 0"} << 1 << 2;
+        QTest::newRow("higher places, back to the map")
+            << "LabelFpS" << int(WindowId::Form8) << QStringList{"click MenuFP2"} + places << 2 << 1;
+        QTest::newRow("higher title, centres by region")
+            << "LabelFpS" << int(WindowId::Form8)
+            << QStringList{"click MenuFP1", "item ListPreFam 0", "item ListPreFam 1", "item ListTitFP 0",
+                           "click MenuFpTit1", "region mapa 0"}
+            << 1 << 4;
+    }
+    void waysBackLeadToScreensMetGoingForward()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, window);
+        QFETCH(QStringList, forward);
+        QFETCH(int, back);
+        QFETCH(int, to);
+        auto* w = dynamic_cast<TitleBrowserWindow*>(
+            open(test::control<QLabel>(menu, qPrintable(entry)), WindowId(window)));
+        QVERIFY(w);
+        settle(w);
+        QList<QStringList> screens{screenOf(w)};
+        for (const QString& step : forward) {
+            walk(w, {step});
+            if (QTest::currentTestFailed())
+                return;
+            screens << screenOf(w);
+            shot(w);
+            QVERIFY2(emptyLists(w).isEmpty(), qPrintable(step + ": " + emptyLists(w).join(' ')));
+            QVERIFY2(emptyPanels(w).isEmpty(), qPrintable(step + ": " + emptyPanels(w).join(' ')));
+        }
+        for (int k = 0; k < back; ++k)
+            walk(w, {"click BotRetrocederFP"});
+        shot(w);
+        QCOMPARE(screenOf(w).join('\n'), screens[to].join('\n'));
+        // The last step forward from there reaches the same screen again (the last
+        // step's screen when it was a back step itself).
+        if (to < forward.size() && !forward[to].contains("BotRetrocederFP")) {
+            walk(w, {forward[to]});
+            shot(w);
+            QCOMPARE(screenOf(w).join('\n'), screens[to + 1].join('\n'));
+        }
+        // Out by the back button, and the window's leave button where it has one.
+        for (int k = 0; k < 8 && w->isVisible(); ++k) {
+            QWidget* out = nullptr;
+            for (const char* name : {"botSalir", "MenuFP3", "BotRetrocederFP"})
+                if (auto* b = w->findChild<QWidget*>(name); !out && b && usable(b))
+                    out = b;
+            QVERIFY(out);
+            walk(w, {"click " + out->objectName()});
+        }
+        QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
 
     void higherLevelWindow()

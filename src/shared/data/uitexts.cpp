@@ -90,7 +90,7 @@ constexpr CapacityRange kCapacities[] = {
     // 790..809: degrees views
 
     // 810..829: vocational views
-    {810, 810, 50},
+    {810, 814, 50},
 
     // 830..839: data-file messages
 
