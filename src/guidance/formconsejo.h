@@ -74,7 +74,8 @@ private:
     void SetCounselHelpTexts(Help type);
     void MarkMenuButton(GradientButton* button);
     void openMenuView(GradientButton* button);
-    // False when the name or the print dialog was cancelled.
+    // False when the name or the print dialog was cancelled, or the report did not reach the
+    // printer whole.
     bool BuildCounselReport();
 
     void openList(bool qualities);

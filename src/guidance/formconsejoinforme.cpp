@@ -80,15 +80,16 @@ bool TFormCon::BuildCounselReport()
     // The two parts make one document: printed to a file, the studies follow the rankings
     // instead of replacing them.
     PrintSession session;
-    PrintLines(PrintBuffer, PrintLineCount, true, 12);
+    const bool ranked = PrintLines(PrintBuffer, PrintLineCount, true, 12);
     // Part two starts again at line 0.
     PrintLineCount = putLines(report.studies, 0);
     setBold(report.studies, 0);
-    if (desktop().ask(QString(UIText(274)) + " ??", QMessageBox::Question,
-                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    if (ranked && desktop().ask(QString(UIText(274)) + " ??", QMessageBox::Question,
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         PrintColumns(PrintBuffer, PrintLineCount, false);
     BoldLines[0] = 0;
-    return true;
+    // Only a report that reached the printer (or its file) whole counts as printed.
+    return session.end();
 }
 
 void TFormCon::ImpResulClick()

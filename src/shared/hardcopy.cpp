@@ -1,7 +1,12 @@
 #include "shared/hardcopy.h"
 
+#include "shared/savefile.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
@@ -20,74 +25,131 @@ PrinterPageSurface::PrinterPageSurface(QPrinter& printer) : printer_(printer) {}
 
 PrinterPageSurface::~PrinterPageSurface()
 {
-    if (painter_ && painter_->isActive())
-        painter_->end();
+    abortDocument();
+}
+
+QPagedPaintDevice& PrinterPageSurface::device() const
+{
+    if (pdf_)
+        return *pdf_;
+    return printer_;
+}
+
+void PrinterPageSurface::dropFile()
+{
+    pdf_.reset();
+    pdfBytes_.reset();
+    if (file_)
+        file_->cancel();
+    file_.reset();
 }
 
 bool PrinterPageSurface::beginDocument(const QString& title,
                                        QPageLayout::Orientation orientation)
 {
-    printer_.setDocName(title);
-    printer_.setPageOrientation(orientation);
+    failure_.clear();
+    dropFile();
+    const QString target = printer_.outputFileName();
+    if (!target.isEmpty()) {
+        // The file is opened first, so that a folder that cannot take it stops the job before
+        // anything is drawn; the PDF is drawn in memory with the printer's settings.
+        file_ = std::make_unique<WholeFile>(target);
+        if (!file_->open()) {
+            failure_ = file_->reason();
+            file_.reset();
+            return false;
+        }
+        pdfBytes_ = std::make_unique<QBuffer>();
+        pdfBytes_->open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
+        pdf_->setResolution(printer_.resolution());
+        pdf_->setPdfVersion(printer_.pdfVersion());
+        QPageLayout layout = printer_.pageLayout();
+        layout.setOrientation(orientation);
+        pdf_->setPageLayout(layout);
+        pdf_->setTitle(title);
+        pdf_->setCreator(QCoreApplication::applicationName());
+    } else {
+        printer_.setDocName(title);
+        printer_.setPageOrientation(orientation);
+    }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
+    if (!painter_->begin(&device())) {
         painter_.reset();
+        dropFile();
         return false;
     }
     // One pixel of a 300 dpi printer: a fine line that still shows on paper.
-    painter_->setPen(QPen(Qt::black, std::max(1, printer_.logicalDpiX() / 300)));
+    painter_->setPen(QPen(Qt::black, std::max(1, device().logicalDpiX() / 300)));
     painter_->setBrush(Qt::white);
     return true;
 }
 
 bool PrinterPageSurface::newPage()
 {
-    return painter_ && printer_.newPage();
+    return painter_ && device().newPage();
 }
 
 bool PrinterPageSurface::newPage(QPageLayout::Orientation orientation)
 {
+    if (painter_ && pdf_)
+        pdf_->setPageOrientation(orientation);
     // A printer that cannot turn its pages while printing goes on in the orientation it has.
-    if (painter_ && printer_.pageLayout().orientation() != orientation)
+    else if (painter_ && printer_.pageLayout().orientation() != orientation)
         printer_.setPageOrientation(orientation);
     return newPage();
 }
 
-void PrinterPageSurface::endDocument()
+bool PrinterPageSurface::endDocument()
 {
-    if (painter_)
-        painter_->end();
+    if (!painter_)
+        return false;
+    bool ok = painter_->end();
     painter_.reset();
+    if (pdf_) {
+        pdf_.reset();
+        ok = ok && file_->write(pdfBytes_->data()) && file_->commit();
+        if (!ok)
+            failure_ = file_->reason();
+        dropFile();
+    } else {
+        ok = ok && printer_.printerState() != QPrinter::Error;
+    }
+    return ok;
 }
 
 void PrinterPageSurface::abortDocument()
 {
-    if (!painter_)
+    if (!painter_) {
+        dropFile();
         return;
-    printer_.abort();
+    }
+    if (!pdf_)
+        printer_.abort();
     if (painter_->isActive())
         painter_->end();
     painter_.reset();
+    dropFile();
 }
 
 int PrinterPageSurface::pageWidth() const
 {
-    return printer_.width();
+    return device().width();
 }
 
 int PrinterPageSurface::pageHeight() const
 {
-    return printer_.height();
+    return device().height();
 }
 
 int PrinterPageSurface::xResolution() const
 {
-    return printer_.logicalDpiX();
+    return device().logicalDpiX();
 }
 
 int PrinterPageSurface::yResolution() const
 {
-    return printer_.logicalDpiY();
+    return device().logicalDpiY();
 }
 
 void PrinterPageSurface::setFont(const QFont& font)
@@ -144,7 +206,7 @@ void PrinterPageSurface::drawPicture(const QRect& target, const QImage& picture)
 
 QString PrinterPageSurface::deviceName() const
 {
-    if (printer_.outputFormat() == QPrinter::PdfFormat)
+    if (!printer_.outputFileName().isEmpty())
         return printer_.outputFileName();
     return printer_.printerName();
 }

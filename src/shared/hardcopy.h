@@ -11,10 +11,15 @@
 
 #include <memory>
 
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace tavrino {
+
+class WholeFile;
 
 // Where pages are drawn: the printer, or a recording in tests. Coordinates are device
 // pixels of the printable page; text is placed by its top left corner.
@@ -28,9 +33,14 @@ public:
     // Starts the next page of the document begun, in another orientation; false when the
     // device cannot.
     virtual bool newPage(QPageLayout::Orientation orientation) = 0;
-    virtual void endDocument() = 0;
+    // Ends the document; false when it did not reach the device whole (a file that could not
+    // be written).
+    virtual bool endDocument() = 0;
     // Drops a document that failed part-way.
     virtual void abortDocument() = 0;
+    // Why the last document could not begin, go on or end, in the interface language; empty
+    // when the device does not say.
+    virtual QString failureReason() const { return {}; }
 
     // Printable page size in pixels and pixels per inch; valid once the document began.
     virtual int pageWidth() const = 0;
@@ -52,7 +62,10 @@ public:
     virtual QString deviceName() const = 0;
 };
 
-// A page surface over a QPrinter set up by the print dialog.
+// A page surface over a QPrinter set up by the print dialog. A printout to a file (a PDF) is
+// drawn in memory with the printer's page layout and written whole at the end of the
+// document, or not at all: a file of that name keeps what it held when the new one cannot
+// be written.
 class PrinterPageSurface final : public PageSurface {
 public:
     explicit PrinterPageSurface(QPrinter& printer);
@@ -61,8 +74,9 @@ public:
     bool beginDocument(const QString& title, QPageLayout::Orientation orientation) override;
     bool newPage() override;
     bool newPage(QPageLayout::Orientation orientation) override;
-    void endDocument() override;
+    bool endDocument() override;
     void abortDocument() override;
+    QString failureReason() const override { return failure_; }
     int pageWidth() const override;
     int pageHeight() const override;
     int xResolution() const override;
@@ -79,8 +93,16 @@ public:
     QString deviceName() const override;
 
 private:
+    // What the pages are drawn on: the PDF of a printout to a file, else the printer.
+    QPagedPaintDevice& device() const;
+    void dropFile();
+
     QPrinter& printer_;
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<WholeFile> file_;
+    std::unique_ptr<QBuffer> pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QString failure_;
 };
 
 // The program's printer, chosen in the print dialog and kept between jobs.

@@ -7,12 +7,15 @@
 #include "shared/hardcopy.h"
 #include "shared/pictures.h"
 
+#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QPrinter>
+#include <QStringList>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace tavrino {
 namespace {
@@ -36,6 +39,8 @@ PageSurface* installedSurface = nullptr;
 // the session began and left open.
 int sessionDepth = 0;
 PageSurface* sessionDocument = nullptr;
+// A job of the session in force failed: the later ones print nothing.
+bool sessionFailed = false;
 
 // Lines of a print table that go on from the line before them (AppendParagraph), with the text
 // each held when it was marked and whether it joins with a blank; a line that holds another
@@ -227,15 +232,21 @@ struct BoldLinesReset {
     }
 };
 
-void reportPrinterFailure(const PageSurface& surface, bool page)
+enum class Failure { Begin, Page, End };
+
+// A job that did not reach its device: what failed, on which device, and why.
+void reportPrinterFailure(const PageSurface& surface, Failure failure)
 {
-    const QString device = surface.deviceName().isEmpty() ? QStringLiteral("la impresora")
-                                                          : surface.deviceName();
-    desktop().showMessage(
-        page ? QStringLiteral("No se ha podido empezar una página nueva en %1. "
-                              "La impresión se ha cancelado.")
-                   .arg(device)
-             : QStringLiteral("No se ha podido empezar la impresión en %1.").arg(device));
+    const QString device = surface.deviceName();
+    QStringList lines{QString(UIText(failure == Failure::Begin  ? 750
+                                     : failure == Failure::Page ? 751
+                                                                : 753)),
+                      device.isEmpty() ? QString(UIText(754)) : QDir::toNativeSeparators(device)};
+    if (!surface.failureReason().isEmpty())
+        lines << surface.failureReason();
+    if (failure == Failure::Page)
+        lines << QString(UIText(752));
+    desktop().showMessage(lines.join(QLatin1Char('\n')));
 }
 
 void abortJob(PageSurface& surface)
@@ -243,20 +254,27 @@ void abortJob(PageSurface& surface)
     surface.abortDocument();
     if (sessionDocument == &surface)
         sessionDocument = nullptr;
+    if (sessionDepth > 0)
+        sessionFailed = true;
 }
 
 bool beginJob(PageSurface& surface, QPageLayout::Orientation orientation)
 {
+    // After a failed job a session prints nothing more: its document is already dropped.
+    if (sessionDepth > 0 && sessionFailed)
+        return false;
     if (sessionDocument == &surface) {
         // A later job of the session: its first page follows the pages printed.
         if (surface.newPage(orientation))
             return true;
         abortJob(surface);
-        reportPrinterFailure(surface, true);
+        reportPrinterFailure(surface, Failure::Page);
         return false;
     }
     if (!surface.beginDocument(kDocumentTitle, orientation)) {
-        reportPrinterFailure(surface, false);
+        if (sessionDepth > 0)
+            sessionFailed = true;
+        reportPrinterFailure(surface, Failure::Begin);
         return false;
     }
     if (sessionDepth > 0)
@@ -264,11 +282,19 @@ bool beginJob(PageSurface& surface, QPageLayout::Orientation orientation)
     return true;
 }
 
-// Ends the job's document, unless a session keeps it open for the next job.
-void endJob(PageSurface& surface)
+// Ends the document, after a message when it did not reach the device.
+bool endDocument(PageSurface& surface)
 {
-    if (sessionDocument != &surface)
-        surface.endDocument();
+    if (surface.endDocument())
+        return true;
+    reportPrinterFailure(surface, Failure::End);
+    return false;
+}
+
+// Ends the job's document, unless a session keeps it open for the next job.
+bool endJob(PageSurface& surface)
+{
+    return sessionDocument == &surface || endDocument(surface);
 }
 
 bool nextPage(PageSurface& surface)
@@ -276,7 +302,7 @@ bool nextPage(PageSurface& surface)
     if (surface.newPage())
         return true;
     abortJob(surface);
-    reportPrinterFailure(surface, true);
+    reportPrinterFailure(surface, Failure::Page);
     return false;
 }
 
@@ -430,15 +456,27 @@ std::vector<std::string> TwoColumnPrintLines(std::string_view first, int width,
 
 PrintSession::PrintSession()
 {
-    ++sessionDepth;
+    if (sessionDepth++ == 0)
+        sessionFailed = false;
 }
 
 PrintSession::~PrintSession()
 {
-    if (--sessionDepth > 0 || !sessionDocument)
-        return;
-    sessionDocument->endDocument();
-    sessionDocument = nullptr;
+    end();
+}
+
+bool PrintSession::end()
+{
+    if (ended_)
+        return result_;
+    ended_ = true;
+    if (--sessionDepth == 0 && sessionDocument) {
+        PageSurface* document = std::exchange(sessionDocument, nullptr);
+        if (!endDocument(*document))
+            sessionFailed = true;
+    }
+    result_ = !sessionFailed;
+    return result_;
 }
 
 PageSurface& PrintSurface()
@@ -522,8 +560,7 @@ bool PrintLines(PrintLineTable& table, int count, bool courier, int fontSize)
                 return false;
         }
     }
-    endJob(surface);
-    return true;
+    return endJob(surface);
 }
 
 bool PrintColumns(PrintLineTable& table, int count, bool courier)
@@ -601,8 +638,7 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier)
             return false;
         PrintColumnsHeader(hc, title, page);
     }
-    endJob(surface);
-    return true;
+    return endJob(surface);
 }
 
 }  // namespace tavrino

@@ -31,7 +31,8 @@ bool RunPrintDialog(QWidget* parent);
 // Prints lines 1..count of table in portrait, element 0 as the title of the first page's
 // header; "Courier New" when courier is set, "Arial" otherwise, at fontSize points
 // (51 lines a page at 12, 71 at other sizes). Lines count+1 .. 1500 of table are emptied.
-// False (after a message) when the printer could not start the job or a page.
+// False (after a message) when the printer could not start the job or a page, or the
+// printout did not reach it (a file that could not be written, left as it was).
 bool PrintLines(PrintLineTable& table, int count, bool courier, int fontSize);
 
 // Prints lines 1..count of table: fewer than 75 through PrintLines in "Courier New" 10;
@@ -75,12 +76,21 @@ std::vector<std::string> TwoColumnPrintLines(std::string_view first, int width,
 // each later one goes on with a new page in its own orientation, and the document ends with
 // the session. A report printed in two parts thus reaches a PDF file whole instead of its
 // second part being written over the first. Without a session every job is a document.
+// After a job of the session failed, its later jobs print nothing and return false.
 class PrintSession {
 public:
     PrintSession();
     ~PrintSession();
     PrintSession(const PrintSession&) = delete;
     PrintSession& operator=(const PrintSession&) = delete;
+
+    // Ends the session's document now. True when every job of the session reached the device;
+    // false after a failure (reported in a message). Later calls return the same.
+    bool end();
+
+private:
+    bool ended_ = false;
+    bool result_ = false;
 };
 
 // The surface jobs are drawn on: the program's printer unless a test installed its own

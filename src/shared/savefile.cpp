@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <initializer_list>
 
 namespace tavrino {
 
@@ -34,11 +37,15 @@ QString cleaned(const QString& name)
     return s;
 }
 
-// "Ana.TXT" has one; "Ana" and "Ana M. Gil" have none.
-bool hasExtension(const QString& name)
+// Whether a system's error text is that of one of the error codes.
+bool saysOneOf(const QString& text, std::initializer_list<int> codes)
 {
-    const QString suffix = QFileInfo(name).suffix();
-    return !suffix.isEmpty() && !suffix.contains(QChar(' '));
+    for (const int code : codes) {
+        const QString known = qt_error_string(code);
+        if (!known.isEmpty() && text.contains(known, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 // A text, then the file on a line of its own, then what follows it.
@@ -67,6 +74,76 @@ QString SaveFailedMessage(const QString& path, const QString& reason)
     return aboutFile(700, path, reason);
 }
 
+QString FileFailureReason(const QString& path, const QString& systemReason, qint64 bytes)
+{
+    // A data folder without the text keeps the system's.
+    const auto named = [&systemReason](int text) {
+        const QString s = QString(UIText(text));
+        return s.isEmpty() ? systemReason : s;
+    };
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir() || saysOneOf(systemReason, {ENOENT, ENOTDIR}))
+        return named(758);
+    const QStorageInfo disk(folder);
+    if ((disk.isValid() && disk.isReadOnly()) || saysOneOf(systemReason, {EROFS}))
+        return named(757);
+    if (saysOneOf(systemReason, {ENOSPC, EDQUOT}) ||
+        (bytes > 0 && disk.isValid() && disk.bytesAvailable() < bytes))
+        return named(755);
+    if (saysOneOf(systemReason, {EACCES, EPERM}) || !folderInfo.isWritable() ||
+        (file.exists() && !file.isWritable()))
+        return named(756);
+    return systemReason;
+}
+
+WholeFile::WholeFile(const QString& path) : file_(path) {}
+
+bool WholeFile::open(bool text)
+{
+    // Unbuffered, so a short write (a full disk) is seen here: a buffered flush passes it over
+    // in silence.
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (text)
+        mode |= QIODevice::Text;
+    return file_.open(mode) || fail(0);
+}
+
+bool WholeFile::write(const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        // After a short write the next one fails and tells why.
+        const qint64 n = file_.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return fail(bytes.size() - done);
+        done += n;
+        written_ += n;
+    }
+    return true;
+}
+
+bool WholeFile::commit()
+{
+    return file_.commit() || fail(0);
+}
+
+void WholeFile::cancel()
+{
+    if (!file_.isOpen())
+        return;
+    // A cancelled commit removes the temporary file.
+    file_.cancelWriting();
+    file_.commit();
+}
+
+bool WholeFile::fail(qint64 bytes)
+{
+    reason_ = FileFailureReason(file_.fileName(), file_.errorString(), bytes);
+    cancel();
+    return false;
+}
+
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
                         const QString& extension)
 {
@@ -77,7 +154,7 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
         return {};
     // What was typed is cleaned like the proposal: it stays in the folder shown, visible.
     QString name = CleanFileName(choice.name);
-    if (!hasExtension(name))
+    if (!name.endsWith("." + extension, Qt::CaseInsensitive))
         name += "." + extension;
     const QString path = QDir(choice.folder).filePath(name);
     // The dialog itself does not ask: the question comes here once, for the name finally used.
@@ -97,26 +174,10 @@ SaveOutcome SaveReportLines(QWidget* parent, const QString& caption, const QStri
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += (line + '\n').toUtf8();
-    // Written beside the old file and put in its place only when complete. Unbuffered, so a
-    // short write (a full disk) is seen here: a buffered flush passes it over in silence.
-    QSaveFile file(path);
-    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    if (ends == LineEnds::Platform)
-        mode |= QIODevice::Text;
-    bool ok = file.open(mode);
-    for (qint64 done = 0; ok && done < bytes.size();) {
-        // After a short write the next one fails and tells why.
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        ok = n > 0;
-        done += n;
-    }
-    if (ok)
-        ok = file.commit();
-    if (ok)
+    WholeFile file(path);
+    if (file.open(ends == LineEnds::Platform) && file.write(bytes) && file.commit())
         return SaveOutcome::Saved;
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    desktop().showMessage(SaveFailedMessage(path, reason));
+    desktop().showMessage(SaveFailedMessage(path, file.reason()));
     return SaveOutcome::Failed;
 }
 

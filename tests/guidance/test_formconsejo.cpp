@@ -646,6 +646,57 @@ private slots:
         QCOMPARE(BoldLines[0], 0);
     }
 
+    // A report that did not reach the printer or its file whole is never called printed: the
+    // failure is told, the bubble does not say it was sent, and a PDF it would replace stays.
+    void failedPrintIsNotCalledPrinted_data()
+    {
+        QTest::addColumn<int>("failure");  // 0 the job, 1 the studies' page, 2 the end, 3 a full disk
+        QTest::addColumn<bool>("studies");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("printer refuses the job") << 0 << true << 1;
+        QTest::newRow("no page for the studies") << 1 << true << 2;
+        QTest::newRow("document not finished") << 2 << false << 2;
+        QTest::newRow("PDF on a full disk") << 3 << false << 2;
+        QTest::newRow("PDF with the studies on a full disk") << 3 << true << 2;
+    }
+    void failedPrintIsNotCalledPrinted()
+    {
+        QFETCH(int, failure);
+        QFETCH(bool, studies);
+        QFETCH(int, messages);
+        QVERIFY(toMean());
+        bubble();
+        test::RecordingPageSurface page;
+        page.failBegin = failure == 0;
+        page.failPage = failure == 1 ? 2 : 0;
+        page.failEnd = failure == 2;
+        if (failure < 3)
+            SetPrintSurface(&page);
+        QTemporaryDir tmp;
+        const QByteArray old = "%PDF-1.4 old report\n%%EOF\n";
+        desk->printToPdf = tmp.filePath("r.pdf");
+        {
+            QFile f(desk->printToPdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        desk->dialogAnswers.enqueue(typeAndAnswer("Lucía", kModalYes));
+        desk->askAnswers.enqueue(studies ? QMessageBox::Yes : QMessageBox::No);
+        {
+            std::unique_ptr<test::FileSizeLimit> disk;
+            if (failure == 3)
+                disk = std::make_unique<test::FileSizeLimit>(1024);
+            QVERIFY(press("ImpResul"));
+        }
+        QCOMPARE(desk->messages.size(), messages);
+        QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
+        QVERIFY(!bubble().contains("T410"));
+        QCOMPARE(BoldLines[0], 0);
+        QFile f(desk->printToPdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+    }
+
     void savesTheReport()
     {
         QVERIFY(toMean());

@@ -1,3 +1,5 @@
+#include "filesizelimit.h"
+#include "languages.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "shared/data/tables.h"
@@ -99,6 +101,37 @@ int divPos(int size, double at, int divisions)
     return int(std::nearbyint(double(size) * at / divisions));
 }
 
+// The print paths that can reach a file.
+enum class Job { Lines, TwoPages, Columns, ShortColumns, Session };
+
+bool printJob(Job job)
+{
+    setBold({1});
+    switch (job) {
+    case Job::Lines:
+        fillBuffer(10);
+        return PrintLines(PrintBuffer, 10, false, 12);
+    case Job::TwoPages:
+        fillBuffer(60);
+        return PrintLines(PrintBuffer, 60, true, 12);
+    case Job::Columns:
+        fillBuffer(200);
+        return PrintColumns(PrintBuffer, 200, false);
+    case Job::ShortColumns:
+        fillBuffer(30);
+        return PrintColumns(PrintBuffer, 30, true);
+    case Job::Session: {
+        PrintSession session;
+        fillBuffer(10, "Primera");
+        const bool first = PrintLines(PrintBuffer, 10, true, 12);
+        fillBuffer(80, "Segunda");
+        const bool second = PrintColumns(PrintBuffer, 80, false);
+        return session.end() && first && second;
+    }
+    }
+    return false;
+}
+
 }  // namespace
 
 class TestPrinting : public QObject {
@@ -115,6 +148,8 @@ private slots:
         for (auto& l : PrintBuffer)
             l.clear();
         AssignUIText(175, "Curso");
+        for (int n = 750; n <= 758; ++n)
+            AssignUIText(n, "T" + std::to_string(n));
         HelpCharacterBitmap = figure();
     }
     void cleanup()
@@ -363,34 +398,69 @@ private slots:
             QVERIFY2(!t.bold, qPrintable(t.text));
     }
 
+    // A job that fails is reported in the interface language: what failed, the device and why.
     void printerFailuresAreReported_data()
     {
         QTest::addColumn<bool>("columns");
-        QTest::addColumn<bool>("failBegin");
+        QTest::addColumn<int>("failure");  // 0 the job, 1 the second page, 2 the end
         QTest::addColumn<int>("lines");
-        QTest::newRow("lines, no job") << false << true << 10;
-        QTest::newRow("lines, no second page") << false << false << 60;
-        QTest::newRow("columns, no job") << true << true << 200;
-        QTest::newRow("columns, no second page") << true << false << 200;
+        QTest::addColumn<QStringList>("message");
+        const QStringList job{"T750", "recording", "sin sitio"};
+        const QStringList page{"T751", "recording", "sin sitio", "T752"};
+        const QStringList end{"T753", "recording", "sin sitio"};
+        QTest::newRow("lines, no job") << false << 0 << 10 << job;
+        QTest::newRow("lines, no second page") << false << 1 << 60 << page;
+        QTest::newRow("lines, not finished") << false << 2 << 60 << end;
+        QTest::newRow("columns, no job") << true << 0 << 200 << job;
+        QTest::newRow("columns, no second page") << true << 1 << 200 << page;
+        QTest::newRow("columns, not finished") << true << 2 << 200 << end;
     }
     void printerFailuresAreReported()
     {
         QFETCH(bool, columns);
-        QFETCH(bool, failBegin);
+        QFETCH(int, failure);
         QFETCH(int, lines);
+        QFETCH(QStringList, message);
         test::RecordingDesktop desk;
-        page_->failBegin = failBegin;
-        page_->failPage = failBegin ? 0 : 2;
+        page_->failBegin = failure == 0;
+        page_->failPage = failure == 1 ? 2 : 0;
+        page_->failEnd = failure == 2;
+        page_->reason = "sin sitio";
         fillBuffer(lines);
         setBold({1});
         const bool ok = columns ? PrintColumns(PrintBuffer, lines, true)
                                 : PrintLines(PrintBuffer, lines, true, 12);
         QVERIFY(!ok);
-        QCOMPARE(desk.messages.size(), 1);
-        QVERIFY(desk.messages[0].contains("recording"));
+        QCOMPARE(desk.messages, QStringList{message.join('\n')});
         QCOMPARE(BoldLines[0], 0);
-        QVERIFY(!page_->ended);
-        QCOMPARE(page_->aborted, !failBegin);
+        QCOMPARE(page_->ended, failure == 2);
+        QCOMPARE(page_->aborted, failure == 1);
+    }
+
+    // A session whose first job fails prints nothing more and says so once; one whose document
+    // does not reach the device ends false.
+    void failedSessionsEndFalse_data()
+    {
+        QTest::addColumn<int>("failure");  // 0 the first job, 2 the end
+        QTest::newRow("first job") << 0;
+        QTest::newRow("end") << 2;
+    }
+    void failedSessionsEndFalse()
+    {
+        QFETCH(int, failure);
+        test::RecordingDesktop desk;
+        page_->failBegin = failure == 0;
+        page_->failEnd = failure == 2;
+        PrintSession session;
+        fillBuffer(10, "Primera");
+        QCOMPARE(PrintLines(PrintBuffer, 10, true, 12), failure != 0);
+        fillBuffer(200, "Segunda");
+        QCOMPARE(PrintColumns(PrintBuffer, 200, false), failure != 0);
+        QCOMPARE(page_->documents, 1);
+        QVERIFY(!session.end());
+        QVERIFY(!session.end());
+        QCOMPARE(desk.messages.size(), 1);
+        QVERIFY(desk.messages[0].startsWith(failure == 0 ? "T750\n" : "T753\n"));
     }
 
     // Two jobs of one session make one document: the second goes on with a page of its own
@@ -524,6 +594,102 @@ private slots:
         QVERIFY2(desk.messages[0].contains("missing-folder/out.pdf"), qPrintable(desk.messages[0]));
         QCOMPARE(BoldLines[0], 0);
         QVERIFY(!QFile::exists(desk.printToPdf));
+    }
+
+    // Every printout can go to a file. One that cannot be written whole (a full disk, a folder
+    // that is a file) is reported and returns false; a file of that name keeps its bytes and
+    // nothing else is left in the folder.
+    void failedPdfFileKeepsTheOldOne_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("folderIsAFile");
+        QTest::newRow("lines, full disk") << int(Job::Lines) << true << false;
+        QTest::newRow("lines over two pages, full disk") << int(Job::TwoPages) << true << false;
+        QTest::newRow("three columns, full disk") << int(Job::Columns) << true << false;
+        QTest::newRow("short list of columns, full disk") << int(Job::ShortColumns) << true << false;
+        QTest::newRow("session of two jobs, full disk") << int(Job::Session) << true << false;
+        QTest::newRow("lines, full disk, new file") << int(Job::Lines) << false << false;
+        QTest::newRow("session, full disk, new file") << int(Job::Session) << false << false;
+        QTest::newRow("lines, folder is a file") << int(Job::Lines) << false << true;
+        QTest::newRow("columns, folder is a file") << int(Job::Columns) << false << true;
+        QTest::newRow("session, folder is a file") << int(Job::Session) << false << true;
+    }
+    void failedPdfFileKeepsTheOldOne()
+    {
+        QFETCH(int, job);
+        QFETCH(bool, exists);
+        QFETCH(bool, folderIsAFile);
+        SetPrintSurface(nullptr);
+        QTemporaryDir tmp;
+        const QByteArray old = "%PDF-1.4 old report\n%%EOF\n";
+        QFile(tmp.filePath("folder")).open(QIODevice::WriteOnly);
+        const QString path = tmp.filePath(folderIsAFile ? "folder/r.pdf" : "r.pdf");
+        if (exists) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        test::RecordingDesktop desk;
+        desk.printToPdf = path;
+        QVERIFY(RunPrintDialog(nullptr));
+        bool ok = true;
+        {
+            test::FileSizeLimit disk(folderIsAFile ? RLIM_INFINITY : 1024);
+            QVERIFY(disk.active());
+            ok = printJob(Job(job));
+        }
+        QVERIFY(!ok);
+        QCOMPARE(desk.messages.size(), 1);
+        const QStringList message = desk.messages[0].split('\n');
+        QCOMPARE(message.size(), 3);
+        QCOMPARE(message[0], QString(folderIsAFile ? "T750" : "T753"));
+        QCOMPARE(message[1], path);
+        if (folderIsAFile)
+            QCOMPARE(message[2], QString("T758"));
+        else
+            QVERIFY2(!message[2].isEmpty(), qPrintable(desk.messages[0]));
+        QStringList left = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, exists ? QStringList({"folder", "r.pdf"}) : QStringList{"folder"});
+        if (exists) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+        }
+        QCOMPARE(BoldLines[0], 0);
+
+        // The same printout with room on the disk replaces the file whole.
+        if (!folderIsAFile) {
+            desk.messages.clear();
+            QVERIFY(printJob(Job(job)));
+            QVERIFY(desk.messages.isEmpty());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray pdf = f.readAll();
+            QVERIFY(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF") && pdf.size() > 1024);
+        }
+    }
+
+    // A printout that cannot reach its file says so in the language in use, reason included.
+    void failureSpeaksTheLanguageInUse_data() { test::addLanguageRows(); }
+    void failureSpeaksTheLanguageInUse()
+    {
+        QFETCH(int, language);
+        test::LanguageRun run;
+        QVERIFY(test::StartInLanguage(language));
+        HelpCharacterBitmap = figure();
+        SetPrintSurface(nullptr);
+        QTemporaryDir tmp;
+        QFile(tmp.filePath("folder")).open(QIODevice::WriteOnly);
+        test::RecordingDesktop desk;
+        desk.printToPdf = tmp.filePath("folder/r.pdf");
+        QVERIFY(RunPrintDialog(nullptr));
+        QVERIFY(!printJob(Job::Lines));
+        const QStringList expected{QString(UIText(750)), desk.printToPdf, QString(UIText(758))};
+        QVERIFY(!expected[0].isEmpty() && !expected[2].isEmpty());
+        QCOMPARE(desk.messages, QStringList{expected.join('\n')});
+        FreeSharedData();
     }
 
     void printsColumnsToAPdfFile()

@@ -14,8 +14,11 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace tavrino;
 
@@ -72,7 +75,7 @@ private slots:
     }
     void init()
     {
-        for (int n : {699, 700, 703})
+        for (int n : {699, 700, 703, 755, 756, 757, 758})
             AssignUIText(n, "T" + std::to_string(n));
     }
     void cleanup() { ClearUITexts(); }
@@ -156,19 +159,73 @@ private slots:
         QVERIFY(desk.messages.isEmpty());
     }
 
+    // A file that cannot be written is reported with its path and why, in the interface
+    // language where the reason is a common one; nothing is left behind.
+    void unwritableFileIsReported_data()
+    {
+        QTest::addColumn<QString>("where");  // relative to a temporary folder
+        QTest::addColumn<QString>("reason"); // empty: the system's own text
+        QTest::newRow("folder missing") << "no/such/dir/Ana.TXT" << "T758";
+        QTest::newRow("a file where the folder should be") << "file.txt/Ana.TXT" << "T758";
+        QTest::newRow("name too long for the disk") << QString(300, 'a') + ".TXT" << QString();
+    }
     void unwritableFileIsReported()
     {
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
         QTemporaryDir tmp;
+        writeFile(tmp.filePath("file.txt"), "keep\n");
         test::RecordingDesktop desk;
-        desk.saveAs(tmp.filePath("no/such/dir/Ana.TXT"));
+        desk.saveAs(tmp.filePath(where));
         QCOMPARE(SaveReportLines(nullptr, "Guardar", "Ana", "TXT", {"x"}, LineEnds::Lf),
                  SaveOutcome::Failed);
         QCOMPARE(desk.messages.size(), 1);
         const QStringList message = desk.messages[0].split('\n');
         QCOMPARE(message.size(), 3);
         QCOMPARE(message[0], QString("T700"));
-        QCOMPARE(message[1], tmp.filePath("no/such/dir/Ana.TXT"));
-        QVERIFY(!message[2].isEmpty());
+        QCOMPARE(message[1], tmp.filePath(where));
+        if (reason.isEmpty())
+            QVERIFY2(!message[2].isEmpty() && !message[2].startsWith("T7"), qPrintable(message[2]));
+        else
+            QCOMPARE(message[2], reason);
+        QCOMPARE(entries(tmp.path()), QStringList{"file.txt"});
+        QCOMPARE(readAll(tmp.filePath("file.txt")), QByteArray("keep\n"));
+    }
+
+    // The common reasons a system gives are named in the interface language; others keep the
+    // system's text.
+    void reasonsAreNamedInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no space") << ENOSPC << "T755";
+        QTest::newRow("quota") << EDQUOT << "T755";
+        QTest::newRow("no permission") << EACCES << "T756";
+        QTest::newRow("not permitted") << EPERM << "T756";
+        QTest::newRow("read-only disk") << EROFS << "T757";
+        QTest::newRow("folder missing") << ENOENT << "T758";
+        QTest::newRow("other: the system's text") << EIO << qt_error_string(EIO);
+    }
+    void reasonsAreNamedInTheInterfaceLanguage()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QTemporaryDir tmp;
+        QCOMPARE(FileFailureReason(tmp.filePath("Ana.TXT"), qt_error_string(error)), reason);
+        // As the file's error text words it.
+        QCOMPARE(FileFailureReason(tmp.filePath("Ana.TXT"),
+                                   "Cannot open " + tmp.filePath("Ana.TXT") + ": " + qt_error_string(error)),
+                 error == EIO ? "Cannot open " + tmp.filePath("Ana.TXT") + ": " + reason : reason);
+    }
+
+    // A disk with less room than the file needs is named as full, whatever the system said.
+    void aFullDiskIsNamed()
+    {
+        QTemporaryDir tmp;
+        const qint64 room = QStorageInfo(tmp.path()).bytesAvailable();
+        QVERIFY(room > 0);
+        QCOMPARE(FileFailureReason(tmp.filePath("Ana.TXT"), "x", room + 1), QString("T755"));
+        QCOMPARE(FileFailureReason(tmp.filePath("Ana.TXT"), "x", 1), QString("x"));
     }
 
     // A typed name is cleaned like the proposed one: it lands visible, with its extension, in
@@ -186,6 +243,10 @@ private slots:
         QTest::newRow("dot and blank inside: no extension") << "Ana M. Gil" << "Ana M. Gil.TXT";
         QTest::newRow("trailing dot") << "Ana." << "Ana.TXT";
         QTest::newRow("own extension kept") << "Ana.txt" << "Ana.txt";
+        QTest::newRow("own extension, mixed case") << "Ana.TxT" << "Ana.TxT";
+        QTest::newRow("a dot after an initial") << "J.Garcia" << "J.Garcia.TXT";
+        QTest::newRow("two folders up, no extension") << "../../y" << "_.._y.TXT";
+        QTest::newRow("another extension") << "Ana.pdf" << "Ana.pdf.TXT";
         QTest::newRow("nothing left") << " .. " << "T703.TXT";
     }
     void typedNameIsCleaned()
@@ -262,7 +323,9 @@ private slots:
         QCOMPARE(SaveReportLines(nullptr, "Guardar", "Ana", "TXT", {"x"}, LineEnds::Lf), SaveOutcome::Failed);
         QCOMPARE(desk.messages.size(), 2);
         QCOMPARE(desk.messages[0], question + '\n' + path);
-        QCOMPARE(desk.messages[1].section('\n', 0, 0), failed);
+        QCOMPARE(desk.messages[1],
+                 failed + '\n' + tmp.filePath("no/such/dir/Ana.TXT") + '\n' + textLine(758));
+        QVERIFY(!textLine(758).isEmpty());
         FreeSharedData();
     }
 };

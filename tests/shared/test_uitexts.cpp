@@ -33,7 +33,7 @@ private slots:
         QTest::newRow("default file name") << 703 << 15;
         QTest::newRow("704") << 704 << 0;
         QTest::newRow("710") << 710 << 0;
-        QTest::newRow("past the end") << 750 << 0;
+        QTest::newRow("past the end") << 850 << 0;
         QTest::newRow("negative") << -3 << 0;
     }
     void capacities()
@@ -47,7 +47,8 @@ private slots:
     {
         int slotCount = 0;
         int bytes = 0;
-        for (int n = -5; n < 800; ++n)
+        // The texts up to 749; the lines from 750 on are given out by range.
+        for (int n = -5; n < 750; ++n)
             if (UITextCapacity(n) > 0) {
                 ++slotCount;
                 bytes += UITextCapacity(n);

@@ -73,9 +73,10 @@ bool RecordingPageSurface::newPage(QPageLayout::Orientation o)
     return true;
 }
 
-void RecordingPageSurface::endDocument()
+bool RecordingPageSurface::endDocument()
 {
     ended = true;
+    return !failEnd;
 }
 
 void RecordingPageSurface::abortDocument()

@@ -33,9 +33,12 @@ public:
     explicit RecordingPageSurface(double widthInches = 8.0, double heightInches = 11.0,
                                   int dpi = 600);
 
-    // Makes beginDocument fail, or newPage fail when starting page failPage (2 = second).
+    // Makes beginDocument fail, newPage fail when starting page failPage (2 = second), or
+    // endDocument fail (the document did not reach the device, for failureReason).
     bool failBegin = false;
     int failPage = 0;
+    bool failEnd = false;
+    QString reason;
 
     QString title;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -50,8 +53,9 @@ public:
     bool beginDocument(const QString& title, QPageLayout::Orientation orientation) override;
     bool newPage() override;
     bool newPage(QPageLayout::Orientation o) override;
-    void endDocument() override;
+    bool endDocument() override;
     void abortDocument() override;
+    QString failureReason() const override { return reason; }
     int pageWidth() const override;
     int pageHeight() const override;
     int xResolution() const override { return dpi_; }

@@ -84,6 +84,7 @@ constexpr CapacityRange kCapacities[] = {
 
     // Lines 750..849 are kept for new texts; until a range below is given, they have no slot.
     // 750..769: saving and printing messages
+    {750, 758, 50},
 
     // 770..789: questionnaire and counselling views
 
