@@ -59,7 +59,9 @@ struct FrameSpec {
     bool stretchBackground;
 };
 
-// Indexed by WindowKind.
+// Indexed by WindowKind. Every full-screen window keeps its fixed design size: one that could
+// be resized or maximised would only show bare strips beside its design. On a screen too
+// small for it, it becomes sizeable and scrolls (the statistics windows have no such rule).
 constexpr std::array<FrameSpec, 18> kFrames{{
     {"Tform0", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, nullptr, false},
     {"TForm1", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradeini", true},
@@ -67,15 +69,15 @@ constexpr std::array<FrameSpec, 18> kFrames{{
     {"TForm3", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradeMapa2", true},
     {"TForm5", true, Border::None, NoButtons, SmallScreen::SizeableScrolls, "Fondo", true},
     {"TForm6", true, Border::Fixed, Close, SmallScreen::SizeableScrolls, nullptr, false},
-    {"TForm8", true, Border::Sizeable, Close | Minimise | Maximise, SmallScreen::SizeableScrolls, "degradeini", true},
+    {"TForm8", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradeini", true},
     {"TFIniPro", true, Border::Fixed, NoButtons, SmallScreen::SizeableScrolls, "degradeMapa2", true},
     {"TCertifica", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradeMapa2", true},
     {"Tprofe", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradeMapa2", true},
     {"TFormCat", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradeMapa2", true},
-    {"TFormCon", true, Border::Sizeable, Close | Minimise | Maximise, SmallScreen::SizeableScrolls, "degradecon", true},
+    {"TFormCon", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradecon", true},
     {"TFlomce", true, Border::Fixed, Close | Minimise, SmallScreen::Scrolls, "degradeIti", false},
-    {"TEstadisticas", true, Border::Sizeable, Close | Minimise, SmallScreen::None, nullptr, false},
-    {"TFormEstGra", true, Border::Sizeable, Close | Minimise, SmallScreen::None, nullptr, false},
+    {"TEstadisticas", true, Border::Fixed, Close | Minimise, SmallScreen::None, nullptr, false},
+    {"TFormEstGra", true, Border::Fixed, Close | Minimise, SmallScreen::None, nullptr, false},
     {"TForm7", false, Border::Sizeable, Close | OnTop, SmallScreen::None, nullptr, false},
     {"TForm4", false, Border::Dialog, Close, SmallScreen::None, nullptr, false},
     {"TBienvenida", false, Border::Fixed, NoButtons, SmallScreen::None, nullptr, false},

@@ -54,6 +54,31 @@ void setFontSize(QWidget* w, int size)
     w->setFont(f);
 }
 
+// Where the exit sign carries its label, in the pixels of the sign's picture (97 x 42): its
+// light middle between the two nails, clear of the tip.
+constexpr QRect kSignWriting(12, 7, 68, 28);
+constexpr QSize kSignPicture(97, 42);
+constexpr int kSmallestSignFont = 7;
+
+// The exit label over the sign's light middle, its font made smaller until its lines fit there.
+void placeOnSign(QLabel* label, const QWidget* sign)
+{
+    const double sx = double(sign->width()) / kSignPicture.width();
+    const double sy = double(sign->height()) / kSignPicture.height();
+    const QRect room(sign->x() + qRound(kSignWriting.x() * sx), sign->y() + qRound(kSignWriting.y() * sy),
+                     qRound(kSignWriting.width() * sx), qRound(kSignWriting.height() * sy));
+    label->setGeometry(room);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    QFont f = label->font();
+    const auto fits = [&] {
+        const QRect area(QPoint(0, 0), label->contentsRect().size());
+        return area.contains(QFontMetrics(f).boundingRect(area, flags, label->text()));
+    };
+    while (!fits() && f.pointSize() > kSmallestSignFont)
+        f.setPointSize(f.pointSize() - 1);
+    label->setFont(f);
+}
+
 }  // namespace
 
 Tform0::Tform0(QWidget* parent) : QWidget(parent)
@@ -142,6 +167,7 @@ void Tform0::FormCreate()
     setFontSize(LabelProfe, 9);
     setFontSize(LabelBocadillo1, 9);
     setFontSize(labelBocadillo2, 9);
+    placeOnSign(LabelDejar, ImageDejar);
 
     BotRetroce->setVisible(true);
     MedioFromAssistant = 1;

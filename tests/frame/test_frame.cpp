@@ -403,28 +403,26 @@ private slots:
         QCOMPARE(firstRed - firstBlack, 1);
     }
 
+    // Every full-screen window keeps its design size and cannot be maximised; only a screen too
+    // small for it makes it sizeable (the diagram window only scrolls) and scrolling. The
+    // statistics windows have no small-screen rule.
     void smallScreensScroll_data()
     {
         QTest::addColumn<WindowKind>("kind");
         QTest::addColumn<int>("screenHeight");
         QTest::addColumn<bool>("resizable");
         QTest::addColumn<bool>("scrolls");
-        const QList<WindowKind> sizeableBorder{WindowKind::TForm8, WindowKind::TFormCon,
-                                               WindowKind::TEstadisticas,
-                                               WindowKind::TFormEstGra};
         const QList<WindowKind> statistics{WindowKind::TEstadisticas, WindowKind::TFormEstGra};
         for (WindowKind k : kFullScreen) {
             const QByteArray name = WindowKindName(k).toLatin1();
             const bool stats = statistics.contains(k);
-            // 699 pixels: sizeable and scrolling, but the diagram window only scrolls and the
-            // statistics windows have no small-screen rule.
-            QTest::newRow(name + " 699")
-                << k << 699 << (k != WindowKind::TFlomce) << !stats;
+            // 699 pixels: a small screen.
+            QTest::newRow(name + " 699") << k << 699 << (k != WindowKind::TFlomce && !stats) << !stats;
             // 700 pixels: not a small screen, but the framed window does not fit: it scrolls
             // and keeps its border.
-            QTest::newRow(name + " 700") << k << 700 << sizeableBorder.contains(k) << !stats;
+            QTest::newRow(name + " 700") << k << 700 << false << !stats;
             // A screen that holds the framed window.
-            QTest::newRow(name + " 1080") << k << 1080 << sizeableBorder.contains(k) << false;
+            QTest::newRow(name + " 1080") << k << 1080 << false << false;
         }
     }
     void smallScreensScroll()
@@ -441,6 +439,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
 
         QCOMPARE(t.window->minimumSize() != t.window->maximumSize(), resizable);
+        QCOMPARE(t.window->windowFlags() & Qt::WindowMaximizeButtonHint, Qt::WindowFlags());
         QScrollArea* area = FrameScrollArea(t.window.get());
         QVERIFY(area);
         QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);

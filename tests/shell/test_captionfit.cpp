@@ -113,6 +113,67 @@ private slots:
         form.reset();
         FreeSharedData();
     }
+
+    // The exit sign's text is written on the sign's light middle: none of it runs into the
+    // sign's edge, its tip or the nails.
+    void exitSignTextStaysOnItsLightMiddle_data() { test::addLanguageRows(); }
+    void exitSignTextStaysOnItsLightMiddle()
+    {
+        QFETCH(int, language);
+        test::RecordingDesktop desk;
+        QVERIFY(test::StartInLanguage(language));
+        auto form = std::make_unique<Tform0>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto* label = test::control<QLabel>(form.get(), "LabelDejar");
+        auto* sign = test::control<ImageBox>(form.get(), "ImageDejar");
+        QVERIFY(label->isVisible() && sign->isVisible());
+        const QImage board = sign->picture().toImage().scaled(sign->size()).convertToFormat(QImage::Format_RGB32);
+
+        // The nails: the brown dots on the board, one near each end.
+        int leftNail = -1, rightNail = board.width();
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x) {
+                const QColor c = board.pixelColor(x, y);
+                if (std::abs(c.red() - 190) > 30 || std::abs(c.green() - 120) > 30 || std::abs(c.blue() - 50) > 30)
+                    continue;
+                if (x < board.width() / 2)
+                    leftNail = std::max(leftNail, x);
+                else
+                    rightNail = std::min(rightNail, x);
+            }
+        QVERIFY(leftNail > 0 && rightNail < board.width());
+
+        // The text alone, without any background.
+        QImage ink(label->size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        label->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+        QVERIFY(label->parentWidget() == sign->parentWidget());
+        const QPoint offset = label->pos() - sign->pos();
+        int inked = 0;
+        QStringList off;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x) {
+                if (qAlpha(ink.pixel(x, y)) < 64)
+                    continue;
+                ++inked;
+                const QPoint at = QPoint(x, y) + offset;
+                const bool onBoard = board.rect().contains(at);
+                const QColor under = onBoard ? board.pixelColor(at) : QColor(Qt::black);
+                const bool light = under.red() >= 235 && under.blue() >= 180;
+                if (!light || at.x() <= leftNail + 1 || at.x() >= rightNail - 1)
+                    off << QStringLiteral("(%1,%2)").arg(at.x()).arg(at.y());
+            }
+        QVERIFY(inked > 50);
+        QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("\"%1\" at %2 pt: %3 of %4 pixels off the light middle, e.g. %5")
+                                               .arg(label->text().replace('\n', " | "))
+                                               .arg(label->font().pointSize())
+                                               .arg(off.size())
+                                               .arg(inked)
+                                               .arg(off.mid(0, 8).join(' '))));
+        form.reset();
+        FreeSharedData();
+    }
 };
 
 QTEST_MAIN(TestCaptionFit)
