@@ -36,18 +36,18 @@ namespace tavrino {
 
 Tprofe* profe = nullptr;
 
+int StatementIcon(int position)
+{
+    // Position 3, research in a laboratory, shows the flask.
+    static constexpr int kIcons[15] = {2, 20, 9, 21, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
+    return position >= 0 && position < 15 ? kIcons[position] : -1;
+}
+
 namespace {
 
 std::filesystem::path languageFile(const char* name)
 {
     return std::filesystem::path(DataDir + LanguageFolder + name);
-}
-
-// The icon of the long statement at a list position; -1 beyond the table.
-int StatementIcon(int position)
-{
-    static constexpr int kIcons[15] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
-    return position >= 0 && position < 15 ? kIcons[position] : -1;
 }
 
 // The long statements: items 30 high, the icon at the item's corner, the text 30 to the right

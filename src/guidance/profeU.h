@@ -103,4 +103,7 @@ private:
 // The window's one instance.
 extern Tprofe* profe;
 
+// The icon (of MainIcons) of the long statement at a list position; -1 beyond the table.
+int StatementIcon(int position);
+
 }  // namespace tavrino

@@ -1,10 +1,13 @@
 // Scoring of the counselling check lists, the rankings, the studies of an itinerary and the
 // report lines, without a window.
+#include "fixture.h"
 #include "testhelpers.h"
 
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
 #include "shared/data/counsel.h"
+#include "shared/data/itineraries.h"
+#include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 
 #include <QTemporaryDir>
@@ -293,6 +296,50 @@ private slots:
         const CounselReport r = BuildCounselReportLines("Ana", lines, lines, lines, order, 2);
         QCOMPARE(int(r.studies.bold.size()), 2);
         QCOMPARE(int(r.rankings.lines.size()), 51 - 3 * 10);
+    }
+
+    // Each itinerary of the sample data shows the icon of what it is about (the pictures that
+    // tools/sprites draws), in the itineraries' results and in the counselling rankings.
+    void itineraryIconsShowTheirItinerary_data()
+    {
+        QTest::addColumn<int>("itinerary");
+        QTest::addColumn<QString>("name");  // how its line of "itinerar" starts
+        QTest::addColumn<int>("icon");
+        const struct {
+            int itinerary;
+            const char* name;
+            int icon;
+            const char* picture;
+        } rows[] = {
+            {1, "Científico", 1, "leaf under a magnifier"},
+            {2, "Deportivo", 31, "ball"},
+            {3, "Ciencias de la salud", 16, "red cross"},
+            {4, "Tecnológico", 13, "atom"},
+            {5, "Económico", 25, "briefcase and coin"},
+            {6, "Jurídico", 29, "building with columns"},
+            {7, "Educativo", 17, "blackboard and a pupil"},
+            {8, "Humanístico", 23, "open book and quill"},
+            {9, "Lenguas", 24, "speech bubbles"},
+            {10, "Ciencias sociales", 14, "two people"},
+            {11, "Artes plásticas", 27, "brush and pencil on a canvas"},
+            {12, "Música", 26, "musical note and mask"},
+            {13, "Imagen", 28, "plan and pencil"},
+        };
+        for (const auto& r : rows)
+            QTest::addRow("%d %s: %s", r.itinerary, r.name, r.picture)
+                << r.itinerary << QString::fromUtf8(r.name) << r.icon;
+    }
+    void itineraryIconsShowTheirItinerary()
+    {
+        QFETCH(int, itinerary);
+        QFETCH(QString, name);
+        QFETCH(int, icon);
+        const auto lines = test::sampleDataLines("cas/itinerar");
+        QVERIFY(int(lines.size()) >= itinerary);
+        QVERIFY(QString::fromStdString(Latin1ToUtf8(lines[std::size_t(itinerary - 1)])).startsWith(name));
+        QCOMPARE(ItineraryIconIndex(itinerary), icon);
+        if (itinerary <= kCounselItineraries)
+            QCOMPARE(CounselIconIndex(itinerary), icon);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
+#include "guidance/profeU.h"
 #include "shared/data/lists.h"
 #include "shared/data/professions.h"
 #include "shared/data/programsettings.h"
@@ -458,6 +459,50 @@ private slots:
         r.bestActivity = 0;  // no activity with points: no professions of a best one
         QCOMPARE(BuildProfessionPrintLines(r).lines.back(), std::string("     T624 1.:"));
         DegreeRecords[1] = {};
+    }
+
+    // Each long statement of the sample data shows the icon of what it is about (the pictures
+    // that tools/sprites draws).
+    void statementIconsShowTheirStatement_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("words");  // words of the statement's line in "fralargas"
+        QTest::addColumn<int>("icon");
+        const struct {
+            int position;
+            const char* words;
+            int icon;
+            const char* picture;
+        } rows[] = {
+            {0, "oficina", 2, "sheet with lines"},
+            {1, "escribiendo textos", 20, "pencil"},
+            {2, "dibujar, diseñar", 9, "palette"},
+            {3, "laboratorio", 21, "flask"},
+            {4, "salud", 16, "red cross"},
+            {5, "contacto con la gente", 14, "two people"},
+            {6, "naturaleza", 1, "leaf"},
+            {7, "cocinar", 18, "chef's hat"},
+            {8, "justicia", 15, "scales"},
+            {9, "vender", 3, "shopping cart"},
+            {10, "herramientas y máquinas", 0, "gear"},
+            {11, "otros países", 5, "globe"},
+            {12, "números", 11, "calculator"},
+            {13, "tecnología", 13, "atom"},
+            {14, "ordenador", 12, "computer"},
+        };
+        for (const auto& r : rows)
+            QTest::addRow("%d %s: %s", r.position, r.words, r.picture)
+                << r.position << QString::fromUtf8(r.words) << r.icon;
+    }
+    void statementIconsShowTheirStatement()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, words);
+        QFETCH(int, icon);
+        const auto lines = test::sampleDataLines("cas/fralargas");
+        QCOMPARE(int(lines.size()), 15);
+        QVERIFY(QString::fromStdString(Latin1ToUtf8(lines[std::size_t(position)])).contains(words));
+        QCOMPARE(StatementIcon(position), icon);
     }
 };
 

@@ -357,7 +357,7 @@ void icon(QPainter& p, int i)
         p.drawEllipse(QPointF(9, 22), 3, 3);
         p.drawEllipse(QPointF(21, 22), 3, 3);
         break;
-    case 9: {  // palette and ball: arts and crafts, and the sports itinerary
+    case 9: {  // palette and ball: arts and crafts, and the statement about creating
         QPainterPath pal;
         pal.addEllipse(QRectF(1, 2, 22, 17));
         QPainterPath hole;
@@ -526,7 +526,7 @@ void icon(QPainter& p, int i)
         p.drawRect(QRectF(-3.5, -14, 7, 3));
         p.restore();
         break;
-    case 21:  // flask: chemistry
+    case 21:  // flask: chemistry, and the statement about the laboratory
         p.setBrush(Qt::white);
         p.drawPolygon(QPolygonF() << QPointF(12, 3) << QPointF(18, 3) << QPointF(18, 11) << QPointF(26, 26)
                                   << QPointF(4, 26) << QPointF(12, 11));
@@ -667,7 +667,7 @@ void icon(QPainter& p, int i)
         p.setBrush(QColor(0x90, 0xa4, 0xae));
         p.drawRect(QRectF(11, 19, 8, 7));
         break;
-    case 31:  // ball: physical activities and sport
+    case 31:  // ball: physical activities and sport, and the sports itinerary
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(15, 15), 12, 12);
         p.setBrush(ink);

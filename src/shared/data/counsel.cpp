@@ -190,7 +190,8 @@ CounselScores MeanScores(const CounselScores& qualities, const CounselScores& in
 
 int CounselIconIndex(int t)
 {
-    static constexpr int kIcons[kCounselItineraries] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
+    // The icons of ItineraryIconIndex: itinerary 2, sports, shows the ball.
+    static constexpr int kIcons[kCounselItineraries] = {1, 31, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
     return t >= 1 && t <= kCounselItineraries ? kIcons[t - 1] : -1;
 }
 

@@ -427,7 +427,8 @@ const std::vector<std::string>& InterestQuestionnaire::ScreeningVerdict()
 
 int ItineraryIconIndex(int c)
 {
-    static constexpr int icons[14] = {-1, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
+    // The sports itinerary (2) shows the ball, not the arts and crafts palette.
+    static constexpr int icons[14] = {-1, 1, 31, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
     return c >= 1 && c <= 13 ? icons[c] : -1;
 }
 
