@@ -20,11 +20,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 
 namespace tavrino {
 
@@ -247,6 +249,7 @@ void TFlomce::FormCreate()
 
     drawPictures();
     setCaptions();
+    keepCaptionsClear();
     ExplainStep(50);
 }
 
@@ -313,6 +316,67 @@ void TFlomce::setCaptions()
         SetBackgroundColour(l, kEvaluationGround);
         l->setContentsMargins(4, 0, 4, 0);
         l->resize(l->sizeHint().width(), l->height());
+    }
+}
+
+// Where a label's text is drawn, in its parent's coordinates.
+QRect TFlomce::captionRect(const QLabel* label)
+{
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
+}
+
+// Once the whole diagram shows, no line or arrow is drawn over a caption: the lines that join
+// stages begin below (or end above) the names they would cross, and the evaluation captions,
+// whose pale ground covers the lines, move along their walls off the arrows.
+void TFlomce::keepCaptionsClear()
+{
+    const QList<QLabel*> labels = Paneliti->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    static const QRegularExpression shapeName(QStringLiteral("^Shape\\d$"));
+    for (QFrame* line : Paneliti->findChildren<QFrame*>(shapeName, Qt::FindDirectChildrenOnly)) {
+        const QRect g = line->geometry();
+        int top = g.top(), bottom = g.bottom();
+        for (const QLabel* l : labels) {
+            if (l->autoFillBackground() || l->text().isEmpty()) continue;
+            const QRect text = captionRect(l);
+            if (!text.intersects(g)) continue;
+            if (text.center().y() < g.center().y())
+                top = std::max(top, text.bottom() + 4);
+            else
+                bottom = std::min(bottom, text.top() - 4);
+        }
+        line->setGeometry(g.left(), top, g.width(), std::max(1, bottom - top + 1));
+    }
+    constexpr int kSpace = 4;
+    const std::pair<QLabel*, QWidget*> walls[] = {{findChild<QLabel*>(QStringLiteral("LabelEva1")), ImageMuro1},
+                                                  {findChild<QLabel*>(QStringLiteral("LabelEva2")), ImageMuro2}};
+    for (const auto& [label, wall] : walls) {
+        if (!label) continue;
+        const QRect g = label->geometry();
+        // The stretches of the wall that no arrow at the caption's height covers.
+        std::vector<std::pair<int, int>> free{{wall->x(), wall->geometry().right() + 1}};
+        for (std::size_t n = 1; n < Arrows.size(); ++n) {
+            const QRect a = Arrows[n]->geometry();
+            if (a.top() > g.bottom() || a.bottom() < g.top()) continue;
+            std::vector<std::pair<int, int>> rest;
+            for (const auto& [from, to] : free) {
+                if (a.left() > from) rest.push_back({from, std::min(to, a.left())});
+                if (a.right() + 1 < to) rest.push_back({std::max(from, a.right() + 1), to});
+            }
+            free = rest;
+        }
+        // The place nearest to the design's where the caption fits with room on either side.
+        int best = g.x(), shift = INT_MAX;
+        for (const auto& [from, to] : free) {
+            const int lo = from + kSpace, hi = to - kSpace - g.width();
+            if (hi < lo) continue;
+            const int x = std::clamp(g.x(), lo, hi);
+            if (std::abs(x - g.x()) < shift) {
+                shift = std::abs(x - g.x());
+                best = x;
+            }
+        }
+        label->move(best, g.y());
     }
 }
 

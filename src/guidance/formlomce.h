@@ -77,6 +77,8 @@ private:
     void setCaptions();
     void enableStepButtons();
     void drawPictures();
+    void keepCaptionsClear();
+    static QRect captionRect(const QLabel* label);
 
     std::array<PaintBox*, 17> PaintBoxes{};  // 1..16
     std::array<BitButton*, 41> Arrows{};     // 1..40, by hint number

@@ -44,6 +44,41 @@ class TestFormlomceTexts : public QObject {
     test::LanguageRun run_;
 
 private slots:
+    // The whole diagram, in each language: no line or arrow is drawn over a caption. A caption
+    // may lie over a line only where it stands above it on a ground of its own.
+    void nothingCoversACaption_data() { test::addLanguageRows(); }
+    void nothingCoversACaption()
+    {
+        QFETCH(int, language);
+        test::RecordingDesktop desk;
+        auto form = test::ShowInLanguage<TFlomce>(language, desk);
+        QVERIFY(form);
+        for (int step = 1; step <= 9; ++step) {
+            QVERIFY(test::Press(form.get(), "BitFleDe"));
+            for (int i = 0; i < 6; ++i) form->TimerParTimer();
+        }
+        auto* diagram = test::control<QWidget>(form.get(), "Paneliti");
+        const QObjectList stack = diagram->children();  // later ones are drawn on top
+        QStringList faults;
+        for (QLabel* label : diagram->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect caption =
+                label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
+            for (QWidget* other : diagram->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!other->isVisible() || !other->geometry().intersects(caption)) continue;
+                const bool arrow = qobject_cast<BitButton*>(other) != nullptr;
+                const bool line = other->objectName().startsWith(QLatin1String("Shape"));
+                const bool above = stack.indexOf(label) > stack.indexOf(other) && label->autoFillBackground();
+                if (arrow || (line && !above))
+                    faults << QStringLiteral("%1 over %2 \"%3\"").arg(other->objectName(), label->objectName(), label->text());
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        form.reset();
+        FreeSharedData();
+    }
+
     void textsFit_data()
     {
         test::addLanguageRows();
