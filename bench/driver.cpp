@@ -3,6 +3,9 @@
 // Output: "key value" lines for bench/run.
 #include "probe.h"
 
+#include "controls.h"
+#include "widgethelpers.h"
+
 #include "degrees/grados.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
@@ -10,6 +13,10 @@
 #include "shell/mainroutine.h"
 #include "shell/principal.h"
 #include "shell/windowset.h"
+#include "navigation/navigation.h"
+#include "shared/data/degreedata.h"
+#include "shared/data/handover.h"
+#include "shared/data/tables.h"
 #include "vocational/superior.h"
 #include "widgets/bitbutton.h"
 #include "widgets/gradientbutton.h"
@@ -126,18 +133,90 @@ void click(QWidget* w, QPoint at = {})
     QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
 }
 
+// The control called name in window, as the tests find it.
+template <class T = QWidget>
+T* ctl(const QObject* window, const char* name)
+{
+    return test::control<T>(window, name);
+}
+
 void clickRow(QAbstractItemView* view, const QModelIndex& index)
 {
     view->scrollTo(index);
     click(view->viewport(), view->visualRect(index).center());
 }
 
-QPoint pointOf(const RegionMap* map, int value)
+void clickRow(QAbstractItemView* view, int row)
 {
-    for (int x = 1; x < map->width(); ++x)
-        for (int y = 1; y < map->height(); ++y)
-            if (map->maskAt({x, y}) == value) return {x, y};
-    return {};
+    clickRow(view, view->model()->index(row, 0));
+}
+
+// Lets a panel that slides in reach its size: its geometry stays the same three samples running.
+void steady(QWidget* w)
+{
+    QRect last;
+    int same = 0;
+    for (int i = 0; i < 100 && same < 3; ++i) {
+        QTest::qWait(30);
+        same = w->geometry() == last ? same + 1 : 0;
+        last = w->geometry();
+    }
+}
+
+// Presses window's back button until done() holds; false when it stops showing first.
+bool backUntil(QWidget* window, const char* back, const std::function<bool()>& done)
+{
+    for (int i = 0; i < 6 && !done(); ++i) {
+        if (!test::Press(window, back))
+            return false;
+        QTest::qWait(30);
+    }
+    return done();
+}
+
+// The row of a grid whose first column, without its padding, is text; -1 when there is none.
+int rowWithText(const QTableWidget* g, const QString& text)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0) && g->item(r, 0)->text().trimmed() == text)
+            return r;
+    return -1;
+}
+
+QString trimmedText(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size())).trimmed();
+}
+
+// Higher-level title t chosen as the user chooses it: its group, its family, its row. The
+// window shows the groups list.
+bool openHigherTitle(QWidget* f8, int t)
+{
+    const QString name = trimmedText(HigherTitles[std::size_t(t)].view());
+    auto* groups = ctl<QListWidget>(f8, "ListPreFam");
+    auto* titles = ctl<QListWidget>(f8, "ListTitFP");
+    const int groupCount = groups->count();
+    for (int g = 0; g < groupCount; ++g) {
+        steady(groups);
+        if (!test::PressRow(groups, g))
+            return false;
+        steady(groups);
+        for (int f = 1; f < groups->count(); ++f) {
+            if (!test::PressRow(groups, f))
+                return false;
+            steady(titles);
+            for (int row = 0; row < titles->count(); ++row) {
+                QString text = titles->item(row)->text().trimmed();
+                if (text.startsWith(QLatin1Char('<')))
+                    text = text.mid(1).trimmed();
+                if (text == name)
+                    return test::PressRow(titles, row) && SelectedHigherTitle == t;
+            }
+        }
+        if (!test::PressRow(groups, 0))  // back to the groups
+            return false;
+    }
+    return false;
 }
 
 void walk()
@@ -149,54 +228,71 @@ void walk()
     bench::report("painted_ms", (probe->paintedNs - spawn) / 1e6);
     bench::report("rss_start_mb", bench::peakRssKb() / 1024.0);
 
-    auto* form0w = static_cast<Tform0*>(WindowOf(WindowId::form0));
-    auto* f1 = static_cast<TForm1*>(WindowOf(WindowId::Form1));
-    auto* f7 = WindowOf(WindowId::Form7);
+    QWidget* form0w = WindowOf(WindowId::form0);
+    QWidget* f1 = WindowOf(WindowId::Form1);
+    QWidget* f7 = WindowOf(WindowId::Form7);
     auto* f8 = static_cast<TForm8*>(WindowOf(WindowId::Form8));
+    auto* branches = ctl<QListWidget>(f1, "Listramas");
+    auto* degrees = ctl<QTableWidget>(f1, "listgrados");
+    const auto toBranches = [&] {
+        if (ctl(f1, "PanelMenu")->isVisible())
+            test::Press(f1, "BotMenuGrados");
+        backUntil(f1, "ButtonRetroN", [&] { return branches->isVisible(); });
+        steady(branches);
+    };
+    const auto toMenu = [&] {
+        backUntil(f1, "ButtonRetroN", [&] { return ctl(f1, "PanelMenu")->isVisible(); });
+    };
 
     // 1. The menu's degrees entry: door, zoom, then the degrees window.
     timed("menu", [&] { click(form0w->findChild<QLabel*>("LabelCarreras")); },
           [&] { return !form0w->isVisible() && settled({f1}); });
 
     // 2. A branch of knowledge: its degrees in the list.
-    untimed([&] { click(f1->BotMenuGrados); });
+    untimed(toBranches);
     const int branch = 3;  // the largest branch of the sample
-    timed("branch", [&] { clickRow(f1->Listramas, f1->Listramas->model()->index(branch, 0)); },
-          [&] { return f1->listgrados->isVisible() && settled({f1}); });
+    timed("branch", [&] { clickRow(branches, branch); }, [&] { return degrees->isVisible() && settled({f1}); });
     shot(f1, "branch");
 
     // 3. The degree of the branch with the most universities: its universities by region and
     // the pop-up map.
-    int bestRow = -1, most = -1;
-    for (int r = 0; r + 1 < int(f1->RowDegree.size()) && r < f1->listgrados->rowCount(); ++r) {
-        const int d = f1->RowDegree[std::size_t(r) + 1];
-        if (d > 0 && DegreeUniversities[std::size_t(d)][0] > most) {
-            most = DegreeUniversities[std::size_t(d)][0];
-            bestRow = r;
-        }
-    }
-    untimed([&] { clickRow(f1->listgrados, f1->listgrados->model()->index(bestRow, 0)); });
-    timed("universities", [&] { click(f1->BotUni); },
+    int best = 0;
+    for (int d = 1; d <= std::min(DegreeCount, kDegreeCapacity); ++d)
+        if (DegreeBranch[std::size_t(d)] == branch + 1
+            && (best == 0 || DegreeUniversities[std::size_t(d)][0] > DegreeUniversities[std::size_t(best)][0]))
+            best = d;
+    untimed([&] {
+        steady(degrees);
+        test::PressCell(degrees, rowWithText(degrees, trimmedText(DegreeNames[std::size_t(best)].view())), 0);
+    });
+    if (SelectedDegree != best)
+        qWarning("bench: degree %d was not chosen", best);
+    timed("universities", [&] { click(ctl(f1, "BotUni")); },
           [&] { return f7 && f7->isVisible() && settled({f1, f7}); });
     shot(f1, "universities");
     shot(f7, "universities-map");
-    untimed([&] { f7->hide(); });
+    untimed([&] { f7->close(); });
 
     // 4. A search over all degrees.
-    untimed([&] { click(f1->BotMenuGrados); });
     untimed([&] {
-        f1->BotMenuGradosClick();
-        f1->EditBusTit->setText(QStringLiteral("a"));
+        toBranches();
+        auto* edit = ctl<QLineEdit>(f1, "EditBusTit");
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("a"));
     });
-    timed("search", [&] { click(f1->BitBusTit); }, [&] { return settled({f1}); });
+    timed("search", [&] { click(ctl(f1, "BitBusTit")); }, [&] { return settled({f1}); });
     shot(f1, "search");
 
-    // 8. Every degree in one tree.
-    untimed([&] { click(f1->BotMenuGrados); });
-    timed("tree", [&] {
-        f1->ComboAgru->setCurrentIndex(4);
-        f1->ComboAgruChange();
-    }, [&] { return f1->Tree->isVisible() && settled({f1}); });
+    // 8. Every degree in one tree: the grouping list one step down to its last entry.
+    auto* grouping = ctl<QComboBox>(f1, "ComboAgru");
+    untimed([&] {
+        toBranches();
+        grouping->setFocus();
+        for (int down = 0; down < 10 && grouping->currentIndex() < grouping->count() - 2; ++down)
+            QTest::keyClick(grouping, Qt::Key_Down);
+    });
+    timed("tree", [&] { QTest::keyClick(grouping, Qt::Key_Down); },
+          [&] { return ctl(f1, "Tree")->isVisible() && settled({f1}); });
     shot(f1, "tree");
 
     // 9. The degrees of the university that teaches the most.
@@ -207,14 +303,22 @@ void walk()
     int widest = 0;
     for (auto [u, n] : degreesAt)
         if (widest == 0 || n > degreesAt[widest]) widest = u;
-    untimed([&] { f1->BotMenuUniClick(); });
-    untimed([&] { click(f1->mapa, pointOf(f1->mapa, UniversityRegion[std::size_t(widest)])); });
+    auto* universities = ctl<QListWidget>(f1, "ListComunidad");
+    untimed([&] {
+        toMenu();
+        test::Press(f1, "BotMenuUni");
+    });
+    untimed([&] {
+        auto* map = ctl<RegionMap>(f1, "mapa");
+        click(map, test::pointOf(map, UniversityRegion[std::size_t(widest)]));
+        steady(universities);
+    });
     int uniRow = 0;
-    const QString uniName = QString::fromStdString(TrimTrailingBlanks(UniversityNames[std::size_t(widest)].view()));
-    for (int i = 0; i < f1->ListComunidad->count(); ++i)
-        if (f1->ListComunidad->item(i)->text() == uniName) uniRow = i;
-    timed("university", [&] { clickRow(f1->ListComunidad, f1->ListComunidad->model()->index(uniRow, 0)); },
-          [&] { return f1->GridNotas->isVisible() && settled({f1}); });
+    const QString uniName = trimmedText(UniversityNames[std::size_t(widest)].view());
+    for (int i = 0; i < universities->count(); ++i)
+        if (universities->item(i)->text().trimmed() == uniName) uniRow = i;
+    timed("university", [&] { clickRow(universities, uniRow); },
+          [&] { return ctl(f1, "GridNotas")->isVisible() && settled({f1}); });
     shot(f1, "university");
 
     // The degree statistics window, and back.
@@ -225,25 +329,30 @@ void walk()
     untimed([&] { ShowInstead(f1, WindowOf(WindowId::Form3)); });
 
     // 5. The higher level window: a title's regions, then one region's centres.
-    untimed([&] { ShowInstead(WindowOf(WindowId::Form3), f8); });
+    auto* map8 = ctl<RegionMap>(f8, "mapa");
+    auto* centres = ctl<QTableWidget>(f8, "reja");
     untimed([&] {
-        f8->PanelFP->show();
-        f8->LabelFP1->show();
-        f8->MenuFP1Click();
-        f8->ListPreFamMouseUp(0);
-        f8->ListPreFamMouseUp(1);
-        f8->ListTitFPMouseUp(0);
-        f8->MenuFpTit1Click();
+        ShowInstead(WindowOf(WindowId::Form3), f8);
+        f8->OpenForTitles(Opener::MainMenu);
+        test::Press(f8, "MenuFP1");
+        auto* groups = ctl<QListWidget>(f8, "ListPreFam");
+        steady(groups);
+        test::PressRow(groups, 0);
+        steady(groups);
+        test::PressRow(groups, 1);
+        steady(ctl(f8, "ListTitFP"));
+        test::PressRow(ctl<QListWidget>(f8, "ListTitFP"), 0);
+        test::Press(f8, "MenuFpTit1");
+        steady(map8);
     });
-    int region = 0, regionCentres = -1;
+    int region = 0;
     for (int r = 1; r <= kRegionCount; ++r)
-        if (RegionStars[std::size_t(r)] && !pointOf(f8->mapa, r).isNull()) {
+        if (RegionStars[std::size_t(r)] && !test::pointOf(map8, r).isNull()) {
             region = r;
             break;
         }
-    (void)regionCentres;
-    timed("centres", [&] { click(f8->mapa, pointOf(f8->mapa, region)); },
-          [&] { return f8->reja->isVisible() && settled({f8}); });
+    timed("centres", [&] { click(map8, test::pointOf(map8, region)); },
+          [&] { return centres->isVisible() && settled({f8}); });
     shot(f8, "centres");
 
     // 6. The same for the title taught at the most centres, in its slowest region.
@@ -256,18 +365,25 @@ void walk()
     int busiest = 0;
     for (auto [title, n] : centresOfTitle)
         if (busiest == 0 || n > centresOfTitle[busiest]) busiest = title;
+    bool chosen = false;
+    untimed([&] {
+        backUntil(f8, "BotRetrocederFP", [&] { return ctl(f8, "MenuFP1")->isVisible(); });
+        test::Press(f8, "MenuFP1");
+        chosen = openHigherTitle(f8, busiest);
+    });
+    if (!chosen)
+        qWarning("bench: title %d was not chosen", busiest);
     Timing slowest;
-    for (int r = 1; r <= kRegionCount; ++r) {
+    for (int r = 1; r <= kRegionCount && chosen; ++r) {
         untimed([&] {
-            f8->PendingTitle = busiest;
-            f8->PendingTitleFlag = 1;
-            f8->SelectHigherTitle();
-            f8->MenuFpTit1Click();
+            if (centres->isVisible())
+                test::Press(f8, "BotRetrocederFP");
+            test::Press(f8, "MenuFpTit1");
+            steady(map8);
         });
-        const QPoint at = pointOf(f8->mapa, r);
+        const QPoint at = test::pointOf(map8, r);
         if (!RegionStars[std::size_t(r)] || at.isNull()) continue;
-        const Timing t = measure([&] { click(f8->mapa, at); },
-                                 [&] { return f8->reja->isVisible() && settled({f8}); });
+        const Timing t = measure([&] { click(map8, at); }, [&] { return centres->isVisible() && settled({f8}); });
         if (t.busy > slowest.busy) {
             slowest = t;
             shot(f8, "centres-busiest");
@@ -276,18 +392,27 @@ void walk()
     report("centres_busiest", slowest);
 
     // 7. By place: a province's centres from its largest town, then with every level.
-    untimed([&] { f8->MenuFP2Click(); });
-    untimed([&] { click(f8->mapa, pointOf(f8->mapa, 1)); });
+    auto* places = ctl<QListWidget>(f8, "ListSelLugFP");
+    untimed([&] {
+        backUntil(f8, "BotRetrocederFP", [&] { return ctl(f8, "MenuFP2")->isVisible(); });
+        test::Press(f8, "MenuFP2");
+        steady(map8);
+    });
+    untimed([&] {
+        click(map8, test::pointOf(map8, 1));
+        steady(places);
+    });
     int province = 0;
-    for (int i = 0; i < f8->ListSelLugFP->count(); ++i)
-        if (f8->ListSelLugFP->item(i)->text().contains(QStringLiteral("Sevilla"))) province = i;
-    untimed([&] { clickRow(f8->ListSelLugFP, f8->ListSelLugFP->model()->index(province, 0)); });
-    timed("place", [&] { clickRow(f8->ListSelLugFP, f8->ListSelLugFP->model()->index(0, 0)); },
-          [&] { return f8->reja->isVisible() && settled({f8}); });
+    for (int i = 0; i < places->count(); ++i)
+        if (places->item(i)->text().contains(QStringLiteral("Sevilla"))) province = i;
+    untimed([&] {
+        clickRow(places, province);
+        steady(places);
+    });
+    timed("place", [&] { clickRow(places, 0); }, [&] { return centres->isVisible() && settled({f8}); });
     shot(f8, "place");
-    untimed([&] { click(f8->botTodaFP); });
-    timed("place_all", [&] { clickRow(f8->ListSelLugFP, f8->ListSelLugFP->model()->index(0, 0)); },
-          [&] { return f8->reja->isVisible() && settled({f8}); });
+    untimed([&] { click(ctl(f8, "botTodaFP")); });
+    timed("place_all", [&] { clickRow(places, 0); }, [&] { return centres->isVisible() && settled({f8}); });
     shot(f8, "place-all");
 
     // The vocational statistics window.
