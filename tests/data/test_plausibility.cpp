@@ -683,8 +683,8 @@ private slots:
         QTest::newRow("eus") << "eus" << "adibide" << "iazko";
     }
     // The labels shown over the example figures (the statistics' source, the cut-off mark of
-    // the requirements view, the vocational statistics) call them example data, never official
-    // or last year's.
+    // the requirements view, the heading of the cut-off marks view, the vocational statistics)
+    // call them example data, never official or last year's.
     void exampleLabels()
     {
         QFETCH(QString, lang);
@@ -692,7 +692,7 @@ private slots:
         QFETCH(QString, lastYear);
         const QStringList texts = lines(lang.toStdString() + "/textos");
         QVERIFY(texts.size() > 697);
-        for (int slot : {235, 409, 674, 697}) {
+        for (int slot : {235, 409, 674, 696, 697}) {
             const QString& t = texts[slot - 1];
             QVERIFY2(t.contains(example, Qt::CaseInsensitive), qPrintable(t));
             QVERIFY2(!t.contains(lastYear, Qt::CaseInsensitive), qPrintable(t));
