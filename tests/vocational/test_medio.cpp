@@ -58,6 +58,24 @@ class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture>
         QVERIFY(test::PressRow(ctl<QListWidget>("ListTit"), t));
     }
     bool shown(QWidget* x) { return x->isVisibleTo(w.get()); }
+    // The questionnaire opened, its first area chosen: the list of that area's statements.
+    CheckListBox* statementsOfTheFirstArea()
+    {
+        MedioQuestionnaireMode = 1;
+        w->show();
+        if (!test::PressRow(ctl<QListWidget>("ListGM"), 0) || !test::Press(ctl("BitFleGMde")))
+            return nullptr;
+        return ctl<CheckListBox>("ListGM2");
+    }
+    // The middle of the check box of row, where the style draws it.
+    static QPoint checkBoxOf(QListWidget* list, int row)
+    {
+        QStyleOptionViewItem o;
+        o.initFrom(list->viewport());
+        o.rect = list->visualItemRect(list->item(row));
+        o.features |= QStyleOptionViewItem::HasCheckIndicator;
+        return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, list).center();
+    }
     // The questionnaire printed onto surface under name, given in the name dialog.
     bool printQuestionnaire(test::RecordingPageSurface& surface, const QString& name)
     {
@@ -848,18 +866,10 @@ private slots:
 
     void statementClicksToggleOnce()
     {
-        MedioQuestionnaireMode = 1;
-        w->show();
-        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
-        QVERIFY(test::Press(ctl("BitFleGMde")));
-        CheckListBox* list = ctl<CheckListBox>("ListGM2");
-        QVERIFY(list->isVisible() && list->isEnabled() && list->count() >= 2);
+        CheckListBox* list = statementsOfTheFirstArea();
+        QVERIFY(list && list->isVisible() && list->isEnabled() && list->count() >= 2);
         auto text = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
-        auto box = [&](int row) {
-            const QRect r = list->visualItemRect(list->item(row));
-            return QPoint(r.left() + 3 + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2,
-                          r.center().y());
-        };
+        auto box = [&](int row) { return checkBoxOf(list, row); };
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, text(0));
         QVERIFY(list->isChecked(0));
         // A click on the check box itself ticks once.
@@ -891,23 +901,13 @@ private slots:
     void statementsGoOnOnceOneIsTicked()
     {
         QFETCH(QString, how);
-        MedioQuestionnaireMode = 1;
-        w->show();
-        QVERIFY(test::PressRow(ctl<QListWidget>("ListGM"), 0));
-        QVERIFY(test::Press(ctl("BitFleGMde")));
-        CheckListBox* list = ctl<CheckListBox>("ListGM2");
-        QVERIFY(list->isVisible() && list->isEnabled() && list->count() >= 2);
-        const QRect r = list->visualItemRect(list->item(1));
-        QStyleOptionViewItem o;
-        o.initFrom(list->viewport());
-        o.rect = r;
-        o.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QPoint box =
-            list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, list).center();
+        CheckListBox* list = statementsOfTheFirstArea();
+        QVERIFY(list && list->isVisible() && list->isEnabled() && list->count() >= 2);
         if (how == "box")
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxOf(list, 1));
         else if (how == "text")
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(1)).center());
         else if (how == "key") {
             list->setFocus();
             QTest::keyClick(list, Qt::Key_Down);
