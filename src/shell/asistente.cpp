@@ -82,12 +82,37 @@ QPixmap arrowPicture()
     return pic;
 }
 
-QPixmap tiledPicture(QSize size)
+// A stage's picture: the tile's ground across the whole panel and the tile's card once, whole,
+// centred in the room left of the tour labels (the first freeWidth pixels), so that neither a
+// label nor the panel's edge cuts it. card receives where the card stands in the picture (empty
+// when the tile has none).
+QPixmap stagePicture(QSize size, int freeWidth, QRect* card)
 {
     QPixmap pic(size);
     pic.fill(Qt::black);
+    *card = QRect();
+    if (MenuTileBitmap.isNull())
+        return pic;
+    const QImage tile = MenuTileBitmap.convertToFormat(QImage::Format_RGB32);
     QPainter canvas(&pic);
-    TileBitmap(canvas, size, MenuTileBitmap);
+    // The ground changes from top to bottom only: its first column, repeated across.
+    const QImage ground = tile.copy(0, 0, 1, tile.height());
+    for (int y = 0; y < size.height(); y += tile.height())
+        canvas.drawImage(QRect(0, y, size.width(), tile.height()), ground);
+    // The card, its shadow included: whatever differs from the ground.
+    const auto differs = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) > 6 || std::abs(qGreen(a) - qGreen(b)) > 6 ||
+               std::abs(qBlue(a) - qBlue(b)) > 6;
+    };
+    QRect drawn;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 1; x < tile.width(); ++x)
+            if (differs(tile.pixel(x, y), tile.pixel(0, y)))
+                drawn |= QRect(x, y, 1, 1);
+    if (drawn.isEmpty())
+        return pic;
+    *card = QRect(QPoint(std::max(0, (freeWidth - drawn.width()) / 2), drawn.y()), drawn.size());
+    canvas.drawImage(card->topLeft(), tile.copy(drawn));
     return pic;
 }
 
@@ -211,7 +236,17 @@ void TForm5::FormCreate()
     HeB->setPicture(QPixmap::fromImage(HelicopterBitmap));
     TiledBitmap8->setPicture(stageCardsPicture(TiledBitmap8->size(), Panel2->pos() - TiledBitmap8->pos(),
                                                Panel3->x() - Panel2->x()));
-    for (ImageBox* tiled : {TiledBitmap2, TiledBitmap1}) tiled->setPicture(tiledPicture(tiled->size()));
+    // Each stage picture shows its card beside the tour labels, and the prompt under the card.
+    struct StagePicture {
+        ImageBox* picture;
+        QLabel* firstLabel;
+        QRect card;
+    };
+    StagePicture stagePictures[] = {{TiledBitmap2, LabelT1, {}}, {TiledBitmap1, LabelT5, {}}};
+    for (StagePicture& s : stagePictures) {
+        s.picture->setPicture(stagePicture(s.picture->size(), s.firstLabel->x() - s.picture->x(), &s.card));
+        s.card.translate(s.picture->pos());
+    }
     const QPixmap arrow = arrowPicture();
     for (ImageBox* image : {Image2, Image3, Image4, Image6, Image7, Image8}) image->setPicture(arrow);
 
@@ -240,6 +275,23 @@ void TForm5::FormCreate()
     FlyCount = FlyDX = FlyDY = 0;
 
     setCaptions();
+    const std::pair<QLabel*, QRect> prompts[] = {{LabelCentro, stagePictures[0].card},
+                                                 {LabelCentroB, stagePictures[1].card}};
+    for (const auto& [prompt, card] : prompts)
+        placeUnder(prompt, card);
+}
+
+// The prompt centred under the card of its stage picture, as wide as the design gives it room.
+void TForm5::placeUnder(QLabel* prompt, const QRect& card)
+{
+    if (card.isEmpty())
+        return;
+    constexpr int kPromptWidth = 202;
+    constexpr int kGap = 12;
+    const int width = std::min(kPromptWidth, 2 * card.center().x());
+    prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    prompt->setGeometry(std::max(0, card.center().x() - width / 2), card.bottom() + kGap, width,
+                        prompt->heightForWidth(width));
 }
 
 void TForm5::setCaptions()
@@ -275,7 +327,7 @@ void TForm5::setCaptions()
     L41->setText(T(601));
     Lb1->setText(T(602));
     for (QLabel* l : {LabelCentro, LabelCentroB}) {
-        l->setText(T(493));
+        l->setText(T(840));
         l->resize(l->width(), l->heightForWidth(l->width()));
     }
 

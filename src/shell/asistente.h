@@ -68,6 +68,7 @@ private:
 
     // ---- Routines ----
     void setCaptions();
+    void placeUnder(QLabel* prompt, const QRect& card);
     // The window of a chosen section, the tour stopped; nullptr (the not-available message
     // shown) when this build has none.
     QWidget* sectionToOpen(WindowId id);

@@ -6,7 +6,9 @@
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
 
+#include <QLabel>
 #include <QTimer>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -156,8 +158,12 @@ void TForm5::arrowClick(int step, int dx, int dy, ImageBox* heli, QPoint start, 
     FlyDX = dx;
     FlyDY = dy;
     heli->move(start);
-    // The stopped texts leave their yellow panel: the labels reached so far show instead.
+    // The stopped texts leave their yellow panel. Every arrow shows, each with its text: the
+    // labels the tour had not reached yet show as well.
     (eso ? Panel1 : Panel5)->hide();
+    for (QLabel* l : eso ? std::array<QLabel*, 3>{LabelT1, LabelT2, LabelT3}
+                         : std::array<QLabel*, 3>{LabelT5, LabelT6, LabelT7})
+        l->show();
     (eso ? TimerVuela : TimerVuela2)->start();
     if (eso)
         ShowEsoArrows();

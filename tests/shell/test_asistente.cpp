@@ -206,8 +206,8 @@ private slots:
         QTest::newRow("close 2") << "BotCerrar2" << "T13" << "";
         QTest::newRow("eso title") << "L41" << "T601" << "";
         QTest::newRow("bachi title") << "Lb1" << "T602" << "";
-        QTest::newRow("prompt") << "LabelCentro" << "T493" << "";
-        QTest::newRow("prompt b") << "LabelCentroB" << "T493" << "";
+        QTest::newRow("prompt") << "LabelCentro" << "T840" << "";
+        QTest::newRow("prompt b") << "LabelCentroB" << "T840" << "";
         QTest::newRow("first eso text") << "LabelT1" << "T498\nT499" << "";
         QTest::newRow("second eso text") << "LabelT2" << "T492" << "";
         QTest::newRow("third eso text") << "LabelT3" << "T485\nT486" << "";
@@ -413,7 +413,7 @@ private slots:
     }
 
     // The arrow blinking beside the first text, clicked at once: the texts stop there and every
-    // arrow of the stage shows.
+    // arrow of the stage shows, each beside its text.
     void arrowDuringTheTour_data()
     {
         QTest::addColumn<bool>("eso");
@@ -432,9 +432,10 @@ private slots:
 
         QTimer* flight = eso ? at<QTimer>("TimerVuela") : at<QTimer>("TimerVuela2");
         for (QTimer* t : tourTimers()) QCOMPARE(t->isActive(), t == flight);
-        QVERIFY(!(eso ? at<QLabel>("LabelT1") : at<QLabel>("LabelT5"))->isHidden());
-        QVERIFY((eso ? at<QLabel>("LabelT2") : at<QLabel>("LabelT6"))->isHidden());
-        QVERIFY((eso ? at<QLabel>("LabelT3") : at<QLabel>("LabelT7"))->isHidden());
+        for (const char* name : eso ? std::array{"LabelT1", "LabelT2", "LabelT3"} : std::array{"LabelT5", "LabelT6", "LabelT7"}) {
+            QVERIFY2(!at<QLabel>(name)->isHidden(), name);
+            QVERIFY2(!at<QLabel>(name)->text().isEmpty(), name);
+        }
         QVERIFY((eso ? at<Panel>("Panel1") : at<Panel>("Panel5"))->isHidden());
         const auto stageArrows = eso ? std::array<ImageBox*, 3>{at<ImageBox>("Image2"), at<ImageBox>("Image3"), at<ImageBox>("Image4")}
                                      : std::array<ImageBox*, 3>{at<ImageBox>("Image6"), at<ImageBox>("Image7"), at<ImageBox>("Image8")};

@@ -61,6 +61,7 @@ QList<int> assistantLines()
     for (int i = 492; i <= 499; ++i) n << i;
     for (int i = 504; i <= 510; ++i) n << i;
     for (int i = 711; i <= 715; ++i) n << i;
+    n << 840;
     return n;
 }
 

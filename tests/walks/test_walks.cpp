@@ -299,7 +299,7 @@ private slots:
                 eso ? Form5->TimerMueTexFleESOTimer() : Form5->TimerMueTexFleBACHITimer();
             QLabel* prompt = eso ? test::control<QLabel>(Form5, "LabelCentro") : test::control<QLabel>(Form5, "LabelCentroB");
             QVERIFY(prompt->isVisible());
-            QCOMPARE(prompt->text(), QString::fromUtf8(UIText(493)));
+            QCOMPARE(prompt->text(), QString::fromUtf8(UIText(840)));
             QVERIFY(prompt->heightForWidth(prompt->width()) <= prompt->height());
             for (const QString& word : prompt->text().split(' '))
                 QVERIFY(prompt->fontMetrics().horizontalAdvance(word) <= prompt->width());
@@ -307,6 +307,22 @@ private slots:
                                              : QList<QWidget*>{test::control<QLabel>(Form5, "LabelT5"), test::control<QLabel>(Form5, "LabelT6"), test::control<QLabel>(Form5, "LabelT7"), test::control<Panel>(Form5, "Panel5")};
             for (QWidget* label : tour)
                 QVERIFY2(!prompt->geometry().intersects(label->geometry()), qPrintable(label->objectName()));
+            // The stage picture's card stands whole inside its panel, clear of the tour's labels,
+            // and the prompt is not written over it.
+            auto* picture = test::control<ImageBox>(Form5, eso ? "TiledBitmap2" : "TiledBitmap1");
+            const QImage drawn = picture->grab().toImage();
+            QRect card;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (qGray(drawn.pixel(x, y)) > 240)
+                        card |= QRect(x, y, 1, 1);
+            QVERIFY2(!card.isEmpty(), "no card in the stage picture");
+            QVERIFY2(card.left() > 2 && card.right() < drawn.width() - 3 && card.bottom() < drawn.height() - 3,
+                     "the panel's edge cuts the card");
+            card.translate(picture->pos());
+            for (QWidget* label : tour)
+                QVERIFY2(!card.intersects(label->geometry()), qPrintable(label->objectName() + " covers the card"));
+            QVERIFY2(!card.intersects(prompt->geometry()), "the prompt lies over the card");
             shot(eso ? "assistant-eso" : "assistant-bachi");
         }
         CLICK(test::control<QPushButton>(Form5, "BotRetroAsis"));

@@ -96,6 +96,7 @@ constexpr CapacityRange kCapacities[] = {
     // 830..839: data-file messages
 
     // 840..849: main window and assistant
+    {840, 840, 50},
 
 };
 
