@@ -2,9 +2,11 @@
 // ways on a copy of the sample data folder, and the program's data path runs on it: the
 // shared start-up and the creation of every window for the files read at start-up, the view
 // that reads it, opened by clicks from the main window, for the files read on demand. The table below gives, per file, what each
-// damage must lead to; further rows add the empty lines an editor leaves at the end and the
-// file saved as UTF-8, which must change nothing, a folder in place of the file, which must be
-// reported as unreadable (not as missing), and the UTF-8 file cut inside its last character.
+// damage must lead to; further rows add the empty lines an editor leaves at the end, the
+// file saved as UTF-8 and one line of it saved as UTF-8, which must change nothing, a folder
+// in place of the file, which must be reported as unreadable (not as missing), and the UTF-8
+// file cut inside its last character. A fault is shown once, and its message names the
+// damaged file first.
 #include "../degrees/degreewindow.h"
 #include "controls.h"
 #include "questionnaires.h"
@@ -18,6 +20,7 @@
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
 #include "shared/data/degreedata.h"
+#include "shared/data/lists.h"
 #include "shared/startup.h"
 #include "shell/principal.h"
 #include "shell/windowset.h"
@@ -45,11 +48,12 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Damage {
-    Missing, Empty, Half, Random, LongLine, TrailingLines, Folder, Utf8, Utf8Cut
+    Missing, Empty, Half, Random, LongLine, TrailingLines, Folder, Utf8, Utf8Cut, Utf8Line
 };
 constexpr const char* kDamageNames[] = {"missing", "empty", "cut at half", "random bytes",
                                         "1 MB line", "trailing empty lines", "a folder",
-                                        "saved as UTF-8", "UTF-8 cut inside a character"};
+                                        "saved as UTF-8", "UTF-8 cut inside a character",
+                                        "one line saved as UTF-8"};
 
 // What a damage must lead to.
 enum class Outcome {
@@ -111,7 +115,7 @@ const Row kTable[] = {
     {"cas/familias", U, R, R, R, R, R, ""},
     {"cas/materiasp", U, R, R, R, R, R, ""},
     {"cas/profesio", U, R, R, R, R, R, ""},
-    {"comunida", U, R, R, S, R, R, "the regions come first; a list cut after them lists fewer provinces"},
+    {"comunida", U, R, R, R, R, R, ""},
     {"lugar", U, R, R, R, R, R, ""},
     {"comuint", U, R, R, R, R, R, ""},
     {"lu1", U, R, R, R, R, R, ""},
@@ -236,6 +240,22 @@ void damage(const fs::path& p, Damage d, const std::string& good)
         writeAll(p, text.substr(0, text.find_last_of("\xC2\xC3") + 1));
         break;
     }
+    case Damage::Utf8Line: {
+        // The first line from the middle of the file on that holds a letter beyond ASCII.
+        const auto high = [&](std::size_t i) { return static_cast<unsigned char>(good[i]) >= 0x80; };
+        std::size_t at = good.size() / 2;
+        while (at < good.size() && !high(at))
+            ++at;
+        if (at == good.size())  // none after the middle: the last one before it
+            for (at = good.size() / 2; at > 0 && !high(at);)
+                --at;
+        const std::size_t nl = good.rfind('\n', at);
+        const std::size_t start = nl == std::string::npos ? 0 : nl + 1;
+        const std::size_t end = std::min(good.find('\n', at), good.size());
+        writeAll(p, good.substr(0, start) + utf8(good.substr(start, end - start)) +
+                        good.substr(end));
+        break;
+    }
     }
 }
 
@@ -284,6 +304,19 @@ struct Seen {
                 return true;
         return false;
     }
+    // The first message names the file before any other: in the part before its first
+    // ": " (the file, its line, or the files of a group); "Faltan ficheros (...)" whole.
+    bool namesFirst(const std::string& file) const
+    {
+        if (messages.isEmpty())
+            return false;
+        const QString& m = messages[0];
+        const qsizetype colon = m.indexOf(": ");
+        const QRegularExpression whole("tavrino25_26/" +
+                                       QRegularExpression::escape(QString::fromStdString(file)) +
+                                       "($|[^A-Za-z0-9_.-])");
+        return whole.match(colon < 0 ? m : m.left(colon)).hasMatch();
+    }
     bool says(const QString& text) const
     {
         for (const QString& m : messages)
@@ -301,9 +334,9 @@ Seen start(const ProgramFolder& folder, std::vector<WindowId>& created)
     InitSharedData(folder.dir());
     if (!StartupFailed) {
         StartupHooks hooks;
-        // Once the start has failed the outcome is known: the later windows read nothing.
+        // Every window is created, as the main routine does after a failure too: what the
+        // later windows show is part of what the user sees.
         hooks.create = [&](WindowId id) {
-            if (StartupFailed) return;
             CreateWindow(id);
             created.push_back(id);
         };
@@ -433,6 +466,7 @@ Outcome expected(const Row& row, Damage d)
     case Damage::LongLine: return row.longLine;
     case Damage::TrailingLines: return Outcome::Clean;
     case Damage::Utf8: return Outcome::Clean;
+    case Damage::Utf8Line: return Outcome::Clean;
     case Damage::Utf8Cut: return row.random;
     case Damage::Folder:
         // There but unreadable: reported even where a missing file is not.
@@ -467,14 +501,13 @@ class TestDamage : public QObject {
             if (row.when != when)
                 continue;
             const std::string good = readAll(sampleData() / row.file);
-            for (int d = 0; d <= int(Damage::Utf8Cut); ++d) {
-                const bool text = Damage(d) == Damage::TrailingLines || Damage(d) == Damage::Utf8 ||
-                                  Damage(d) == Damage::Utf8Cut;
-                if (text && isPicture(row.file))
+            for (int d = 0; d <= int(Damage::Utf8Line); ++d) {
+                const bool utf8 = Damage(d) == Damage::Utf8 || Damage(d) == Damage::Utf8Cut ||
+                                  Damage(d) == Damage::Utf8Line;
+                if ((utf8 || Damage(d) == Damage::TrailingLines) && isPicture(row.file))
                     continue;
                 // Text without letters beyond ASCII is the same in UTF-8.
-                if ((Damage(d) == Damage::Utf8 || Damage(d) == Damage::Utf8Cut) &&
-                    !hasLatin1Letters(good))
+                if (utf8 && !hasLatin1Letters(good))
                     continue;
                 QTest::newRow(qPrintable(QString("%1: %2").arg(row.file, kDamageNames[d])))
                     << QString(row.file) << d;
@@ -503,6 +536,35 @@ class TestDamage : public QObject {
             QVERIFY2(!seen.failed && seen.messages.isEmpty(), qPrintable(shown));
             break;
         }
+        if (want == Outcome::Refused || want == Outcome::Reported) {
+            // One fault, one message, and it names the damaged file before any other.
+            QVERIFY2(seen.messages.size() == 1, qPrintable("more than one message: " + shown));
+            QVERIFY2(seen.namesFirst(row.file), qPrintable("another file named first: " + shown));
+        }
+    }
+
+    // A file saved as UTF-8, whole or one line of it, reads as the Latin-1 file did.
+    static void checkReadsAsGood(const fs::path& p, const std::vector<std::string>& damaged,
+                                 Damage d)
+    {
+        if (d != Damage::Utf8 && d != Damage::Utf8Line)
+            return;
+        std::vector<std::string> good;
+        std::string message;
+        QCOMPARE(int(readTextFile(p, good, message)), int(TextFileStatus::Read));
+        QCOMPARE(damaged.size(), good.size());
+        for (std::size_t i = 0; i < good.size(); ++i)
+            QVERIFY2(damaged[i] == good[i],
+                     qPrintable(QString("line %1: %2").arg(i + 1).arg(QString::fromLatin1(damaged[i]))));
+    }
+
+    static std::vector<std::string> linesRead(const fs::path& p)
+    {
+        std::vector<std::string> lines;
+        std::string message;
+        if (fs::is_regular_file(p))
+            readTextFile(p, lines, message);
+        return lines;
     }
 
 private slots:
@@ -546,11 +608,15 @@ private slots:
         const fs::path p = folder.data() / row.file;
         const std::string good = readAll(p);
         ::damage(p, Damage(damage), good);
+        const std::vector<std::string> damaged = linesRead(p);
         std::vector<WindowId> created;
         const Seen seen = start(folder, created);
         deleteWindows(created);
         repair(p, good);
         judge(row, Damage(damage), seen);
+        if (QTest::currentTestFailed())
+            return;
+        checkReadsAsGood(p, damaged, Damage(damage));
     }
 
     // A list cut short and the file of its records disagree: the message names the list
@@ -563,10 +629,8 @@ private slots:
         QTest::newRow("fp") << "cas/fp" << "cas/fp" << "datfpsphp";
         QTest::newRow("carreran") << "cas/carreran" << "cas/carreran" << "datcarnphp";
         QTest::newRow("fp2") << "cas/fp2" << "cas/fp2" << "datfpmphp";
-        QTest::newRow("asignafp") << "cas/asignafp" << "cas/fp" << "cas/asignafp";
         QTest::newRow("lu3") << "lu3" << "lu3" << "datluggsphp";
         QTest::newRow("certifica") << "cas/certifica" << "cas/certifica" << "cas/certificah";
-        QTest::newRow("certificah") << "cas/certificah" << "cas/certifica" << "cas/certificah";
     }
     void listNamedBeforeItsRecords()
     {
@@ -594,6 +658,80 @@ private slots:
                  qPrintable(m));
     }
 
+    // A file of records (or blocks) that is empty or cut short, against an intact list: the
+    // one message names the records file first, says it is empty or short, then names the list.
+    void damagedRecordsNamedFirst_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("list");
+        const std::pair<const char*, const char*> empty[] = {
+            {"datgradosphp", "cas/carreran"}, {"datfpsphp", "cas/fp"},
+            {"datfpmphp", "cas/fp2"},         {"datluggsphp", "lu1"},
+            {"datluggmphp", "lu1"},           {"datlugbasphp", "lu1"},
+        };
+        for (const auto& [file, list] : empty)
+            QTest::newRow(qPrintable(QString("%1: empty").arg(file)))
+                << QString(file) << int(Damage::Empty) << QString(list);
+        const std::pair<const char*, const char*> cut[] = {
+            {"cas/asignafp", "cas/fp"},       {"cas/asignagm", "cas/fp2"},
+            {"cas/asignaba", "cas/fpba"},     {"cas/asignaot", "cas/otros"},
+            {"cas/certificah", "cas/certifica"}, {"datluggsphp", "lu1"},
+            {"datluggmphp", "lu1"},           {"datlugbasphp", "lu1"},
+        };
+        for (const auto& [file, list] : cut)
+            QTest::newRow(qPrintable(QString("%1: cut at half").arg(file)))
+                << QString(file) << int(Damage::Half) << QString(list);
+    }
+    void damagedRecordsNamedFirst()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, damage);
+        QFETCH(QString, list);
+        if (!startupFolder)
+            startupFolder = std::make_unique<ProgramFolder>();
+        const fs::path p = startupFolder->data() / file.toStdString();
+        const std::string good = readAll(p);
+        ::damage(p, Damage(damage), good);
+        std::vector<WindowId> created;
+        const Seen seen = start(*startupFolder, created);
+        deleteWindows(created);
+        repair(p, good);
+        QVERIFY(seen.failed);
+        QCOMPARE(seen.messages.size(), 1);
+        const QString& m = seen.messages[0];
+        const QString data = QString::fromStdString(startupFolder->data().string()) + "/";
+        const QString said = Damage(damage) == Damage::Empty ? ": el fichero está vacío ("
+                                                             : ": faltan líneas (hay ";
+        QVERIFY2(m.startsWith("Error en el fichero " + data + file) && m.contains(said),
+                 qPrintable(m));
+        const QRegularExpression named(QRegularExpression::escape(data + list) + "[ ,]");
+        QVERIFY2(m.indexOf(named) > m.indexOf(said), qPrintable(m));
+    }
+
+    // One line of a Latin-1 list saved as UTF-8: the program shows its letters, not the
+    // bytes of their UTF-8 form.
+    void oneLineInUtf8ShowsItsLetters()
+    {
+        ProgramFolder folder;
+        const fs::path p = folder.data() / "cas/carreran";
+        std::string bytes = readAll(p);
+        const std::string name = "Dise\xF1o y Desarrollo de Videojuegos";
+        const std::size_t at = bytes.find(name);
+        QVERIFY(at != std::string::npos);
+        bytes.replace(at, name.size(), utf8(name));
+        writeAll(p, bytes);
+        std::vector<WindowId> created;
+        const Seen seen = start(folder, created);
+        QVERIFY2(!seen.failed && seen.messages.isEmpty(), qPrintable(seen.messages.join(" | ")));
+        bool found = false;
+        for (int d = 1; d <= DegreeCount; ++d)
+            found |= QString::fromUtf8(DegreeNames[std::size_t(d)].view()).trimmed() ==
+                     QStringLiteral("Diseño y Desarrollo de Videojuegos");
+        deleteWindows(created);
+        QVERIFY(found);
+    }
+
     void onDemandFile_data() { addRows(When::OnDemand); }
     void onDemandFile()
     {
@@ -608,6 +746,7 @@ private slots:
         const fs::path p = onDemandFolder->data() / row.file;
         const std::string good = readAll(p);
         ::damage(p, Damage(damage), good);
+        const std::vector<std::string> damaged = linesRead(p);
         RecordingDesktop desk;
         openView(row.file);
         QCoreApplication::processEvents();
@@ -615,6 +754,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         judge(row, Damage(damage), Seen{StartupFailed != 0, desk.messages});
+        if (QTest::currentTestFailed())
+            return;
+        checkReadsAsGood(p, damaged, Damage(damage));
         // Whatever the file held, the view stays in one of the program's windows (the pop-ups
         // over a section aside: the cut-off marks, the region map, the statistics over a title).
         QStringList shown;

@@ -212,7 +212,8 @@ bool LoadDegreeLanguageFiles()
 
 void LoadDegreeDataFiles()
 {
-    LoadListFile(dataFile("comunida"), RegionNames, RegionCount, ShortListWidth);
+    if (LoadListFile(dataFile("comunida"), RegionNames, RegionCount, ShortListWidth))
+        CheckRegionProvinces();
     LoadUniversities(dataFile("lugar"));
     if (LoadRegionWebAddresses(dataFile("comuint")) && RegionWebAddressCount < kRegionCount)
         DataErrorReport(dataFile("comuint").string())

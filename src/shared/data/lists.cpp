@@ -220,8 +220,10 @@ std::size_t utf8Sequence(const std::string& s, std::size_t i, bool& cut, char32_
 
 // A file is Latin-1, or UTF-8 when it is well-formed UTF-8 with at least one multi-byte
 // character: such a file is turned into Latin-1 here, so that every reader sees one
-// encoding and columns count characters either way. False with the line and the reason when
-// the file is neither (or is UTF-8 with a character Latin-1 does not have).
+// encoding and columns count characters either way. A Latin-1 file may hold characters in
+// UTF-8 too (one line saved by another editor): they are read the same way. False with the
+// line and the reason when the file is neither (or holds a character in UTF-8 that Latin-1
+// does not have).
 bool toLatin1(std::string& all, long& line, std::string& why)
 {
     bool high = false;
@@ -288,6 +290,32 @@ bool toLatin1(std::string& all, long& line, std::string& why)
         why = "el fichero termina a mitad de un carácter UTF-8: está cortado";
         return false;
     }
+    // Latin-1 with some characters in UTF-8 (a line pasted from, or saved by, another
+    // editor): a well-formed sequence is read as the character it encodes. The two bytes of
+    // a character from U+00A0 to U+00FF ("Ã±" for "ñ") are never text in these files.
+    std::string out;
+    out.reserve(all.size());
+    long wideLine = 0;  // the first character in UTF-8 that Latin-1 does not have
+    char32_t wide = 0;
+    for (std::size_t i = all.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0; i < all.size();) {
+        bool cut = false;
+        char32_t cp = 0;
+        const std::size_t len =
+            static_cast<unsigned char>(all[i]) < 0x80 ? 0 : utf8Sequence(all, i, cut, cp);
+        if (len == 0 || cp <= 0x9F) {
+            out += all[i++];
+            continue;
+        }
+        if (cp > 0xFF) {
+            if (wideLine == 0)
+                wideLine = lineAt(all, i), wide = cp;
+            out.append(all, i, len);
+        } else {
+            out += static_cast<char>(cp);
+        }
+        i += len;
+    }
+    all = std::move(out);
     // Latin-1: the bytes 128 to 159 are control characters, not text.
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto b = static_cast<unsigned char>(all[i]);
@@ -298,6 +326,14 @@ bool toLatin1(std::string& all, long& line, std::string& why)
             why = std::string("no es texto Latin-1 ni UTF-8 (byte ") + code + ")";
             return false;
         }
+    }
+    if (wideLine > 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(wide));
+        line = wideLine;
+        why = std::string("el carácter ") + code +
+              " está en UTF-8 y no se puede mostrar (solo se leen los caracteres de Latin-1)";
+        return false;
     }
     return true;
 }
@@ -357,8 +393,7 @@ bool readRequiredTextFile(const fs::path& path, std::vector<std::string>& lines)
     std::string message;
     if (readTextFile(path, lines, message) == TextFileStatus::Read)
         return true;
-    ShowDataMessage(message);
-    StartupFailed = 1;
+    ShowStartupFault({path.string()}, message);
     return false;
 }
 
@@ -458,9 +493,30 @@ std::string tooManyLines(int capacity)
 
 void DataErrorReport::error(long line, const std::string& what)
 {
-    StartupFailed = 1;
     if (errors_++ == 0)
-        ShowDataMessage(dataErrorMessage(path_, line, what));
+        ShowStartupFault({path_}, dataErrorMessage(path_, line, what), others_);
+    StartupFailed = 1;
+}
+
+void reportListAndRecords(const std::string& list, int lines, const std::string& records,
+                          int held, const std::string& unit, const std::string& what,
+                          long nextLine)
+{
+    const std::string count = std::to_string(lines);
+    if (held >= lines) {
+        DataErrorReport(list, {records})
+            .error(0, "tiene " + count + " líneas, pero " + records + " espera " +
+                          std::to_string(held) + " (" + what + ")");
+        return;
+    }
+    const std::string against = list + " tiene " + count + " líneas: " + what;
+    if (held <= 0)
+        DataErrorReport(records, {list}).error(0, "el fichero está vacío (" + against + ")");
+    else
+        DataErrorReport(records, {list})
+            .error(nextLine > 0 ? nextLine : held + 1,
+                   "faltan líneas (hay " + std::to_string(held) + " " + unit + ", y " +
+                       against + ")");
 }
 
 // ---- List loaders ---------------------------------------------------------------------
@@ -651,9 +707,9 @@ bool LoadDoubleDegrees(const fs::path& path)
             if (parseInteger(fields[f], code)) {
                 degrees[f] = FindDegreeByCode(code);
             } else {
-                StartupFailed = 1;
-                ShowDataMessage("ERROR en fichero de dobles (" + path.string() + ", línea " +
-                                std::to_string(l) + ")");
+                ShowStartupFault({path.string()}, "ERROR en fichero de dobles (" +
+                                                      path.string() + ", línea " +
+                                                      std::to_string(l) + ")");
             }
         }
         DoubleFirstDegree[u][k] = degrees[0];
@@ -709,8 +765,7 @@ namespace {
 
 void reportBadArea(const fs::path& path, long number)
 {
-    StartupFailed = 1;
-    ShowDataMessage("mal " + std::to_string(number) + " (" + path.string() + ")");
+    ShowStartupFault({path.string()}, "mal " + std::to_string(number) + " (" + path.string() + ")");
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ inline constexpr std::size_t kDataLineCapacity = 4096;
 // is not blank, a control character other than the tab or a line longer than
 // kDataLineCapacity bytes make it unusable. A file is Latin-1 or UTF-8: one that is
 // well-formed UTF-8 with multi-byte characters is read as UTF-8 and its lines are handed on
-// in Latin-1 (a character that Latin-1 does not have makes it unusable); a file that is
-// neither (bytes 128-159, or UTF-8 cut inside its last character) is unusable. A file that is
+// in Latin-1 (a character that Latin-1 does not have makes it unusable); in a Latin-1 file,
+// a well-formed UTF-8 sequence (a line saved by another editor) is read as its character;
+// a file that is neither (bytes 128-159, or UTF-8 cut inside its last character) is unusable. A file that is
 // there but cannot be read is unusable too, with the system's reason. message gets the missing-file message or one that
 // names the file and the line; nothing is shown. lines is left empty unless the file is read.
 // With emptyAllowed a file with no text is read (its loader's counts decide).
@@ -86,17 +87,31 @@ std::string dataErrorMessage(const std::string& path, long line, const std::stri
 std::string tooManyLines(int capacity);
 
 // Reports the first data error of one file (later ones are counted, not shown) and sets
-// StartupFailed.
+// StartupFailed. Nothing is shown when the start has already failed on the file or on one
+// of the others the message names (ShowStartupFault).
 class DataErrorReport {
 public:
-    explicit DataErrorReport(std::string path) : path_(std::move(path)) {}
+    explicit DataErrorReport(std::string path, std::vector<std::string> others = {})
+        : path_(std::move(path)), others_(std::move(others))
+    {
+    }
     void error(long line, const std::string& what);
     bool any() const { return errors_ > 0; }
 
 private:
     std::string path_;
+    std::vector<std::string> others_;
     int errors_ = 0;
 };
+
+// A list and the file that holds one record (or block) per line of it disagree: the list
+// has `lines` lines and the records file holds `held` (`unit`: "registros", "bloques"...;
+// `what` says how the records count the lines). The shorter one is named first: a list cut
+// short, or a records file that is empty ("el fichero está vacío") or cut short, from line
+// `nextLine` (its first line after the records; 0: held + 1).
+void reportListAndRecords(const std::string& list, int lines, const std::string& records,
+                          int held, const std::string& unit, const std::string& what,
+                          long nextLine = 0);
 
 // ---- List loaders (the count is written only when the file was read) ------------------------
 

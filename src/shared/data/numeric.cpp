@@ -31,8 +31,7 @@ bool ReadTextLines(const fs::path& path, std::int32_t& count)
     SharedLineCount = n;
     count = n;
     if (!read) {
-        ShowDataMessage(message);
-        StartupFailed = 1;
+        ShowStartupFault({path.string()}, message);
         return false;
     }
     if (overflows(lines, kSharedLineCapacity))
@@ -60,9 +59,8 @@ bool CheckRecordCount(const fs::path& path, const fs::path& list, int listLines)
     const int have = SharedLineCount;
     if (have == listLines)
         return true;
-    DataErrorReport(list.string())
-        .error(0, "tiene " + std::to_string(listLines) + " líneas, pero " + path.string() +
-                      " espera " + std::to_string(have) + " (un registro por línea)");
+    reportListAndRecords(list.string(), listLines, path.string(), have, "registros",
+                         "un registro por línea");
     return false;
 }
 
@@ -231,11 +229,16 @@ bool LoadDegreeUniversities(const fs::path& path, const fs::path& degreeList)
     if (!readRecords(path, report, 3 * degrees, Beyond::Ignored, lines))
         return false;
     const int held = SharedLineCount;
-    if (held != 3 * degrees && held % 3 == 0 && held > 0 && !degreeList.empty()) {
-        // Blocks of another length than the list's: every line would land on the wrong degree.
-        DataErrorReport(degreeList.string())
-            .error(0, "tiene " + std::to_string(DegreeCount) + " líneas, pero " + path.string() +
-                          " espera " + std::to_string(held / 3) + " (tres líneas por grado)");
+    if (held > 3 * degrees && held % 3 == 0 && !degreeList.empty()) {
+        // Blocks of more lines than the list has: the list is cut short, and every line
+        // would land on the wrong degree.
+        reportListAndRecords(degreeList.string(), DegreeCount, path.string(), held / 3,
+                             "grados", "tres líneas por grado");
+        return false;
+    }
+    if (held == 0 && degrees > 0) {
+        report.error(0, "el fichero está vacío (" + std::to_string(3 * degrees) +
+                            " líneas esperadas para " + std::to_string(degrees) + " grados)");
         return false;
     }
     if (lines < 3 * degrees) {
@@ -290,15 +293,30 @@ bool LoadPlaceBlocks(const fs::path& path, PlaceTitleTables& tables)
     if (!readRecords(path, report, needed, Beyond::Ignored, lines))
         return false;
     if (SharedLineCount != needed) {
-        // One line per centre of the four lists: the lists are named first.
+        // One line per centre of the four lists: the shorter side is named first, the lists
+        // or the file of the blocks (empty or cut short).
         std::string lists;
-        for (int list = 1; list <= 4; ++list)
-            lists += (list == 1 ? "" : list == 4 ? " y " : ", ") + DataDir + "lu" +
-                     std::to_string(list);
-        StartupFailed = 1;
-        ShowDataMessage("Error en los ficheros " + lists + ": tienen " + std::to_string(needed) +
-                        " líneas entre los cuatro, pero " + path.string() + " espera " +
-                        std::to_string(SharedLineCount) + " (una línea por centro)");
+        std::vector<std::string> listFiles;
+        for (int list = 1; list <= 4; ++list) {
+            listFiles.push_back(DataDir + "lu" + std::to_string(list));
+            lists += (list == 1 ? "" : list == 4 ? " y " : ", ") + listFiles.back();
+        }
+        const std::string held = std::to_string(SharedLineCount);
+        const std::string against = lists + " tienen " + std::to_string(needed) +
+                                    " líneas entre los cuatro: una línea por centro";
+        if (SharedLineCount > needed)
+            ShowStartupFault(listFiles,
+                             "Error en los ficheros " + lists + ": tienen " +
+                                 std::to_string(needed) + " líneas entre los cuatro, pero " +
+                                 path.string() + " espera " + held + " (una línea por centro)",
+                             {path.string()});
+        else if (SharedLineCount == 0)
+            DataErrorReport(path.string(), listFiles)
+                .error(0, "el fichero está vacío (" + against + ")");
+        else
+            DataErrorReport(path.string(), listFiles)
+                .error(SharedLineCount + 1,
+                       "faltan líneas (hay " + held + " líneas, y " + against + ")");
         return false;
     }
     std::vector<std::int32_t> values;

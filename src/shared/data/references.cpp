@@ -69,12 +69,14 @@ bool checkSubjectBlocks(const fs::path& subjects, const fs::path& titles, int ti
     std::vector<std::string> lines;
     if (!readDataLines(subjects, lines))
         return true;  // already reported by its loader
-    const int blocks = (linesInUse(lines) + linesPerTitle) / (linesPerTitle + 1);
+    const int used = linesInUse(lines);
+    const int blocks = (used + linesPerTitle) / (linesPerTitle + 1);
     if (blocks == std::clamp(titleCount, 0, capacity))
         return true;
-    ReportListDisagreement(titles, titleCount, subjects, blocks,
-                           "un bloque de " + std::to_string(linesPerTitle + 1) +
-                               " líneas por línea de la lista");
+    reportListAndRecords(titles.string(), titleCount, subjects.string(), blocks, "bloques",
+                         "un bloque de " + std::to_string(linesPerTitle + 1) +
+                             " líneas por línea de la lista",
+                         used + 1);
     return false;
 }
 
@@ -119,7 +121,7 @@ bool CheckListCovers(const fs::path& list, int lines, int highest, const fs::pat
 {
     if (lines >= highest)
         return true;
-    DataErrorReport(list.string())
+    DataErrorReport(list.string(), {by.string()})
         .error(std::max(lines, 0) + 1, "faltan líneas (hay " + std::to_string(lines) + ", y " +
                                            by.string() + " nombra la línea " +
                                            std::to_string(highest) + ")");
@@ -129,9 +131,35 @@ bool CheckListCovers(const fs::path& list, int lines, int highest, const fs::pat
 void ReportListDisagreement(const fs::path& list, int lines, const fs::path& records,
                             int expected, const std::string& what)
 {
-    DataErrorReport(list.string())
-        .error(0, "tiene " + std::to_string(lines) + " líneas, pero " + records.string() +
-                      " espera " + std::to_string(expected) + " (" + what + ")");
+    reportListAndRecords(list.string(), lines, records.string(), expected, "líneas", what);
+}
+
+bool CheckRegionProvinces()
+{
+    const int lines = clampCount(RegionCount, kListCapacity);
+    DataErrorReport report(dataList("comunida").string());
+    if (lines < kRegionCount) {
+        report.error(lines + 1, "faltan comunidades (hay " + std::to_string(lines) +
+                                    " líneas, se necesitan " + std::to_string(kRegionCount) + ")");
+        return false;
+    }
+    int highest = 0;
+    int region = 0;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        std::int32_t first = 0;
+        if (parseInteger(columns(RegionNames[std::size_t(r)].view(), 1, 2), first) &&
+            first > highest) {
+            highest = first;
+            region = r;
+        }
+    }
+    if (lines >= kRegionCount + highest)
+        return true;
+    report.error(lines + 1, "faltan líneas (hay " + std::to_string(lines) + ", y la comunidad " +
+                                std::to_string(region) + " empieza en la provincia " +
+                                std::to_string(highest) + ", línea " +
+                                std::to_string(kRegionCount + highest) + ")");
+    return false;
 }
 
 bool CheckDegreeWindowReferences()
@@ -175,7 +203,8 @@ bool CheckDegreeWindowReferences()
             const std::string c = TrimTrailingBlanks(code->view());
             if (c.empty() || codes.count(c))
                 continue;
-            DataErrorReport(languageList("activida").string())
+            DataErrorReport(languageList("activida").string(),
+                            {languageList("profesio").string()})
                 .error(ActivityCount + 1, "falta la actividad " + c + ", que nombra " +
                                               languageList("profesio").string() + " en la línea " +
                                               std::to_string(p));
@@ -258,7 +287,7 @@ bool CheckSubMapReferences()
         for (int y = 1; y <= kSubMapHeight; ++y) {
             const int area = SubMapCMask[std::size_t(x)][std::size_t(y)];
             if (area >= 1 && area <= kSubMapCAreaCapacity && !named(area)) {
-                DataErrorReport(dataList("comarcas").string())
+                DataErrorReport(dataList("comarcas").string(), {masks.string()})
                     .error(SubMapCAreaCount + 1,
                            "faltan líneas (hay " + std::to_string(SubMapCAreaCount) +
                                ", y " + masks.string() + " nombra la comarca " +
@@ -272,7 +301,7 @@ bool CheckSubMapReferences()
             const int group = SubMapMMask[std::size_t(x)][std::size_t(y)];
             if (group >= 1 && group <= kSubMapMGroupCount &&
                 SubMapMGroupLines[std::size_t(group)][1] == 0) {
-                DataErrorReport(dataList("comarcasm").string())
+                DataErrorReport(dataList("comarcasm").string(), {masks.string()})
                     .error(SubMapMAreaCount + 1,
                            "faltan líneas (hay " + std::to_string(SubMapMAreaCount) +
                                ", y " + masks.string() + " nombra la zona " +

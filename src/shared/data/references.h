@@ -12,13 +12,17 @@ namespace tavrino {
 bool CheckListCovers(const std::filesystem::path& list, int lines, int highest,
                      const std::filesystem::path& by);
 
-// A list and the file that holds one record (or block) per line of it disagree: the list
-// has `lines` lines and the records expect `expected` (`what` says how the records count
-// them). The message names the list first.
+// A list and the file that holds one line per line of it disagree: the list has `lines`
+// lines and the records `expected` (`what` says how the records count them). The shorter
+// one is named first: a list cut short, or a records file that is empty or cut short.
 void ReportListDisagreement(const std::filesystem::path& list, int lines,
                             const std::filesystem::path& records, int expected,
                             const std::string& what);
 
+// "comunida": lines 1-19 the regions, each with the number of its first province in
+// characters 1-2, then the provinces, province n on line 19 + n. A list cut before the
+// first province of a region leaves that region and the later ones without provinces.
+bool CheckRegionProvinces();
 // The checks of the files that the degrees window loads ("carreranb", "profesio",
 // "reqfp", "materiasp", "carrenue", "lugar", "fp", "asignafp", "otros",
 // "activida").

@@ -3,6 +3,7 @@
 // The program routes it to a message box; tests record it.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tavrino {
 
@@ -12,6 +13,14 @@ using MessageHandler = std::function<void(const std::string&)>;
 void SetMessageHandler(MessageHandler handler);
 
 void ShowDataMessage(const std::string& text);
+
+// A fault of a file the start cannot do without: sets StartupFailed and shows text, unless
+// the start has already failed on one of the files the message names (blamed, then others).
+// A file is read by several loaders and windows, and a check between two files follows from
+// a fault of either: the user sees each fault once. The files blamed are remembered until
+// StartupFailed is cleared. Returns whether the text was shown.
+bool ShowStartupFault(const std::vector<std::string>& blamed, const std::string& text,
+                      const std::vector<std::string>& others = {});
 
 // "Faltan ficheros (" + path + "). Vuelva a instalar el programa"
 std::string MissingFileMessage(const std::string& path);
