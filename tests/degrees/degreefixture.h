@@ -85,6 +85,12 @@ struct DegreeFixture {
             std::snprintf(num, sizeof num, "%02d", r + 1);
             l.push_back(std::string(num) + latin1(kRegions[r]));
         }
+        // Region r's first province is province r, on line 19 + r: one province each.
+        for (int r = 0; r < 19; ++r) {
+            char num[4];
+            std::snprintf(num, sizeof num, "%02d", r + 1);
+            l.push_back(std::string(num) + latin1(kRegions[r]));
+        }
         files["comunida"] = joinLines(l);
         files["lugar"] = joinLines({"13Universidad Complutense            www.ucm.es",
                                     "01Universidad de Sevilla",

@@ -360,8 +360,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("where");
-        // Fewer lines than the four centre lists: the lists and the file disagree.
-        QTest::newRow("short file") << QByteArray("1;5\n1;6\n") << "lu4: tienen 3 líneas entre los cuatro";
+        // Fewer lines than the four centre lists: the file is short, and named first.
+        QTest::newRow("short file")
+            << QByteArray("1;5\n1;6\n")
+            << "datlugbasphp, línea 3: faltan líneas (hay 2 líneas, y ";
+        QTest::newRow("empty file") << QByteArray("") << "datlugbasphp: el fichero está vacío (";
+        // More: the lists are short, and named first.
+        QTest::newRow("long file") << QByteArray("1;5\n1;6\n0\n0\n")
+                                   << "lu4: tienen 3 líneas entre los cuatro";
         QTest::newRow("26 titles") << QByteArray("26;" + QByteArray("1;").repeated(25) + "1\n0\n0\n")
                                    << "línea 1";
         QTest::newRow("fewer titles than the count") << QByteArray("0\n3;1;2\n0\n") << "línea 2";

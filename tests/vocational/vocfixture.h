@@ -96,6 +96,10 @@ struct VocationalFixture : DegreeFixture {
         }
         regions.push_back("01Provincia Seis");
         regions.push_back("01Provincia I");
+        // The list reaches the line of the last region's first province (19 + 58); the lines
+        // in between belong to no region.
+        while (regions.size() < 19 + 58)
+            regions.push_back("00Sin comunidad");
         files["comunida"] = joinLines(regions);
 
         files["lu1"] = joinLines({centreLine('6', "Ciudad A", "IES Uno"),
