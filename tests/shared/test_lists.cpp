@@ -298,6 +298,12 @@ private slots:
                                                << "línea 2: el carácter U+20AC";
         QTest::newRow("Windows quotes") << QByteArray("uno\r\n\x93" "dos\x94\r\n")
                                         << "línea 2: no es texto Latin-1 ni UTF-8";
+        // One line saved as UTF-8 in a Latin-1 file: its letters, not "OrientaciÃ³n".
+        QTest::newRow("Latin-1 with a line in UTF-8")
+            << QByteArray("Orientaci\xC3\xB3n\r\nDise\xF1o\r\n") << QString();
+        // A character in UTF-8 that Latin-1 does not have, whose bytes are Latin-1 letters.
+        QTest::newRow("Latin-1 with a character in UTF-8 outside Latin-1")
+            << QByteArray("Orientaci\xF3n\r\nx\xC4\xA0\r\n") << "línea 2: el carácter U+0120";
     }
     void encodings()
     {
