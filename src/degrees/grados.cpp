@@ -241,12 +241,17 @@ void TForm1::BotMenuGradosClick()
     PanelMenu->hide();
     PanelMenu2->hide();
     PanelMenu4->hide();
-    PanelSel->show();
-    PanelSelTit->show();
+    // Nothing of an earlier degree or section stays over the branches: the title panel asks
+    // for a branch until a degree is chosen.
+    clearDegreeDetail();
+    showBrowserPrompt(790);
     PanelTree->show();
     Listramas->show();
     listgrados->hide();
     Tree->hide();
+    // The combo names no tree grouping over the branches (its first item is this list).
+    if (ComboAgru->currentIndex() > 0)
+        ComboAgru->setCurrentIndex(-1);
 
     Listramas->clear();
     BranchListShown = 1;
@@ -268,6 +273,8 @@ void TForm1::ListramasClick()
     const std::vector<DegreeRow> rows = BranchRows(b);
     fillDegreeList(rows);
     BranchListShown = 0;
+    if (BrowserPrompt)
+        showBrowserPrompt(791);
 }
 
 void TForm1::listgradosMouseMove(int row, const QPoint& globalPos)
@@ -300,7 +307,37 @@ void TForm1::showDetailButtons()
         b->show();
 }
 
-void TForm1::setTitle(const QString& text) { PanelSelTit->setCaption(text); }
+void TForm1::setTitle(const QString& text)
+{
+    BrowserPrompt = 0;
+    PanelSelTit->setCaption(text);
+}
+
+void TForm1::clearDegreeDetail()
+{
+    for (QWidget* c : {static_cast<QWidget*>(BotUni), static_cast<QWidget*>(BotReq),
+                       static_cast<QWidget*>(BotSal), static_cast<QWidget*>(BotDoblesCar),
+                       static_cast<QWidget*>(BotPonde), static_cast<QWidget*>(BotCorte),
+                       static_cast<QWidget*>(BotImprimirN), static_cast<QWidget*>(BotIntUni),
+                       static_cast<QWidget*>(GridNotas), static_cast<QWidget*>(ListSel),
+                       static_cast<QWidget*>(listSel2), static_cast<QWidget*>(RichSalidas),
+                       static_cast<QWidget*>(LabelMaster), static_cast<QWidget*>(LabelMaster2),
+                       static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(PanelCarSel)})
+        c->hide();
+    ListSel->clear();
+    RichSalidas->clear();
+    GridNotas->clearContents();
+    GridNotas->setRowCount(0);
+    hideStarMap();
+    DoubleDegreesMode = 0;
+}
+
+void TForm1::showBrowserPrompt(int n)
+{
+    PanelSelTit->setCaption(UIText(n));
+    PanelSelTit->show();
+    BrowserPrompt = n;
+}
 
 void TForm1::listgradosMouseUp(int row)
 {
@@ -309,6 +346,12 @@ void TForm1::listgradosMouseUp(int row)
     SelectedDegree = row + 1 < int(RowDegree.size()) ? RowDegree[std::size_t(row) + 1] : 0;
     DoubleDegreesMode = 0;
     ReturnDegreePending = 0;
+    if (SelectedDegree == 0) {
+        // A heading chooses no degree: nothing to show but what to choose.
+        clearDegreeDetail();
+        showBrowserPrompt(791);
+        return;
+    }
     showDetailButtons();
     setTitle(TrimmedDegreeName(SelectedDegree));
     BotUniClick();
@@ -319,6 +362,8 @@ void TForm1::ComboAgruChange()
     listgrados->hide();
     Listramas->hide();
     Tree->show();
+    if (BrowserPrompt)
+        showBrowserPrompt(791);
     switch (ComboAgru->currentIndex() + 1) {
     case 1:
         BotMenuGradosClick();
@@ -407,12 +452,9 @@ void TForm1::TreeClick()
     Tree->show();
     const int d = k >= 1 && k < int(RowDegree.size()) ? RowDegree[std::size_t(k)] : 0;
     if (d == 0) {
-        ListSel->clear();
-        RichSalidas->clear();
-        GridNotas->clearContents();
-        GridNotas->setRowCount(1);
-        hideStarMap();
-        setTitle({});
+        // A heading shows no degree: the title panel asks for one.
+        clearDegreeDetail();
+        showBrowserPrompt(791);
         return;
     }
     SelectedDegree = d;

@@ -62,6 +62,8 @@ private:
     // Grid row r is a sub-area heading.
     std::vector<std::uint8_t> HeadingRow;
     std::uint8_t BranchListShown = 1;
+    // The interface text the title panel asks with while no degree is shown; 0 otherwise.
+    int BrowserPrompt = 0;
     std::uint8_t TreeBySubArea = 0;
     std::int32_t LastHintRow = -1;
     SlideState Slide;
@@ -189,6 +191,10 @@ private:
 
     void showDetailButtons();
     void setTitle(const QString& text);
+    // No degree shown: the detail panel and its buttons hidden, the title panel asking for
+    // what to choose (interface text n).
+    void clearDegreeDetail();
+    void showBrowserPrompt(int n);
     void fillGridNotas(const std::vector<std::array<std::string, 2>>& rows);
     void fillDegreeList(const std::vector<DegreeRow>& rows);
     void fillTree(const std::vector<TreeEntry>& nodes);

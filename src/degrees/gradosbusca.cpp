@@ -5,6 +5,7 @@
 #include "degrees/gradossections.h"
 
 #include <QLineEdit>
+#include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -27,6 +28,10 @@ void TForm1::BitBusTitClick()
     if (rows.empty())
         rows.push_back({"No hay grados", "", 0, true});
     fillDegreeList(rows);
+    // The results are no grouping of the combo's.
+    ComboAgru->setCurrentIndex(-1);
+    if (BrowserPrompt)
+        showBrowserPrompt(791);
 }
 
 }  // namespace tavrino

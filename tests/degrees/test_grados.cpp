@@ -344,9 +344,11 @@ private slots:
         QVERIFY(test::PressNode(tree, five->child(1)));
         QCOMPARE(SelectedDegree, 3);
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Derecho"));
+        // A heading shows no degree: the title panel asks for one over no detail.
         QVERIFY(test::PressNode(tree, five));
-        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString());
-        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Elige un grado"));
+        QVERIFY(ctl("PanelSel")->isHidden());
+        QVERIFY(grid()->isHidden());
     }
 
     // ---- Requirements ----

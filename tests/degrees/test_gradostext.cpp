@@ -21,7 +21,9 @@
 #include "shared/data/handover.h"
 #include "shared/data/tables.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
@@ -91,6 +93,42 @@ class TestGradosText : public QObject, test::DegreeWindowUser {
         surface = std::make_unique<test::RecordingPageSurface>();
         SetPrintSurface(surface.get());
         desk->printToPdf = tmp.filePath("accepted.pdf");
+    }
+
+    // Steps a user takes: "degree:d", "info:entry", "combo:index", "search:text" or the name
+    // of a button to press.
+    bool walk(const QStringList& steps)
+    {
+        for (const QString& step : steps) {
+            const QString arg = step.section(':', 1);
+            bool done = false;
+            if (step.startsWith("degree:")) {
+                done = test::OpenDegree(w.get(), arg.toInt());
+            } else if (step.startsWith("info:")) {
+                done = test::PressInfoEntry(w.get(), arg.toLatin1().constData());
+            } else if (step.startsWith("combo:")) {
+                auto* combo = ctl<QComboBox>("ComboAgru");
+                if (!combo->isVisible())
+                    return false;
+                combo->setFocus();
+                for (int down = 0; down < 10 && combo->currentIndex() < arg.toInt(); ++down)
+                    QTest::keyClick(combo, Qt::Key_Down);
+                done = combo->currentIndex() == arg.toInt() && ctl("Tree")->isVisible();
+            } else if (step.startsWith("search:")) {
+                auto* edit = ctl<QLineEdit>("EditBusTit");
+                done = edit->isVisible();
+                edit->clear();
+                QTest::keyClicks(edit, arg);
+                done = done && press("BitBusTit");
+            } else {
+                done = press(step.toLatin1().constData());
+            }
+            if (!done) {
+                qWarning("step %s could not be taken", qPrintable(step));
+                return false;
+            }
+        }
+        return true;
     }
 
 private slots:
@@ -213,11 +251,98 @@ private slots:
         QVERIFY(press("BotRetroceder"));
         for (const char* b : {"BotArtesTit", "BotArtesEsp", "BotArtesLug", "BotImprimirN", "PanelSel",
                               "ListSel", "PanelCarSel", "BotRetroceder"})
-            QVERIFY2(!ctl(b)->isVisible(), b);
+            QVERIFY2(ctl(b)->isHidden(), b);
         QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
         // The arts list is closed: the arts entries open a list again from its titles.
         QVERIFY(test::PressArtsEntry(w.get(), "BotMusica"));
         QCOMPARE(rtrimmed(items(listSel())), (QStringList{"MUSICA"}));
+    }
+
+    // ---- Ways into and back to the degree browser ----
+
+    void browserShowsWhatToChoose_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("list");    // the browser's list that shows
+        QTest::addColumn<QString>("prompt");  // the title panel's caption
+        QTest::newRow("first opening") << QStringList{"BotMenuGrados"} << "Listramas"
+                                       << "Elige una rama";
+        QTest::newRow("a branch") << QStringList{"BotMenuGrados", "Listramas:0"} << "listgrados"
+                                  << "Elige un grado";
+        QTest::newRow("double degrees, back")
+            << QStringList{"degree:1", "BotDoblesCar", "ButtonRetroN"} << "Listramas"
+            << "Elige una rama";
+        QTest::newRow("description, back") << QStringList{"degree:1", "BotSal", "ButtonRetroN"}
+                                           << "Listramas" << "Elige una rama";
+        QTest::newRow("masters, back, degrees")
+            << QStringList{"info:BotMaster", "BotRetroceder", "BotMenuGrados"} << "Listramas"
+            << "Elige una rama";
+        QTest::newRow("itineraries, search")
+            << QStringList{"BotMenuGrados", "combo:3", "search:Derecho"} << "listgrados"
+            << "Elige un grado";
+        QTest::newRow("itineraries, back")
+            << QStringList{"BotMenuGrados", "combo:3", "ButtonRetroN"} << "Listramas"
+            << "Elige una rama";
+        QTest::newRow("a heading") << QStringList{"degree:1", "listgrados:0"} << "listgrados"
+                                   << "Elige un grado";
+    }
+    void browserShowsWhatToChoose()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, list);
+        QFETCH(QString, prompt);
+        w->OpenForInformation();
+        for (const QString& step : steps) {
+            // A row of a list: "Listramas:row", "listgrados:row".
+            if (step.startsWith("Listramas:")) {
+                QVERIFY(test::PressRow(ctl<QListWidget>("Listramas"), step.section(':', 1).toInt()));
+                continue;
+            }
+            if (step.startsWith("listgrados:")) {
+                QVERIFY(test::PressCell(ctl<QTableWidget>("listgrados"), step.section(':', 1).toInt(), 0));
+                continue;
+            }
+            QVERIFY(walk({step}));
+        }
+        QVERIFY(ctl(list.toLatin1().constData())->isVisible());
+        // The title panel asks what to choose; no detail of an earlier degree or section shows
+        // under it, and the grouping combo names no grouping the list does not follow.
+        QVERIFY(ctl<Panel>("PanelSelTit")->isVisible());
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), prompt);
+        QVERIFY(ctl("PanelSel")->isHidden());
+        for (const char* c : {"BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotCorte", "BotPonde",
+                              "BotImprimirN", "GridNotas", "RichSalidas", "ListSel", "LabelMaster2",
+                              "PanelCarSel"})
+            QVERIFY2(ctl(c)->isHidden(), c);
+        QVERIFY(!Form7 || Form7->isHidden());
+        if (list == "Listramas" || steps.last().startsWith("search:"))
+            QCOMPARE(ctl<QComboBox>("ComboAgru")->currentIndex(), -1);
+        // What the user sees: the title panel over the background, nothing else on the right.
+        const QImage shot = ctl("PanelSelTit")->parentWidget()->grab().toImage();
+        const QRect right(ctl("PanelSelTit")->geometry().bottomLeft() + QPoint(0, 10),
+                          QSize(ctl("PanelSelTit")->width(), 200));
+        const QColor panel = ctl<Panel>("PanelSel")->palette().color(QPalette::Window);
+        int panelPixels = 0;
+        for (int y = right.top(); y <= right.bottom(); y += 4)
+            for (int x = right.left(); x <= right.right(); x += 4)
+                panelPixels += shot.pixelColor(x, y) == panel;
+        QCOMPARE(panelPixels, 0);
+
+        // Choosing a degree then shows its detail under its name.
+        if (list == "Listramas")
+            QVERIFY(test::PressRow(ctl<QListWidget>("Listramas"), 2));
+        const int row = test::RowWithText(ctl<QTableWidget>("listgrados"), "Derecho");
+        if (row < 0)
+            QVERIFY(walk({"search:Derecho"}));
+        QVERIFY(test::PressCell(ctl<QTableWidget>("listgrados"),
+                                test::RowWithText(ctl<QTableWidget>("listgrados"), "Derecho"), 0));
+        QCOMPARE(SelectedDegree, 3);
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Derecho"));
+        for (int i = 0; i < 500 && ctl<QTimer>("TimerSlide")->isActive(); ++i)
+            w->TimerSlideTimer();
+        QVERIFY(ctl("PanelSel")->isVisible());
+        QVERIFY(ctl("GridNotas")->isVisible());
+        QVERIFY(ctl("BotImprimirN")->isVisible());
     }
 
     // ---- Masters, other studies, web links ----
@@ -574,11 +699,12 @@ private slots:
     void noDegreeNoPrintout()
     {
         acceptPrinting();
-        // A click on a heading of a branch's degrees chooses none, and the print button shows.
+        // A click on a heading of a branch's degrees chooses none, and the print button goes.
         QVERIFY(test::OpenDegree(w.get(), 1));
         QVERIFY(test::PressCell(ctl<QTableWidget>("listgrados"), 0, 0));
         QCOMPARE(SelectedDegree, 0);
-        QVERIFY(press("BotImprimirN"));
+        QVERIFY(ctl("BotImprimirN")->isHidden());
+        QVERIFY(!press("BotImprimirN"));
         QCOMPARE(surface->documents, 0);
         QCOMPARE(PrintMode, std::uint8_t(0));
     }

@@ -89,6 +89,7 @@ constexpr CapacityRange kCapacities[] = {
     // 770..789: questionnaire and counselling views
 
     // 790..809: degrees views
+    {790, 791, 40},
 
     // 810..829: vocational views
     {810, 814, 50},
