@@ -76,7 +76,9 @@ void TForm1::openArtsList(ArtsKind kind)
     PanelMenu4->hide();
     PanelSel->show();
     PanelSelTit->show();
-    PanelSelTit->setCaption({});
+    // Under the kind's caption, the section on show (until a region or a speciality names
+    // what the list holds).
+    PanelSelTit->setCaption(UIText(533));
     ListSel->show();
     for (QWidget* w : {static_cast<QWidget*>(BotImprimirN), static_cast<QWidget*>(BotArtesTit),
                        static_cast<QWidget*>(BotArtesEsp), static_cast<QWidget*>(BotArtesLug)})
@@ -113,6 +115,7 @@ void TForm1::BotArtesTitClick()
     if (artsKindShown() == ArtsKind::None)
         return;
     ListSel->setCursor(Qt::ForbiddenCursor);
+    PanelSelTit->setCaption(UIText(533));
     fillListSel(ArtsTitleLines(ArtsList));
 }
 
@@ -122,6 +125,7 @@ void TForm1::BotArtesEspClick()
     if (kind == ArtsKind::None)
         return;
     ListSel->setCursor(Qt::ForbiddenCursor);
+    PanelSelTit->setCaption(UIText(534));
     if (kind != ArtsKind::PlasticArts) {
         fillListSel(ArtsSpecialityLines(ArtsList));
         return;
@@ -142,6 +146,7 @@ void TForm1::BotArtesLugClick()
     const ArtsKind kind = artsKindShown();
     if (kind == ArtsKind::None)
         return;
+    PanelSelTit->setCaption(UIText(535));
     if (kind == ArtsKind::PlasticArts) {
         ListComunidad->hide();
         PanelMenu->hide();

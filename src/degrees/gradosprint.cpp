@@ -83,11 +83,11 @@ void TForm1::BotImprimirNClick()
         PrintBuffer[0] = UIText(kTitle[int(arts)]);
         PrintLineCount = 0;
         appendPrinted({""});
-        if (arts == ArtsKind::PlasticArts)
-            PanelSelTit->setCaption({});
         appendPrinted(ArtsPrintLines(arts, ArtsList));
         PrintMode = 0;
 
+        // The list shows what is printed, under the print button's caption.
+        PanelSelTit->setCaption(UIText(36));
         ListSel->clear();
         BoldLines[0] = 0;
         for (int i = 0; i <= PrintLineCount; ++i) {

@@ -1,6 +1,7 @@
 #include "controls.h"
 #include "degreewindow.h"
 #include "mapfixture.h"
+#include "paintedtext.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "textfixture.h"
@@ -242,6 +243,50 @@ private slots:
         QVERIFY(test::ClickRegion(w.get(), 13));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Madrid"));
         QCOMPARE(items(listSel()).first(), QString("-  Escuela Dos  -  Tel. 555000002"));
+    }
+
+    void artsTitlesLineUp_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("section");  // the section button pressed, or "" for none
+        QTest::addColumn<QString>("caption");  // what the band under the kind's title says
+        for (int k = 1; k <= 4; ++k) {
+            const QString kind = test::ArtsEntry(k);
+            QTest::newRow(qPrintable(kind + " titles")) << k << "" << "Títulos";
+            QTest::newRow(qPrintable(kind + " specialities")) << k << "BotArtesEsp" << "Especialidades";
+            QTest::newRow(qPrintable(kind + " places")) << k << "BotArtesLug" << "Dónde estudiar";
+            QTest::newRow(qPrintable(kind + " titles again")) << k << "BotArtesTit" << "Títulos";
+        }
+    }
+    void artsTitlesLineUp()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, section);
+        QFETCH(QString, caption);
+        QVERIFY(test::PressArtsEntry(w.get(), test::ArtsEntry(kind)));
+        if (!section.isEmpty())
+            QVERIFY(press(section.toLatin1().constData()));
+        QWidget* title = ctl("PanelCarSel");
+        QWidget* band = ctl("PanelSelTit");
+        QWidget* panel = ctl("PanelSel");
+        QWidget* list = ctl("ListSel");
+        // The kind's title stands over the panel below it, edge to edge.
+        QCOMPARE(title->x(), panel->x());
+        QCOMPARE(title->width(), panel->width());
+        // Between the title and the list, the band names the section: no empty bar.
+        QVERIFY(band->isVisible());
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), caption);
+        QCOMPARE(test::PaintedTexts(band).value(0).text, caption);
+        // On the window, text is drawn between the title and the list.
+        QWidget* window = panel->parentWidget();
+        const QImage shot = window->grab().toImage();
+        const int top = title->geometry().bottom() + 1;
+        const int bottom = list->mapTo(window, QPoint(0, 0)).y() - 1;
+        int ink = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = list->mapTo(window, QPoint(0, 0)).x(); x < list->mapTo(window, QPoint(list->width(), 0)).x(); ++x)
+                ink += qGray(shot.pixel(x, y)) < 100;
+        QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
     }
 
     void backFromAnArtsList()
@@ -764,7 +809,8 @@ private slots:
         // The item mark prints as a blank.
         QVERIFY(lines.contains("   Diseño gráfico"));
         QCOMPARE(lines.filter(QRegularExpression("^- ")).size(), 3);
-        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString());
+        // The list shows the printout, under the print button's caption.
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), ctl<GradientButton>("BotImprimirN")->text());
     }
 
     void degreePrintoutToPdf()

@@ -53,8 +53,8 @@ private slots:
                 ++slotCount;
                 bytes += UITextCapacity(n);
             }
-        QCOMPARE(slotCount, 739);
-        QCOMPARE(bytes, 23823);
+        QCOMPARE(slotCount, 737);
+        QCOMPARE(bytes, 23743);
     }
 
     void cutToCapacity_data()
