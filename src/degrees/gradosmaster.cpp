@@ -92,15 +92,26 @@ void TForm1::BotMasterClick()
             PrintBuffer[0] = UIText(551);
             BoldLines[0] = 0;
             PrintLineCount = 0;
-            // Running text: the lines of each paragraph are joined and wrapped whole.
+            // Running text: the lines of each paragraph are joined and wrapped whole by the
+            // printer. An indented item prints its first row, as wide as a page's row, and
+            // then the rest of it as a paragraph of its own under the item's text.
             std::vector<std::string> source;
             for (int i = 0; i < n; ++i)
                 source.push_back(PrintedLine(memo[i].toStdString()));
             const auto heading = [](std::string_view l) { return !l.empty() && l[0] == '-'; };
             for (const std::string& p : JoinParagraphs(source, heading)) {
-                const int first = AppendParagraph(p);
-                for (int k = first; first > 0 && k <= PrintLineCount && heading(p); ++k)
-                    markBold(k);
+                const std::size_t indent = std::min(p.find_first_not_of(' '), p.size());
+                if (indent == 0 || indent == p.size()) {
+                    const int first = AppendParagraph(p);
+                    for (int k = first; first > 0 && k <= PrintLineCount && heading(p); ++k)
+                        markBold(k);
+                    continue;
+                }
+                const std::string row = WrapToWidth(p, kPageRowWidth).front();
+                AppendParagraph(row);
+                const std::size_t next = p.find_first_not_of(' ', row.size());
+                if (next != std::string::npos)
+                    AppendParagraph(std::string(indent + 2, ' ') + p.substr(next));
             }
             if (RunPrintDialog(this))
                 PrintLines(PrintBuffer, PrintLineCount, true, 10);

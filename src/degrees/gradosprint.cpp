@@ -27,6 +27,43 @@ void appendPrinted(const std::vector<std::string>& lines)
         AppendWrappedPrintLine(PrintedLine(l));
 }
 
+// The lines of an arts printout after its title, each wrapped to the width of a printed column,
+// in the groups that print in one column: a line with the lines it wrapped onto; a plastic-arts
+// centre with its specialities and address; a drama centre down to the empty line after its
+// address. A line that starts "-" is bold on every line it takes.
+void artsPrintGroups(ArtsKind kind, const std::vector<std::string>& source,
+                     std::vector<std::vector<std::string>>& groups,
+                     std::vector<std::vector<bool>>& bold)
+{
+    groups = {{""}};
+    bold = {{false}};
+    bool open = false;
+    std::size_t openIndent = 0;
+    for (const std::string& l : source) {
+        const std::string line = PrintedLine(l);
+        const bool blank = IsBlank(line);
+        const std::size_t indent = blank ? 0 : line.find_first_not_of(' ');
+        const bool heading = !line.empty() && line[0] == '-';
+        const bool joins = open && !blank &&
+                           (kind == ArtsKind::Drama ||
+                            (kind == ArtsKind::PlasticArts && indent > openIndent));
+        if (!joins) {
+            groups.emplace_back();
+            bold.emplace_back();
+        }
+        for (std::string& piece : WrapPrintLine(line, kColumnPrintWidth, 2)) {
+            groups.back().push_back(std::move(piece));
+            bold.back().push_back(heading);
+        }
+        if (kind == ArtsKind::Drama)
+            open = !blank && (joins || heading);
+        else if (kind == ArtsKind::PlasticArts && !joins) {
+            open = !blank && !heading && indent > 0;
+            openIndent = indent;
+        }
+    }
+}
+
 }  // namespace
 
 void TForm1::BotImprimirNClick()
@@ -81,21 +118,31 @@ void TForm1::BotImprimirNClick()
         PrintMode = 1;
         static constexpr int kTitle[] = {0, 529, 530, 531, 532};
         PrintBuffer[0] = UIText(kTitle[int(arts)]);
+        std::vector<std::vector<std::string>> groups;
+        std::vector<std::vector<bool>> bold;
+        artsPrintGroups(arts, ArtsPrintLines(arts, ArtsList), groups, bold);
+        std::vector<int> group;
+        const std::vector<std::string> lines = KeepGroupsInColumns(groups, &group);
+        std::vector<std::size_t> taken(groups.size(), 0);
         PrintLineCount = 0;
-        appendPrinted({""});
-        appendPrinted(ArtsPrintLines(arts, ArtsList));
+        BoldLines[0] = 0;
+        for (std::size_t k = 0; k < lines.size() && PrintLineCount < kPrintLineCapacity; ++k) {
+            PrintBuffer[std::size_t(++PrintLineCount)] = lines[k];
+            const int g = group[k];
+            if (g < 0)
+                continue;
+            const bool b = bold[std::size_t(g)][taken[std::size_t(g)]++];
+            if (b && BoldLines[0] < kBoldLineCapacity)
+                BoldLines[std::size_t(++BoldLines[0])] = PrintLineCount;
+        }
         PrintMode = 0;
 
         // The list shows what is printed, under the print button's caption.
         PanelSelTit->setCaption(UIText(36));
         ListSel->clear();
-        BoldLines[0] = 0;
         for (int i = 0; i <= PrintLineCount; ++i) {
-            const std::string line = PrintBuffer[std::size_t(i)].str();
-            auto* item = new QListWidgetItem(qtext(line), ListSel);
+            auto* item = new QListWidgetItem(qtext(PrintBuffer[std::size_t(i)].str()), ListSel);
             item->setSizeHint(QSize(0, 17));
-            if (i >= 1 && !line.empty() && line[0] == '-' && BoldLines[0] < kBoldLineCapacity)
-                BoldLines[std::size_t(++BoldLines[0])] = i;
         }
         ListSel->scrollToTop();
     }

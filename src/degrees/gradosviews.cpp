@@ -410,6 +410,89 @@ std::vector<std::string> WrapToWidth(const std::string& line, int width)
     return out;
 }
 
+std::vector<std::string> WrapPrintLine(std::string_view line, int width, int hang)
+{
+    constexpr std::size_t kBytes = PrintLineTable::value_type::kCapacity;
+    const std::size_t w = std::size_t(std::max(width, 1));
+    std::string rest = TrimTrailingBlanks(line);
+    std::size_t indent = std::min(rest.find_first_not_of(' '), rest.size());
+    std::size_t next = indent + std::size_t(std::max(hang, 0));
+    // An indent that would leave a continuation line too little room is not kept.
+    if (next * 2 >= w)
+        next = indent * 2 < w ? indent : 0;
+    std::vector<std::string> out;
+    for (;;) {
+        // The most characters that fit both the width and the bytes of a print line.
+        std::size_t fit = std::min(utf8Length(rest), w);
+        while (fit > 0 && utf8Left(rest, fit).size() > kBytes)
+            --fit;
+        if (fit >= utf8Length(rest)) {
+            out.push_back(rest);
+            return out;
+        }
+        const std::string head(utf8Left(rest, fit + 1));
+        const std::size_t lead = std::min(head.find_first_not_of(' '), head.size());
+        std::size_t cut = head.rfind(' ');
+        if (cut == std::string::npos || cut <= lead)
+            cut = utf8Left(rest, std::max<std::size_t>(fit, 1)).size();
+        out.push_back(TrimTrailingBlanks(std::string_view(rest).substr(0, cut)));
+        const std::size_t from = rest.find_first_not_of(' ', cut);
+        if (from == std::string::npos)
+            return out;
+        rest = std::string(next, ' ') + rest.substr(from);
+    }
+}
+
+std::vector<std::string> KeepGroupsInColumns(const std::vector<std::vector<std::string>>& groups,
+                                             std::vector<int>* keep)
+{
+    // The layout of PrintColumns with fixed pitch: below 75 lines portrait pages of 71 lines;
+    // below 151 three columns of a third of the lines each; otherwise columns of 50 lines.
+    const auto rowsFor = [](std::size_t n) -> std::size_t {
+        if (n < 75)
+            return 71;
+        if (n < 151)
+            return (n + 2) / 3;
+        return 50;
+    };
+    std::size_t total = 0;
+    for (const auto& g : groups)
+        total += g.size();
+    std::vector<std::string> out;
+    std::vector<int> owner;
+    // The added lines change the count and with it the height of the columns: laid out again
+    // until the count the layout was made for is the count it gives. The count only grows
+    // (a layout that needs fewer lines is filled up with empty ones at the end), so this ends.
+    std::size_t n = total;
+    for (int round = 0; round < 64; ++round) {
+        const std::size_t rows = rowsFor(n);
+        out.clear();
+        owner.clear();
+        for (std::size_t k = 0; k < groups.size(); ++k) {
+            const std::size_t size = groups[k].size();
+            const std::size_t at = out.size() % rows;
+            if (at != 0 && size <= rows && at + size > rows) {
+                out.resize(out.size() + rows - at);
+                owner.resize(out.size(), -1);
+            }
+            for (const std::string& l : groups[k]) {
+                out.push_back(l);
+                owner.push_back(int(k));
+            }
+        }
+        if (out.size() < n) {
+            out.resize(n);
+            owner.resize(n, -1);
+        }
+        if (out.size() == n)
+            break;
+        n = out.size();
+    }
+    if (keep)
+        *keep = std::move(owner);
+    return out;
+}
+
 std::string PrintedLine(const std::string& line)
 {
     std::string s = TrimTrailingBlanks(line);

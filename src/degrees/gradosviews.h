@@ -85,6 +85,25 @@ std::vector<std::string> OtherStudySubjectLines(int study);
 // blank that fits (inside a word only when no blank does); an empty line stays one line.
 std::vector<std::string> WrapToWidth(const std::string& line, int width);
 
+// A printout line as lines of at most width characters and at most a print line's bytes,
+// broken after the last blank that fits (inside a word only when none does). The lines after
+// the first are indented as the line is, plus hang blanks, so that they stand under their item.
+// Lines built so never reach the printer too wide for its column, which would break them again.
+std::vector<std::string> WrapPrintLine(std::string_view line, int width, int hang);
+
+// Groups of print lines (an item and the lines it wrapped onto) in the order they print, as
+// lines 1.. of a printout in fixed pitch (PrintColumns, courier): where a group would run over
+// the end of a column or a page, empty lines move it whole to the top of the next one.
+// keep[k] is the group each line belongs to, or -1 on an added empty line.
+std::vector<std::string> KeepGroupsInColumns(const std::vector<std::vector<std::string>>& groups,
+                                             std::vector<int>* keep = nullptr);
+
+// Characters a column of a three-column printout holds on A4 and letter paper.
+inline constexpr int kColumnPrintWidth = 50;
+// Characters a row of a portrait printout holds on A4 and letter paper (more than a print
+// line's bytes: a longer row is given as a paragraph, which the printer joins again).
+inline constexpr int kPageRowWidth = 77;
+
 // A display line as printed: trailing blanks removed, the item mark "<" shown as a blank
 // (a line longer than a print line is wrapped when it is appended: PrintLinePieces).
 std::string PrintedLine(const std::string& line);

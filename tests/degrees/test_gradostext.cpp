@@ -687,6 +687,65 @@ private slots:
         QCOMPARE(qlines(WrapToWidth(line.toStdString(), width)), lines);
     }
 
+    void wrapPrintLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("hang");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits") << "uno dos" << 7 << 2 << QStringList{"uno dos"};
+        QTest::newRow("after the last blank that fits")
+            << "uno dos tres cuatro" << 12 << 0 << QStringList{"uno dos tres", "cuatro"};
+        QTest::newRow("under the item's text")
+            << "  uno dos tres cuatro" << 12 << 2 << QStringList{"  uno dos", "    tres", "    cuatro"};
+        QTest::newRow("padding is a break")
+            << "Centro uno          http://a.es" << 16 << 2 << QStringList{"Centro uno", "  http://a.es"};
+        QTest::newRow("a word wider than the line")
+            << "abcdefghij" << 6 << 2 << QStringList{"abcdef", "  ghij"};
+        // 40 two-byte letters: 65 bytes hold 32 of them, whatever the width says.
+        QTest::newRow("the bytes of a print line")
+            << QString(20, QChar(0xE9)) + " " + QString(20, QChar(0xE9)) << 80 << 0
+            << QStringList{QString(20, QChar(0xE9)), QString(20, QChar(0xE9))};
+    }
+    void wrapPrintLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, width);
+        QFETCH(int, hang);
+        QFETCH(QStringList, lines);
+        QCOMPARE(qlines(WrapPrintLine(line.toStdString(), width, hang)), lines);
+    }
+
+    void groupsKeptInColumns()
+    {
+        // 80 lines: three columns of 27. A group of three from row 27 of the first column
+        // would end in the second: an empty line moves it there whole.
+        std::vector<std::vector<std::string>> groups;
+        for (int i = 0; i < 26; ++i)
+            groups.push_back({"l" + std::to_string(i)});
+        groups.push_back({"name", "  address", "  phone"});
+        for (int i = 0; i < 51; ++i)
+            groups.push_back({"m" + std::to_string(i)});
+        std::vector<int> owner;
+        const QStringList lines = qlines(KeepGroupsInColumns(groups, &owner));
+        QCOMPARE(lines.size(), 81);
+        const int rows = (int(lines.size()) + 2) / 3;
+        QCOMPARE(lines.indexOf("name"), rows);
+        QCOMPARE(lines[rows - 1], QString());
+        QCOMPARE(owner[std::size_t(rows) - 1], -1);
+        QCOMPARE(owner[std::size_t(rows)], 26);
+        // A group that a taller column would take whole stays where it is: the count the
+        // columns are made for is the count printed (empty lines at the end).
+        groups.insert(groups.begin(), {"x"});
+        const QStringList taller = qlines(KeepGroupsInColumns(groups));
+        const int tallRows = (int(taller.size()) + 2) / 3;
+        const int at = int(taller.indexOf("name"));
+        QCOMPARE(at / tallRows, (at + 2) / tallRows);
+        // Fewer than 75 lines print on portrait pages: nothing is moved.
+        groups.resize(30);
+        QCOMPARE(int(KeepGroupsInColumns(groups).size()), 32);
+    }
+
     void degreePrintout()
     {
         acceptPrinting();

@@ -6,6 +6,7 @@
 #include "widgethelpers.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
+#include "shared/data/uitexts.h"
 #include "shots.h"
 
 #include "degrees/grados.h"
@@ -25,6 +26,8 @@
 #include "widgets/richmemo.h"
 
 #include <QListWidget>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -59,6 +62,33 @@ class TestGradosTextSample : public QObject, test::DegreeWindowUser {
         QCOMPARE(StartupFailed, std::uint8_t(0));
         makeWindow();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
+    }
+
+    // What the printer drew of the lines of a printout, in drawing order, without its page
+    // headers; the pages are letter paper as wide, in the recording surface's half-em
+    // characters, as the printer's fixed-pitch font finds it (a column of three: 50
+    // characters).
+    struct Drawn {
+        QString text;
+        int x = 0, y = 0, page = 0;
+    };
+    static QList<Drawn> drawnLines(const test::RecordingPageSurface& surface)
+    {
+        const QStringList header{QString::fromStdString(PrintBuffer[0].str()), UIText(175),
+                                 "2025/26"};
+        QList<Drawn> out;
+        for (int p = 0; p < surface.pages.size(); ++p)
+            for (const auto& t : surface.pages[p].texts())
+                if (!header.contains(t.text) && !QRegularExpression("^\\d+$").match(t.text).hasMatch())
+                    out << Drawn{t.text, t.rect.x(), t.rect.y(), p};
+        return out;
+    }
+    static int indentOf(const QString& s)
+    {
+        int n = 0;
+        while (n < s.size() && s[n] == ' ')
+            ++n;
+        return n;
     }
 
 private slots:
@@ -170,6 +200,151 @@ private slots:
         shot("explanation-" + lang);
         QVERIFY(press("BotAcabarG"));
         QVERIFY(desk->messages.isEmpty());
+    }
+
+    void listPrintoutsKeepTheirLines_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("entry");
+        for (const char* f : {"cas/", "gal/", "eus/"})
+            for (const char* e : {"BotMusica", "BotDanza", "BotDramatico", "BotArtesPlas"})
+                QTest::newRow(qPrintable(QString(f) + e)) << f << e;
+    }
+    void listPrintoutsKeepTheirLines()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, entry);
+        open(folder.toLatin1().constData());
+        test::RecordingPageSurface surface(7.0, 8.93);
+        SetPrintSurface(&surface);
+        desk->printToPdf = QDir::temp().filePath("tavrino-arts.pdf");
+        QVERIFY(test::PressArtsEntry(w.get(), entry.toLatin1().constData()));
+        QVERIFY(press("BotImprimirN"));
+        SetPrintSurface(nullptr);
+        QVERIFY(PrintLineCount > 20);
+        QCOMPARE(surface.pages.first().orientation, PrintLineCount < 75 ? QPageLayout::Portrait
+                                                                        : QPageLayout::Landscape);
+
+        // The printer draws the lines as they are: none too wide for its column.
+        QStringList buffer;
+        for (int i = 1; i <= PrintLineCount; ++i) {
+            const QString l = QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+            QVERIFY2(l.size() <= 50, qPrintable(l));
+            if (!l.trimmed().isEmpty())
+                buffer << l;
+        }
+        const QList<Drawn> drawn = drawnLines(surface);
+        QStringList texts;
+        for (const Drawn& d : drawn)
+            texts << d.text;
+        QStringList sortedBuffer = buffer, sortedTexts = texts;
+        sortedBuffer.sort();
+        sortedTexts.sort();
+        QCOMPARE(sortedTexts, sortedBuffer);
+
+        // Where a line of the list goes on over the next print line, the next line's first
+        // word did not fit on it (no ragged breaks), and it stands under its item.
+        const char* file = entry == "BotMusica" ? "musica" : entry == "BotDanza" ? "danza"
+                         : entry == "BotDramatico" ? "dramatico" : "artesplas";
+        const auto collapsed = [](const QString& t) { return t.simplified(); };
+        QStringList source;
+        for (const std::string& l : artsList(file))
+            source << collapsed(QString::fromStdString(l));
+        int wraps = 0;
+        int itemIndent = -1;  // indent of the line the previous print line went on from
+        for (int i = 1; i < PrintLineCount; ++i) {
+            const QString a = QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+            const QString b = QString::fromStdString(PrintBuffer[std::size_t(i) + 1].str());
+            if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
+                continue;
+            const QString joined = collapsed(a) + " " + collapsed(b);
+            bool wrap = false;
+            for (const QString& l : source)
+                wrap = wrap || (l.contains(joined) && !l.contains(collapsed(b) + " " + collapsed(b)));
+            if (!wrap) {
+                itemIndent = -1;
+                continue;
+            }
+            ++wraps;
+            if (itemIndent < 0)
+                itemIndent = indentOf(a);
+            const QString word = b.trimmed().section(' ', 0, 0);
+            QVERIFY2(a.size() + 1 + word.size() > 50, qPrintable(a + " | " + b));
+            QCOMPARE(indentOf(b), itemIndent + 2);
+        }
+        if (entry == "BotMusica")
+            QVERIFY(wraps > 3);
+
+        // No web address starts a column or a page away from its centre's name.
+        QMap<std::pair<int, int>, Drawn> columnTop;
+        for (const Drawn& d : drawn) {
+            const auto key = std::make_pair(d.page, d.x);
+            if (!columnTop.contains(key) || d.y < columnTop[key].y)
+                columnTop[key] = d;
+        }
+        for (const Drawn& d : columnTop)
+            QVERIFY2(!d.text.trimmed().startsWith("http"), qPrintable(d.text));
+
+        // With TAVRINO_PRINT_OUT naming a folder, the printout is also kept there as a PDF file.
+        const QString keep = qEnvironmentVariable("TAVRINO_PRINT_OUT");
+        if (!keep.isEmpty()) {
+            desk->printToPdf = keep + "/arts-" + folder.left(3) + "-" + entry + ".pdf";
+            QVERIFY(press("BotImprimirN"));
+        }
+    }
+
+    void mastersPrintoutKeepsItsIndents_data()
+    {
+        QTest::addColumn<QString>("folder");
+        for (const char* f : {"cas/", "gal/", "eus/"})
+            QTest::newRow(f) << f;
+    }
+    void mastersPrintoutKeepsItsIndents()
+    {
+        QFETCH(QString, folder);
+        open(folder.toLatin1().constData());
+        // A portrait row of 77 characters, as on A4 and letter paper.
+        test::RecordingPageSurface surface(6.0, 8.93);
+        SetPrintSurface(&surface);
+        desk->printToPdf = QDir::temp().filePath("tavrino-masters.pdf");
+        QVERIFY(test::PressInfoEntry(w.get(), "BotMaster"));
+        const QStringList source = ctl<RichMemo>("RichSalidas")->lines();
+        QVERIFY(press("BotImprimir"));
+        SetPrintSurface(nullptr);
+        QVERIFY(PrintLineCount > 10);
+        const QString keep = qEnvironmentVariable("TAVRINO_PRINT_OUT");
+        if (!keep.isEmpty()) {
+            desk->printToPdf = keep + "/masters-" + folder.left(3) + ".pdf";
+            QVERIFY(press("BotImprimir"));
+        }
+
+        // The rows the printer drew, in their order.
+        QStringList rows;
+        for (const Drawn& d : drawnLines(surface))
+            rows << d.text;
+
+        // An indented item starts where the text starts one; the lines it goes on over stand
+        // deeper, never at the indent of an item of its own.
+        int items = 0, wrapped = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString& l = rows[i];
+            if (indentOf(l) == 0)
+                continue;
+            bool starts = false;
+            for (const QString& s : source)
+                starts = starts || (indentOf(s) == indentOf(l) && s.trimmed().startsWith(l.trimmed().left(12)));
+            if (starts) {
+                ++items;
+                continue;
+            }
+            ++wrapped;
+            QVERIFY2(i > 0 && indentOf(l) == indentOf(rows[i - 1]) + 2 ||
+                         (i > 0 && indentOf(l) == indentOf(rows[i - 1])),
+                     qPrintable(l));
+            QVERIFY2(indentOf(l) > 2, qPrintable(l));
+        }
+        QVERIFY(items > 5);
+        QVERIFY(wrapped > 0);
     }
 
     void printedDegreeFitsItsLines()
