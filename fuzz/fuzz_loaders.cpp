@@ -1,11 +1,17 @@
 // libFuzzer target: every list and numeric loader over arbitrary file bytes.
 // Input: byte 0 picks the loader, byte 1 the width, bytes 2-3 DegreeCount, bytes 4-7 the
-// four centre counts; the rest is the file. After each load the tables are checked.
+// four centre counts; the rest is the file. After each load the tables are checked. A plain
+// list is also made centre lists 2 and 4 and given their sub-map keys; the certificate details
+// are also read as the certificate list, and the certificate tables are built from both.
 #include "fuzzcheck.h"
+#include "shared/data/catalogue.h"
+#include "shared/data/certificates.h"
 #include "shared/data/comunes.h"
 #include "shared/data/lists.h"
 #include "shared/data/numeric.h"
 #include "shared/data/report.h"
+#include "shared/data/submapkeys.h"
+#include "shared/data/tables.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,6 +55,56 @@ void checkPadded(const ListTable& table, std::int32_t count, int width)
     }
 }
 
+// Centre lists 2 and 4 as WorkList1, keyed: the lines keep their number and stay whole
+// characters; a key is empty or a whole character or two.
+void checkSubMapKeys(std::int32_t count)
+{
+    for (int list : {2, 4}) {
+        CentreLists[std::size_t(list)] = WorkList1;
+        centreCount(list) = count;
+    }
+    BuildSubMapKeys();
+    for (int list : {2, 4}) {
+        check(centreCount(list) == count, "centre count kept");
+        checkList(CentreLists[std::size_t(list)], count, kListCapacity, true);
+    }
+    for (const auto* keys : {&SubMapCKeys, &SubMapMKeys})
+        for (const auto& k : *keys)
+            check(k.size() <= 2 && wellFormedUtf8(k.view()) && utf8Length(k.view()) <= 2, "key");
+    ListTable copy = WorkList1;
+    BlankMadridKeyColumn(copy, count);
+    checkList(copy, count, kListCapacity, true);
+}
+
+// The certificate tables built from the details and the same bytes read as the list, and
+// every field the windows read of them.
+void checkCertificates(const std::filesystem::path& path, int width)
+{
+    if (!LoadListFile(path, Certificates, CertificateCount, TitleListWidth))
+        return;
+    BuildCertificateTables();
+    check(CertificateCount >= 0 && CertificateDetailCount >= 0, "certificate counts");
+    for (int k = 1; k <= kCertificateGroupCount; ++k)
+        check(wellFormedUtf8(CertificateRequirements[std::size_t(k)]) &&
+                  wellFormedUtf8(CertificateGroupCodes[std::size_t(k)]) &&
+                  wellFormedUtf8(CertificateGroupNames[std::size_t(k)]),
+              "certificate tables");
+    for (int i = 0; i <= CertificateDetailCount + 1; ++i) {
+        check(wellFormedUtf8(CertificateText(i)), "certificate text");
+        const std::string detail = CertificateDetail(i);
+        for (const std::string& t : CertificateRequirementTexts(detail))
+            check(wellFormedUtf8(t) && utf8Length(t) <= 28, "requirement text");
+        check(wellFormedUtf8(CatalogueRequirementLine(detail)), "requirement line");
+        check(utf8Length(CertificateHours(detail)) <= 3, "hours");
+        const std::string description = CertificateDescription(detail, width);
+        check(utf8Length(description) <= std::size_t(width), "description width");
+        std::string joined;
+        for (const std::string& part : SplitCatalogueDescription(description))
+            joined += part;
+        check(joined == TrimTrailingBlanks(description), "split description");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -79,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LoadListFile(path, WorkList1, count, width);
         checkList(WorkList1, count, kListCapacity, true);
         checkPadded(WorkList1, count, width);
+        checkSubMapKeys(count);
         break;
     case 1:
         LoadListFile75(path, WorkTexts, count, width);
@@ -102,8 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(InfoLines[i].size() <= std::size_t(width), "info line within width bytes");
         break;
     case 5:
-        LoadCertificateDetails(path, CertificateDetails, CertificateDetailCount);
-        checkList(CertificateDetails, CertificateDetailCount, kCertificateDetailCapacity, true);
+        if (LoadCertificateDetails(path, CertificateDetails, CertificateDetailCount)) {
+            checkList(CertificateDetails, CertificateDetailCount, kCertificateDetailCapacity, true);
+            checkCertificates(path, width);
+        }
         break;
     case 6:
         LoadNewDegreeNotes(path);
@@ -188,6 +247,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(raw.size() <= 5, "raw fixed text");
     std::int32_t v = 0;
     parseInteger(bytes, v);
+    for (char c : bytes.substr(0, 64)) {
+        const int f = FamilyCodeNumber(c);
+        check(f >= 0 && f <= 26, "family number");
+    }
     check(SplitString(bytes, ';').size() == std::size_t(std::count(bytes.begin(), bytes.end(), ';')) + 1,
           "split parts");
     return 0;

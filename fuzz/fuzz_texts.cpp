@@ -18,7 +18,7 @@
 #include "shared/data/professions.h"
 #include "shared/data/report.h"
 #include "shared/data/uitexts.h"
-#include "vocational/estadisticadata.h"
+#include "shared/data/vocationalstats.h"
 
 #include <cstdint>
 #include <cstdio>

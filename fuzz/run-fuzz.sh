@@ -19,13 +19,17 @@ fi
 data=(src/shared/data/comunes.cpp src/shared/data/lists.cpp src/shared/data/numeric.cpp src/shared/data/decimals.cpp
       src/shared/data/report.cpp)
 case "$target" in
-  loaders)  sources=("${data[@]}"); libs=(); maxlen=2000000 ;;
+  loaders)  sources=("${data[@]}" src/shared/data/certificates.cpp src/shared/data/catalogue.cpp
+                     src/shared/data/submapkeys.cpp src/shared/data/references.cpp
+                     src/shared/data/degreedata.cpp src/shared/data/professions.cpp
+                     src/shared/data/uitexts.cpp)
+            libs=(); maxlen=2000000 ;;
   texts)    sources=("${data[@]}" src/shared/data/uitexts.cpp src/shared/data/masks.cpp
                      src/shared/data/courses.cpp src/shared/data/professions.cpp
                      src/shared/data/degreedata.cpp src/shared/data/degreestats.cpp src/shared/data/references.cpp
                      src/shared/data/arts.cpp src/shared/data/degreetexts.cpp
                      src/shared/data/itineraries.cpp
-                     src/vocational/estadisticadata.cpp)
+                     src/shared/data/vocationalstats.cpp)
             libs=(); maxlen=2000000 ;;
   pictures) sources=("${data[@]}" src/shared/pictures.cpp)
             libs=($(pkg-config --cflags --libs Qt6Gui)); maxlen=4000000 ;;

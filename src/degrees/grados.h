@@ -29,10 +29,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The requirement lines of SelectedDegree as a list shows them (WorkList2's lines 1 to
-    // RequirementLineCount); the window itself stays as it was.
-    std::vector<std::string> ChosenDegreeRequirementLines();
-
     // Opened by the main menu and the assistant: the information menu shows.
     void OpenForInformation();
 

@@ -177,31 +177,17 @@ void TForm1::BotSalClick()
     RichSalidas->setCaretPos(0);
 }
 
-std::vector<std::string> TForm1::ChosenDegreeRequirementLines()
-{
-    RequirementsToList = 1;
-    BotReqClick();
-    std::vector<std::string> lines;
-    for (int i = 1; i <= std::min(RequirementLineCount, kListCapacity); ++i)
-        lines.emplace_back(WorkList2[std::size_t(i)].view());
-    return lines;
-}
-
 void TForm1::BotReqClick()
 {
-    const bool toList = RequirementsToList != 0;
-    if (!toList) {
-        // The catalogue chooses SelectedDegree itself and sees nothing of this window.
-        GridNotas->hide();
-        DoubleDegreesMode = 0;
-        if (ReturnDegreePending)
-            SelectedDegree = ReturnDegree;
-        hideStarMap();
-        RichSalidas->hide();
-        setTitle(TrimmedDegreeName(SelectedDegree));
-    }
+    GridNotas->hide();
+    DoubleDegreesMode = 0;
+    if (ReturnDegreePending)
+        SelectedDegree = ReturnDegree;
+    hideStarMap();
+    RichSalidas->hide();
+    setTitle(TrimmedDegreeName(SelectedDegree));
     int n = 0;
-    if (PrintMode && !toList) {
+    if (PrintMode) {
         if (PrintLineCount < kListCapacity)
             ++PrintLineCount;
         WorkList2[std::size_t(PrintLineCount)].clear();
@@ -210,15 +196,7 @@ void TForm1::BotReqClick()
     }
     const int d = SelectedDegree;
     const std::vector<std::string> lines =
-        d >= 1 && d <= DegreeCount ? RequirementLines(d, toList) : std::vector<std::string>{};
-    if (toList) {
-        for (const std::string& l : lines)
-            if (n < kListCapacity)
-                WorkList2[std::size_t(++n)] = l;
-        RequirementLineCount = n;
-        RequirementsToList = 0;
-        return;
-    }
+        d >= 1 && d <= DegreeCount ? RequirementLines(d, false) : std::vector<std::string>{};
     if (lines.empty())
         return;
     for (const std::string& l : lines)

@@ -3,6 +3,8 @@
 // a branch, the trees, the universities and marks of a degree, its double degrees, its
 // requirements, the subjects of the other studies and the lines of its printouts. Lines are
 // built in whole characters; the windows cut them where a table has a byte capacity.
+#include "shared/data/degreerequirements.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -61,19 +63,6 @@ std::vector<std::string> DoubleDegreeLines(int degree, int region,
                                            std::array<std::uint8_t, 20>* regions = nullptr);
 // A double-degree line as its two grid cells: characters 1-47 and " " + characters 48-51.
 std::array<std::string, 2> DoubleDegreeCells(const std::string& line);
-
-struct CutoffFlags {
-    bool a = false;  // mean of 6.0 and above
-    bool b = false;  // below
-    bool c = false;  // below, but some above 6.0 and more than a fifth above 5.0
-    double mean = 0;
-};
-// Statistics over the marks of 1.2 and above of degree d.
-CutoffFlags CutoffStats(int degree);
-
-// Requirement lines of degree d (each at most 60 characters); the general advice at the end
-// unless toList.
-std::vector<std::string> RequirementLines(int degree, bool toList);
 
 // ---- Other studies -----------------------------------------------------------------------------
 

@@ -61,7 +61,6 @@ void clearWindowState()
     StarPhaseX = 0;
     StarPhaseY = 0;
     RegionUnderMouse = 1;
-    RequirementsToList = 0;
 }
 
 // "puntos3": the three masks; false when it is missing or unusable (already reported).

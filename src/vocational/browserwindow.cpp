@@ -5,6 +5,7 @@
 #include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
+#include "shared/data/submapkeys.h"
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"

@@ -1,14 +1,16 @@
 #include "vocational/catU.h"
 
-#include "degrees/grados.h"
 #include "frame/frame.h"
 #include "navigation/navigation.h"
 #include "shared/colours.h"
+#include "shared/data/catalogue.h"
+#include "shared/data/certificates.h"
 #include "shared/data/codes.h"
 #include "shared/data/handover.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
 #include "shared/data/degreedata.h"
+#include "shared/data/degreerequirements.h"
 #include "shared/data/lists.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
@@ -16,7 +18,6 @@
 #include "shared/markedlines.h"
 #include "shared/printing.h"
 #include "shared/qtext.h"
-#include "vocational/certifiU.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
@@ -101,37 +102,6 @@ public:
 };
 
 }  // namespace
-
-int FamilyCodeNumber(char code)
-{
-    if (code >= '1' && code <= '9')
-        return code - '0';
-    if (code >= 'A' && code <= 'Q')
-        return code - 'A' + 10;
-    return 0;
-}
-
-std::string CatalogueRequirementLine(const std::string& detail)
-{
-    std::string line;
-    for (const std::string& t : CertificateRequirementTexts(detail))
-        line += t + "   ";
-    return line;
-}
-
-std::vector<std::string> SplitCatalogueDescription(const std::string& description)
-{
-    const std::string d = TrimTrailingBlanks(description);
-    const std::size_t length = utf8Length(d);
-    if (length > 30) {
-        // Byte offset of character 31 onwards.
-        const std::size_t from = std::string(utf8Left(d, 30)).size();
-        const std::size_t blank = d.find(' ', from);
-        if (blank != std::string::npos && blank + 1 < d.size())
-            return {d.substr(0, blank + 1), d.substr(blank + 1)};
-    }
-    return {d};
-}
 
 // ---- Creation --------------------------------------------------------------------------------
 
@@ -356,10 +326,10 @@ void TFormCat::showDetails(int list, const std::vector<std::string>& lines)
 void TFormCat::ListCat1MouseUp()
 {
     const int d = clickedNumber(1);
-    if (d < 1 || !Form1)
+    if (d < 1)
         return;
     SelectedDegree = d;
-    showDetails(1, Form1->ChosenDegreeRequirementLines());
+    showDetails(1, ListDegreeRequirements(d));
 }
 
 void TFormCat::ListCat2MouseUp()

@@ -3,11 +3,11 @@
 #include "frame/frame.h"
 #include "navigation/navigation.h"
 #include "shared/colours.h"
+#include "shared/data/certificates.h"
 #include "shared/data/handover.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
 #include "shared/data/lists.h"
-#include "shared/data/references.h"
 #include "shared/data/uitexts.h"
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
@@ -32,10 +32,6 @@ namespace tavrino {
 
 TCertifica* Certifica = nullptr;
 
-std::array<std::string, 10> CertificateRequirements;
-std::array<std::string, 10> CertificateGroupCodes;
-std::array<std::string, 10> CertificateGroupNames;
-
 namespace {
 
 constexpr int kHelpLabels = 7;
@@ -47,19 +43,6 @@ std::filesystem::path languageFile(const char* name)
 
 // Character n (1-based) of s, or a blank past its end.
 char charAt(std::string_view s, std::size_t n) { return n >= 1 && n <= s.size() ? s[n - 1] : ' '; }
-
-std::string fromChar(std::string_view s, std::size_t from, std::size_t count)
-{
-    return std::string(utf8Mid(s, from, count));
-}
-
-// The text of a line of Certificates from character 2, without trailing blanks.
-std::string certificateText(int line)
-{
-    if (line < 1 || line > CertificateCount)
-        return {};
-    return TrimTrailingBlanks(fromChar(Certificates[std::size_t(line)].view(), 2, std::size_t(TitleListWidth)));
-}
 
 bool isFamilyHeading(std::string_view line) { return charAt(line, 2) == '-'; }
 
@@ -102,88 +85,6 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines, int item
 }
 
 }  // namespace
-
-// ---- Certificate tables ----------------------------------------------------------------------
-
-void BuildCertificateTables()
-{
-    for (int k = 0; k <= kCertificateGroupCount; ++k) {
-        CertificateRequirements[std::size_t(k)].clear();
-        CertificateGroupCodes[std::size_t(k)].clear();
-        CertificateGroupNames[std::size_t(k)].clear();
-    }
-    if (CertificateCount < kCertificateGroupCount)
-        DataErrorReport(languageFile("certifica").string())
-            .error(CertificateCount + 1, "faltan los grupos de familias (líneas 1 a 9)");
-    if (CertificateDetailCount < kCertificateRequirementCount)
-        DataErrorReport(languageFile("certificah").string())
-            .error(CertificateDetailCount + 1, "faltan los requisitos (líneas 1 a 9)");
-    // One line of details per line of certificates.
-    if (CertificateCount >= kCertificateGroupCount &&
-        CertificateDetailCount >= kCertificateRequirementCount &&
-        CertificateCount != CertificateDetailCount)
-        ReportListDisagreement(languageFile("certifica"), CertificateCount,
-                               languageFile("certificah"), CertificateDetailCount,
-                               "una línea por línea de la lista");
-    for (int k = 1; k <= std::min(kCertificateRequirementCount, CertificateDetailCount); ++k)
-        CertificateRequirements[std::size_t(k)] = fromChar(CertificateDetails[std::size_t(k)].view(), 1, 29);
-    for (int k = 1; k <= std::min(kCertificateGroupCount, CertificateCount); ++k) {
-        const std::string_view line = Certificates[std::size_t(k)].view();
-        CertificateGroupCodes[std::size_t(k)] = fromChar(line, 1, 8);
-        CertificateGroupNames[std::size_t(k)] = fromChar(line, 9, std::size_t(TitleListWidth));
-    }
-    const int certificates = std::max(0, CertificateCount - kCertificateGroupCount);
-    for (int i = 1; i <= certificates; ++i)
-        Certificates[std::size_t(i)] = Certificates[std::size_t(i + kCertificateGroupCount)];
-    CertificateCount = certificates;
-    const int details = std::max(0, CertificateDetailCount - kCertificateRequirementCount);
-    for (int i = 1; i <= details; ++i)
-        CertificateDetails[std::size_t(i)] =
-            CertificateDetails[std::size_t(i + kCertificateRequirementCount)];
-    CertificateDetailCount = details;
-}
-
-std::string CertificateDetail(int line)
-{
-    if (line < 1 || line > CertificateDetailCount)
-        return {};
-    return std::string(CertificateDetails[std::size_t(line)].view());
-}
-
-namespace {
-
-// The texts of the requirements whose code is character p (1..3) of detail, in order.
-std::vector<std::string> requirementTextsAt(const std::string& detail, std::size_t p)
-{
-    std::vector<std::string> texts;
-    const char code = charAt(detail, p);
-    if (code == ' ')
-        return texts;
-    for (int h = 1; h <= kCertificateRequirementCount; ++h) {
-        const std::string& r = CertificateRequirements[std::size_t(h)];
-        if (!r.empty() && r[0] == code)
-            texts.push_back(fromChar(r, 2, 28));
-    }
-    return texts;
-}
-
-}  // namespace
-
-std::vector<std::string> CertificateRequirementTexts(const std::string& detail)
-{
-    std::vector<std::string> texts;
-    for (std::size_t p = 1; p <= 3; ++p)
-        for (std::string& t : requirementTextsAt(detail, p))
-            texts.push_back(std::move(t));
-    return texts;
-}
-
-std::string CertificateHours(const std::string& detail) { return fromChar(detail, 4, 3); }
-
-std::string CertificateDescription(const std::string& detail, int width)
-{
-    return fromChar(detail, 8, std::size_t(std::max(0, width)));
-}
 
 // ---- Creation --------------------------------------------------------------------------------
 
@@ -351,7 +252,7 @@ void TCertifica::ListSelFpMouseUp(int item)
         for (std::size_t j = 1; j <= 8; ++j) {
             const char code = charAt(codes, j);
             if (code != ' ' && charAt(line, 1) == code && isFamilyHeading(line)) {
-                families.push_back(certificateText(i));
+                families.push_back(CertificateText(i));
                 CertificateFamilyLines.push_back(i);
             }
         }
@@ -390,7 +291,7 @@ void TCertifica::ListTitFPMouseMove(int item, int y)
     for (int i = 1; i <= CertificateCount; ++i) {
         const std::string_view line = Certificates[std::size_t(i)].view();
         if (charAt(line, 1) == charAt(heading, 1) && !isFamilyHeading(line)) {
-            shown.push_back(certificateText(i));
+            shown.push_back(CertificateText(i));
             CertificateLines.push_back(i);
         }
     }
@@ -423,7 +324,7 @@ void TCertifica::ListFPExpliMouseUp(int item)
     BotImprimir->show();
     BotInternet->show();
     PanelResul->show();
-    LabelTitulo->setText(qtext(certificateText(line)));
+    LabelTitulo->setText(qtext(CertificateText(line)));
     LabelRequisitos->setText(requirements);
     LabelHoras->setText(qtext(CertificateHours(detail)));
     LabelDes->setText(qtext(TrimTrailingBlanks(CertificateDescription(detail, WideListWidth))));
@@ -446,13 +347,13 @@ void TCertifica::BotImprimirClick()
         headingLine = CertificateLines[1] - 1;
     else if (HoverCertificateFamily >= 1 && HoverCertificateFamily < int(CertificateFamilyLines.size()))
         headingLine = CertificateFamilyLines[std::size_t(HoverCertificateFamily)];
-    const int headingPrinted = add(certificateText(headingLine));
+    const int headingPrinted = add(CertificateText(headingLine));
     add({});
     std::vector<int> boldCertificates;
     for (int k = 1; k <= n; ++k) {
         const int line = CertificateLines[std::size_t(k)];
         const std::string detail = CertificateDetail(line);
-        boldCertificates.push_back(add(certificateText(line)));
+        boldCertificates.push_back(add(CertificateText(line)));
         add(TrimTrailingBlanks(CertificateDescription(detail, TitleListWidth)));
         add(UIText(581));
         // Every requirement the detail panel lists, in its order: a code that matches two

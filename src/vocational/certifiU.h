@@ -2,8 +2,8 @@
 // The professional certificates window: nine groups of professional families, the families
 // of a group, the certificates of a family and the detail of one certificate (requirements,
 // hours, description); printing a family's certificates and the public web page on them.
-// Its creation loads "certifica" and "certificah" and builds the requirement, group and
-// certificate tables that the titles catalogue reads later.
+// Its creation loads "certifica" and "certificah" and builds the certificate tables
+// (shared/data/certificates.h) that the titles catalogue reads later.
 #include "ui_certifiU.h"
 
 #include <QWidget>
@@ -15,31 +15,6 @@
 class QTimer;
 
 namespace tavrino {
-
-// ---- Certificate tables (built at the window's creation) ----------------------------------
-
-inline constexpr int kCertificateGroupCount = 9;
-inline constexpr int kCertificateRequirementCount = 9;
-// The requirement texts, lines 1-9 of "certificah": code in character 1, text in 2-29.
-extern std::array<std::string, 10> CertificateRequirements;
-// Characters 1-8 of lines 1-9 of "certifica": the family codes of each group.
-extern std::array<std::string, 10> CertificateGroupCodes;
-// The group names: characters 9 .. 8 + TitleListWidth of lines 1-9 of "certifica".
-extern std::array<std::string, 10> CertificateGroupNames;
-
-// Builds the three tables above from the loaded Certificates and CertificateDetails and
-// moves both lists up by 9 lines. A list of fewer than 9 lines is a data error (message,
-// StartupFailed); the tables then hold what there is and the list is left empty.
-void BuildCertificateTables();
-
-// Detail line i (1-based, after the move) of CertificateDetails; empty when out of range.
-std::string CertificateDetail(int line);
-// The requirement texts (characters 2-29) of every requirement whose code equals one of the
-// detail's characters 1, 2 and 3, in that order; a blank code matches nothing.
-std::vector<std::string> CertificateRequirementTexts(const std::string& detail);
-// Hours (characters 4-6) and description (from character 8, width characters) of a detail.
-std::string CertificateHours(const std::string& detail);
-std::string CertificateDescription(const std::string& detail, int width);
 
 // ---- The window ---------------------------------------------------------------------------
 

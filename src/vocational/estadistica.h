@@ -4,7 +4,7 @@
 // ("fami_estad.txt"), and a text comparison of titles and jobs with two reference documents.
 // The higher-level window opens it on one of the three views and it returns there.
 #include "ui_estadistica.h"
-#include "vocational/estadisticadata.h"
+#include "shared/data/vocationalstats.h"
 
 #include <QWidget>
 #include <array>

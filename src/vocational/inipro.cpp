@@ -12,6 +12,7 @@
 #include "shared/data/references.h"
 #include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
+#include "shared/data/submapkeys.h"
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/printing.h"

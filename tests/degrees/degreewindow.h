@@ -26,7 +26,6 @@ inline void ResetDegreeWindowState()
 {
     AssistantActive = 0;
     ReturnDegreePending = 0;
-    RequirementsToList = 0;
     PrintMode = 0;
     HigherBrowsingActive = 0;
     DoubleDegreesMode = 0;

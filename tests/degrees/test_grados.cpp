@@ -397,29 +397,6 @@ private slots:
         QCOMPARE(ctl<QListWidget>("ListSel")->item(ctl<QListWidget>("ListSel")->count() - 1)->text(), QString("c715"));
     }
 
-    void requirementsForTheCatalogue()
-    {
-        QVERIFY(test::OpenDegree(w.get(), 1));
-        const int rows = grid()->rowCount();
-        const QString title = ctl<Panel>("PanelSelTit")->caption();
-        ReturnDegree = 3;
-        ReturnDegreePending = 1;
-        SelectedDegree = 2;
-        const auto expected = RequirementLines(2, true);
-        QCOMPARE(w->ChosenDegreeRequirementLines(), expected);
-        QCOMPARE(RequirementLineCount, int(expected.size()));
-        for (int i = 1; i <= RequirementLineCount; ++i)
-            QCOMPARE(WorkList2[std::size_t(i)].str(), expected[std::size_t(i) - 1]);
-        QCOMPARE(RequirementsToList, std::uint8_t(0));
-        QCOMPARE(SelectedDegree, 2);
-        // The screen is as it was.
-        QVERIFY(grid()->isVisible());
-        QCOMPARE(grid()->rowCount(), rows);
-        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), title);
-        QCOMPARE(ctl<QListWidget>("ListSel")->count(), 0);
-        QVERIFY(!ctl<QListWidget>("ListSel")->isVisible());
-    }
-
     void cutoffStats_data()
     {
         QTest::addColumn<QList<int>>("marks");

@@ -4,7 +4,7 @@
 // chosen bar, once it grows, a second value drawn over it).
 #include "paintedtext.h"
 
-#include "vocational/estadisticadata.h"
+#include "shared/data/vocationalstats.h"
 
 #include <QList>
 #include <QScrollBar>

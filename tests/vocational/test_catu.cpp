@@ -5,13 +5,14 @@
 #include "recordingpagesurface.h"
 
 #include "degrees/grados.h"
-#include "degrees/gradosviews.h"
+#include "shared/data/degreerequirements.h"
 #include "shared/colours.h"
 #include "shared/data/handover.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/uitexts.h"
+#include "shared/data/certificates.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"
 #include "vocational/catU.h"
@@ -90,7 +91,6 @@ private slots:
     void init()
     {
         openDesktop();
-        RequirementsToList = 0;
         PrintMode = 0;
         create();
     }
@@ -143,26 +143,6 @@ private slots:
         QVERIFY(desk->messages.isEmpty());
         QCOMPARE(families()->count(), 26);
         StartupFailed = 0;
-    }
-
-    void familyCodeNumbers_data()
-    {
-        QTest::addColumn<char>("code");
-        QTest::addColumn<int>("number");
-        QTest::newRow("1") << '1' << 1;
-        QTest::newRow("9") << '9' << 9;
-        QTest::newRow("A") << 'A' << 10;
-        QTest::newRow("Q") << 'Q' << 26;
-        QTest::newRow("R") << 'R' << 0;
-        QTest::newRow("0") << '0' << 0;
-        QTest::newRow("blank") << ' ' << 0;
-        QTest::newRow("lower") << 'a' << 0;
-    }
-    void familyCodeNumbers()
-    {
-        QFETCH(char, code);
-        QFETCH(int, number);
-        QCOMPARE(FamilyCodeNumber(code), number);
     }
 
     // ---- A family's lists ----
@@ -247,7 +227,7 @@ private slots:
 
     // ---- Details ----
 
-    void degreeRequirementsComeFromTheDegreesWindowWhichStaysAsItWas()
+    void degreeRequirementsAreListedAndTheDegreesWindowStaysAsItWas()
     {
         degrees->show();
         QVERIFY(QTest::qWaitForWindowExposed(degrees.get()));
@@ -261,10 +241,13 @@ private slots:
         const bool gridShown = marks->isVisibleTo(degrees.get());
         chooseFamily(21);
         clickItem(1, 1);
-        QCOMPARE(RequirementsToList, std::uint8_t(0));
         QCOMPARE(SelectedDegree, 1);
         QCOMPARE(detailLines(), qlines(RequirementLines(1, true)));
         QVERIFY(!detailLines().isEmpty());
+        // The lines are left in WorkList2 with their count, as the degrees window left them.
+        QCOMPARE(RequirementLineCount, int(detailLines().size()));
+        for (int i = 1; i <= RequirementLineCount; ++i)
+            QCOMPARE(QString::fromStdString(WorkList2[std::size_t(i)].str()), detailLines()[i - 1]);
         QVERIFY(details()->isVisibleTo(w.get()));
         QCOMPARE(details()->y(), list(1)->y() + list(1)->height());
         // The second degree of the family shows its own requirements.
@@ -377,28 +360,6 @@ private slots:
         QCOMPARE(details()->y(), list(5)->y() - details()->height() - 2);
         QVERIFY(test::Press(w.get(), "botcerrar"));
         QVERIFY(!details()->isVisibleTo(w.get()));
-    }
-
-    void descriptionSplit_data()
-    {
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("short") << "Nivel 1. Corta" << QStringList({"Nivel 1. Corta"});
-        QTest::newRow("exactly 30") << QString(30, 'a') << QStringList({QString(30, 'a')});
-        QTest::newRow("no blank after 30") << "uno " + QString(40, 'b')
-                                           << QStringList({"uno " + QString(40, 'b')});
-        QTest::newRow("blank at 31") << QString(30, 'a') + " resto"
-                                     << QStringList({QString(30, 'a') + " ", "resto"});
-        QTest::newRow("blank only before 30") << "a b" + QString(40, 'c')
-                                              << QStringList({"a b" + QString(40, 'c')});
-        QTest::newRow("accents count as one") << QString(29, u'é') + "x y"
-                                              << QStringList({QString(29, u'é') + "x ", "y"});
-    }
-    void descriptionSplit()
-    {
-        QFETCH(QString, description);
-        QFETCH(QStringList, lines);
-        QCOMPARE(qlines(SplitCatalogueDescription(description.toStdString())), lines);
     }
 
     void backgroundClickClosesTheDetails()

@@ -8,6 +8,7 @@
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
+#include "shared/data/certificates.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"
 #include "vocational/certifiU.h"

@@ -9,6 +9,7 @@
 #include "shared/data/tables.h"
 #include "shared/colours.h"
 #include "shared/data/uitexts.h"
+#include "shared/data/submapkeys.h"
 #include "shared/printing.h"
 #include "shell/windowset.h"
 #include "vocational/browserdraw.h"

@@ -13,6 +13,7 @@
 #include "shared/data/tables.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/uitexts.h"
+#include "shared/data/submapkeys.h"
 #include "frame/frame.h"
 #include "shared/printing.h"
 #include "shared/startup.h"

@@ -15,6 +15,8 @@
 #include "shared/data/lists.h"
 #include "shared/data/codes.h"
 #include "shared/data/uitexts.h"
+#include "shared/data/certificates.h"
+#include "shared/data/catalogue.h"
 #include "shared/imagelists.h"
 #include "shared/startup.h"
 #include "shell/principal.h"

@@ -175,7 +175,6 @@ std::uint8_t HigherBrowsingActive{};
 std::int32_t SelectedHigherTitle{};
 std::int32_t StatsFamily{};
 std::int32_t FontSizeCorrection{};
-std::uint8_t RequirementsToList{};
 std::int32_t RequirementLineCount{};
 std::int32_t StarPhaseX{};
 std::int32_t StarPhaseY{};

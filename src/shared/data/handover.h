@@ -25,7 +25,6 @@ extern std::uint8_t HigherBrowsingActive;
 extern std::int32_t SelectedHigherTitle;
 extern std::int32_t StatsFamily;
 extern std::int32_t FontSizeCorrection;
-extern std::uint8_t RequirementsToList;
 extern std::int32_t RequirementLineCount;
 extern std::int32_t StarPhaseX;
 extern std::int32_t StarPhaseY;

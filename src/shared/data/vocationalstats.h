@@ -1,8 +1,9 @@
 #pragma once
-#include "shared/data/tables.h"
 // Readers and arithmetic of the vocational statistics window: the titles of "fp" with their
 // family group, plain statistics lines, the centres that teach each higher title, the value of
 // a family line, and where the bars of the charts stand.
+#include "shared/data/tables.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -2,12 +2,12 @@
 // through the real loaders in every language folder and checked against "familias".
 #include "fixture.h"
 
+#include "shared/data/catalogue.h"
+#include "shared/data/certificates.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
 #include "shared/data/lists.h"
 #include "shared/data/report.h"
-#include "vocational/catU.h"
-#include "vocational/certifiU.h"
 
 #include <QtTest>
 
@@ -181,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVocData)
+QTEST_GUILESS_MAIN(TestVocData)
 #include "test_vocdata.moc"

@@ -1,4 +1,4 @@
-#include "vocational/estadisticadata.h"
+#include "shared/data/vocationalstats.h"
 
 #include "shared/data/tables.h"
 #include "shared/data/lists.h"
