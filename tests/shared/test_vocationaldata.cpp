@@ -101,7 +101,7 @@ private slots:
         QTest::newRow("requirements cut short")
             << 9 << 2 << "/datos/cas/certificah, línea 3: faltan los requisitos";
         QTest::newRow("a detail line missing")
-            << 12 << 11 << "certifica: tiene 12 líneas, pero /datos/cas/certificah espera 11";
+            << 12 << 11 << "/datos/cas/certificah, línea 12: faltan líneas";
     }
     void faultyListsAreReported()
     {
