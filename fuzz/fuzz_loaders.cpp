@@ -89,6 +89,12 @@ void checkCertificates(const std::filesystem::path& path, int width)
                   wellFormedUtf8(CertificateGroupCodes[std::size_t(k)]) &&
                   wellFormedUtf8(CertificateGroupNames[std::size_t(k)]),
               "certificate tables");
+    for (int k = 1; k <= kCertificateGroupCount; ++k)
+        for (int heading : CertificateFamilyHeadings(CertificateGroupCodes[std::size_t(k)]))
+            for (int line : CertificatesOfFamily(CertificateFamilyCode(heading)))
+                check(heading >= 1 && heading <= CertificateCount && line >= 1 &&
+                          line <= CertificateCount,
+                      "certificate lines");
     for (int i = 0; i <= CertificateDetailCount + 1; ++i) {
         check(wellFormedUtf8(CertificateText(i)), "certificate text");
         const std::string detail = CertificateDetail(i);

@@ -290,10 +290,9 @@ void TFormCat::ListCatalogueBlock(int kind)
         for (int i = first; i <= last; ++i)
             addItem(4, trimmed(BasicTitles[std::size_t(i)].view()), i);
     } else {
-        for (int i = 1; i <= std::min(CertificateCount, kListCapacity); ++i) {
+        for (int i : CertificatesOfFamily(CatalogueFamilyCode)) {
             const std::string_view line = Certificates[std::size_t(i)].view();
-            if (charAt(line, 1) == CatalogueFamilyCode && charAt(line, 2) != '-')
-                addItem(5, trimmed(fromChar(line, 2, std::size_t(ListWidth))), i);
+            addItem(5, trimmed(fromChar(line, 2, std::size_t(ListWidth))), i);
         }
     }
 }

@@ -41,11 +41,6 @@ std::filesystem::path languageFile(const char* name)
     return std::filesystem::path(DataDir + LanguageFolder + name);
 }
 
-// Character n (1-based) of s, or a blank past its end.
-char charAt(std::string_view s, std::size_t n) { return n >= 1 && n <= s.size() ? s[n - 1] : ' '; }
-
-bool isFamilyHeading(std::string_view line) { return charAt(line, 2) == '-'; }
-
 // The groups: the item's rectangle filled, its icon at (left + 2, top), text at
 // (left + 35, top + 2).
 class GroupDelegate : public QStyledItemDelegate {
@@ -244,18 +239,11 @@ void TCertifica::ListSelFpMouseUp(int item)
     ListClickLock = 0;
     HoverCertificateFamily = 0;
 
-    const std::string& codes = CertificateGroupCodes[std::size_t(item)];
     std::vector<std::string> families;
     CertificateFamilyLines.assign(1, 0);
-    for (int i = 1; i <= CertificateCount; ++i) {
-        const std::string_view line = Certificates[std::size_t(i)].view();
-        for (std::size_t j = 1; j <= 8; ++j) {
-            const char code = charAt(codes, j);
-            if (code != ' ' && charAt(line, 1) == code && isFamilyHeading(line)) {
-                families.push_back(CertificateText(i));
-                CertificateFamilyLines.push_back(i);
-            }
-        }
+    for (int i : CertificateFamilyHeadings(CertificateGroupCodes[std::size_t(item)])) {
+        families.push_back(CertificateText(i));
+        CertificateFamilyLines.push_back(i);
     }
     ListSelFp->hide();
     PanelSelTit0->hide();
@@ -285,15 +273,12 @@ void TCertifica::ListTitFPMouseMove(int item, int y)
     selectOnly(ListTitFP, item);
     HoverCertificateFamily = item;
 
-    const std::string_view heading = Certificates[std::size_t(CertificateFamilyLines[std::size_t(item)])].view();
+    const int heading = CertificateFamilyLines[std::size_t(item)];
     std::vector<std::string> shown;
     CertificateLines.assign(1, 0);
-    for (int i = 1; i <= CertificateCount; ++i) {
-        const std::string_view line = Certificates[std::size_t(i)].view();
-        if (charAt(line, 1) == charAt(heading, 1) && !isFamilyHeading(line)) {
-            shown.push_back(CertificateText(i));
-            CertificateLines.push_back(i);
-        }
+    for (int i : CertificatesOfFamily(CertificateFamilyCode(heading))) {
+        shown.push_back(CertificateText(i));
+        CertificateLines.push_back(i);
     }
     const int eh = explanationItemHeight();
     fillList(ListFPExpli, shown, eh);

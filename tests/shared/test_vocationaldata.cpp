@@ -91,6 +91,28 @@ private slots:
         QCOMPARE(CertificateDetail(4), std::string());
     }
 
+    void familiesOfAGroupAndCertificatesOfAFamily()
+    {
+        test::DataMessages messages;
+        installCertificates({"L-Familia L", "LCertificado L", "A-Familia A", "ACertificado A1",
+                             "BCertificado B", "ACertificado A2", "B-Familia B", ""},
+                            std::vector<std::string>(8, "1  100 x"));
+        BuildCertificateTables();
+        // In the order of the list, whatever the order of the group's codes.
+        QCOMPARE(CertificateFamilyHeadings(CertificateGroupCodes[1]), std::vector<int>({1, 3}));
+        QCOMPARE(CertificateFamilyHeadings(CertificateGroupCodes[2]), std::vector<int>({7}));
+        QCOMPARE(CertificateFamilyHeadings("        "), std::vector<int>());
+        // A code named twice lists its heading twice, as the group list shows it.
+        QCOMPARE(CertificateFamilyHeadings("LL"), std::vector<int>({1, 1}));
+        QCOMPARE(CertificatesOfFamily(CertificateFamilyCode(3)), std::vector<int>({4, 6}));
+        QCOMPARE(CertificatesOfFamily('B'), std::vector<int>({5}));
+        QCOMPARE(CertificatesOfFamily('Z'), std::vector<int>());
+        QCOMPARE(CertificateFamilyCode(0), ' ');
+        QCOMPARE(CertificateFamilyCode(9), ' ');
+        // An empty line belongs to the blank code and is no heading.
+        QCOMPARE(CertificatesOfFamily(' '), std::vector<int>({8}));
+    }
+
     void faultyListsAreReported_data()
     {
         QTest::addColumn<int>("certificates");

@@ -22,6 +22,16 @@ extern std::array<std::string, 10> CertificateGroupNames;
 // StartupFailed); the tables then hold what there is and the list is left empty.
 void BuildCertificateTables();
 
+// The family headings of a group's codes (CertificateGroupCodes): for each line of
+// Certificates in order and each non-blank character c of codes, the line when it is the
+// heading of family c (character 1 is c, character 2 "-").
+std::vector<int> CertificateFamilyHeadings(const std::string& codes);
+// The certificates of family code c: the lines of Certificates whose character 1 is c and
+// whose character 2 is not "-".
+std::vector<int> CertificatesOfFamily(char code);
+// Character 1 of line i of Certificates, its family code; a blank when out of range.
+char CertificateFamilyCode(int line);
+
 // The text of line i of Certificates (after the move) from character 2, TitleListWidth
 // characters, without trailing blanks; empty when out of range.
 std::string CertificateText(int line);
