@@ -57,6 +57,18 @@ QString ui(int n) { return QString::fromUtf8(UIText(n)); }
 
 QString fromLatin1(std::string_view s) { return QString::fromStdString(Latin1ToUtf8(s)); }
 
+// The name of the official statistics page that LabelWeb2 opens.
+constexpr int kStatisticsPageText = 815;
+
+// text in label, cut with an ellipsis and whole in the tool tip when it does not fit.
+void setFittedText(QLabel* label, const QString& text)
+{
+    const QString shown = QFontMetrics(label->font())
+                              .elidedText(text, Qt::ElideRight, label->contentsRect().width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
 std::string statFile(const char* name) { return DataDir + "pdf/est/" + name; }
 
 }  // namespace
@@ -127,7 +139,6 @@ void TFormEstGra::FormCreate()
     ApplyWindowFrame(this, WindowKind::TFormEstGra);
     PanelEst1->move(96, 72);
     PanelEst1->show();
-    EnrolmentShown = PerformanceShown = EmploymentShown = 0;
     for (QWidget* w : {static_cast<QWidget*>(this), FrameClient(this)}) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, toQColor(ColourBackground));
@@ -146,6 +157,7 @@ void TFormEstGra::FormCreate()
     ButtonDific->setText(ui(651));
     LabelWeb->setText(ui(173));
     LabelWeb->setToolTip(ui(174));
+    setFittedText(LabelWeb2, ui(kStatisticsPageText));
     ButtonMas0->setText(QStringLiteral("Universidades"));
     ButtonMas1->setText(ui(603));
     ButtonMas2->setText(ui(604));
@@ -154,9 +166,6 @@ void TFormEstGra::FormCreate()
     ButtonMas22->setText(ui(346));
     ButtonMas31->setText(QStringLiteral("Bajar tabla Excel"));
     ButtonMas32->setText(QStringLiteral("Estudio completo"));
-    LabelEst1->setText(ui(408));
-    LabelEst2->setText("\n" + ui(409) + ". " + ui(175) + " " + kCourse);
-
     auto sized = [](QWidget* w, int points, bool bold) {
         QFont f = w->font();
         f.setPointSize(points);
@@ -166,8 +175,17 @@ void TFormEstGra::FormCreate()
     sized(LabelEst1, 12, true);
     sized(LabelInser, 11, true);
     sized(LabelInser2, 11, true);
+    showIntroduction();
+}
+
+void TFormEstGra::showIntroduction()
+{
+    EnrolmentShown = PerformanceShown = EmploymentShown = 0;
+    LabelEst1->setText(ui(408));
+    LabelEst2->setText("\n" + ui(409) + ". " + ui(175) + " " + kCourse);
     ChartRows.clear();
     showChartButtons(false, false, false);
+    PanelInser->hide();
     chart1->update();
 }
 
@@ -398,10 +416,8 @@ void TFormEstGra::PanelEst1MouseLeave() { FormMouseMove(); }
 void TFormEstGra::leaveWindow()
 {
     ShowInstead(this, WindowOf(WindowId::Form1));
-    for (QPushButton* b : {ButtonMas0, ButtonMas1, ButtonMas2, ButtonMas3, ButtonMas21, ButtonMas22,
-                           ButtonMas31, ButtonMas32})
-        b->hide();
-    PanelInser->hide();
+    // The next visit starts on the introduction, not on a chart or table without its buttons.
+    showIntroduction();
 }
 
 void TFormEstGra::ButtonRetroEstaClick() { leaveWindow(); }

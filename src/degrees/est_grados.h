@@ -77,6 +77,8 @@ private:
     std::vector<StatBar> rowsToPaint() const;
 
     void leaveWindow();
+    // The texts the window opens on, with no chart, table or document button.
+    void showIntroduction();
     void showChartButtons(bool enrolment, bool performance, bool employment);
     void openStatDocument(const char* file);
     void fillEmploymentGrid();

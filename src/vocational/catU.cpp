@@ -449,11 +449,18 @@ void TFormCat::BotImprimirMouseUp()
         PrintLines(PrintBuffer, PrintLineCount, false, 12);
 }
 
-void TFormCat::BotRetrocederMouseUp() { ReturnFromSection(this); }
+void TFormCat::BotRetrocederMouseUp() { leaveWindow(); }
 
 void TFormCat::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+    leaveWindow();
+}
+
+void TFormCat::leaveWindow()
+{
+    // The family's lists stay for the next visit; an item's details do not.
+    PanListSel->hide();
     ReturnFromSection(this);
 }
 

@@ -36,6 +36,8 @@ private:
     void degradeMapa2Click();
     void BotImprimirMouseUp();
     void BotRetrocederMouseUp();
+    // Back to the opener, the details panel closed.
+    void leaveWindow();
 
     // Builds CatalogueHeadingLines from BasicTitles.
     void BuildCatalogueHeadingLines();

@@ -488,11 +488,15 @@ void TFIniPro::BotTraClick()
 
 void TFIniPro::closeEvent(QCloseEvent* event)
 {
-    TimerParpadeo->stop();
-    BotRetrocederFPClick();
     event->ignore();
-    // The back button's way out, whatever step the back step left.
-    ReturnFromSection(this);
+    TimerParpadeo->stop();
+    // The back steps run until they leave the window, so that a later opening finds the groups
+    // list alone and not over the view the window was closed on.
+    constexpr int kMostBackSteps = 8;
+    for (int step = 0; step < kMostBackSteps && !isHidden(); ++step)
+        BotRetrocederFPClick();
+    if (!isHidden())
+        ReturnFromSection(this);
 }
 
 void TFIniPro::showEvent(QShowEvent* event)

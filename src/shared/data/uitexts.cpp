@@ -93,6 +93,7 @@ constexpr CapacityRange kCapacities[] = {
 
     // 810..829: vocational views
     {810, 814, 50},
+    {815, 815, 50},
 
     // 830..839: data-file messages
 
