@@ -378,8 +378,9 @@ private slots:
         QCOMPARE(ctl<QListWidget>("ListSelFp")->currentRow(), 0);
     }
 
-    // The close request steps back once, then hides the window.
-    void closeStepsBackOnce()
+    // The close request steps back until the window leaves: opened again, it shows the groups
+    // and nothing of the places view it was closed on, and the places view works from the map.
+    void closeLeavesThePlacesView()
     {
         QVERIFY(test::Press(ctl("BotLug")));
         clickRegion(1);
@@ -387,9 +388,15 @@ private slots:
         w->show();
         w->close();
         QVERIFY(w->isHidden());
-        QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
-        // Shown again, a province clicked lists its towns.
+        for (const char* name : {"PanelEstrellas", "PanelSel", "ListSelLugFP", "reja", "BotImprimir",
+                                 "BotRetrocederFP"})
+            QVERIFY2(ctl(name)->isHidden(), name);
+        w->OpenForTitles();
         w->show();
+        QVERIFY(!ctl("ListSelFp")->isHidden());
+        QVERIFY(ctl("PanelEstrellas")->isHidden());
+        QVERIFY(test::Press(ctl("BotLug")));
+        clickRegion(1);
         QCOMPARE(listedAfterChoosing(0), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
     }
 
