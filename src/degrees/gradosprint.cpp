@@ -16,16 +16,11 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace tavrino {
 
 namespace {
-
-// Appends lines to PrintBuffer after PrintLineCount, as printed.
-void appendPrinted(const std::vector<std::string>& lines)
-{
-    for (const std::string& l : lines)
-        AppendWrappedPrintLine(PrintedLine(l));
-}
 
 // The lines of an arts printout after its title, each wrapped to the width of a printed column,
 // in the groups that print in one column: a line with the lines it wrapped onto; a plastic-arts
@@ -88,29 +83,83 @@ void TForm1::BotImprimirNClick()
         BotSalClick();
 
         PrintBuffer[0] = title;
-        PrintLineCount = 0;
-        appendPrinted(universities);
-        appendPrinted({""});
-        const int requirementsHeading = PrintLineCount + 1;
-        appendPrinted(RequirementLines(d, false));
-        appendPrinted({std::string(13, ' ') + UIText(278)});
-        const int descriptionHeading = PrintLineCount;
+        // The universities and the requirements, each line wrapped to the width of a printed
+        // column with its continuation under its item, in the groups that print in one
+        // column: the title with "Not."; a region with its first university; a university
+        // with its mark; a requirements line.
+        std::vector<std::vector<std::string>> groups;
+        std::vector<int> heading;  // the group of each bold line
+        for (std::size_t i = 0; i < universities.size(); ++i) {
+            const std::string line = PrintedLine(universities[i]);
+            const bool region = i >= 2 && !line.empty() && line[0] == '-';
+            if (i != 1 && (i < 2 || region || groups.back().empty() ||
+                           groups.back().back()[0] != '-'))
+                groups.emplace_back();
+            if (i == 0)
+                heading.push_back(0);
+            std::vector<std::string> pieces = WrapPrintLine(line, kColumnPrintWidth, 2);
+            // A mark never stands alone: the name is wrapped short enough to take it.
+            std::string raw = universities[i];
+            if (!raw.empty() && raw[0] == '<')
+                raw[0] = ' ';
+            const std::size_t chars = utf8Length(raw);
+            if (i >= 2 && !region && pieces.size() > 1 && chars > 4 &&
+                utf8Length(Trimmed(pieces.back())) <= 4) {
+                const std::string mark = TrimTrailingBlanks(utf8Mid(raw, chars - 3, 4));
+                pieces = WrapPrintLine(TrimTrailingBlanks(utf8Left(raw, chars - 4)),
+                                       kColumnPrintWidth - 4, 2);
+                pieces.back() += mark;
+            }
+            for (std::string& piece : pieces)
+                groups.back().push_back(std::move(piece));
+        }
+        groups.push_back({""});
+        const std::vector<std::string> requirements = RequirementLines(d, false);
+        for (std::size_t i = 0; i < requirements.size(); ++i) {
+            if (i == 0)
+                heading.push_back(int(groups.size()));
+            groups.push_back(WrapPrintLine(PrintedLine(requirements[i]), kColumnPrintWidth, 2));
+        }
+        heading.push_back(int(groups.size()));
+        groups.push_back({std::string(13, ' ') + UIText(278)});
+        const std::size_t described = groups.size();
+
         QStringList memo = RichSalidas->lines();
         if (!memo.isEmpty() && memo.last().isEmpty())
             memo.removeLast();
-        // The description is running text: its paragraphs are joined and wrapped whole, so
-        // that the printer fills each line of its column.
+        // The description is running text: its paragraphs are joined and wrapped whole.
         std::vector<std::string> source;
         for (const QString& l : memo)
             source.push_back(PrintedLine(l.toStdString()));
-        for (const std::string& p : JoinParagraphs(source, IsDescriptionHeading))
-            AppendParagraph(p);
-        // The universities title, the requirements and the description headings.
+        const std::vector<std::string> paragraphs = JoinParagraphs(source, IsDescriptionHeading);
+        for (const std::string& p : paragraphs)
+            for (std::string& row : WrapPrintLine(p, kColumnPrintWidth, 0))
+                groups.push_back({std::move(row)});
+
+        std::vector<int> group;
+        const std::vector<std::string> lines = KeepGroupsInColumns(groups, &group);
+        PrintLineCount = 0;
         BoldLines = {};
-        BoldLines[0] = 3;
-        BoldLines[1] = 1;
-        BoldLines[2] = requirementsHeading;
-        BoldLines[3] = descriptionHeading;
+        std::size_t k = 0;
+        for (; k < lines.size() && PrintLineCount < kPrintLineCapacity; ++k) {
+            if (group[k] >= int(described))
+                break;
+            PrintBuffer[std::size_t(++PrintLineCount)] = lines[k];
+            // The universities title, the requirements and the description headings.
+            if (group[k] >= 0 && (k == 0 || group[k - 1] != group[k]) &&
+                std::find(heading.begin(), heading.end(), group[k]) != heading.end() &&
+                BoldLines[0] < 3)
+                BoldLines[std::size_t(++BoldLines[0])] = PrintLineCount;
+        }
+        if (lines.size() < 75) {
+            // On portrait pages the printer joins the lines of a paragraph again and fills
+            // its rows, wider than a column.
+            for (const std::string& p : paragraphs)
+                AppendParagraph(p);
+        } else {
+            for (; k < lines.size() && PrintLineCount < kPrintLineCapacity; ++k)
+                PrintBuffer[std::size_t(++PrintLineCount)] = lines[k];
+        }
         PrintMode = 0;
     } else {
         if (arts == ArtsKind::None)

@@ -422,8 +422,7 @@ private slots:
     void realsHaveAPointUnderACommaLocale()
     {
         test::CommaLocale comma;
-        if (!comma.active())
-            QSKIP("no locale with a decimal comma on this machine");
+        QVERIFY2(comma.active(), "no es_ES locale: localedef and the locales package are needed");
         char probe[16];
         std::snprintf(probe, sizeof probe, "%3.1f", 6.4);
         QCOMPARE(QString(probe), QString("6,4"));  // what the C library now writes

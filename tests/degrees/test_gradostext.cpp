@@ -874,8 +874,8 @@ private slots:
 
     void degreePrintoutToPdf()
     {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is needed");
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
+                 "pdftotext (poppler-utils) is needed");
         SetPrintSurface(nullptr);
         const QString keep = qEnvironmentVariable("TAVRINO_PRINT_OUT");
         desk->printToPdf = (keep.isEmpty() ? tmp.path() : keep) + "/degree.pdf";

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "degreewindow.h"
 #include "widgethelpers.h"
+#include "languages.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "shared/data/uitexts.h"
@@ -11,6 +12,9 @@
 
 #include "degrees/grados.h"
 #include "degrees/gradostext.h"
+#include "degrees/gradosviews.h"
+#include "shared/data/degreerequirements.h"
+#include "shared/data/numeric.h"
 #include "shared/data/arts.h"
 #include "frame/frame.h"
 #include "shared/data/handover.h"
@@ -38,6 +42,7 @@ class TestGradosTextSample : public QObject, test::DegreeWindowUser {
     Q_OBJECT
 
     std::unique_ptr<test::RecordingDesktop> desk;
+    QTemporaryDir settingsDir;
 
     // The arts list of a data file, as the window reads it.
     static ArtsLines artsList(const char* file)
@@ -57,9 +62,16 @@ class TestGradosTextSample : public QObject, test::DegreeWindowUser {
     {
         w.reset();
         desk = std::make_unique<test::RecordingDesktop>();
-        InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
-        LanguageFolder = folder;
-        QCOMPARE(StartupFailed, std::uint8_t(0));
+        // The language is saved in the test's own settings before the texts are read.
+        const QStringList folders{"cas/", "val/", "gal/", "eus/"};
+        QVERIFY(folders.contains(folder));
+        QVERIFY(test::StartInLanguage(int(folders.indexOf(folder))));
+        QCOMPARE(LanguageFolder, std::string(folder));
+        QFile texts(QString::fromStdString(DataDir + LanguageFolder + "textos"));
+        QVERIFY(texts.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = texts.readAll().split('\n');
+        QVERIFY(lines.size() > 551);
+        QCOMPARE(QString(UIText(551)).trimmed(), QString::fromLatin1(lines[550]).trimmed());
         makeWindow();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
     }
@@ -83,6 +95,13 @@ class TestGradosTextSample : public QObject, test::DegreeWindowUser {
                     out << Drawn{t.text, t.rect.x(), t.rect.y(), p};
         return out;
     }
+    static QString TrimTrailing(QString s)
+    {
+        while (s.endsWith(' '))
+            s.chop(1);
+        return s;
+    }
+
     static int indentOf(const QString& s)
     {
         int n = 0;
@@ -92,6 +111,12 @@ class TestGradosTextSample : public QObject, test::DegreeWindowUser {
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Settings of its own: the language each case saves is never the user's.
+        QVERIFY(settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    }
     void cleanup()
     {
         w.reset();
@@ -293,6 +318,119 @@ private slots:
         }
     }
 
+    void degreePrintoutKeepsItsLines_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("which");
+        for (const char* f : {"cas/", "gal/"})
+            for (const char* which : {"first", "mostUniversities", "longestName"})
+                QTest::newRow(qPrintable(QString(f) + which)) << f << which;
+    }
+    void degreePrintoutKeepsItsLines()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, which);
+        open(folder.toLatin1().constData());
+        // The degree of the row: the first one, the one taught at most universities, or the one
+        // taught at the university with the longest name.
+        int degree = 1, most = 0, longest = 0;
+        for (int d = 1; d <= DegreeCount; ++d) {
+            const auto& unis = DegreeUniversities[std::size_t(d)];
+            const int n = std::min<int>(unis[0], kDegreeEntryCapacity);
+            if (n == 0 || DegreeBranch[std::size_t(d)] < 1)
+                continue;
+            int name = 0;
+            for (int k = 1; k <= n; ++k) {
+                const int u = unis[std::size_t(k)];
+                if (u >= 1 && u <= UniversityCount)
+                    name = std::max(name, int(QString::fromStdString(
+                                              UniversityNames[std::size_t(u)].str()).trimmed().size()));
+            }
+            if ((which == "mostUniversities" && n > most) || (which == "longestName" && name > longest))
+                degree = d;
+            most = std::max(most, n);
+            longest = std::max(longest, name);
+        }
+        QVERIFY(test::OpenDegree(w.get(), degree));
+        const std::vector<std::string> unis = UniversityLines(degree);
+        const std::vector<std::string> reqs = RequirementLines(degree, false);
+
+        test::RecordingPageSurface surface(7.0, 8.93);
+        SetPrintSurface(&surface);
+        desk->printToPdf = QDir::temp().filePath("tavrino-degree.pdf");
+        QVERIFY(press("BotImprimirN"));
+        SetPrintSurface(nullptr);
+        QVERIFY(PrintLineCount > 20);
+
+        // The universities and the requirements, up to the description's heading: no line too
+        // wide for a column, and each drawn as it is; in columns, the description too (on
+        // portrait pages the printer fills its wider rows with it).
+        const QString described = QString(13, ' ') + UIText(278);
+        QStringList drawnTexts;
+        const QList<Drawn> drawn = drawnLines(surface);
+        for (const Drawn& d : drawn)
+            drawnTexts << d.text;
+        int end = 1;
+        while (end <= PrintLineCount && QString::fromStdString(PrintBuffer[std::size_t(end)].str()) != described)
+            ++end;
+        QVERIFY(end < PrintLineCount);
+        for (int i = 1; i <= PrintLineCount; ++i) {
+            const QString l = QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+            QVERIFY2(l.size() <= 50 || (i > end && PrintLineCount < 75), qPrintable(l));
+            if (i <= end && !l.trimmed().isEmpty())
+                QVERIFY2(drawnTexts.contains(TrimTrailing(l)), qPrintable(l));
+        }
+
+        // Where a line goes on over the next print line, the next line's first word did not
+        // fit on it, it stands under its item, and both print in one column; a mark never
+        // stands on a line of its own.
+        const auto collapsed = [](const QString& t) { return t.simplified(); };
+        QStringList source;
+        for (const auto* lines : {&unis, &reqs})
+            for (const std::string& l : *lines)
+                source << collapsed(QString::fromStdString(l).mid(1));
+        const auto at = [&drawn](const QString& t) {
+            for (const Drawn& d : drawn)
+                if (d.text == t)
+                    return d;
+            return Drawn{};
+        };
+        int wraps = 0;
+        int itemIndent = -1;
+        for (int i = 1; i < end; ++i) {
+            const QString a = QString::fromStdString(PrintBuffer[std::size_t(i)].str());
+            const QString b = QString::fromStdString(PrintBuffer[std::size_t(i) + 1].str());
+            QVERIFY2(!QRegularExpression("^(\\d+,\\d|-)$").match(b.trimmed()).hasMatch(),
+                     qPrintable(a + " | " + b));
+            bool wrap = false;
+            if (!a.trimmed().isEmpty() && !b.trimmed().isEmpty())
+                for (const QString& l : source)
+                    wrap = wrap || (l.contains(collapsed(a) + " " + collapsed(b)) && !l.startsWith(collapsed(b)));
+            if (!wrap) {
+                itemIndent = -1;
+                continue;
+            }
+            ++wraps;
+            if (itemIndent < 0)
+                itemIndent = indentOf(a);
+            const QString word = b.trimmed().section(' ', 0, 0);
+            // A university's last line keeps room for its mark.
+            QVERIFY2(a.size() + 1 + word.size() > 46, qPrintable(a + " | " + b));
+            QCOMPARE(indentOf(b), itemIndent + 2);
+            const Drawn da = at(TrimTrailing(a)), db = at(TrimTrailing(b));
+            QCOMPARE(db.page, da.page);
+            QCOMPARE(db.x, da.x);
+            QVERIFY(db.y > da.y);
+        }
+        if (which == "longestName")
+            QVERIFY(wraps > 0);
+
+        const QString keep = qEnvironmentVariable("TAVRINO_PRINT_OUT");
+        if (!keep.isEmpty()) {
+            desk->printToPdf = keep + "/degree-" + folder.left(3) + "-" + which + ".pdf";
+            QVERIFY(press("BotImprimirN"));
+        }
+    }
     void mastersPrintoutKeepsItsIndents_data()
     {
         QTest::addColumn<QString>("folder");

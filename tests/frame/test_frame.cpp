@@ -15,6 +15,7 @@
 #include "widgets/richmemo.h"
 #include "widgets/shadowlabel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
@@ -572,12 +573,17 @@ private slots:
         QCOMPARE(FontSizeCorrection, correction);
     }
 
-    // TAVRINO_SHOT=file.png saves a picture of a framed window with every kind of control.
+};
+
+// TAVRINO_SHOT=file.png saves a picture of a framed window with every kind of control; the
+// program then takes the picture instead of running the tests.
+class FrameShot : public QObject {
+    Q_OBJECT
+private slots:
     void screenshot()
     {
         const QString out = qEnvironmentVariable("TAVRINO_SHOT");
-        if (out.isEmpty())
-            QSKIP("TAVRINO_SHOT not set");
+        QVERIFY(!out.isEmpty());
         // TAVRINO_SHOT_WAIT=ms keeps the window open on the real screen (for a screen grab).
         const int wait = qEnvironmentVariableIntValue("TAVRINO_SHOT_WAIT");
         if (wait > 0)
@@ -653,5 +659,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrame)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (!qEnvironmentVariableIsEmpty("TAVRINO_SHOT")) {
+        FrameShot shot;
+        return QTest::qExec(&shot, argc, argv);
+    }
+    TestFrame tests;
+    return QTest::qExec(&tests, argc, argv);
+}
 #include "test_frame.moc"

@@ -454,8 +454,7 @@ private slots:
         if (way == "below") {
             const int last = ranking->rowViewportPosition(ranking->rowCount() - 1)
                              + ranking->rowHeight(ranking->rowCount() - 1);
-            if (last + 2 >= ranking->viewport()->height())
-                QSKIP("the ranking fills its view");
+            QVERIFY2(last + 2 < ranking->viewport()->height(), "the ranking fills its view");
             sendMouse(ranking->viewport(), QEvent::MouseMove, {20, last + 2});
         } else if (way == "leave") {
             QEvent leave(QEvent::Leave);

@@ -979,8 +979,7 @@ void InstallerTest::endlessDownloadKeepsMemoryBounded()
 {
     // A server on another thread sends as fast as it can, for ever; the download is stopped
     // at its limit. The installer's memory may not grow with what it received.
-    if (heldBytes() < 0)
-        QSKIP("no /proc/self/statm");
+    QVERIFY2(heldBytes() >= 0, "no /proc/self/statm");
     EndlessServer endless;
     QVERIFY(endless.port() != 0);
     LocalNetwork network(endless.port());
@@ -1133,16 +1132,16 @@ void InstallerTest::refusedArchiveThroughTheWindow()
 void InstallerTest::certificateErrorsAreNotIgnored()
 {
     // A real TLS server with a self-signed certificate: the download must fail.
-    if (!QSslSocket::supportsSsl())
-        QSKIP("no TLS backend");
+    QVERIFY2(QSslSocket::supportsSsl(), "no TLS backend");
     QTemporaryDir keys;
     const QString key = keys.filePath("k.pem"), cert = keys.filePath("c.pem");
     QProcess openssl;
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                               "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-batch"});
-    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
-        QSKIP("openssl cannot make a test certificate");
+    QVERIFY2(openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit &&
+                 openssl.exitCode() == 0,
+             qPrintable("openssl cannot make a test certificate: " + openssl.readAll()));
     QFile keyFile(key), certFile(cert);
     QVERIFY(keyFile.open(QIODevice::ReadOnly) && certFile.open(QIODevice::ReadOnly));
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
