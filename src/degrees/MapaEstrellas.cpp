@@ -14,8 +14,6 @@
 
 namespace tavrino {
 
-TForm7* Form7 = nullptr;
-
 namespace {
 
 constexpr int kStarInterval = 200;

@@ -46,7 +46,4 @@ private:
     QPointer<QWidget> owner_;
 };
 
-// The window's one instance (created by the main routine).
-extern TForm7* Form7;
-
 }  // namespace tavrino

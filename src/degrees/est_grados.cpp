@@ -30,8 +30,6 @@
 
 namespace tavrino {
 
-TFormEstGra* FormEstGra = nullptr;
-
 namespace {
 
 constexpr const char* kCourse = "2023-2024";

@@ -97,7 +97,4 @@ private:
     QPoint LastHintCell{-1, -1};
 };
 
-// The window's one instance (created by the main routine).
-extern TFormEstGra* FormEstGra;
-
 }  // namespace tavrino

@@ -33,8 +33,6 @@
 
 namespace tavrino {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 constexpr int kRoleNode = Qt::UserRole + 2;
@@ -91,19 +89,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(GridNotas, &QTableWidget::cellDoubleClicked, this, [this] { GridNotasDblClick(); });
     connectNavigation();
 
-    // A region clicked on the pop-up map brings this window's grid to it.
-    if (Form7) {
-        connect(Form7, &TForm7::regionRowChosen, this, &TForm1::ScrollGridNotasTo);
-        connect(Form7, &TForm7::doubleDegreesRegionChosen, this, &TForm1::ShowDoubleDegreesOfRegion);
-    }
-
     FormCreate();
 }
 
 TForm1::~TForm1()
 {
-    if (Form1 == this)
-        Form1 = nullptr;
+}
+
+void TForm1::FollowRegionMap(TForm7* map)
+{
+    // A region clicked on the pop-up map brings this window's grid to it.
+    connect(map, &TForm7::regionRowChosen, this, &TForm1::ScrollGridNotasTo, Qt::UniqueConnection);
+    connect(map, &TForm7::doubleDegreesRegionChosen, this, &TForm1::ShowDoubleDegreesOfRegion,
+            Qt::UniqueConnection);
 }
 
 void TForm1::FormCreate()
@@ -531,14 +529,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::showStarMap()
 {
-    if (Form7)
-        Form7->ShowMap(this);
+    if (TForm7* map = Window<WindowId::Form7>())
+        map->ShowMap(this);
 }
 
 void TForm1::hideStarMap()
 {
-    if (Form7)
-        Form7->HideMap();
+    if (TForm7* map = Window<WindowId::Form7>())
+        map->HideMap();
 }
 
 // ---- Degree list ----------------------------------------------------------------------------------

@@ -23,6 +23,8 @@ namespace tavrino {
 class Panel;
 
 // The controls of the window (grados.ui) and of its explanation panel (gradosexplica.ui).
+class TForm7;
+
 class TForm1 : public QWidget, private Ui::TForm1, private Ui::PanelGradosT {
     Q_OBJECT
 public:
@@ -31,6 +33,10 @@ public:
 
     // Opened by the main menu and the assistant: the information menu shows.
     void OpenForInformation();
+
+    // Follows the pop-up map: a region clicked there scrolls the marks grid to it or lists
+    // its double degrees. The window set connects the two once both exist.
+    void FollowRegionMap(TForm7* map);
 
     // Timer ticks: the detail panel sliding open, the explanation's covers being wiped and its
     // sentence growing.
@@ -220,8 +226,5 @@ private:
     void fillListSel(const std::vector<std::string>& lines);
     void setExplanationCaptions();
 };
-
-// The window's one instance.
-extern TForm1* Form1;
 
 }  // namespace tavrino

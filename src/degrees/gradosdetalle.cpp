@@ -6,6 +6,7 @@
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/pasarelaFP.h"
+#include "navigation/navigation.h"
 #include "shared/colours.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/degreetexts.h"
@@ -224,19 +225,20 @@ void TForm1::BotPondeMouseUp() { openCutoffWindow(true); }
 
 void TForm1::openCutoffWindow(bool weighting)
 {
-    if (!Form6) {
+    TForm6* cutoff = Window<WindowId::Form6>();
+    if (!cutoff) {
         sectionNotAvailable();
         return;
     }
     GridNotas->hide();
     DoubleDegreesMode = 0;
     hideStarMap();
-    Form6->show();
-    Form6->raise();
+    cutoff->show();
+    cutoff->raise();
     if (weighting)
-        Form6->ShowWeightingPanel();
+        cutoff->ShowWeightingPanel();
     else
-        Form6->ShowCutoffPanel();
+        cutoff->ShowCutoffPanel();
 }
 
 // ---- Selection list and marks grid -------------------------------------------------------------

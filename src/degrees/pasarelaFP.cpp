@@ -24,8 +24,6 @@
 
 namespace tavrino {
 
-TForm6* Form6 = nullptr;
-
 namespace {
 
 constexpr int kNoMark = 10;

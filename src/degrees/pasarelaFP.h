@@ -57,7 +57,4 @@ private:
     std::vector<std::vector<Hit>> rowHits_;
 };
 
-// The window's one instance (created by the main routine).
-extern TForm6* Form6;
-
 }  // namespace tavrino

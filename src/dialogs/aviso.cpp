@@ -10,11 +10,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QPointer>
 #include <QTimer>
 
 namespace tavrino {
-
-TForm4* Form4 = nullptr;
 
 namespace {
 
@@ -122,9 +121,10 @@ void TForm4::reject()
 
 TForm4& form4()
 {
-    if (!Form4)
-        Form4 = new TForm4;
-    return *Form4;
+    static QPointer<TForm4> dialog;
+    if (!dialog)
+        dialog = new TForm4;
+    return *dialog;
 }
 
 bool ConfirmQuit()

@@ -36,8 +36,8 @@ private:
     void FormClose();
 };
 
-// The dialog's one instance; created on first use when the main routine has not made it.
-extern TForm4* Form4;
+// The dialog's one instance: made by the window set at start-up (which records it as
+// WindowId::Form4), or on first use before that.
 TForm4& form4();
 
 // Asks UIText(49). Yes: StartupFailed := 1, every timer stops and the event loop is asked

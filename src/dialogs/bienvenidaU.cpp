@@ -14,8 +14,6 @@
 
 namespace tavrino {
 
-TBienvenida* Bienvenida = nullptr;
-
 namespace {
 
 void setLabelStyle(QLabel& label, const QColor& colour)

@@ -25,6 +25,4 @@ private:
     void FormCreate();
 };
 
-extern TBienvenida* Bienvenida;
-
 }  // namespace tavrino

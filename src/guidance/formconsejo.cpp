@@ -35,8 +35,6 @@
 
 namespace tavrino {
 
-TFormCon* FormCon = nullptr;
-
 namespace {
 
 std::filesystem::path languageFile(const char* name)
@@ -138,8 +136,6 @@ TFormCon::TFormCon(QWidget* parent) : QWidget(parent)
 
 TFormCon::~TFormCon()
 {
-    if (FormCon == this)
-        FormCon = nullptr;
 }
 
 void TFormCon::FormCreate()

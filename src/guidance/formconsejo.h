@@ -102,7 +102,4 @@ private:
     bool forwardingKey_ = false;
 };
 
-// The window's one instance.
-extern TFormCon* FormCon;
-
 }  // namespace tavrino

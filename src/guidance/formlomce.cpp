@@ -30,8 +30,6 @@
 
 namespace tavrino {
 
-TFlomce* Flomce = nullptr;
-
 namespace {
 
 // The lines that join stages, and the pale ground of the evaluation captions.
@@ -166,7 +164,6 @@ QPixmap wallPicture(QSize size)
 TFlomce::TFlomce(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
-    Flomce = this;
     PaintBoxes = {nullptr,    PaintBox1,  PaintBox2,  PaintBox3,  PaintBox4,  PaintBox5,
                   PaintBox6,  PaintBox7,  PaintBox8,  PaintBox9,  PaintBox10, PaintBox11,
                   PaintBox12, PaintBox13, PaintBox14, PaintBox15, PaintBox16};
@@ -219,7 +216,6 @@ TFlomce::TFlomce(QWidget* parent) : QWidget(parent)
 
 TFlomce::~TFlomce()
 {
-    if (Flomce == this) Flomce = nullptr;
 }
 
 QWidget* TFlomce::component(const char* name) const { return findChild<QWidget*>(QLatin1String(name)); }

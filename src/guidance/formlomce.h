@@ -97,7 +97,4 @@ private:
     SlideState Slide;
 };
 
-// The diagram window's one instance.
-extern TFlomce* Flomce;
-
 }  // namespace tavrino

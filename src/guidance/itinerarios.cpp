@@ -31,8 +31,6 @@
 
 namespace tavrino {
 
-TForm2* Form2 = nullptr;
-
 namespace {
 
 constexpr std::uint32_t kStudiesGreen = kPaleGreen;
@@ -92,7 +90,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
 
 TForm2::~TForm2()
 {
-    if (Form2 == this) Form2 = nullptr;
 }
 
 void TForm2::FormCreate()

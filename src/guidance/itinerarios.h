@@ -98,7 +98,4 @@ private:
     std::int32_t HelpLine = 0;
 };
 
-// The window's one instance.
-extern TForm2* Form2;
-
 }  // namespace tavrino

@@ -34,8 +34,6 @@
 
 namespace tavrino {
 
-Tprofe* profe = nullptr;
-
 int StatementIcon(int position)
 {
     // Position 3, research in a laboratory, shows the flask.
@@ -144,8 +142,6 @@ Tprofe::Tprofe(QWidget* parent) : QWidget(parent)
 
 Tprofe::~Tprofe()
 {
-    if (profe == this)
-        profe = nullptr;
 }
 
 void Tprofe::OpenForQuestionnaire() { BotCuestioClick(); }

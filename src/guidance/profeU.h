@@ -100,9 +100,6 @@ private:
     std::int32_t ResultsTick = 0;
 };
 
-// The window's one instance.
-extern Tprofe* profe;
-
 // The icon (of MainIcons) of the long statement at a list position; -1 beyond the table.
 int StatementIcon(int position);
 

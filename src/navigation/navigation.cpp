@@ -10,21 +10,45 @@ namespace tavrino {
 
 namespace {
 
-std::array<QPointer<QWidget>, kWindowCount>& windows()
+struct Recorded {
+    QPointer<QWidget> window;
+    bool standIn = false;
+};
+
+std::array<Recorded, kWindowCount>& windows()
 {
-    static std::array<QPointer<QWidget>, kWindowCount> w;
+    static std::array<Recorded, kWindowCount> w;
     return w;
 }
 
 }  // namespace
 
-QWidget* WindowOf(WindowId id) { return windows()[std::size_t(id)].data(); }
+QWidget* WindowOf(WindowId id) { return windows()[std::size_t(id)].window.data(); }
 
-void SetWindow(WindowId id, QWidget* window) { windows()[std::size_t(id)] = window; }
+void SetWindow(WindowId id, QWidget* window) { windows()[std::size_t(id)] = {window, false}; }
+
+void SetStandIn(WindowId id, QWidget* standIn) { windows()[std::size_t(id)] = {standIn, true}; }
 
 void ForgetWindows()
 {
-    for (auto& w : windows()) w = nullptr;
+    for (auto& w : windows()) w = {};
+}
+
+bool IsStandIn(const QWidget* w)
+{
+    for (const Recorded& r : windows())
+        if (r.standIn && r.window == w) return true;
+    return false;
+}
+
+void WrongWindowClass(const QWidget* w, const char* expected)
+{
+#ifndef QT_NO_DEBUG
+    qFatal("Window %s is a %s, not a %s", qPrintable(w->objectName()), w->metaObject()->className(), expected);
+#else
+    qWarning("Window %s is a %s, not a %s: the call is not made", qPrintable(w->objectName()),
+             w->metaObject()->className(), expected);
+#endif
 }
 
 QString SectionNotAvailableText()

@@ -2,11 +2,30 @@
 #include "shared/data/tables.h"
 // The windows of the run by their instance names, how the main menu and the assistant open a
 // section, and the one back rule every section follows. Sections and the shell both include
-// this; the shell's window set creates the windows and records them here.
+// this; the shell's window set creates the windows and records them here, and every window
+// reaches another one through this registry.
 #include <QString>
 #include <QWidget>
 
 namespace tavrino {
+
+class Tform0;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+class TFIniPro;
+class TCertifica;
+class Tprofe;
+class TFormCat;
+class TEstadisticas;
+class TFormCon;
+class TFlomce;
+class TFormEstGra;
 
 // Every window of the run, by its instance name.
 enum class WindowId {
@@ -30,12 +49,52 @@ enum class WindowId {
 };
 inline constexpr int kWindowCount = int(WindowId::FormEstGra) + 1;
 
+// The class of each window.
+template <WindowId id> struct WindowClassOf;
+template <> struct WindowClassOf<WindowId::form0> { using type = Tform0; };
+template <> struct WindowClassOf<WindowId::Form1> { using type = TForm1; };
+template <> struct WindowClassOf<WindowId::Form2> { using type = TForm2; };
+template <> struct WindowClassOf<WindowId::Form3> { using type = TForm3; };
+template <> struct WindowClassOf<WindowId::Form4> { using type = TForm4; };
+template <> struct WindowClassOf<WindowId::Form5> { using type = TForm5; };
+template <> struct WindowClassOf<WindowId::Form6> { using type = TForm6; };
+template <> struct WindowClassOf<WindowId::Form7> { using type = TForm7; };
+template <> struct WindowClassOf<WindowId::Form8> { using type = TForm8; };
+template <> struct WindowClassOf<WindowId::FIniPro> { using type = TFIniPro; };
+template <> struct WindowClassOf<WindowId::Certifica> { using type = TCertifica; };
+template <> struct WindowClassOf<WindowId::profe> { using type = Tprofe; };
+template <> struct WindowClassOf<WindowId::FormCat> { using type = TFormCat; };
+template <> struct WindowClassOf<WindowId::Estadisticas> { using type = TEstadisticas; };
+template <> struct WindowClassOf<WindowId::FormCon> { using type = TFormCon; };
+template <> struct WindowClassOf<WindowId::Flomce> { using type = TFlomce; };
+template <> struct WindowClassOf<WindowId::FormEstGra> { using type = TFormEstGra; };
+template <WindowId id>
+using WindowClass = typename WindowClassOf<id>::type;
+
 // The created window, or nullptr when it is not created yet.
 QWidget* WindowOf(WindowId id);
 // Records a created window (the window set does; tests install their own windows here).
 void SetWindow(WindowId id, QWidget* window);
+// Records a test's stand-in for a window: a plain widget that typed calls pass over quietly.
+void SetStandIn(WindowId id, QWidget* standIn);
 // Forgets every recorded window without deleting it (tests).
 void ForgetWindows();
+
+// A recorded window that is not of the class its id or a typed call names: a programming
+// error. A debug build stops on it; a release build warns, and the typed call does nothing.
+bool IsStandIn(const QWidget* w);
+void WrongWindowClass(const QWidget* w, const char* expected);
+
+// The created window as its own class; nullptr when it is not created yet (or, in a release
+// build, when a window of another class was recorded in its place). Callers handle nullptr.
+template <WindowId id>
+WindowClass<id>* Window()
+{
+    QWidget* w = WindowOf(id);
+    auto* typed = qobject_cast<WindowClass<id>*>(w);
+    if (w && !typed && !IsStandIn(w)) WrongWindowClass(w, WindowClass<id>::staticMetaObject.className());
+    return typed;
+}
 
 // The text shown when a way leads to a window that is not there.
 QString SectionNotAvailableText();
@@ -70,12 +129,16 @@ enum class MenuEntry : int {
 // Who opens a section whose opening differs between the main menu and the assistant.
 enum class Opener { MainMenu, Assistant };
 
-// Readies w through its typed call how when w is a section window of kind T; a window of
-// another kind (a stand-in) is left as it is.
+// Readies w through its typed call how when w is a section window of class T. A test's
+// stand-in is left as it is; a window of another class is a programming error (see
+// WrongWindowClass): in a release build nothing is called.
 template <class T, class... Args>
 void OpenAs(QWidget* w, void (T::*how)(Args...), Args... args)
 {
-    if (auto* section = qobject_cast<T*>(w)) (section->*how)(args...);
+    if (auto* section = qobject_cast<T*>(w))
+        (section->*how)(args...);
+    else if (w && !IsStandIn(w))
+        WrongWindowClass(w, T::staticMetaObject.className());
 }
 
 }  // namespace tavrino

@@ -41,28 +41,6 @@ std::string programFolder(const std::string& given)
     return dir;
 }
 
-// The state that windows hand to each other starts cleared.
-void clearWindowState()
-{
-    MenuChoice = 0;
-    AssistantActive = 0;
-    MedioFromAssistant = 0;
-    MedioQuestionnaireMode = 0;
-    BrowseByTitle = 0;
-    BrowseByPlace = 0;
-    SelectedDegree = 0;
-    SelectedRegion = 0;
-    RegionStars.fill(0);
-    RegionFirstRow.fill(0);
-    DoubleDegreesMode = 0;
-    SelectedHigherTitle = 0;
-    StatsFamily = 0;
-    RequirementLineCount = 0;
-    StarPhaseX = 0;
-    StarPhaseY = 0;
-    RegionUnderMouse = 1;
-}
-
 // "puntos3": the three masks; false when it is missing or unusable (already reported).
 bool loadMasks()
 {
@@ -120,7 +98,6 @@ void InitSharedData(const std::string& programDir)
     ShortListWidth = 55;
     TitleListWidth = 60;
     WideListWidth = 90;
-    HelpStep = 0;
     ProgramDir = programFolder(programDir);
     StartupFailed = 0;
     DataDir = ProgramDir + "tavrino25_26/";
@@ -137,7 +114,7 @@ void InitSharedData(const std::string& programDir)
     AssignUITexts();
 
     CentreWindows = 1;
-    clearWindowState();
+    ResetHandOverState();
     // Fonts, picture names and the palette keep the values they are defined with.
     RegionPanelWidth = 115;
     CreateSharedPictures();

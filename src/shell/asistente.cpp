@@ -35,8 +35,6 @@
 
 namespace tavrino {
 
-TForm5* Form5 = nullptr;
-
 namespace {
 
 // Colour of the tour labels, the yellow panels, the start panels and the prompts ($BBGGRR).
@@ -169,7 +167,6 @@ QStringList infoSection(const char* code)
 TForm5::TForm5(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
-    Form5 = this;
 
     auto timer = [this](const char* name, int ms, void (TForm5::*handler)()) {
         auto* t = new QTimer(this);
@@ -224,7 +221,6 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent)
 
 TForm5::~TForm5()
 {
-    if (Form5 == this) Form5 = nullptr;
 }
 
 void TForm5::FormCreate()

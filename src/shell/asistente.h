@@ -116,7 +116,4 @@ private:
     int FlyDY = 0;
 };
 
-// The assistant's one instance.
-extern TForm5* Form5;
-
 }  // namespace tavrino

@@ -139,7 +139,6 @@ int MainRoutine(const MainRoutineHooks& hooks)
     if (StartupFailed) return 1;
 
     auto* splash = new TBienvenida;
-    Bienvenida = splash;
     SetSplash(splash);
     splash->show();
     ShowAtOnce(splash);
@@ -172,7 +171,6 @@ int MainRoutine(const MainRoutineHooks& hooks)
     }
     DeleteWindows(created);
     SetSplash(nullptr);
-    Bienvenida = nullptr;
     delete splash;
     return status;
 }

@@ -31,8 +31,6 @@
 
 namespace tavrino {
 
-Tform0* form0 = nullptr;
-
 namespace {
 
 constexpr int kEsc = 27;
@@ -113,7 +111,6 @@ Tform0::Tform0(QWidget* parent) : QWidget(parent)
 
 Tform0::~Tform0()
 {
-    if (form0 == this) form0 = nullptr;
 }
 
 std::array<QLabel*, 12> Tform0::MenuLabels() const

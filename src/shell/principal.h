@@ -129,7 +129,4 @@ private:
     bool transition_ = false;
 };
 
-// The main window's one instance.
-extern Tform0* form0;
-
 }  // namespace tavrino

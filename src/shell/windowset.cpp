@@ -32,48 +32,56 @@ struct WindowEntry {
     void (*release)();
 };
 
-// Creates the window in its instance variable (once) and returns it.
-template <class T, T** instance>
+// Creates and records the window (once) and returns it.
+template <WindowId id>
 QWidget* make()
 {
-    if (!*instance) *instance = new T;
-    return *instance;
+    if (!WindowOf(id)) SetWindow(id, new WindowClass<id>);
+    return WindowOf(id);
 }
 
-// Deletes the window and clears its instance variable.
-template <class T, T** instance>
+// Forgets the window and deletes it.
+template <WindowId id>
 void release()
 {
-    T* w = *instance;
-    *instance = nullptr;
+    QWidget* w = WindowOf(id);
+    SetWindow(id, nullptr);
     delete w;
 }
 
-template <class T, T** instance>
+// The yes/no dialog is the one form4() keeps, made at start-up when nothing asked before.
+template <>
+QWidget* make<WindowId::Form4>()
+{
+    if (!WindowOf(WindowId::Form4)) SetWindow(WindowId::Form4, &form4());
+    return WindowOf(WindowId::Form4);
+}
+
+template <WindowId id>
 constexpr WindowEntry entry(const char* name)
 {
-    return {name, &make<T, instance>, &release<T, instance>};
+    return {name, &make<id>, &release<id>};
 }
 
 // One line per window, in WindowId order.
 const std::array<WindowEntry, kWindowCount> kWindows{{
-    entry<Tform0, &form0>("form0"),
-    entry<TForm1, &Form1>("Form1"),
-    entry<TForm2, &Form2>("Form2"),
-    entry<TForm3, &Form3>("Form3"),
-    entry<TForm4, &Form4>("Form4"),
-    entry<TForm5, &Form5>("Form5"),
-    entry<TForm6, &Form6>("Form6"),
-    entry<TForm7, &Form7>("Form7"),
-    entry<TForm8, &Form8>("Form8"),
-    entry<TFIniPro, &FIniPro>("FIniPro"),
-    entry<TCertifica, &Certifica>("Certifica"),
-    entry<Tprofe, &profe>("profe"),
-    entry<TFormCat, &FormCat>("FormCat"),
-    entry<TEstadisticas, &Estadisticas>("Estadisticas"),
-    entry<TFormCon, &FormCon>("FormCon"),
-    entry<TFlomce, &Flomce>("Flomce"),
-    entry<TFormEstGra, &FormEstGra>("FormEstGra"),
+    entry<WindowId::form0>("form0"),
+    entry<WindowId::Form1>("Form1"),
+    entry<WindowId::Form2>("Form2"),
+    entry<WindowId::Form3>("Form3"),
+    entry<WindowId::Form4>("Form4"),
+    entry<WindowId::Form5>("Form5"),
+    entry<WindowId::Form6>("Form6"),
+    entry<WindowId::Form7>("Form7"),
+    entry<WindowId::Form8>("Form8"),
+    entry<WindowId::FIniPro>("FIniPro"),
+    entry<WindowId::Certifica>("Certifica"),
+    entry<WindowId::profe>("profe"),
+    entry<WindowId::FormCat>("FormCat"),
+    entry<WindowId::Estadisticas>("Estadisticas"),
+    entry<WindowId::FormCon>("FormCon"),
+    entry<WindowId::Flomce>("Flomce"),
+    entry<WindowId::FormEstGra>("FormEstGra"),
 }};
 
 QPointer<QWidget>& splash()
@@ -88,20 +96,20 @@ std::size_t slot(WindowId id) { return std::size_t(id); }
 
 const char* WindowName(WindowId id) { return kWindows[slot(id)].name; }
 
-QWidget* CreateWindow(WindowId id)
-{
-    QWidget* window = kWindows[slot(id)].create();
-    SetWindow(id, window);
-    return window;
-}
+QWidget* CreateWindow(WindowId id) { return kWindows[slot(id)].create(); }
 
-void DeleteWindow(WindowId id)
+void DeleteWindow(WindowId id) { kWindows[slot(id)].release(); }
+
+void ConnectWindows()
 {
-    SetWindow(id, nullptr);
-    kWindows[slot(id)].release();
+    TForm1* degrees = Window<WindowId::Form1>();
+    TForm7* map = Window<WindowId::Form7>();
+    if (degrees && map) degrees->FollowRegionMap(map);
 }
 
 void SetSplash(QWidget* s) { splash() = s; }
+
+QWidget* Splash() { return splash(); }
 
 void CloseSplash()
 {
@@ -140,6 +148,7 @@ void RunStartupSequence(const StartupHooks& hooks)
         case StartupAction::Pause: hooks.pause(); break;
         }
     }
+    ConnectWindows();
 }
 
 }  // namespace tavrino

@@ -1,10 +1,10 @@
 #pragma once
 // The windows that live for the whole run and the order in which start-up creates them. The
-// created windows are recorded in navigation/navigation.h, where the sections reach them.
+// created windows are recorded in navigation/navigation.h, where every window reaches the
+// others by their WindowId.
 //
 // A window joins the program through its line in the table of windowset.cpp:
-//     entry<TForm1, &Form1>("Form1"),
-// where Form1 is the instance variable its own header declares (extern TForm1* Form1;).
+//     entry<WindowId::Form1>("Form1"),
 #include "navigation/navigation.h"
 
 #include <functional>
@@ -17,13 +17,18 @@ namespace tavrino {
 // The instance name ("form0", "Form1", ..., "FormEstGra").
 const char* WindowName(WindowId id);
 
-// Creates the window in its instance variable (once), records it and returns it.
+// Creates the window (once), records it and returns it.
 QWidget* CreateWindow(WindowId id);
-// Deletes a window CreateWindow made and clears its instance variable (after the loop).
+// Deletes a window CreateWindow made and forgets it (after the loop).
 void DeleteWindow(WindowId id);
+
+// Connects the windows that follow each other's signals (the degrees window follows the
+// region map), once both are recorded; connecting again changes nothing.
+void ConnectWindows();
 
 // The start-up splash, closed by the main window when it first shows.
 void SetSplash(QWidget* splash);
+QWidget* Splash();
 void CloseSplash();
 
 // ---- Start-up order ---------------------------------------------------------------------------
@@ -42,7 +47,7 @@ struct StartupHooks {
     std::function<void(int)> progress;
     std::function<void()> pause;
 };
-// Runs StartupSequence through the hooks, in order.
+// Runs StartupSequence through the hooks, in order, then ConnectWindows.
 void RunStartupSequence(const StartupHooks& hooks);
 
 }  // namespace tavrino

@@ -35,8 +35,6 @@
 
 namespace tavrino {
 
-TFormCat* FormCat = nullptr;
-
 namespace {
 
 // The five lists: degrees, higher, intermediate and basic titles, certificates.
@@ -140,8 +138,6 @@ TFormCat::TFormCat(QWidget* parent) : QWidget(parent)
 
 TFormCat::~TFormCat()
 {
-    if (FormCat == this)
-        FormCat = nullptr;
 }
 
 void TFormCat::FormCreate()

@@ -67,7 +67,4 @@ private:
     std::array<std::int32_t, 27> CatalogueHeadingLines{};
 };
 
-// The window's one instance.
-extern TFormCat* FormCat;
-
 }  // namespace tavrino

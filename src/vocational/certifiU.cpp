@@ -30,8 +30,6 @@
 
 namespace tavrino {
 
-TCertifica* Certifica = nullptr;
-
 namespace {
 
 constexpr int kHelpLabels = 7;
@@ -117,8 +115,6 @@ QLabel* TCertifica::helpLabel(int n) const
 
 TCertifica::~TCertifica()
 {
-    if (Certifica == this)
-        Certifica = nullptr;
 }
 
 void TCertifica::FormCreate()

@@ -76,7 +76,4 @@ private:
     std::uint8_t ListClickLock = 0;
 };
 
-// The window's one instance.
-extern TCertifica* Certifica;
-
 }  // namespace tavrino

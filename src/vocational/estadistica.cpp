@@ -31,8 +31,6 @@
 
 namespace tavrino {
 
-TEstadisticas* Estadisticas = nullptr;
-
 namespace {
 
 constexpr std::uint32_t kHeadingText = 0x0000FF;
@@ -112,8 +110,6 @@ TEstadisticas::TEstadisticas(QWidget* parent) : QWidget(parent)
 
 TEstadisticas::~TEstadisticas()
 {
-    if (Estadisticas == this)
-        Estadisticas = nullptr;
 }
 
 void TEstadisticas::FormCreate()

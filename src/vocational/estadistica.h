@@ -88,7 +88,4 @@ private:
     QTimer* Timer1;
 };
 
-// The window's one instance.
-extern TEstadisticas* Estadisticas;
-
 }  // namespace tavrino

@@ -38,8 +38,6 @@
 
 namespace tavrino {
 
-TFIniPro* FIniPro = nullptr;
-
 namespace {
 
 // s without leading and trailing blanks.
@@ -127,8 +125,6 @@ TFIniPro::TFIniPro(QWidget* parent) : TitleBrowserWindow(parent)
 
 TFIniPro::~TFIniPro()
 {
-    if (FIniPro == this)
-        FIniPro = nullptr;
 }
 
 void TFIniPro::OpenForTitles()

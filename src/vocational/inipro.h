@@ -91,7 +91,4 @@ private:
     bool validTitle(int t) const;
 };
 
-// The window's one instance.
-extern TFIniPro* FIniPro;
-
 }  // namespace tavrino

@@ -34,8 +34,6 @@
 
 namespace tavrino {
 
-TForm3* Form3 = nullptr;
-
 namespace {
 
 constexpr int kTallList = 301;
@@ -99,8 +97,6 @@ TForm3::TForm3(QWidget* parent)
 
 TForm3::~TForm3()
 {
-    if (Form3 == this)
-        Form3 = nullptr;
 }
 
 void TForm3::OpenForTitles(Opener opener)

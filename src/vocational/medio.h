@@ -123,7 +123,4 @@ private:
     QAbstractItemDelegate *areaDelegate_ = nullptr, *titleDelegate_ = nullptr;
 };
 
-// The window's one instance.
-extern TForm3* Form3;
-
 }  // namespace tavrino

@@ -37,8 +37,6 @@
 
 namespace tavrino {
 
-TForm8* Form8 = nullptr;
-
 namespace {
 
 constexpr int kTallList = 301;
@@ -104,8 +102,6 @@ TForm8::TForm8(QWidget* parent) : RegionalBrowserWindow(parent)
 
 TForm8::~TForm8()
 {
-    if (Form8 == this)
-        Form8 = nullptr;
 }
 
 void TForm8::OpenForTitles(Opener opener)
@@ -395,14 +391,15 @@ namespace {
 // main menu while the statistics window is not part of the program.
 void openStatistics(void (TEstadisticas::*view)())
 {
-    if (!Estadisticas) {
+    TEstadisticas* statistics = Window<WindowId::Estadisticas>();
+    if (!statistics) {
         ShowSectionNotAvailable();
         return;
     }
-    (Estadisticas->*view)();
-    Estadisticas->show();
-    Estadisticas->raise();
-    Estadisticas->activateWindow();
+    (statistics->*view)();
+    statistics->show();
+    statistics->raise();
+    statistics->activateWindow();
 }
 
 void setStatsFamily()

@@ -86,7 +86,4 @@ private:
     void hidePlaceMaps();
 };
 
-// The window's one instance.
-extern TForm8* Form8;
-
 }  // namespace tavrino

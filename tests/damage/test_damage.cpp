@@ -364,7 +364,7 @@ void backToTheMainWindow()
     for (int i = 0; i < kWindowCount; ++i)
         if (QWidget* w = WindowOf(WindowId(i)); w && WindowId(i) != WindowId::form0)
             w->hide();
-    form0->show();
+    Window<WindowId::form0>()->show();
     QCoreApplication::processEvents();
 }
 
@@ -392,7 +392,7 @@ void openView(const std::string& file)
     backToTheMainWindow();
     auto* form1 = static_cast<TForm1*>(WindowOf(WindowId::Form1));
     if (name == "cursespe") {
-        PRESS(test::control<QLabel>(form0, "LabelCurEsp"));
+        PRESS(test::control<QLabel>(Window<WindowId::form0>(), "LabelCurEsp"));
         return;
     }
     if (name == "fami_estad.txt") {

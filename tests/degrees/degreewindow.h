@@ -21,16 +21,6 @@
 
 namespace tavrino::test {
 
-// The state another window or an earlier test may have left, as a fresh start has it.
-inline void ResetDegreeWindowState()
-{
-    AssistantActive = 0;
-    ReturnDegreePending = 0;
-    PrintMode = 0;
-    HigherBrowsingActive = 0;
-    DoubleDegreesMode = 0;
-}
-
 // A test's degrees window, its controls by name, and a click on one of them that shows.
 struct DegreeWindowUser {
     std::unique_ptr<TForm1> w;

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "recordingdesktop.h"
 
+#include "shared/data/handover.h"
 #include "degrees/est_grados.h"
 #include "degrees/grados.h"
 #include "frame/frame.h"
@@ -92,6 +93,7 @@ class TestEstGrados : public QObject {
 private slots:
     void init()
     {
+        ResetHandOverState();
         desk = std::make_unique<test::RecordingDesktop>();
         fx = std::make_unique<test::DataFixture>();
         std::filesystem::create_directories(fx->path("pdf/est"));

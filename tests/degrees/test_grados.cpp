@@ -63,19 +63,25 @@ class TestGrados : public QObject, test::DegreeWindowUser {
         makeWindow();
     }
     QTableWidget* grid() const { return ctl<QTableWidget>("GridNotas"); }
+    // The window set connects the degrees window to the map once both exist.
+    void connectToMap()
+    {
+        SetWindow(WindowId::Form1, w.get());
+        ConnectWindows();
+    }
 
 private slots:
     void init()
     {
+        ResetHandOverState();
         desk = std::make_unique<test::RecordingDesktop>();
-        test::ResetDegreeWindowState();
         create();
     }
     void cleanup()
     {
         w.reset();
-        Form6 = nullptr;
-        Form7 = nullptr;
+        SetWindow(WindowId::Form6, nullptr);
+        SetWindow(WindowId::Form7, nullptr);
         desk.reset();
     }
 
@@ -214,9 +220,10 @@ private slots:
 
     void mapFollowsTheViews()
     {
-        TForm7 map;
-        Form7 = &map;
-        create();  // the degrees window connects itself to the map
+        create();
+        TForm7 map;  // made after the degrees window: the order of creation does not matter
+        SetWindow(WindowId::Form7, &map);
+        connectToMap();
         QVERIFY(test::OpenDegree(w.get(), 1));
         QVERIFY(map.isVisible());
         QVERIFY(test::control<QTimer>(&map, "TimerEstrellas")->isActive());
@@ -235,7 +242,7 @@ private slots:
         w.reset();
         emit map.regionRowChosen(RegionFirstRow[13]);  // reaches no window any more
         emit map.doubleDegreesRegionChosen(9);
-        Form7 = nullptr;
+        SetWindow(WindowId::Form7, nullptr);
     }
 
     void cutoffButtons()
@@ -249,12 +256,12 @@ private slots:
         QVERIFY(grid()->isVisible());
         QCOMPARE(grid()->rowCount(), rows);
         TForm6 cutoff;
-        Form6 = &cutoff;
+        SetWindow(WindowId::Form6, &cutoff);
         QVERIFY(press("BotCorte"));
         QVERIFY(cutoff.isVisible());
         QVERIFY(cutoff.findChild<QWidget*>("PanelCorte")->isVisibleTo(&cutoff));
         QVERIFY(!grid()->isVisible());
-        Form6 = nullptr;
+        SetWindow(WindowId::Form6, nullptr);
     }
 
     // ---- Branch grids ----
@@ -498,8 +505,9 @@ private slots:
     void doubleDegrees()
     {
         TForm7 map;
-        Form7 = &map;
-        create();  // the degrees window connects itself to the map
+        SetWindow(WindowId::Form7, &map);
+        create();
+        connectToMap();
         QVERIFY(test::OpenDegree(w.get(), 1));
         QVERIFY(press("BotDoblesCar"));
         QCOMPARE(DoubleDegreesMode, std::uint8_t(1));
@@ -524,7 +532,7 @@ private slots:
         QCOMPARE(test::trimmed::all(test::column(grid(), 0)),
                  QStringList({"Dobles grados de...", "- Física", "", "No hay dobles"}));
         w.reset();
-        Form7 = nullptr;
+        SetWindow(WindowId::Form7, nullptr);
     }
 
     // ---- Drawing and clicks ----

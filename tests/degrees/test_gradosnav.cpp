@@ -89,12 +89,14 @@ private slots:
     {
         desk = std::make_unique<test::RecordingDesktop>();
         test::MakeRegionMap();
-        test::ResetDegreeWindowState();
+        ResetHandOverState();
         data = std::make_unique<test::DegreeFixture>();
         data->install();
         map = std::make_unique<TForm7>();
-        Form7 = map.get();
+        SetWindow(WindowId::Form7, map.get());
         makeWindow(false);
+        SetWindow(WindowId::Form1, w.get());
+        ConnectWindows();  // as the window set does once both exist
         panelSelTop = ctl("PanelSel")->y();
         for (const char* name : kSectionComponents) {
             if (w->findChild<QWidget*>(name))
@@ -107,7 +109,7 @@ private slots:
     void cleanup()
     {
         w.reset();
-        Form7 = nullptr;
+        SetWindow(WindowId::Form7, nullptr);
         map.reset();
         ForgetWindows();
         desk.reset();

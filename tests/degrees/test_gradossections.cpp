@@ -64,8 +64,8 @@ class TestGradosSections : public QObject, test::DegreeWindowUser {
 private slots:
     void init()
     {
+        ResetHandOverState();
         desk = std::make_unique<test::RecordingDesktop>();
-        test::ResetDegreeWindowState();
         test::MakeRegionMap();
         data = std::make_unique<test::DegreeFixture>();
         // The double degrees follow the universities of "lugar": Complutense, Sevilla.

@@ -9,6 +9,7 @@
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
+#include "navigation/navigation.h"
 #include "shared/data/arts.h"
 #include "degrees/pasarelaFP.h"
 #include "shared/data/degreedata.h"
@@ -135,8 +136,8 @@ class TestGradosText : public QObject, test::DegreeWindowUser {
 private slots:
     void init()
     {
+        ResetHandOverState();
         desk = std::make_unique<test::RecordingDesktop>();
-        test::ResetDegreeWindowState();
         create();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
     }
@@ -145,8 +146,6 @@ private slots:
         w.reset();
         SetPrintSurface(nullptr);
         surface.reset();
-        Form6 = nullptr;
-        Form7 = nullptr;
         desk.reset();
     }
 
@@ -359,7 +358,7 @@ private slots:
                               "BotImprimirN", "GridNotas", "RichSalidas", "ListSel", "LabelMaster2",
                               "PanelCarSel"})
             QVERIFY2(ctl(c)->isHidden(), c);
-        QVERIFY(!Form7 || Form7->isHidden());
+        QVERIFY(!WindowOf(WindowId::Form7) || WindowOf(WindowId::Form7)->isHidden());
         if (list == "Listramas" || steps.last().startsWith("search:"))
             QCOMPARE(ctl<QComboBox>("ComboAgru")->currentIndex(), -1);
         // What the user sees: the title panel over the background, nothing else on the right.

@@ -53,6 +53,7 @@ class TestMapaEstrellas : public QObject {
 private slots:
     void init()
     {
+        ResetHandOverState();
         test::MakeRegionMap();
         DoubleDegreesMode = 0;
         SelectedDegree = 0;

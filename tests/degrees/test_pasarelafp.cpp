@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "shared/data/handover.h"
 #include "degrees/pasarelaFP.h"
 #include "fixture.h"
 #include "recordingdesktop.h"
@@ -80,6 +81,7 @@ class TestPasarelaFP : public QObject {
 private slots:
     void init()
     {
+        ResetHandOverState();
         UniversityCount = 4;
         UniversityNames[1] = "Universidad de Almería";
         UniversityNames[2] = "Universidad de Cádiz";

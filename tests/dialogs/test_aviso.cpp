@@ -1,6 +1,7 @@
 #include "controls.h"
 #include "recordingdesktop.h"
 
+#include "shared/data/handover.h"
 #include "dialogs/aviso.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
@@ -31,6 +32,7 @@ private slots:
     }
     void init()
     {
+        ResetHandOverState();
         StartupFailed = 0;
         StudentName.clear();
     }

@@ -219,6 +219,7 @@ class TestFormConsejo : public QObject {
 private slots:
     void init()
     {
+        ResetHandOverState();
         desk = std::make_unique<test::RecordingDesktop>();
         AssistantActive = 0;
         install();
@@ -933,11 +934,11 @@ private slots:
         w.reset();
         SelectedDegree = 7;
         QVERIFY(CreateWindow(WindowId::FormCon));
-        QVERIFY(FormCon);
+        QVERIFY(Window<WindowId::FormCon>());
         QCOMPARE(SelectedDegree, 0);
-        QCOMPARE(WindowOf(WindowId::FormCon), static_cast<QWidget*>(FormCon));
+        QCOMPARE(WindowOf(WindowId::FormCon), static_cast<QWidget*>(Window<WindowId::FormCon>()));
         DeleteWindow(WindowId::FormCon);
-        QVERIFY(!FormCon);
+        QVERIFY(!Window<WindowId::FormCon>());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
 
+#include "shared/data/handover.h"
 #include "frame/frame.h"
 #include "guidance/formlomce.h"
 #include "shared/data/programsettings.h"
@@ -121,6 +122,7 @@ class TestFormlomce : public QObject {
 private slots:
     void init()
     {
+        ResetHandOverState();
         desk = std::make_unique<test::RecordingDesktop>();
         data = std::make_unique<test::DataFixture>();
         QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(data->path("fondo.jpg").string()), "JPG");

@@ -233,6 +233,7 @@ class TestItinerarios : public QObject {
 private slots:
     void init()
     {
+        ResetHandOverState();
         desk = std::make_unique<test::RecordingDesktop>();
         dataMessages.clear();
         SetMessageHandler([this](const std::string& s) { dataMessages << QString::fromStdString(s); });

@@ -144,6 +144,7 @@ class TestProfe : public QObject {
 private slots:
     void init()
     {
+        ResetHandOverState();
         desk = std::make_unique<test::RecordingDesktop>();
         AssistantActive = 0;
         StudentName.clear();
@@ -687,13 +688,13 @@ private slots:
     {
         w.reset();
         QVERIFY(CreateWindow(WindowId::profe));
-        QVERIFY(profe);
-        QCOMPARE(WindowOf(WindowId::profe), static_cast<QWidget*>(profe));
-        profe->OpenForQuestionnaire();  // as the main menu and the assistant open it
-        QVERIFY(shown(test::control<QWidget>(profe, "PanelFrase")));
-        QCOMPARE(test::control<QLabel>(profe, "LabelFrase0")->text(), QString("T631"));
+        QVERIFY(Window<WindowId::profe>());
+        QCOMPARE(WindowOf(WindowId::profe), static_cast<QWidget*>(Window<WindowId::profe>()));
+        Window<WindowId::profe>()->OpenForQuestionnaire();  // as the main menu and the assistant open it
+        QVERIFY(shown(test::control<QWidget>(Window<WindowId::profe>(), "PanelFrase")));
+        QCOMPARE(test::control<QLabel>(Window<WindowId::profe>(), "LabelFrase0")->text(), QString("T631"));
         DeleteWindow(WindowId::profe);
-        QVERIFY(!profe);
+        QVERIFY(!Window<WindowId::profe>());
     }
 };
 

@@ -31,10 +31,8 @@ ShellFixture::ShellFixture(bool withSign)
     for (int n = kUITextFirstLine; n <= kUITextLastLine; ++n)
         AssignUIText(n, "T" + std::to_string(n));
     StartupFailed = 0;
-    MenuChoice = 0;
-    AssistantActive = 0;
-    MedioFromAssistant = 0;
-    BrowseByTitle = 0;
+    ResetHandOverState();
+    // What an earlier visit may leave, for the entries that clear it.
     BrowseByPlace = 1;
     HelpStep = 7;
 }

@@ -116,6 +116,7 @@ class TestAsistente : public QObject {
 private slots:
     void init()
     {
+        ResetHandOverState();
         fx = std::make_unique<ShellFixture>();
         desk = std::make_unique<RecordingDesktop>();
         SetFrameScreen(ScreenArea{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), 96});
@@ -127,7 +128,7 @@ private slots:
         ListWidth = 60;
         setInfoLines({" 5-Diversificacion", "17Prueba de acceso"});
         mainWindow = std::make_unique<FakeSection>("form0");
-        SetWindow(WindowId::form0, mainWindow.get());
+        SetStandIn(WindowId::form0, mainWindow.get());
         mainWindow->show();
         form = std::make_unique<TForm5>();
         SetWindow(WindowId::Form5, form.get());
@@ -144,7 +145,6 @@ private slots:
 
     void creation()
     {
-        QCOMPARE(Form5, form.get());
         QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(form->size(), QSize(1330, 750));
         QCOMPARE(HintPause(), 0);
@@ -522,7 +522,7 @@ private slots:
         WindowId id = WindowId::form0;
         for (int i = 0; i < kWindowCount; ++i)
             if (window == QLatin1String(WindowName(WindowId(i)))) id = WindowId(i);
-        SetWindow(id, &section);
+        SetStandIn(id, &section);
         BrowseByTitle = 0;
         BrowseByPlace = 1;
         MedioFromAssistant = 0;
@@ -569,7 +569,7 @@ private slots:
     void sectionBackReturnsToTheAssistant()
     {
         FakeSection catalogue("FormCat");
-        SetWindow(WindowId::FormCat, &catalogue);
+        SetStandIn(WindowId::FormCat, &catalogue);
         open();
         QVERIFY(reveal("BotDiversi"));
         QVERIFY(Press(form.get(), "BotDiversi"));
@@ -591,7 +591,7 @@ private slots:
     void ownBackButtonLeavesTheAssistant()
     {
         FakeSection degrees("Form1");
-        SetWindow(WindowId::Form1, &degrees);
+        SetStandIn(WindowId::Form1, &degrees);
         open();
         mainWindow->hide();
         QVERIFY(at<QTimer>("TimerMueTexBotBACHI")->isActive());
@@ -634,7 +634,7 @@ private slots:
         QVERIFY(Press(form.get(), "BotRetroAsis"));
         QVERIFY(menu.isVisible());
         QCOMPARE(AssistantActive, 0);
-        SetWindow(WindowId::form0, mainWindow.get());
+        SetStandIn(WindowId::form0, mainWindow.get());
     }
 
     void diversificationList_data()

@@ -88,19 +88,19 @@ private slots:
         hooks.clock = [&] { return now; };
         bool mainShownSplashClosed = false;
         hooks.wait = [&](int ms) {
-            splashShownDuringStart = splashShownDuringStart && Bienvenida && Bienvenida->isVisible();
+            splashShownDuringStart = splashShownDuringStart && Splash() && Splash()->isVisible();
             bool all = true;
             for (int w = 0; w < kWindowCount; ++w)
                 all = all && WindowOf(WindowId(w));
-            pauses << Pause{Bienvenida ? control<QProgressBar>(Bienvenida, "ProgressBar1")->value() : -1, ms, all};
+            pauses << Pause{Splash() ? control<QProgressBar>(Splash(), "ProgressBar1")->value() : -1, ms, all};
             now += ms;
             if (pauses.size() < 3) return;
-            QVERIFY(form0 && !form0->isVisible());
+            QVERIFY(Window<WindowId::form0>() && !Window<WindowId::form0>()->isVisible());
             // once the event loop runs: the main window is up, then Esc and Yes
             QTimer::singleShot(0, [&] {
-                mainShownSplashClosed = form0 && form0->isVisible() && Bienvenida && !Bienvenida->isVisible();
+                mainShownSplashClosed = Window<WindowId::form0>() && Window<WindowId::form0>()->isVisible() && Splash() && !Splash()->isVisible();
                 desk.answerDialog(kModalYes);
-                QTest::keyClick(form0, Qt::Key_Escape);
+                QTest::keyClick(Window<WindowId::form0>(), Qt::Key_Escape);
             });
         };
         QCOMPARE(runGuarded(hooks), 0);
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(desk.dialogs, 1);
         // the shared pictures were released once the loop had returned
         QVERIFY(MenuTileBitmap.isNull());
-        QVERIFY(!form0);
+        QVERIFY(!Window<WindowId::form0>());
         QVERIFY(!WindowOf(WindowId::form0));
         StartupFailed = 0;
     }
@@ -200,11 +200,11 @@ private slots:
             now += ms;
             if (++pauses < 3) return;
             QTimer::singleShot(0, [&] {
-                for (int i = 0; i < 14; ++i) form0->pilotoTimer();
-                walked = !control<ImageBox>(form0, "Bocadillo1")->isHidden() &&
-                         !control<ImageBox>(form0, "ImageDejar")->picture().isNull();
+                for (int i = 0; i < 14; ++i) Window<WindowId::form0>()->pilotoTimer();
+                walked = !control<ImageBox>(Window<WindowId::form0>(), "Bocadillo1")->isHidden() &&
+                         !control<ImageBox>(Window<WindowId::form0>(), "ImageDejar")->picture().isNull();
                 desk.answerDialog(kModalYes);
-                walked = Press(form0, "BotRetroce") && walked;
+                walked = Press(Window<WindowId::form0>(), "BotRetroce") && walked;
             });
         };
         QCOMPARE(runGuarded(hooks), 0);

@@ -3,6 +3,7 @@
 #include "recordingdesktop.h"
 #include "shellfixture.h"
 
+#include "shared/data/handover.h"
 #include "frame/frame.h"
 #include "shared/colours.h"
 #include "shared/data/programsettings.h"
@@ -156,6 +157,7 @@ private slots:
     }
     void init()
     {
+        ResetHandOverState();
         settings().clear();
         fx = std::make_unique<ShellFixture>();
         writeBackground();

@@ -92,6 +92,7 @@ class TestPrincipal : public QObject {
 private slots:
     void init()
     {
+        ResetHandOverState();
         fx = std::make_unique<ShellFixture>();
         desk = std::make_unique<RecordingDesktop>();
         form = std::make_unique<Tform0>();
@@ -302,8 +303,8 @@ private slots:
         };
         auto whole = [this] { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); };
         FakeSection section("section");
-        SetWindow(WindowId::Form1, &section);
-        SetWindow(WindowId::Form2, &section);
+        SetStandIn(WindowId::Form1, &section);
+        SetStandIn(WindowId::Form2, &section);
         // The test gives the ticks; the timers do not tick meanwhile.
         at<QTimer>("TimerPuerta")->setInterval(60000);
         at<QTimer>("TimerZoom")->setInterval(60000);
@@ -348,7 +349,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, window);
         FakeSection section("section");
-        SetWindow(WindowId(window), &section);
+        SetStandIn(WindowId(window), &section);
 
         QTest::mouseClick(label(name), Qt::LeftButton);
         form->TimerPuertaTimer();
@@ -380,8 +381,8 @@ private slots:
     void secondClickDuringTransitionIsIgnored()
     {
         FakeSection degrees("Form1"), itineraries("Form2");
-        SetWindow(WindowId::Form1, &degrees);
-        SetWindow(WindowId::Form2, &itineraries);
+        SetStandIn(WindowId::Form1, &degrees);
+        SetStandIn(WindowId::Form2, &itineraries);
         QTest::mouseClick(at<QLabel>("LabelCarreras"), Qt::LeftButton);
         form->TimerPuertaTimer();
         QTest::mouseClick(at<QLabel>("LabelIti"), Qt::LeftButton);
@@ -409,7 +410,7 @@ private slots:
         QCOMPARE(HelpStep, 7);
 
         FakeSection certificates("Certifica");
-        SetWindow(WindowId::Certifica, &certificates);
+        SetStandIn(WindowId::Certifica, &certificates);
         QTest::mouseClick(at<ImageBox>("ImageDejar"), Qt::RightButton);
         QVERIFY(certificates.isVisible());
         QVERIFY(form->isHidden());
@@ -434,7 +435,7 @@ private slots:
     void backHereLeavesTheAssistant()
     {
         FakeSection assistant("Form5"), section("FormCat"), later("Form1");
-        SetWindow(WindowId::Form5, &assistant);
+        SetStandIn(WindowId::Form5, &assistant);
         QTest::mouseClick(at<QLabel>("LabelAsistente"), Qt::LeftButton);
         finishTransition(*form);
         QCOMPARE(AssistantActive, 1);

@@ -116,8 +116,8 @@ private slots:
         }
 
         if (fromMenu) {
-            ShowInstead(nullptr, form0);
-            QVERIFY(test::Press(form0, qPrintable(control)));
+            ShowInstead(nullptr, Window<WindowId::form0>());
+            QVERIFY(test::Press(Window<WindowId::form0>(), qPrintable(control)));
             test::FinishMenuTransition();
         } else {
             AssistantActive = 1;

@@ -2,10 +2,12 @@
 #include "shellfixture.h"
 
 #include "shared/data/handover.h"
+#include "degrees/grados.h"
 #include "dialogs/aviso.h"
 #include "shell/windowset.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 
@@ -15,7 +17,11 @@ using namespace tavrino::test;
 class TestWindowSet : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ForgetWindows(); }
+    void init()
+    {
+        ResetHandOverState();
+        ForgetWindows();
+    }
 
     void startupCreatesInOrderWithProgressAndPauses()
     {
@@ -43,18 +49,56 @@ private slots:
         QCOMPARE(seen.size(), kWindowCount);
     }
 
-    void aWindowIsCreatedOnceAndDeletedWithItsVariable()
+    void aWindowIsCreatedOnceAndDeleted()
     {
         QWidget* made = CreateWindow(WindowId::Form4);
         QVERIFY(qobject_cast<TForm4*>(made));
         QCOMPARE(WindowOf(WindowId::Form4), made);
-        QCOMPARE(static_cast<QWidget*>(Form4), made);
         QCOMPARE(CreateWindow(WindowId::Form4), made);
         QPointer<QWidget> watched(made);
         DeleteWindow(WindowId::Form4);
         QVERIFY(watched.isNull());
         QVERIFY(!WindowOf(WindowId::Form4));
-        QVERIFY(!Form4);
+    }
+
+    // A window recorded under an id of another class is a programming error: a debug build
+    // stops on the typed call; a release build warns and calls nothing.
+    void typedCallOnAnotherClassFailsLoudly()
+    {
+        QWidget other;
+        other.setObjectName("Form1");
+        SetWindow(WindowId::Form1, &other);
+        if (qEnvironmentVariableIsSet("TAVRINO_WRONG_CLASS_CHILD")) {
+            OpenAs(&other, &TForm1::OpenForInformation);
+            return;  // not reached in a debug build
+        }
+#ifdef QT_NO_DEBUG
+        const QRegularExpression warning("Form1 is a QWidget, not a tavrino::TForm1");
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        OpenAs(&other, &TForm1::OpenForInformation);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(!Window<WindowId::Form1>());
+#else
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TAVRINO_WRONG_CLASS_CHILD", "1");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"typedCallOnAnotherClassFailsLoudly"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(child.readAllStandardError().contains("Form1 is a QWidget, not a tavrino::TForm1"));
+#endif
+    }
+
+    // A test's stand-in is passed over quietly.
+    void typedCallOnAStandInDoesNothing()
+    {
+        QWidget standIn;
+        SetStandIn(WindowId::Form1, &standIn);
+        QTest::failOnWarning(QRegularExpression("not a"));
+        OpenAs(&standIn, &TForm1::OpenForInformation);
+        QVERIFY(!Window<WindowId::Form1>());
+        QCOMPARE(WindowOf(WindowId::Form1), &standIn);
     }
 
     void backRule_data()
@@ -72,8 +116,8 @@ private slots:
         QFETCH(bool, assistantExists);
         QFETCH(QString, expected);
         FakeSection main("form0"), assistantWindow("Form5"), section("Form3");
-        SetWindow(WindowId::form0, &main);
-        if (assistantExists) SetWindow(WindowId::Form5, &assistantWindow);
+        SetStandIn(WindowId::form0, &main);
+        if (assistantExists) SetStandIn(WindowId::Form5, &assistantWindow);
         AssistantActive = std::uint8_t(assistant);
         section.show();
 
@@ -90,8 +134,8 @@ private slots:
         // Opened from the assistant the section returns to it; once the assistant is left,
         // the same section returns to the main window.
         FakeSection main("form0"), assistantWindow("Form5"), section("Form1");
-        SetWindow(WindowId::form0, &main);
-        SetWindow(WindowId::Form5, &assistantWindow);
+        SetStandIn(WindowId::form0, &main);
+        SetStandIn(WindowId::Form5, &assistantWindow);
         AssistantActive = 1;
         ShowInstead(&assistantWindow, &section);
         ReturnFromSection(&section);

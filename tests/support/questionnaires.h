@@ -55,10 +55,10 @@ inline void EndWindowSet()
 // The main menu's door and zoom played to their end, tick by tick; the last tick opens the section.
 inline void FinishMenuTransition()
 {
-    while (control<QTimer>(form0, "TimerPuerta")->isActive())
-        form0->TimerPuertaTimer();
-    while (control<QTimer>(form0, "TimerZoom")->isActive())
-        form0->TimerZoomTimer();
+    while (control<QTimer>(Window<WindowId::form0>(), "TimerPuerta")->isActive())
+        Window<WindowId::form0>()->TimerPuertaTimer();
+    while (control<QTimer>(Window<WindowId::form0>(), "TimerZoom")->isActive())
+        Window<WindowId::form0>()->TimerZoomTimer();
 }
 
 // A click on a main-menu entry, its transition played to the end; false, and nothing done, when
@@ -73,7 +73,7 @@ inline bool OpenFromMenu(QLabel* entry)
 
 inline bool OpenFromMenu(const char* label)
 {
-    return OpenFromMenu(control<QLabel>(form0, label));
+    return OpenFromMenu(control<QLabel>(Window<WindowId::form0>(), label));
 }
 
 // The answer to the name dialog: name typed, then confirmed.

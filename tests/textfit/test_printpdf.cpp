@@ -342,6 +342,7 @@ private slots:
     }
     void init()
     {
+        ResetHandOverState();
         desk_ = std::make_unique<test::RecordingDesktop>();
         BoldLines[0] = 0;
     }
@@ -581,7 +582,7 @@ private slots:
         QVERIFY(test::StartInLanguage(language));
         auto form1 = std::make_unique<TForm1>();
         auto w = std::make_unique<TForm8>();
-        Form8 = w.get();
+        SetWindow(WindowId::Form8, w.get());
         QVERIFY2(desk_->messages.isEmpty(), qPrintable(desk_->messages.join('\n')));
         std::vector<int> regions;
         for (int r = 1; r <= kRegionCount; ++r)
@@ -604,7 +605,7 @@ private slots:
                     PrintColumns(PrintBuffer, PrintLineCount, true);
             });
         }
-        Form8 = nullptr;
+        SetWindow(WindowId::Form8, nullptr);
         w.reset();
         form1.reset();
         FreeSharedData();

@@ -48,7 +48,7 @@ class TestCatU : public QObject, test::CertWindowTest {
         data->install();
         data->installTexts();
         degrees = std::make_unique<TForm1>();
-        Form1 = degrees.get();
+        SetWindow(WindowId::Form1, degrees.get());
         certificates = std::make_unique<TCertifica>();
         w = std::make_unique<TFormCat>();
     }
@@ -90,6 +90,7 @@ class TestCatU : public QObject, test::CertWindowTest {
 private slots:
     void init()
     {
+        ResetHandOverState();
         openDesktop();
         PrintMode = 0;
         create();

@@ -100,6 +100,7 @@ class TestCertifiU : public QObject, test::CertWindowTest {
 private slots:
     void init()
     {
+        ResetHandOverState();
         openDesktop();
         HelpStep = 0;
         create();

@@ -202,6 +202,7 @@ private slots:
     }
     void init()
     {
+        ResetHandOverState();
         desk.reset();  // one recording desktop at a time
         desk = std::make_unique<test::RecordingDesktop>();
         ForgetWindows();
@@ -596,11 +597,11 @@ private slots:
         data.installAll();
         AssignUIText(231, "Inserción por familia (%)");
         auto stats = std::make_unique<TEstadisticas>();
-        Estadisticas = stats.get();
+        SetWindow(WindowId::Estadisticas, stats.get());
         auto degrees = std::make_unique<TForm1>();
-        Form1 = degrees.get();
+        SetWindow(WindowId::Form1, degrees.get());
         auto form8 = std::make_unique<TForm8>();
-        Form8 = form8.get();
+        SetWindow(WindowId::Form8, form8.get());
         SetWindow(WindowId::Form8, form8.get());
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
         form8->OpenForTitles(Opener::MainMenu);
@@ -641,9 +642,9 @@ private slots:
         QVERIFY(test::Press(stats.get(), "ButtonRetroEsta"));
         QVERIFY(!stats->isVisible());
         QVERIFY(form8->isVisible());
-        Estadisticas = nullptr;
-        Form8 = nullptr;
-        Form1 = nullptr;
+        SetWindow(WindowId::Estadisticas, nullptr);
+        SetWindow(WindowId::Form8, nullptr);
+        SetWindow(WindowId::Form1, nullptr);
     }
 };
 

@@ -119,6 +119,7 @@ class TestIniPro : public QObject, test::BrowserTest<TFIniPro, BasicFixture> {
 private slots:
     void init()
     {
+        ResetHandOverState();
         openDesktop();
         BrowseByTitle = 1;
         BrowseByPlace = 0;

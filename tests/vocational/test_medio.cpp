@@ -123,6 +123,7 @@ class TestMedio : public QObject, test::BrowserTest<TForm3, test::MediumFixture>
 private slots:
     void init()
     {
+        ResetHandOverState();
         openDesktop();
         MedioQuestionnaireMode = 0;
         MedioFromAssistant = 0;

@@ -92,6 +92,7 @@ class TestSuperior : public QObject, test::BrowserTest<TForm8> {
 private slots:
     void init()
     {
+        ResetHandOverState();
         openDesktop();
         create();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));

@@ -51,7 +51,7 @@ private slots:
         const QString failed = test::StartOnSampleData(desk, [this] {
             form1 = std::make_unique<TForm1>();
             w = std::make_unique<TForm8>();
-            Form8 = w.get();
+            SetWindow(WindowId::Form8, w.get());
         });
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         w->show();

@@ -320,6 +320,7 @@ private slots:
     }
     void init()
     {
+        ResetHandOverState();
         shotPrefix_.clear();
         // A test that failed half way leaves no window of its own open for the next one.
         for (int id = 0; id < kWindowCount; ++id)

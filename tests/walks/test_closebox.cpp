@@ -139,7 +139,7 @@ class TestCloseBox : public QObject {
     {
         const QStringList part = step.split(QLatin1Char(' '));
         if (part.value(0) == QLatin1String("menu"))
-            return test::OpenFromMenu(test::control<QLabel>(form0, qPrintable(part.value(1))))
+            return test::OpenFromMenu(test::control<QLabel>(Window<WindowId::form0>(), qPrintable(part.value(1))))
                        ? QString()
                        : "cannot click " + step;
         QWidget* window = windowNamed(part.value(1));
@@ -195,11 +195,11 @@ private slots:
     void init()
     {
         for (int i = 0; i < kWindowCount; ++i)
-            if (QWidget* w = WindowOf(WindowId(i)); w && w != form0)
+            if (QWidget* w = WindowOf(WindowId(i)); w && w != Window<WindowId::form0>())
                 w->hide();
-        AssistantActive = 0;
-        ShowInstead(nullptr, form0);
-        QVERIFY(QTest::qWaitForWindowExposed(form0));
+        ResetHandOverState();
+        ShowInstead(nullptr, Window<WindowId::form0>());
+        QVERIFY(QTest::qWaitForWindowExposed(Window<WindowId::form0>()));
         desk->messages.clear();
         desk->dialogAnswers.clear();
     }

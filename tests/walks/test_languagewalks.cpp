@@ -57,19 +57,19 @@ private slots:
         QVERIFY(test::StartInLanguage(language));
         test::StartWindowSet();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-        form0->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form0));
+        Window<WindowId::form0>()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window<WindowId::form0>()));
         for (int i = 0; i < 14; ++i)
-            form0->pilotoTimer();
-        QVERIFY(test::control<QLabel>(form0, "LabelBocadillo1")->isVisible());
-        QCOMPARE(test::control<QLabel>(form0, "LabelBocadillo1")->text().section('\n', 0, 0), welcome);
+            Window<WindowId::form0>()->pilotoTimer();
+        QVERIFY(test::control<QLabel>(Window<WindowId::form0>(), "LabelBocadillo1")->isVisible());
+        QCOMPARE(test::control<QLabel>(Window<WindowId::form0>(), "LabelBocadillo1")->text().section('\n', 0, 0), welcome);
 
         // The questionnaire answered "very much" on the statements of the first itinerary only.
         QVERIFY(test::OpenFromMenu("LabelCuesE"));
-        QVERIFY(Form2->isVisible());
-        QVERIFY(test::Press(Form2, "botCuestio"));
-        QVERIFY(test::Press(Form2, "BotCuestio1"));
-        auto* grid = test::control<QTableWidget>(Form2, "Gcuestio");
+        QVERIFY(Window<WindowId::Form2>()->isVisible());
+        QVERIFY(test::Press(Window<WindowId::Form2>(), "botCuestio"));
+        QVERIFY(test::Press(Window<WindowId::Form2>(), "BotCuestio1"));
+        auto* grid = test::control<QTableWidget>(Window<WindowId::Form2>(), "Gcuestio");
         const auto& statements = EsoQuestionCategories[1];
         for (int k = 1; k <= statements[0]; ++k) {
             const int q = statements[std::size_t(k)];
@@ -86,8 +86,8 @@ private slots:
             for (int click = 0; click < 5 && stars() < most; ++click)
                 QVERIFY(test::PressCell(grid, q - 1, 1));
         }
-        QVERIFY(test::Press(Form2, "BotResCues"));
-        auto* results = test::control<QListWidget>(Form2, "ListresCues");
+        QVERIFY(test::Press(Window<WindowId::Form2>(), "BotResCues"));
+        auto* results = test::control<QListWidget>(Window<WindowId::Form2>(), "ListresCues");
         QVERIFY(results->isVisible());
         // The first ranked itinerary.
         const QString best = results->item(16)->text();
@@ -102,10 +102,10 @@ private slots:
 
         // The help beside the results asks for the click that opens an itinerary's studies,
         // the one its hint names, not a double click.
-        QTRY_VERIFY_WITH_TIMEOUT(!test::control<QTimer>(Form2, "TimerAyuda")->isActive(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!test::control<QTimer>(Window<WindowId::Form2>(), "TimerAyuda")->isActive(), 10000);
         QStringList help;
         for (int line = 1; line <= 8; ++line)
-            help << test::control<QLabel>(Form2, ("LabelAyu" + std::to_string(line)).c_str())->text();
+            help << test::control<QLabel>(Window<WindowId::Form2>(), ("LabelAyu" + std::to_string(line)).c_str())->text();
         const QString bubble = help.join(' ');
         const QString click = QString::fromUtf8(UIText(707)).section(':', 0, 0);
         QVERIFY2(!click.isEmpty() && bubble.contains(click, Qt::CaseInsensitive), qPrintable(bubble));

@@ -124,9 +124,9 @@ class TestWalks : public QObject {
     // arrow that leads to it.
     void revealAssistantButton(const QString& name)
     {
-        if (!Form5->isVisible())
+        if (!Window<WindowId::Form5>()->isVisible())
             openFromMenu("LabelAsistente");
-        QVERIFY2(test::RevealAssistantButton(Form5, name), qPrintable(name));
+        QVERIFY2(test::RevealAssistantButton(Window<WindowId::Form5>(), name), qPrintable(name));
     }
 
     // With TAVRINO_SHOTS naming a folder, a picture of the visible program window.
@@ -148,9 +148,9 @@ class TestWalks : public QObject {
     // Chooses a branch and its first degree in the degrees window.
     void chooseADegree(int branchRow)
     {
-        CLICK(test::control<GradientButton>(Form1, "BotMenuGrados"));
-        auto* branches = test::control<QListWidget>(Form1, "Listramas");
-        auto* degrees = test::control<QTableWidget>(Form1, "listgrados");
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuGrados"));
+        auto* branches = test::control<QListWidget>(Window<WindowId::Form1>(), "Listramas");
+        auto* degrees = test::control<QTableWidget>(Window<WindowId::Form1>(), "listgrados");
         QVERIFY(branches->count() == 6);
         CLICK_AT(branches->viewport(), rowCentre(branches, branchRow));
         QVERIFY(degrees->isVisible());
@@ -173,21 +173,23 @@ private slots:
         for (const StartupStep& s : StartupSequence())
             if (s.action == StartupAction::Create)
                 QVERIFY(CreateWindow(s.window));
+        ConnectWindows();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
         QCOMPARE(int(StartupFailed), 0);
-        form0->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form0));
+        Window<WindowId::form0>()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window<WindowId::form0>()));
         for (int i = 0; i < 14; ++i)
-            form0->pilotoTimer();
+            Window<WindowId::form0>()->pilotoTimer();
     }
 
     // Every walk starts on the main window, as after a start.
     void init()
     {
+        ResetHandOverState();
         for (int i = 0; i < kWindowCount; ++i)
-            if (QWidget* w = WindowOf(WindowId(i)); w && w != form0)
+            if (QWidget* w = WindowOf(WindowId(i)); w && w != Window<WindowId::form0>())
                 w->hide();
-        form0->show();
+        Window<WindowId::form0>()->show();
         QCOMPARE(int(AssistantActive), 0);
         expectOnly("form0");
         desk->messages.clear();
@@ -206,15 +208,15 @@ private slots:
 
     void mainWindow()
     {
-        QVERIFY(test::control<ImageBox>(form0, "Bocadillo1")->isVisible());
+        QVERIFY(test::control<ImageBox>(Window<WindowId::form0>(), "Bocadillo1")->isVisible());
         // The language panel opens and closes.
-        CLICK(test::control<QLabel>(form0, "LabelConfig"));
-        QVERIFY(test::control<Panel>(form0, "PanelConfig")->isVisible());
-        CLICK(form0->findChild<QWidget*>("ButtonRetroConf"));
-        QVERIFY(!test::control<Panel>(form0, "PanelConfig")->isVisible());
+        CLICK(test::control<QLabel>(Window<WindowId::form0>(), "LabelConfig"));
+        QVERIFY(test::control<Panel>(Window<WindowId::form0>(), "PanelConfig")->isVisible());
+        CLICK(Window<WindowId::form0>()->findChild<QWidget*>("ButtonRetroConf"));
+        QVERIFY(!test::control<Panel>(Window<WindowId::form0>(), "PanelConfig")->isVisible());
         // Leaving is asked; No keeps the program on the menu.
         desk->answerDialog(kModalNo);
-        CLICK(test::control<GradientButton>(form0, "BotRetroce"));
+        CLICK(test::control<GradientButton>(Window<WindowId::form0>(), "BotRetroce"));
         QCOMPARE(desk->dialogs > 0, true);
         expectOnly("form0");
         // The keys answer the question on screen: Tab to "No" and Return, or Esc, keep the program.
@@ -234,19 +236,19 @@ private slots:
                 }
                 return d.result();
             });
-            CLICK(test::control<GradientButton>(form0, "BotRetroce"));
+            CLICK(test::control<GradientButton>(Window<WindowId::form0>(), "BotRetroce"));
             QCOMPARE(int(StartupFailed), 0);
             if (keys.contains(Qt::Key_Return))
                 QCOMPARE(focused, QString::fromUtf8(UIText(140)));
             expectOnly("form0");
         }
         // Esc and No while a door is opening: the menu stays whole and usable.
-        CLICK(test::control<QLabel>(form0, "LabelCuesB"));
-        form0->TimerPuertaTimer();
-        form0->TimerPuertaTimer();
+        CLICK(test::control<QLabel>(Window<WindowId::form0>(), "LabelCuesB"));
+        Window<WindowId::form0>()->TimerPuertaTimer();
+        Window<WindowId::form0>()->TimerPuertaTimer();
         desk->answerDialog(kModalNo);
-        QTest::keyClick(form0, Qt::Key_Escape);
-        QVERIFY(!test::control<ImageBox>(form0, "anda")->isVisible());
+        QTest::keyClick(Window<WindowId::form0>(), Qt::Key_Escape);
+        QVERIFY(!test::control<ImageBox>(Window<WindowId::form0>(), "anda")->isVisible());
         expectOnly("form0");
         openFromMenu("LabelCuesB");
         expectOnly("FormCon");
@@ -268,9 +270,9 @@ private slots:
             const QString title = w->windowTitle();
             QVERIFY2(!title.isEmpty(), qPrintable(WindowName(WindowId(i))));
         }
-        QCOMPARE(form0->windowTitle(), QString::fromUtf8(UIText(338)));
+        QCOMPARE(Window<WindowId::form0>()->windowTitle(), QString::fromUtf8(UIText(338)));
         openFromMenu("LabelCarreras");
-        QCOMPARE(Form1->windowTitle(), QString::fromUtf8(UIText(338)));
+        QCOMPARE(Window<WindowId::Form1>()->windowTitle(), QString::fromUtf8(UIText(338)));
     }
 
     // The start screen shows a whole card under each stage tile; the stage's prompt keeps clear
@@ -278,12 +280,12 @@ private slots:
     void assistantLayout()
     {
         openFromMenu("LabelAsistente");
-        QVERIFY(test::control<Panel>(Form5, "PInicio")->isVisible());
-        const QImage start = test::control<ImageBox>(Form5, "TiledBitmap8")->grab().toImage();
-        for (Panel* tile : {test::control<Panel>(Form5, "Panel2"), test::control<Panel>(Form5, "Panel3")}) {
+        QVERIFY(test::control<Panel>(Window<WindowId::Form5>(), "PInicio")->isVisible());
+        const QImage start = test::control<ImageBox>(Window<WindowId::Form5>(), "TiledBitmap8")->grab().toImage();
+        for (Panel* tile : {test::control<Panel>(Window<WindowId::Form5>(), "Panel2"), test::control<Panel>(Window<WindowId::Form5>(), "Panel3")}) {
             QVERIFY(tile->isVisible());
-            const int y = tile->geometry().center().y() - test::control<ImageBox>(Form5, "TiledBitmap8")->y();
-            int x = tile->geometry().right() + 2 - test::control<ImageBox>(Form5, "TiledBitmap8")->x();
+            const int y = tile->geometry().center().y() - test::control<ImageBox>(Window<WindowId::Form5>(), "TiledBitmap8")->y();
+            int x = tile->geometry().right() + 2 - test::control<ImageBox>(Window<WindowId::Form5>(), "TiledBitmap8")->x();
             QVERIFY2(qGray(start.pixel(x, y)) > 240, qPrintable(tile->caption() + ": no card beside it"));
             while (x < start.width() && qGray(start.pixel(x, y)) > 240)
                 ++x;
@@ -291,25 +293,25 @@ private slots:
         }
         shot("assistant-start");
         for (bool eso : {true, false}) {
-            CLICK(eso ? test::control<QPushButton>(Form5, "BotEso") : test::control<QPushButton>(Form5, "BotBachi"));
-            for (int i = 0; i < 200 && test::control<QTimer>(Form5, "TimerComienzo")->isActive(); ++i)
-                Form5->TimerComienzoTimer();
-            QTimer* texts = eso ? test::control<QTimer>(Form5, "TimerMueTexFleESO") : test::control<QTimer>(Form5, "TimerMueTexFleBACHI");
+            CLICK(eso ? test::control<QPushButton>(Window<WindowId::Form5>(), "BotEso") : test::control<QPushButton>(Window<WindowId::Form5>(), "BotBachi"));
+            for (int i = 0; i < 200 && test::control<QTimer>(Window<WindowId::Form5>(), "TimerComienzo")->isActive(); ++i)
+                Window<WindowId::Form5>()->TimerComienzoTimer();
+            QTimer* texts = eso ? test::control<QTimer>(Window<WindowId::Form5>(), "TimerMueTexFleESO") : test::control<QTimer>(Window<WindowId::Form5>(), "TimerMueTexFleBACHI");
             for (int i = 0; i < 3000 && texts->isActive(); ++i)
-                eso ? Form5->TimerMueTexFleESOTimer() : Form5->TimerMueTexFleBACHITimer();
-            QLabel* prompt = eso ? test::control<QLabel>(Form5, "LabelCentro") : test::control<QLabel>(Form5, "LabelCentroB");
+                eso ? Window<WindowId::Form5>()->TimerMueTexFleESOTimer() : Window<WindowId::Form5>()->TimerMueTexFleBACHITimer();
+            QLabel* prompt = eso ? test::control<QLabel>(Window<WindowId::Form5>(), "LabelCentro") : test::control<QLabel>(Window<WindowId::Form5>(), "LabelCentroB");
             QVERIFY(prompt->isVisible());
             QCOMPARE(prompt->text(), QString::fromUtf8(UIText(840)));
             QVERIFY(prompt->heightForWidth(prompt->width()) <= prompt->height());
             for (const QString& word : prompt->text().split(' '))
                 QVERIFY(prompt->fontMetrics().horizontalAdvance(word) <= prompt->width());
-            const QList<QWidget*> tour = eso ? QList<QWidget*>{test::control<QLabel>(Form5, "LabelT1"), test::control<QLabel>(Form5, "LabelT2"), test::control<QLabel>(Form5, "LabelT3"), test::control<Panel>(Form5, "Panel1")}
-                                             : QList<QWidget*>{test::control<QLabel>(Form5, "LabelT5"), test::control<QLabel>(Form5, "LabelT6"), test::control<QLabel>(Form5, "LabelT7"), test::control<Panel>(Form5, "Panel5")};
+            const QList<QWidget*> tour = eso ? QList<QWidget*>{test::control<QLabel>(Window<WindowId::Form5>(), "LabelT1"), test::control<QLabel>(Window<WindowId::Form5>(), "LabelT2"), test::control<QLabel>(Window<WindowId::Form5>(), "LabelT3"), test::control<Panel>(Window<WindowId::Form5>(), "Panel1")}
+                                             : QList<QWidget*>{test::control<QLabel>(Window<WindowId::Form5>(), "LabelT5"), test::control<QLabel>(Window<WindowId::Form5>(), "LabelT6"), test::control<QLabel>(Window<WindowId::Form5>(), "LabelT7"), test::control<Panel>(Window<WindowId::Form5>(), "Panel5")};
             for (QWidget* label : tour)
                 QVERIFY2(!prompt->geometry().intersects(label->geometry()), qPrintable(label->objectName()));
             // The stage picture's card stands whole inside its panel, clear of the tour's labels,
             // and the prompt is not written over it.
-            auto* picture = test::control<ImageBox>(Form5, eso ? "TiledBitmap2" : "TiledBitmap1");
+            auto* picture = test::control<ImageBox>(Window<WindowId::Form5>(), eso ? "TiledBitmap2" : "TiledBitmap1");
             const QImage drawn = picture->grab().toImage();
             QRect card;
             for (int y = 0; y < drawn.height(); ++y)
@@ -325,7 +327,7 @@ private slots:
             QVERIFY2(!card.intersects(prompt->geometry()), "the prompt lies over the card");
             shot(eso ? "assistant-eso" : "assistant-bachi");
         }
-        CLICK(test::control<QPushButton>(Form5, "BotRetroAsis"));
+        CLICK(test::control<QPushButton>(Window<WindowId::Form5>(), "BotRetroAsis"));
         expectOnly("form0");
     }
 
@@ -335,22 +337,22 @@ private slots:
         expectOnly("Form5");
         QCOMPARE(int(AssistantActive), 1);
         // Opened from here, the itineraries window shows its itineraries view.
-        Form2->OpenForQuestionnaires(Opener::MainMenu);
+        Window<WindowId::Form2>()->OpenForQuestionnaires(Opener::MainMenu);
         revealAssistantButton("Biti");
-        CLICK(test::control<QPushButton>(Form5, "Biti"));
+        CLICK(test::control<QPushButton>(Window<WindowId::Form5>(), "Biti"));
         expectOnly("Form2");
         shot("itineraries-from-assistant");
-        QVERIFY(test::control<GradientButton>(Form2, "BotLOMCE")->isVisible());
-        QVERIFY(!test::control<GradientButton>(Form2, "botCuestio")->isVisible());
-        CLICK(test::control<GradientButton>(Form2, "BitAcabarLogse"));
+        QVERIFY(test::control<GradientButton>(Window<WindowId::Form2>(), "BotLOMCE")->isVisible());
+        QVERIFY(!test::control<GradientButton>(Window<WindowId::Form2>(), "botCuestio")->isVisible());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BitAcabarLogse"));
         expectOnly("Form5");
         // The diversification list opens and closes without leaving.
         revealAssistantButton("BotDiversi");
-        CLICK(test::control<QPushButton>(Form5, "BotDiversi"));
-        QVERIFY(test::control<Panel>(Form5, "PanelDiversifi")->isVisible());
-        CLICK(test::control<QPushButton>(Form5, "BotCerrar"));
-        QVERIFY(!test::control<Panel>(Form5, "PanelDiversifi")->isVisible());
-        CLICK(test::control<QPushButton>(Form5, "BotRetroAsis"));
+        CLICK(test::control<QPushButton>(Window<WindowId::Form5>(), "BotDiversi"));
+        QVERIFY(test::control<Panel>(Window<WindowId::Form5>(), "PanelDiversifi")->isVisible());
+        CLICK(test::control<QPushButton>(Window<WindowId::Form5>(), "BotCerrar"));
+        QVERIFY(!test::control<Panel>(Window<WindowId::Form5>(), "PanelDiversifi")->isVisible());
+        CLICK(test::control<QPushButton>(Window<WindowId::Form5>(), "BotRetroAsis"));
         expectOnly("form0");
         QCOMPARE(int(AssistantActive), 0);
     }
@@ -362,37 +364,37 @@ private slots:
         openFromMenu("LabelCarreras");
         expectOnly("Form1");
         chooseADegree(5);  // all degrees by sub-area
-        const QString name = test::control<Panel>(Form1, "PanelSelTit")->caption();
+        const QString name = test::control<Panel>(Window<WindowId::Form1>(), "PanelSelTit")->caption();
         QVERIFY(!name.isEmpty());
-        QVERIFY(test::control<QTableWidget>(Form1, "GridNotas")->rowCount() > 1);
-        QVERIFY(Form7->isVisible());  // the map of its regions
+        QVERIFY(test::control<QTableWidget>(Window<WindowId::Form1>(), "GridNotas")->rowCount() > 1);
+        QVERIFY(Window<WindowId::Form7>()->isVisible());  // the map of its regions
         shot("degree");
         // Printing the degree is reachable by clicks.
         desk->printToPdf = tmp.filePath("degree.pdf");
-        CLICK(test::control<GradientButton>(Form1, "BotImprimirN"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotImprimirN"));
         desk->printToPdf.clear();
         QVERIFY(QFileInfo(tmp.filePath("degree.pdf")).size() > 0);
         // The requirements and the description.
-        CLICK(test::control<GradientButton>(Form1, "BotReq"));
-        QVERIFY(test::control<QListWidget>(Form1, "ListSel")->count() > 0);
-        CLICK(test::control<GradientButton>(Form1, "BotSal"));
-        QVERIFY(test::control<RichMemo>(Form1, "RichSalidas")->isVisible());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotReq"));
+        QVERIFY(test::control<QListWidget>(Window<WindowId::Form1>(), "ListSel")->count() > 0);
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotSal"));
+        QVERIFY(test::control<RichMemo>(Window<WindowId::Form1>(), "RichSalidas")->isVisible());
         // The itinerary grouping: eleven headings, one per itinerary but the last.
-        test::control<QComboBox>(Form1, "ComboAgru")->setFocus();
-        for (int down = 0; down < 10 && test::control<QComboBox>(Form1, "ComboAgru")->currentIndex() < 3; ++down)
-            QTest::keyClick(test::control<QComboBox>(Form1, "ComboAgru"), Qt::Key_Down);
-        QCOMPARE(test::control<QComboBox>(Form1, "ComboAgru")->currentIndex(), 3);
-        QVERIFY(test::control<QTreeWidget>(Form1, "Tree")->isVisible());
-        QCOMPARE(test::control<QTreeWidget>(Form1, "Tree")->topLevelItemCount(), 11);
+        test::control<QComboBox>(Window<WindowId::Form1>(), "ComboAgru")->setFocus();
+        for (int down = 0; down < 10 && test::control<QComboBox>(Window<WindowId::Form1>(), "ComboAgru")->currentIndex() < 3; ++down)
+            QTest::keyClick(test::control<QComboBox>(Window<WindowId::Form1>(), "ComboAgru"), Qt::Key_Down);
+        QCOMPARE(test::control<QComboBox>(Window<WindowId::Form1>(), "ComboAgru")->currentIndex(), 3);
+        QVERIFY(test::control<QTreeWidget>(Window<WindowId::Form1>(), "Tree")->isVisible());
+        QCOMPARE(test::control<QTreeWidget>(Window<WindowId::Form1>(), "Tree")->topLevelItemCount(), 11);
         shot("itinerary-tree");
         QCOMPARE(ItineraryCount, 12);
         // Back to the branches, the menu and the main window.
-        CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
-        QVERIFY(test::control<QListWidget>(Form1, "Listramas")->isVisible());
-        CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
-        QVERIFY(test::control<Panel>(Form1, "PanelMenu")->isVisible());
-        QVERIFY(!Form7->isVisible());
-        CLICK(test::control<GradientButton>(Form1, "BotMenuRetro"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "ButtonRetroN"));
+        QVERIFY(test::control<QListWidget>(Window<WindowId::Form1>(), "Listramas")->isVisible());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "ButtonRetroN"));
+        QVERIFY(test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible());
+        QVERIFY(!Window<WindowId::Form7>()->isVisible());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuRetro"));
         expectOnly("form0");
     }
 
@@ -402,18 +404,18 @@ private slots:
     {
         openFromMenu("LabelCarreras");
         chooseADegree(5);
-        CLICK(test::control<GradientButton>(Form1, "BotDoblesCar"));
-        QCOMPARE(test::control<Panel>(Form1, "PanelSelTit")->caption(), QString::fromUtf8(UIText(242)));
-        for (int back = 0; back < 10 && !test::control<Panel>(Form1, "PanelMenu")->isVisible(); ++back)
-            CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
-        QVERIFY2(test::control<Panel>(Form1, "PanelMenu")->isVisible(),
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotDoblesCar"));
+        QCOMPARE(test::control<Panel>(Window<WindowId::Form1>(), "PanelSelTit")->caption(), QString::fromUtf8(UIText(242)));
+        for (int back = 0; back < 10 && !test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible(); ++back)
+            CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "ButtonRetroN"));
+        QVERIFY2(test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible(),
                  "ten clicks back did not reach the degrees menu");
-        CLICK(test::control<GradientButton>(Form1, "BotMenuUni"));
-        QVERIFY(test::control<Panel>(Form1, "PanelSelTit")->isVisible());
-        QCOMPARE(test::control<Panel>(Form1, "PanelSelTit")->caption(), QString());
-        CLICK(test::control<GradientButton>(Form1, "BotRetroceder"));
-        QVERIFY(test::control<Panel>(Form1, "PanelMenu")->isVisible());
-        CLICK(test::control<GradientButton>(Form1, "BotMenuRetro"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuUni"));
+        QVERIFY(test::control<Panel>(Window<WindowId::Form1>(), "PanelSelTit")->isVisible());
+        QCOMPARE(test::control<Panel>(Window<WindowId::Form1>(), "PanelSelTit")->caption(), QString());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotRetroceder"));
+        QVERIFY(test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuRetro"));
         expectOnly("form0");
     }
 
@@ -422,7 +424,7 @@ private slots:
     void longCentreLines()
     {
         // The degree taught at the university with the widest line.
-        const QFontMetrics fm(test::control<QTableWidget>(Form1, "GridNotas")->font());
+        const QFontMetrics fm(test::control<QTableWidget>(Window<WindowId::Form1>(), "GridNotas")->font());
         int degree = 0;
         QString widest;
         for (int d = 1; d <= DegreeCount; ++d)
@@ -438,14 +440,14 @@ private slots:
             }
         QVERIFY(degree > 0);
         openFromMenu("LabelCarreras");
-        CLICK(test::control<GradientButton>(Form1, "BotMenuGrados"));
-        CLICK_AT(test::control<QListWidget>(Form1, "Listramas")->viewport(), rowCentre(test::control<QListWidget>(Form1, "Listramas"), 5));
-        QTableWidget* degrees = test::control<QTableWidget>(Form1, "listgrados");
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuGrados"));
+        CLICK_AT(test::control<QListWidget>(Window<WindowId::Form1>(), "Listramas")->viewport(), rowCentre(test::control<QListWidget>(Window<WindowId::Form1>(), "Listramas"), 5));
+        QTableWidget* degrees = test::control<QTableWidget>(Window<WindowId::Form1>(), "listgrados");
         const int row = test::RowWithText(degrees, test::DegreeRowText(degree));
         QVERIFY(row >= 0);
         degrees->scrollToItem(degrees->item(row, 0));
         CLICK_AT(degrees->viewport(), degrees->visualItemRect(degrees->item(row, 0)).center());
-        QTableWidget* grid = test::control<QTableWidget>(Form1, "GridNotas");
+        QTableWidget* grid = test::control<QTableWidget>(Window<WindowId::Form1>(), "GridNotas");
         QVERIFY(grid->isVisible());
         int line = 0;
         while (line < grid->rowCount() &&
@@ -479,11 +481,11 @@ private slots:
         QToolTip::hideText();
         shot("long-centre-line");
         grid->setColumnWidth(0, 360);
-        for (int back = 0; back < 10 && !test::control<Panel>(Form1, "PanelMenu")->isVisible(); ++back)
-            CLICK(test::control<GradientButton>(Form1, "ButtonRetroN"));
-        QVERIFY2(test::control<Panel>(Form1, "PanelMenu")->isVisible(),
+        for (int back = 0; back < 10 && !test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible(); ++back)
+            CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "ButtonRetroN"));
+        QVERIFY2(test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible(),
                  "ten clicks back did not reach the degrees menu");
-        CLICK(test::control<GradientButton>(Form1, "BotMenuRetro"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuRetro"));
         expectOnly("form0");
     }
 
@@ -491,18 +493,18 @@ private slots:
     {
         openFromMenu("LabelCarreras");
         chooseADegree(0);
-        CLICK(test::control<GradientButton>(Form1, "BotCorte"));
-        QVERIFY(Form6->isVisible());
-        QVERIFY(test::control<Panel>(Form6, "PanelCorte")->isVisible());
-        CLICK(test::control<QPushButton>(Form6, "Buttoncorte6"));
-        QVERIFY(test::control<QTableWidget>(Form6, "L")->isVisible());
-        QVERIFY(test::control<QTableWidget>(Form6, "L")->rowCount() > 0);
-        CLICK(test::control<QPushButton>(Form6, "BotCerrar3"));
-        QVERIFY(!Form6->isVisible());
-        CLICK(test::control<GradientButton>(Form1, "BotPonde"));
-        QVERIFY(test::control<Panel>(Form6, "PanelPonderacion")->isVisible());
-        CLICK(test::control<QPushButton>(Form6, "Botcerrar4"));
-        QVERIFY(!Form6->isVisible());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotCorte"));
+        QVERIFY(Window<WindowId::Form6>()->isVisible());
+        QVERIFY(test::control<Panel>(Window<WindowId::Form6>(), "PanelCorte")->isVisible());
+        CLICK(test::control<QPushButton>(Window<WindowId::Form6>(), "Buttoncorte6"));
+        QVERIFY(test::control<QTableWidget>(Window<WindowId::Form6>(), "L")->isVisible());
+        QVERIFY(test::control<QTableWidget>(Window<WindowId::Form6>(), "L")->rowCount() > 0);
+        CLICK(test::control<QPushButton>(Window<WindowId::Form6>(), "BotCerrar3"));
+        QVERIFY(!Window<WindowId::Form6>()->isVisible());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotPonde"));
+        QVERIFY(test::control<Panel>(Window<WindowId::Form6>(), "PanelPonderacion")->isVisible());
+        CLICK(test::control<QPushButton>(Window<WindowId::Form6>(), "Botcerrar4"));
+        QVERIFY(!Window<WindowId::Form6>()->isVisible());
         expectOnly("Form1");
     }
 
@@ -510,33 +512,33 @@ private slots:
     {
         openFromMenu("LabelCarreras");
         chooseADegree(0);
-        QVERIFY(Form7->isVisible());
+        QVERIFY(Window<WindowId::Form7>()->isVisible());
         int region = 0;
         for (int g = 1; g <= kRegionCount && !region; ++g)
             if (RegionStars[std::size_t(g)] && RegionFirstRow[std::size_t(g)] > 0)
                 region = g;
         QVERIFY(region > 0);
-        RegionMap* map = test::control<RegionMap>(Form7, "MapaEstrellas");
+        RegionMap* map = test::control<RegionMap>(Window<WindowId::Form7>(), "MapaEstrellas");
         QPoint at;
         for (int x = 1; x < map->width() && at.isNull(); ++x)
             for (int y = 1; y < map->height() && at.isNull(); ++y)
-                if (map->maskAt({x, y}) == region && Form7->rect().contains(map->mapTo(Form7, QPoint(x, y))))
+                if (map->maskAt({x, y}) == region && Window<WindowId::Form7>()->rect().contains(map->mapTo(Window<WindowId::Form7>(), QPoint(x, y))))
                     at = QPoint(x, y);
         QVERIFY(!at.isNull());
         QTest::mouseMove(map, at);
         CLICK_AT(map, at);
         QCOMPARE(SelectedRegion, region);
-        QVERIFY(test::control<QTableWidget>(Form1, "GridNotas")->rowAt(0) <= RegionFirstRow[std::size_t(region)]);
+        QVERIFY(test::control<QTableWidget>(Window<WindowId::Form1>(), "GridNotas")->rowAt(0) <= RegionFirstRow[std::size_t(region)]);
     }
 
     void degreeStatistics()
     {
         openFromMenu("LabelCarreras");
-        CLICK(test::control<GradientButton>(Form1, "BotMenuInfo"));
-        CLICK(test::control<GradientButton>(Form1, "ButEstadisticas"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuInfo"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "ButEstadisticas"));
         expectOnly("FormEstGra");
-        CLICK(test::control<QPushButton>(FormEstGra, "ButtonMatricula"));
-        CLICK(test::control<QPushButton>(FormEstGra, "ButtonRetroEsta"));
+        CLICK(test::control<QPushButton>(Window<WindowId::FormEstGra>(), "ButtonMatricula"));
+        CLICK(test::control<QPushButton>(Window<WindowId::FormEstGra>(), "ButtonRetroEsta"));
         expectOnly("Form1");
     }
 
@@ -546,15 +548,15 @@ private slots:
     {
         openFromMenu("LabelCuesE");
         expectOnly("Form2");
-        CLICK(test::control<GradientButton>(Form2, "botCuestio"));
-        CLICK(test::control<GradientButton>(Form2, "BotCuestio3"));  // the screening questionnaire
-        QVERIFY(test::control<QTableWidget>(Form2, "Gcuestio")->isVisible());
-        QVERIFY(test::control<QTableWidget>(Form2, "Gcuestio")->rowCount() > 0);
-        CLICK(test::control<QPushButton>(Form2, "BotResCues"));
-        QVERIFY(test::control<QListWidget>(Form2, "ListresCues")->isVisible());
-        CLICK(test::control<QPushButton>(Form2, "AcabarCues"));
-        QVERIFY(!test::control<Panel>(Form2, "PanelCuestio")->isVisible());
-        CLICK(test::control<GradientButton>(Form2, "BitAcabarLogse"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "botCuestio"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BotCuestio3"));  // the screening questionnaire
+        QVERIFY(test::control<QTableWidget>(Window<WindowId::Form2>(), "Gcuestio")->isVisible());
+        QVERIFY(test::control<QTableWidget>(Window<WindowId::Form2>(), "Gcuestio")->rowCount() > 0);
+        CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "BotResCues"));
+        QVERIFY(test::control<QListWidget>(Window<WindowId::Form2>(), "ListresCues")->isVisible());
+        CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "AcabarCues"));
+        QVERIFY(!test::control<Panel>(Window<WindowId::Form2>(), "PanelCuestio")->isVisible());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BitAcabarLogse"));
         expectOnly("form0");
     }
 
@@ -563,36 +565,36 @@ private slots:
     void itineraryResultsAndStudies()
     {
         openFromMenu("LabelCuesE");
-        CLICK(test::control<GradientButton>(Form2, "botCuestio"));
-        CLICK(test::control<GradientButton>(Form2, "BotCuestio1"));
-        QTableWidget* grid = test::control<QTableWidget>(Form2, "Gcuestio");
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "botCuestio"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BotCuestio1"));
+        QTableWidget* grid = test::control<QTableWidget>(Window<WindowId::Form2>(), "Gcuestio");
         for (int r = 0; r < grid->rowCount(); r += 3) {
             grid->scrollToItem(grid->item(r, 1));
             CLICK_AT(grid->viewport(), grid->visualItemRect(grid->item(r, 1)).center());
         }
-        CLICK(test::control<QPushButton>(Form2, "BotResCues"));
-        QListWidget* results = test::control<QListWidget>(Form2, "ListresCues");
+        CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "BotResCues"));
+        QListWidget* results = test::control<QListWidget>(Window<WindowId::Form2>(), "ListresCues");
         QVERIFY(results->isVisible());
-        auto onWindow = [](QWidget* w) { return QRect(w->mapTo(Form2, QPoint(0, 0)), w->size()); };
+        auto onWindow = [](QWidget* w) { return QRect(w->mapTo(Window<WindowId::Form2>(), QPoint(0, 0)), w->size()); };
         const QRect list = onWindow(results);
-        const QRect year = onWindow(test::control<QLabel>(Form2, "LabelAno"));
+        const QRect year = onWindow(test::control<QLabel>(Window<WindowId::Form2>(), "LabelAno"));
         results->scrollToItem(results->item(16));
         const QPoint row = results->visualItemRect(results->item(16)).center();
         test::sendMouse(results->viewport(), QEvent::MouseMove, row);
-        QVERIFY(test::control<Panel>(Form2, "LabelAviso")->isVisible());
-        QCOMPARE(test::control<Panel>(Form2, "LabelAviso")->caption(), QString::fromUtf8(UIText(707)));
-        QVERIFY(!onWindow(test::control<Panel>(Form2, "LabelAviso")).intersects(list));
+        QVERIFY(test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")->isVisible());
+        QCOMPARE(test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")->caption(), QString::fromUtf8(UIText(707)));
+        QVERIFY(!onWindow(test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")).intersects(list));
         CLICK_AT(results->viewport(), row);  // one click opens the studies
-        QVERIFY(test::control<Panel>(Form2, "PanelCar")->isVisible());
-        QVERIFY(!test::control<Panel>(Form2, "LabelAviso")->isVisible());
-        QVERIFY(test::control<QListWidget>(Form2, "ListCar")->count() > 1);
-        QVERIFY(!onWindow(test::control<Panel>(Form2, "PanelCar")).intersects(list));
-        QVERIFY(!onWindow(test::control<Panel>(Form2, "PanelCar")).intersects(year));
+        QVERIFY(test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")->isVisible());
+        QVERIFY(!test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")->isVisible());
+        QVERIFY(test::control<QListWidget>(Window<WindowId::Form2>(), "ListCar")->count() > 1);
+        QVERIFY(!onWindow(test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")).intersects(list));
+        QVERIFY(!onWindow(test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")).intersects(year));
         shot("itinerary-studies");
-        CLICK(test::control<QPushButton>(Form2, "BotCerrar"));
-        QVERIFY(!test::control<Panel>(Form2, "PanelCar")->isVisible());
-        CLICK(test::control<QPushButton>(Form2, "AcabarCues"));
-        CLICK(test::control<GradientButton>(Form2, "BitAcabarLogse"));
+        CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "BotCerrar"));
+        QVERIFY(!test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")->isVisible());
+        CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "AcabarCues"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BitAcabarLogse"));
         expectOnly("form0");
     }
 
@@ -601,19 +603,19 @@ private slots:
     void failedScreeningContinues()
     {
         openFromMenu("LabelCuesE");
-        CLICK(test::control<GradientButton>(Form2, "botCuestio"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "botCuestio"));
         desk->answerDialog(kModalYes);  // a new start, when a questionnaire was finished before
-        CLICK(test::control<GradientButton>(Form2, "BotCuestio3"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BotCuestio3"));
         desk->dialogAnswers.clear();
-        CLICK(test::control<QPushButton>(Form2, "BotResCues"));  // nothing answered
-        QVERIFY(test::control<QListWidget>(Form2, "ListresCues")->isVisible());
-        CLICK(test::control<QPushButton>(Form2, "BotContinuar"));
+        CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "BotResCues"));  // nothing answered
+        QVERIFY(test::control<QListWidget>(Window<WindowId::Form2>(), "ListresCues")->isVisible());
+        CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "BotContinuar"));
         expectOnly("Form3");
         shot("screening-continued");
         CLICK(control("Form3", "BotSalirCues"));
         expectOnly("Form2");
-        QVERIFY(test::control<GradientButton>(Form2, "botCuestio")->isVisible());
-        CLICK(test::control<GradientButton>(Form2, "BitAcabarLogse"));
+        QVERIFY(test::control<GradientButton>(Window<WindowId::Form2>(), "botCuestio")->isVisible());
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BitAcabarLogse"));
         expectOnly("form0");
     }
 
@@ -621,10 +623,10 @@ private slots:
     {
         openFromMenu("LabelIti");
         expectOnly("Form2");
-        CLICK(test::control<GradientButton>(Form2, "BotLOMCE"));
+        CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BotLOMCE"));
         expectOnly("Flomce");
-        CLICK(test::control<QPushButton>(Flomce, "BitFleDe"));
-        CLICK(test::control<QPushButton>(Flomce, "BitRetro"));
+        CLICK(test::control<QPushButton>(Window<WindowId::Flomce>(), "BitFleDe"));
+        CLICK(test::control<QPushButton>(Window<WindowId::Flomce>(), "BitRetro"));
         expectOnly("Form2");
     }
 
@@ -632,12 +634,12 @@ private slots:
     {
         openFromMenu("LabelProfe");
         expectOnly("profe");
-        CLICK(test::control<QPushButton>(profe, "BotSi"));  // the introduction
-        const QString first = test::control<QLabel>(profe, "LabelFrase")->text();
-        CLICK(test::control<QPushButton>(profe, "BotSi"));
-        QVERIFY(test::control<QLabel>(profe, "LabelFrase")->text() != first);
+        CLICK(test::control<QPushButton>(Window<WindowId::profe>(), "BotSi"));  // the introduction
+        const QString first = test::control<QLabel>(Window<WindowId::profe>(), "LabelFrase")->text();
+        CLICK(test::control<QPushButton>(Window<WindowId::profe>(), "BotSi"));
+        QVERIFY(test::control<QLabel>(Window<WindowId::profe>(), "LabelFrase")->text() != first);
         desk->answerDialog(kModalYes);
-        CLICK(test::control<QPushButton>(profe, "BotAcabar"));
+        CLICK(test::control<QPushButton>(Window<WindowId::profe>(), "BotAcabar"));
         expectOnly("form0");
     }
 
@@ -646,29 +648,29 @@ private slots:
         openFromMenu("LabelCuesB");
         expectOnly("FormCon");
         for (auto [menu, list] : {std::pair{"Menucua", "ListCua"}, std::pair{"MenuGus", "Listint"}}) {
-            CLICK(test::control<GradientButton>(FormCon, menu));
-            auto* items = test::control<QListWidget>(FormCon, list);
+            CLICK(test::control<GradientButton>(Window<WindowId::FormCon>(), menu));
+            auto* items = test::control<QListWidget>(Window<WindowId::FormCon>(), list);
             QVERIFY(items->count() > 2);
             CLICK_AT(items->viewport(), rowCentre(items, 1));
             QCOMPARE(items->item(1)->checkState(), Qt::Checked);
-            CLICK(test::control(FormCon, "VerResul"));
-            QVERIFY(test::control<QTableWidget>(FormCon, "ListResul")->isVisible());
-            CLICK(test::control(FormCon, "acabarCua"));
+            CLICK(test::control(Window<WindowId::FormCon>(), "VerResul"));
+            QVERIFY(test::control<QTableWidget>(Window<WindowId::FormCon>(), "ListResul")->isVisible());
+            CLICK(test::control(Window<WindowId::FormCon>(), "acabarCua"));
         }
-        CLICK(test::control(FormCon, "MenuMedia"));
-        QVERIFY(test::control<QTableWidget>(FormCon, "ListResul")->isVisible());
+        CLICK(test::control(Window<WindowId::FormCon>(), "MenuMedia"));
+        QVERIFY(test::control<QTableWidget>(Window<WindowId::FormCon>(), "ListResul")->isVisible());
         shot("counselling-mean");
-        QVERIFY(test::control<QTableWidget>(FormCon, "ListResul")->item(0, 1)->text().contains('.'));
+        QVERIFY(test::control<QTableWidget>(Window<WindowId::FormCon>(), "ListResul")->item(0, 1)->text().contains('.'));
         // Saved under the documents folder's proposal, typed without its extension.
         desk->dialogAnswers.enqueue([](QDialog& d) {
             d.findChild<QLineEdit*>("EditNombre")->setText("Ana");
             return kModalYes;
         });
         desk->saveAs(tmp.filePath("Ana"));
-        CLICK(test::control(FormCon, "grabar"));
+        CLICK(test::control(Window<WindowId::FormCon>(), "grabar"));
         QVERIFY(QFileInfo(tmp.filePath("Ana.TXT")).size() > 0);
-        CLICK(test::control(FormCon, "acabarCua"));
-        CLICK(test::control(FormCon, "MenuRetroCon"));
+        CLICK(test::control(Window<WindowId::FormCon>(), "acabarCua"));
+        CLICK(test::control(Window<WindowId::FormCon>(), "MenuRetroCon"));
         expectOnly("form0");
     }
 
@@ -720,16 +722,16 @@ private slots:
         if (opener.startsWith("assistant:")) {
             const QString button = opener.mid(10);
             revealAssistantButton(button);
-            CLICK(Form5->findChild<QWidget*>(button));
+            CLICK(Window<WindowId::Form5>()->findChild<QWidget*>(button));
         } else if (opener == "Form1:ButEstadisticas") {
             openFromMenu("LabelCarreras");
-            CLICK(test::control<GradientButton>(Form1, "BotMenuInfo"));
-            CLICK(test::control<GradientButton>(Form1, "ButEstadisticas"));
+            CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuInfo"));
+            CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "ButEstadisticas"));
         } else if (opener == "Form2:BotLOMCE") {
             openFromMenu("LabelIti");
-            CLICK(test::control<GradientButton>(Form2, "BotLOMCE"));
+            CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BotLOMCE"));
         } else if (opener == "LabelDejar") {
-            CLICK(test::control<QLabel>(form0, "LabelDejar"));
+            CLICK(test::control<QLabel>(Window<WindowId::form0>(), "LabelDejar"));
         } else {
             openFromMenu(opener.toLatin1().constData());
         }

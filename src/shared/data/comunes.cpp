@@ -1,4 +1,5 @@
 #include "shared/data/handover.h"
+#include "shared/data/degreedata.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
 
@@ -178,6 +179,35 @@ std::int32_t FontSizeCorrection{};
 std::int32_t RequirementLineCount{};
 std::int32_t StarPhaseX{};
 std::int32_t StarPhaseY{};
+void ResetHandOverState()
+{
+    MenuChoice = 0;
+    AssistantActive = 0;
+    MedioFromAssistant = 0;
+    MedioQuestionnaireMode = 0;
+    BrowseByTitle = 0;
+    BrowseByPlace = 0;
+    HelpStep = 0;
+    SelectedDegree = 0;
+    SelectedRegion = 0;
+    RegionUnderMouse = 1;
+    RegionStars.fill(0);
+    RegionFirstRow.fill(0);
+    DoubleDegreesMode = 0;
+    HigherBrowsingActive = 0;
+    SelectedHigherTitle = 0;
+    StatsFamily = 0;
+    FontSizeCorrection = 0;
+    RequirementLineCount = 0;
+    StarPhaseX = 0;
+    StarPhaseY = 0;
+    PrintMode = 0;
+    ReturnDegree = 0;
+    ReturnDegreePending = 0;
+    DegreesSection = 0;
+    DegreeOrUniversitySection = 0;
+}
+
 std::int32_t& centreCount(int list)
 {
     switch (list) {

@@ -29,4 +29,9 @@ extern std::int32_t RequirementLineCount;
 extern std::int32_t StarPhaseX;
 extern std::int32_t StarPhaseY;
 
+// Every variable above back to its start value (RegionUnderMouse 1, the others 0), and the
+// degrees window's program-wide state of degreedata.h with them. Start-up runs it before any
+// window exists; every window test begins with it.
+void ResetHandOverState();
+
 }  // namespace tavrino
