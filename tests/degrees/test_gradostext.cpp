@@ -777,6 +777,38 @@ private slots:
         QCOMPARE(BoldLines[0], 0);
     }
 
+    // A university's mark stays on a line with its name, however long the name.
+    void degreePrintoutKeepsAMarkWithItsUniversity_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("fits with its mark") << "Universidad de " + QString(29, 'x');
+        QTest::newRow("mark one past the column") << "Universidad de " + QString(31, 'x');
+        QTest::newRow("longest") << "Universidad de Estudios Avanzados de la Costa del Sol";
+    }
+    void degreePrintoutKeepsAMarkWithItsUniversity()
+    {
+        QFETCH(QString, name);
+        UniversityNames[2] = name.toStdString();  // Sevilla: mark 9,5 for Medicina
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        QVERIFY(press("BotImprimirN"));  // cancelled: nothing printed, the buffer built
+        const QStringList lines = test::printLines();
+        int first = 0;
+        while (first < lines.size() && !lines[first].startsWith(" Universidad de"))
+            ++first;
+        QVERIFY(first < lines.size());
+        int last = first;
+        while (!lines[last].endsWith(" 9,5"))
+            QVERIFY(++last < lines.size());
+        QStringList words;
+        for (int i = first; i <= last; ++i) {
+            QVERIFY2(lines[i].size() <= 50, qPrintable(lines[i]));
+            QVERIFY2(i == first || lines[i].startsWith("   "), qPrintable(lines[i]));
+            words << lines[i].simplified();
+        }
+        QVERIFY2(lines[last].trimmed() != "9,5", qPrintable(lines.join('|')));
+        QCOMPARE(words.join(' '), name + " 9,5");
+    }
+
     void degreePrintoutTitle_data()
     {
         QTest::addColumn<QString>("name");
