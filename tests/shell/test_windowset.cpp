@@ -82,11 +82,15 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TAVRINO_WRONG_CLASS_CHILD", "1");
+        env.insert("QTEST_DISABLE_STACK_DUMP", "1");
+        env.insert("QTEST_DISABLE_CORE_DUMP", "1");
         child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {"typedCallOnAnotherClassFailsLoudly"});
         QVERIFY(child.waitForFinished(60000));
+        const QByteArray said = child.readAll();
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QVERIFY(child.readAllStandardError().contains("Form1 is a QWidget, not a tavrino::TForm1"));
+        QVERIFY2(said.contains("Form1 is a QWidget, not a tavrino::TForm1"), said.constData());
 #endif
     }
 
