@@ -6,6 +6,7 @@
 #include "shared/data/programsettings.h"
 #include "shared/data/tabletypes.h"
 #include "shared/pictures.h"
+#include "shared/timers.h"
 #include "widgets/regionmap.h"
 
 #include <QCloseEvent>
@@ -27,10 +28,7 @@ constexpr QPoint kMapOrigin(-15, -8);
 TForm7::TForm7(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
-    TimerEstrellas = new QTimer(this);
-    TimerEstrellas->setObjectName("TimerEstrellas");
-    TimerEstrellas->setInterval(kStarInterval);
-    connect(TimerEstrellas, &QTimer::timeout, this, &TForm7::TimerEstrellasTimer);
+    TimerEstrellas = MakeTimer(this, "TimerEstrellas", kStarInterval, &TForm7::TimerEstrellasTimer);
     connect(MapaEstrellas, &RegionMap::clicked, this, &TForm7::MapaEstrellasClick);
     ApplyWindowBorder(this, WindowKind::TForm7);
     FormCreate();

@@ -12,6 +12,7 @@
 #include "shared/data/uitexts.h"
 #include "shared/imagelists.h"
 #include "shared/qtext.h"
+#include "shared/timers.h"
 #include "widgets/checklistbox.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
@@ -98,9 +99,7 @@ TFormCon::TFormCon(QWidget* parent) : QWidget(parent)
     setupUi(this);
     LabelAyu = {nullptr, LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8};
 
-    TimerAyuda = new QTimer(this);
-    TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
-    TimerAyuda->setInterval(200);
+    TimerAyuda = MakeTimer(this, "TimerAyuda", 200, &TFormCon::TimerAyudaTimer);
 
     ListResul->setColumnWidth(0, 360);
     ListResul->setColumnWidth(1, 60);
@@ -129,7 +128,6 @@ TFormCon::TFormCon(QWidget* parent) : QWidget(parent)
     connect(ListResul, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ListResulClick(row); });
     connect(ListCarreras, &QListWidget::itemClicked, this, [this] { ListCarrerasClick(); });
     connect(degradecon, &ImageBox::mouseMoved, this, [this] { degradeconMouseMove(); });
-    connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
 
     FormCreate();
 }

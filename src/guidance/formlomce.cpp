@@ -9,6 +9,7 @@
 #include "shared/drawing.h"
 #include "shared/markedlines.h"
 #include "shared/tooltip.h"
+#include "shared/timers.h"
 #include "widgets/bitbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/paintbox.h"
@@ -170,17 +171,11 @@ TFlomce::TFlomce(QWidget* parent) : QWidget(parent)
     for (std::size_t i = 0; i < kPathwayArrows.size(); ++i)
         Arrows[i + 1] = findChild<BitButton*>(QLatin1String(kPathwayArrows[i].name));
 
-    auto timer = [this](const char* name, int ms, bool active, void (TFlomce::*handler)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        connect(t, &QTimer::timeout, this, handler);
-        if (active) t->start();
-        return t;
-    };
-    TimerPar = timer("TimerPar", 500, true, &TFlomce::TimerParTimer);
-    Timerfle = timer("Timerfle", 300, true, &TFlomce::TimerfleTimer);
-    TimerSlide = timer("TimerSlide", 30, false, &TFlomce::TimerSlideTimer);
+    TimerPar = MakeTimer(this, "TimerPar", 500, &TFlomce::TimerParTimer);
+    Timerfle = MakeTimer(this, "Timerfle", 300, &TFlomce::TimerfleTimer);
+    TimerSlide = MakeTimer(this, "TimerSlide", 30, &TFlomce::TimerSlideTimer);
+    TimerPar->start();
+    Timerfle->start();
 
     connect(BitFleIz, &QPushButton::clicked, this, &TFlomce::BitFleIzClick);
     connect(BitFleDe, &QPushButton::clicked, this, &TFlomce::BitFleDeClick);
@@ -278,37 +273,35 @@ void TFlomce::setCaptions()
     LabelFle->setText(infoCaption(43));
     ContinueText = infoCaption(44);
     SubjectListTitle = infoCaption(45);
-    auto label = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
-    label("Label30")->setText(infoCaption(46));
-    label("LabelBach2")->setText(infoCaption(47));
-    label("LabelBach3")->setText(UIText(86));
-    label("LabelBach4")->setText(UIText(98));
-    label("LabelEva1")->setText(infoCaption(48));
-    label("LabelEva2")->setText(infoCaption(48));
+    Label30->setText(infoCaption(46));
+    LabelBach2->setText(infoCaption(47));
+    LabelBach3->setText(UIText(86));
+    LabelBach4->setText(UIText(98));
+    LabelEva1->setText(infoCaption(48));
+    LabelEva2->setText(infoCaption(48));
     LabelLOMCE2->setText(infoCaption(49));
-    label("LabelMej1")->setText(infoCaption(51));
-    label("LabelMej2")->setText(infoCaption(52));
-    label("LabelFPB1")->setText(infoCaption(53));
-    label("LabelFPB2")->setText(infoCaption(53));
+    LabelMej1->setText(infoCaption(51));
+    LabelMej2->setText(infoCaption(52));
+    LabelFPB1->setText(infoCaption(53));
+    LabelFPB2->setText(infoCaption(53));
     for (int n = 1; n <= 40; ++n) ButtonHints[std::size_t(n)] = infoCaption(n);
 
-    label("LabelIti1")->setText(T(92));
-    label("LabelBach1")->setText(T(92));
-    label("LabelIti2")->setText(T(97));
-    label("LabelIti3")->setText(T(100));
-    label("LabelIti4")->setText(T(104));
-    label("LabelIti5")->setText(T(105));
-    label("LabelIti6")->setText(T(99));
-    label("LabelFPGS")->setText(T(47));
-    label("LabelFPGM")->setText(T(113));
-    label("Label29")->setText(T(88));
-    for (const char* name : {"Label8", "Label9", "Label10"}) label(name)->setText(T(2));
+    LabelIti1->setText(T(92));
+    LabelBach1->setText(T(92));
+    LabelIti2->setText(T(97));
+    LabelIti3->setText(T(100));
+    LabelIti4->setText(T(104));
+    LabelIti5->setText(T(105));
+    LabelIti6->setText(T(99));
+    LabelFPGS->setText(T(47));
+    LabelFPGM->setText(T(113));
+    Label29->setText(T(88));
+    for (QLabel* l : {Label8, Label9, Label10}) l->setText(T(2));
     BitRetro->setText(T(82));
     BotCerrar->setText(T(13));
     setWindowTitle(LabelLOMCE->text());
     // The evaluation captions sit on their walls on a pale ground, as wide as their text.
-    for (const char* name : {"LabelEva1", "LabelEva2"}) {
-        QLabel* l = label(name);
+    for (QLabel* l : {LabelEva1, LabelEva2}) {
         SetBackgroundColour(l, kEvaluationGround);
         l->setContentsMargins(4, 0, 4, 0);
         l->resize(l->sizeHint().width(), l->height());
@@ -344,10 +337,9 @@ void TFlomce::keepCaptionsClear()
         line->setGeometry(g.left(), top, g.width(), std::max(1, bottom - top + 1));
     }
     constexpr int kSpace = 4;
-    const std::pair<QLabel*, QWidget*> walls[] = {{findChild<QLabel*>(QStringLiteral("LabelEva1")), ImageMuro1},
-                                                  {findChild<QLabel*>(QStringLiteral("LabelEva2")), ImageMuro2}};
+    const std::pair<QLabel*, QWidget*> walls[] = {{LabelEva1, ImageMuro1},
+                                                  {LabelEva2, ImageMuro2}};
     for (const auto& [label, wall] : walls) {
-        if (!label) continue;
         const QRect g = label->geometry();
         // The stretches of the wall that no arrow at the caption's height covers.
         std::vector<std::pair<int, int>> free{{wall->x(), wall->geometry().right() + 1}};

@@ -14,6 +14,7 @@
 #include "shared/data/uitexts.h"
 #include "shared/imagelists.h"
 #include "shared/qtext.h"
+#include "shared/timers.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
@@ -50,9 +51,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     setupUi(this);
     LabelAyu = {nullptr, LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8};
 
-    TimerAyuda = new QTimer(this);
-    TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
-    TimerAyuda->setInterval(200);
+    TimerAyuda = MakeTimer(this, "TimerAyuda", 200, &TForm2::TimerAyudaTimer);
 
     Gcuestio->setColumnWidth(0, 335);
     Gcuestio->setColumnWidth(1, 95);
@@ -82,7 +81,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     connect(ListresCues, &QListWidget::clicked, this,
             [this](const QModelIndex& i) { ListresCuesClick(i.row()); });
     connect(Gcuestio, &QTableWidget::cellClicked, this, [this] { GcuestioClick(); });
-    connect(TimerAyuda, &QTimer::timeout, this, &TForm2::TimerAyudaTimer);
     connect(degradeIti, &ImageBox::mouseMoved, this, [this] { degradeItiMouseMove(); });
 
     FormCreate();

@@ -14,6 +14,7 @@
 #include "shared/imagelists.h"
 #include "shared/printing.h"
 #include "shared/qtext.h"
+#include "shared/timers.h"
 #include "widgets/bitbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
@@ -104,15 +105,9 @@ Tprofe::Tprofe(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
 
-    auto timer = [this](const char* name, int ms) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        return t;
-    };
-    TimerFrase = timer("TimerFrase", 1);
-    TimerAyu0 = timer("TimerAyu0", 50);
-    TimerAyu = timer("TimerAyu", 50);
+    TimerFrase = MakeTimer(this, "TimerFrase", 1, &Tprofe::TimerFraseTimer);
+    TimerAyu0 = MakeTimer(this, "TimerAyu0", 50, &Tprofe::TimerAyu0Timer);
+    TimerAyu = MakeTimer(this, "TimerAyu", 50, &Tprofe::TimerAyuTimer);
 
     // Lists whose clicks the window handles itself.
     ListCues->setItemDelegate(new LongStatementDelegate(ListCues));
@@ -132,9 +127,6 @@ Tprofe::Tprofe(QWidget* parent) : QWidget(parent)
     connect(BotFraRet, &QPushButton::clicked, this, &Tprofe::BotFraRetClick);
     connect(BotAcabar, &QPushButton::clicked, this, [this] { BotAcabarClick(); });
     connect(BotImp, &QPushButton::clicked, this, &Tprofe::BotImpClick);
-    connect(TimerFrase, &QTimer::timeout, this, &Tprofe::TimerFraseTimer);
-    connect(TimerAyu0, &QTimer::timeout, this, &Tprofe::TimerAyu0Timer);
-    connect(TimerAyu, &QTimer::timeout, this, &Tprofe::TimerAyuTimer);
     connect(degradeMapa2, &ImageBox::mouseMoved, this, [this] { degradeMapa2MouseMove(); });
 
     FormCreate();

@@ -13,6 +13,7 @@
 #include "shared/drawing.h"
 #include "shared/pictures.h"
 #include "shared/tooltip.h"
+#include "shared/timers.h"
 #include "shell/windowset.h"
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
@@ -168,19 +169,12 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
 
-    auto timer = [this](const char* name, int ms, void (TForm5::*handler)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        connect(t, &QTimer::timeout, this, handler);
-        return t;
-    };
-    TimerComienzo = timer("TimerComienzo", 50, &TForm5::TimerComienzoTimer);
-    TimerMueTexFleESO = timer("TimerMueTexFleESO", 100, &TForm5::TimerMueTexFleESOTimer);
-    TimerMueTexFleBACHI = timer("TimerMueTexFleBACHI", 100, &TForm5::TimerMueTexFleBACHITimer);
-    TimerMueTexBotBACHI = timer("TimerMueTexBotBACHI", 70, &TForm5::TimerMueTexBotBACHITimer);
-    TimerVuela = timer("TimerVuela", 100, &TForm5::TimerVuelaTimer);
-    TimerVuela2 = timer("TimerVuela2", 100, &TForm5::TimerVuela2Timer);
+    TimerComienzo = MakeTimer(this, "TimerComienzo", 50, &TForm5::TimerComienzoTimer);
+    TimerMueTexFleESO = MakeTimer(this, "TimerMueTexFleESO", 100, &TForm5::TimerMueTexFleESOTimer);
+    TimerMueTexFleBACHI = MakeTimer(this, "TimerMueTexFleBACHI", 100, &TForm5::TimerMueTexFleBACHITimer);
+    TimerMueTexBotBACHI = MakeTimer(this, "TimerMueTexBotBACHI", 70, &TForm5::TimerMueTexBotBACHITimer);
+    TimerVuela = MakeTimer(this, "TimerVuela", 100, &TForm5::TimerVuelaTimer);
+    TimerVuela2 = MakeTimer(this, "TimerVuela2", 100, &TForm5::TimerVuela2Timer);
 
     const std::pair<QPushButton*, void (TForm5::*)()> clicks[] = {
         {BotEso, &TForm5::TiledBitmap2Click},

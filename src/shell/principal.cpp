@@ -15,6 +15,7 @@
 #include "shared/pictures.h"
 #include "shared/startup.h"
 #include "shared/tooltip.h"
+#include "shared/timers.h"
 #include "shell/windowset.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
@@ -83,17 +84,10 @@ Tform0::Tform0(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
 
-    auto timer = [this](const char* name, int ms, void (Tform0::*handler)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        connect(t, &QTimer::timeout, this, handler);
-        return t;
-    };
-    piloto = timer("piloto", 200, &Tform0::pilotoTimer);
-    TimerTexto = timer("TimerTexto", 3000, &Tform0::TimerTextoTimer);
-    TimerPuerta = timer("TimerPuerta", 200, &Tform0::TimerPuertaTimer);
-    TimerZoom = timer("TimerZoom", 100, &Tform0::TimerZoomTimer);
+    piloto = MakeTimer(this, "piloto", 200, &Tform0::pilotoTimer);
+    TimerTexto = MakeTimer(this, "TimerTexto", 3000, &Tform0::TimerTextoTimer);
+    TimerPuerta = MakeTimer(this, "TimerPuerta", 200, &Tform0::TimerPuertaTimer);
+    TimerZoom = MakeTimer(this, "TimerZoom", 100, &Tform0::TimerZoomTimer);
 
     for (QLabel* l : MenuLabels()) l->installEventFilter(this);
     LabelDejar->installEventFilter(this);

@@ -10,6 +10,7 @@
 #include "shared/imagelists.h"
 #include "shared/printing.h"
 #include "shared/qtext.h"
+#include "shared/timers.h"
 #include "vocational/browserdraw.h"
 #include "vocational/superiorviews.h"
 #include "widgets/gradientbutton.h"
@@ -41,18 +42,9 @@ constexpr int kPlaceIcon = 5;
 
 void TitleBrowserWindow::makeBrowserTimers()
 {
-    auto timer = [this](const char* name, int ms) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        return t;
-    };
-    TimerEstrellas = timer("TimerEstrellas", 200);
-    TimerParpadeo = timer("TimerParpadeo", 200);
-    TimerSlide = timer("TimerSlide", 30);
-    connect(TimerEstrellas, &QTimer::timeout, this, &TitleBrowserWindow::TimerEstrellasTimer);
-    connect(TimerSlide, &QTimer::timeout, this, &TitleBrowserWindow::TimerSlideTimer);
-    connect(TimerParpadeo, &QTimer::timeout, this, &TitleBrowserWindow::TimerParpadeoTimer);
+    TimerEstrellas = MakeTimer(this, "TimerEstrellas", 200, &TitleBrowserWindow::TimerEstrellasTimer);
+    TimerParpadeo = MakeTimer(this, "TimerParpadeo", 200, &TitleBrowserWindow::TimerParpadeoTimer);
+    TimerSlide = MakeTimer(this, "TimerSlide", 30, &TitleBrowserWindow::TimerSlideTimer);
 }
 
 void TitleBrowserWindow::TimerEstrellasTimer() { ctl_.mapa->starTick(); }

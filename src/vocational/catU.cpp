@@ -40,28 +40,12 @@ namespace {
 // The five lists: degrees, higher, intermediate and basic titles, certificates.
 constexpr int kCatalogueLists = 5;
 
-char charAt(std::string_view s, std::size_t n) { return n >= 1 && n <= s.size() ? s[n - 1] : ' '; }
-
-std::string fromChar(std::string_view s, std::size_t from, std::size_t count)
-{
-    return std::string(utf8Mid(s, from, count));
-}
-
-std::string trimmed(std::string_view s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
 // The first line of list 1..count whose second character is mark; past the end when none,
 // so that every title lies before a missing marker.
 int markerLine(const ListTable& list, int count, char mark)
 {
     for (int i = 1; i <= std::min(count, kListCapacity); ++i)
-        if (charAt(list[std::size_t(i)].view(), 2) == mark)
+        if (CharAt(list[std::size_t(i)].view(), 2) == mark)
             return i;
     return count + 1;
 }
@@ -72,7 +56,7 @@ void addInfoLines(std::vector<std::string>& out, std::string_view code, int widt
     for (int i = 1; i <= std::min(InfoLineCount, kInfoLineCapacity); ++i) {
         const std::string_view line = InfoLines[std::size_t(i)].view();
         if (line.substr(0, 2) == code)
-            out.push_back(fromChar(line, 3, std::size_t(std::max(0, width))));
+            out.emplace_back(utf8Mid(line, 3, std::size_t(std::max(0, width))));
     }
 }
 
@@ -157,7 +141,7 @@ void TFormCat::FormCreate()
     const QSignalBlocker quiet(ListFam);
     ListFam->clear();
     for (int f = 1; f <= std::min(FamilyCount, 26); ++f)
-        ListFam->addItem(qtext(trimmed(fromChar(Families[std::size_t(f)].view(), 2, std::size_t(ListWidth)))));
+        ListFam->addItem(qtext(Trimmed(utf8Mid(Families[std::size_t(f)].view(), 2, std::size_t(ListWidth)))));
     // After a failed start nothing more is read (and reported again).
     if (!StartupFailed)
         LoadListFile(std::filesystem::path(DataDir + LanguageFolder + "fpba"), BasicTitles,
@@ -189,7 +173,7 @@ void TFormCat::BuildCatalogueHeadingLines()
     CatalogueHeadingLines.fill(0);
     int n = 0;
     for (int i = 1; i <= std::min(BasicTitleCount, kListCapacity) && n < 26; ++i)
-        if (charAt(BasicTitles[std::size_t(i)].view(), 1) == '-')
+        if (CharAt(BasicTitles[std::size_t(i)].view(), 1) == '-')
             CatalogueHeadingLines[std::size_t(++n)] = i;
     CatalogueHeadingLines[0] = n;
 }
@@ -239,7 +223,7 @@ void TFormCat::ListFamClick()
     if (row < 0 || row >= FamilyCount)
         return;
     CatalogueFamilyRow = row;
-    CatalogueFamilyCode = charAt(Families[std::size_t(row + 1)].view(), 1);
+    CatalogueFamilyCode = CharAt(Families[std::size_t(row + 1)].view(), 1);
     PanListSel->hide();
     for (int k = 1; k <= kCatalogueLists; ++k)
         catalogueList(k)->clear();
@@ -251,13 +235,13 @@ void TFormCat::ListFamClick()
 
     for (int d = 1; d <= std::min(DegreeCount, kDegreeCapacity); ++d)
         if (DegreeRecords[std::size_t(d)][9] == f)
-            addItem(1, trimmed(DegreeNames[std::size_t(d)].view()), d);
+            addItem(1, Trimmed(DegreeNames[std::size_t(d)].view()), d);
     for (int t = 1; t <= std::min(HigherTitleCount, kTitleCapacity); ++t)
         if (HigherTitleRecords[std::size_t(t)][24] == f)
-            addItem(2, trimmed(HigherTitles[std::size_t(t)].view()), t);
+            addItem(2, Trimmed(HigherTitles[std::size_t(t)].view()), t);
     for (int t = 1; t <= std::min(MediumTitleCount, kTitleCapacity); ++t)
         if (MediumTitleRecords[std::size_t(t)][4] == f)
-            addItem(3, trimmed(MediumTitles[std::size_t(t)].view()), t);
+            addItem(3, Trimmed(MediumTitles[std::size_t(t)].view()), t);
     // The arts and sports titles of other teachings, without details (number 1).
     if (CatalogueFamilyCode == '1') {
         addItem(2, UIText(181), 1);
@@ -284,11 +268,11 @@ void TFormCat::ListCatalogueBlock(int kind)
         const int last = f < CatalogueHeadingLines[0] ? CatalogueHeadingLines[std::size_t(f + 1)] - 1
                                                       : std::min(BasicTitleCount, kListCapacity);
         for (int i = first; i <= last; ++i)
-            addItem(4, trimmed(BasicTitles[std::size_t(i)].view()), i);
+            addItem(4, Trimmed(BasicTitles[std::size_t(i)].view()), i);
     } else {
         for (int i : CertificatesOfFamily(CatalogueFamilyCode)) {
             const std::string_view line = Certificates[std::size_t(i)].view();
-            addItem(5, trimmed(fromChar(line, 2, std::size_t(ListWidth))), i);
+            addItem(5, Trimmed(utf8Mid(line, 2, std::size_t(ListWidth))), i);
         }
     }
 }
@@ -423,7 +407,7 @@ void TFormCat::BotImprimirMouseUp()
         return;
     }
     const std::string family =
-        TrimTrailingBlanks(fromChar(Families[std::size_t(row + 1)].view(), 2, std::size_t(ListWidth)));
+        TrimTrailingBlanks(utf8Mid(Families[std::size_t(row + 1)].view(), 2, std::size_t(ListWidth)));
     PrintBuffer[0] = TrimTrailingBlanks(UIText(103)) + ": " + family;
     PrintLineCount = 0;
     int bold = 0;

@@ -13,6 +13,7 @@
 #include "shared/imagelists.h"
 #include "shared/printing.h"
 #include "shared/qtext.h"
+#include "shared/timers.h"
 #include "widgets/gradientbutton.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel.h"
@@ -84,12 +85,8 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines, int item
 TCertifica::TCertifica(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
-    TimerAyuda = new QTimer(this);
-    TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
-    TimerAyuda->setInterval(300);
-    TimerAyu = new QTimer(this);
-    TimerAyu->setObjectName(QStringLiteral("TimerAyu"));
-    TimerAyu->setInterval(50);
+    TimerAyuda = MakeTimer(this, "TimerAyuda", 300, &TCertifica::TimerAyudaTimer);
+    TimerAyu = MakeTimer(this, "TimerAyu", 50, &TCertifica::TimerAyuTimer);
 
     for (QListWidget* l : {ListSelFp, ListTitFP, ListFPExpli}) {
         l->viewport()->setMouseTracking(true);
@@ -97,8 +94,6 @@ TCertifica::TCertifica(QWidget* parent) : QWidget(parent)
     }
     ListSelFp->setItemDelegate(new GroupDelegate(ListSelFp));
 
-    connect(TimerAyuda, &QTimer::timeout, this, &TCertifica::TimerAyudaTimer);
-    connect(TimerAyu, &QTimer::timeout, this, &TCertifica::TimerAyuTimer);
     connect(BotImprimir, &QPushButton::clicked, this, &TCertifica::BotImprimirClick);
     connect(BotInternet, &QPushButton::clicked, this, &TCertifica::BotInternetMouseUp);
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TCertifica::BotRetrocederFPClick);

@@ -13,6 +13,7 @@
 #include "shared/desktop.h"
 #include "shared/imagelists.h"
 #include "shared/qtext.h"
+#include "shared/timers.h"
 #include "widgets/imagebox.h"
 #include "widgets/paintbox.h"
 #include "widgets/panel.h"
@@ -93,12 +94,9 @@ void rectangle(QPainter& p, int x1, int y1, int x2, int y2)
 TEstadisticas::TEstadisticas(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(200);
+    Timer1 = MakeTimer(this, "Timer1", 200, &TEstadisticas::Timer1Timer);
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TEstadisticas::ScrollBar1Change);
-    connect(Timer1, &QTimer::timeout, this, &TEstadisticas::Timer1Timer);
     connect(ButtonRetroEsta, &QPushButton::clicked, this, &TEstadisticas::ButtonRetroEstaClick);
     connect(chart1, &PaintBox::paint, this, &TEstadisticas::paintChart);
     for (QWidget* w : {static_cast<QWidget*>(PanelEst1), static_cast<QWidget*>(PanelEst2),
@@ -163,7 +161,7 @@ void TEstadisticas::FormCreate()
 
 // ---- The two charts ------------------------------------------------------------------------------
 
-void TEstadisticas::labelEstad1Click()
+void TEstadisticas::OpenForTitleCentres()
 {
     // A title past the charted lines opens the chart on title 2; the higher-level window's
     // selection stays as its user left it.
@@ -181,7 +179,7 @@ void TEstadisticas::labelEstad1Click()
     openChart();
 }
 
-void TEstadisticas::labelEstad3Click()
+void TEstadisticas::OpenForFamilyEmployment()
 {
     ChartMode = ChartKind::Families;
     ChartOrigin = kFamiliesOrigin;
@@ -207,7 +205,7 @@ void TEstadisticas::labelEstad3Click()
         const auto i = std::size_t(f);
         BarLabels[i] = familyName(f);
         const std::string line = f <= FamilyStatLineCount ? FamilyStatLines[i] : std::string();
-        FamilyValueTexts[i] = std::string(TrimStat(utf8Left(line, 5)));
+        FamilyValueTexts[i] = std::string(TrimControls(utf8Left(line, 5)));
         std::int32_t value = 0;
         FamilyValueMissing[i] = !ParseFamilyValue(FamilyValueTexts[i], value);
         BarValues[i] = FamilyValueMissing[i] ? 0 : value;
@@ -359,7 +357,7 @@ void TEstadisticas::FormMouseWheel(int delta)
 
 // ---- Titles and jobs -----------------------------------------------------------------------------
 
-void TEstadisticas::labelEstad4Click()
+void TEstadisticas::OpenForTitlesAndEmployment()
 {
     PanelEst2->show();
     PanelEst1->hide();

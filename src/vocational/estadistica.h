@@ -23,9 +23,12 @@ public:
     ~TEstadisticas() override;
 
     // ---- Entry points (called by the higher-level window) ----
-    void labelEstad1Click();
-    void labelEstad3Click();
-    void labelEstad4Click();
+    // The chart of the centres that teach each title, on the selected title.
+    void OpenForTitleCentres();
+    // The chart of employment by professional family, on the selected title's family.
+    void OpenForFamilyEmployment();
+    // The table of titles and employment of the selected title's family.
+    void OpenForTitlesAndEmployment();
 
     // The growing bar's tick.
     void Timer1Timer();

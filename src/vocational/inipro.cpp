@@ -40,13 +40,6 @@ namespace tavrino {
 
 namespace {
 
-// s without leading and trailing blanks.
-std::string TrimBlanks(std::string_view s)
-{
-    const std::string t = TrimTrailingBlanks(s);
-    return t.substr(std::min(t.find_first_not_of(' '), t.size()));
-}
-
 // Each group shows a picture of one of its families (community services, building).
 constexpr int kGroupIcons[9] = {14, 2, 37, 33, 8, 19, 0, 42, 28};
 constexpr int kPlaceIcon = 5;
@@ -154,7 +147,7 @@ void TFIniPro::FormCreate()
     HoverGroupItem = 0;
     if (InfoLineCount >= 54)
         LabelFPIp1->setText(
-            qtext(TrimBlanks(utf8Mid(InfoLines[54].view(), 4, std::size_t(ListWidth)))));
+            qtext(Trimmed(utf8Mid(InfoLines[54].view(), 4, std::size_t(ListWidth)))));
 
     Lists = SharedCentreLists();
     Lists.lists[2] = &BasicCentreList2;
@@ -208,7 +201,7 @@ void TFIniPro::buildFamilyGroups()
         // The degrees window keeps the number of families in FamilyCount; the group lines
         // stand after them in the same table (empty when the file is shorter).
         const std::string_view text = Families[std::size_t(line)].view();
-        g.name = TrimBlanks(utf8Mid(text, 7, std::size_t(ListWidth)));
+        g.name = Trimmed(utf8Mid(text, 7, std::size_t(ListWidth)));
         for (int f = 0; f < 3; ++f) {
             std::int32_t v = 0;
             // A field that is not a number stands for no family.
@@ -318,7 +311,7 @@ void TFIniPro::ListPreFamMouseUp(int item)
     Labeltitulo->move(ListTitFP->x(), ListTitFP->y() - 15);
     Labeltitulo->setText(
         n > 0 ? QString(26, ' ') + UIText(307) + "..."
-              : qtext(TrimBlanks(ListPreFam->item(item)->text().toStdString())) + " - " +
+              : qtext(Trimmed(ListPreFam->item(item)->text().toStdString())) + " - " +
                     UIText(292));
     Labeltitulo->show();
     HoverTitleItem = 0;

@@ -13,6 +13,7 @@
 #include "shared/data/uitexts.h"
 #include "shared/imagelists.h"
 #include "shared/pictures.h"
+#include "shared/timers.h"
 #include "vocational/browserdraw.h"
 #include "vocational/mediodraw.h"
 #include "widgets/checklistbox.h"
@@ -56,17 +57,11 @@ TForm3::TForm3(QWidget* parent)
     setupUi(this);
     setControls(regionalFormControls(static_cast<const Ui::TForm3&>(*this)));
 
-    auto timer = [this](const char* name, int ms) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        return t;
-    };
-    heli = timer("heli", 1);
-    piloto = timer("piloto", 100);
-    TimerAyu = timer("TimerAyu", 100);
-    TimerReduce = timer("TimerReduce", 100);
-    TimerVuela = timer("TimerVuela", 100);
+    heli = MakeTimer(this, "heli", 1, &TForm3::heliTimer);
+    piloto = MakeTimer(this, "piloto", 100);
+    TimerAyu = MakeTimer(this, "TimerAyu", 100, &TForm3::TimerAyuTimer);
+    TimerReduce = MakeTimer(this, "TimerReduce", 100, &TForm3::TimerReduceTimer);
+    TimerVuela = MakeTimer(this, "TimerVuela", 100);
     makeBrowserTimers();
     setSlidingPanel(PanelSelec);
     setTitleLists(ListTit, listSelFP, kShortList);
@@ -128,9 +123,6 @@ void TForm3::wire()
             [this](const QModelIndex& i) { ListImpClick(i.row()); });
     connect(mapa, &RegionMap::clicked, this, &TForm3::mapaClick);
     connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rejaDblClick(row); });
-    connect(heli, &QTimer::timeout, this, &TForm3::heliTimer);
-    connect(TimerAyu, &QTimer::timeout, this, &TForm3::TimerAyuTimer);
-    connect(TimerReduce, &QTimer::timeout, this, &TForm3::TimerReduceTimer);
     connect(ListGM, &QListWidget::clicked, this,
             [this](const QModelIndex& i) { ListGMMouseUp(i.row()); });
     // A check box toggled by the click under way: the click itself then changes nothing more.

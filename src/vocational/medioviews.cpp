@@ -27,14 +27,6 @@ std::string withoutFirstChar(std::string_view v)
     return left(v.substr(utf8CharBytes(v, 0)), ListWidth);
 }
 
-std::string trimmed(std::string s)
-{
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return TrimTrailingBlanks(std::string_view(s).substr(a));
-}
-
 int number(std::string_view s)
 {
     std::int32_t v = 0;
@@ -51,7 +43,7 @@ std::array<MediumFamilyGroup, 10> BuildMediumFamilyGroups()
         const int line = 29 + g;
         const std::string_view text = Families[std::size_t(line)].view();
         groups[std::size_t(g)].name =
-            trimmed(std::string(utf8Mid(text, 7, std::size_t(std::max(ListWidth, 0)))));
+            Trimmed(utf8Mid(text, 7, std::size_t(std::max(ListWidth, 0))));
         for (int k = 0; k < 3; ++k)
             groups[std::size_t(g)].headings[std::size_t(k)] =
                 number(columns(text, std::size_t(1 + 2 * k), std::size_t(2 + 2 * k)));

@@ -411,18 +411,18 @@ void setStatsFamily()
 
 }  // namespace
 
-void TForm8::ButtonEstad1Click() { openStatistics(&TEstadisticas::labelEstad1Click); }
+void TForm8::ButtonEstad1Click() { openStatistics(&TEstadisticas::OpenForTitleCentres); }
 
 void TForm8::ButtonEstad2Click()
 {
     setStatsFamily();
-    openStatistics(&TEstadisticas::labelEstad3Click);
+    openStatistics(&TEstadisticas::OpenForFamilyEmployment);
 }
 
 void TForm8::ButtonEstad3Click()
 {
     setStatsFamily();
-    openStatistics(&TEstadisticas::labelEstad4Click);
+    openStatistics(&TEstadisticas::OpenForTitlesAndEmployment);
 }
 
 void TForm8::menuFP3Click()

@@ -76,7 +76,7 @@ private slots:
         else
             QVERIFY(test::Press(&f, qPrintable(button)));
         QCOMPARE(f.result(), result);
-        QVERIFY(!f.isVisible());
+        QVERIFY(f.isHidden());
     }
 
     // Return answers the button that has the focus; Esc is No.
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control(&f, "ShadowSi"));
         for (int k : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
-        QVERIFY(!f.isVisible());
+        QVERIFY(f.isHidden());
         QCOMPARE(f.result(), result);
     }
 
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(editEmptied);
         QCOMPARE(std::string(StudentName.view()), std::string("Luc\xC3\xAD" "a"));
         // The dialog is back to its one-line question.
-        QVERIFY(!control(&form4(), "EditNombre")->isVisibleTo(&form4()));
+        QVERIFY(control(&form4(), "EditNombre")->isHidden());
         QVERIFY(control(&form4(), "ShadowNo")->isVisibleTo(&form4()));
     }
 
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(AskYesNo("first", "second"));
         QCOMPARE(second, QStringLiteral("second"));
         QVERIFY(shown);
-        QVERIFY(!control(&form4(), "LabelNombre2")->isVisibleTo(&form4()));
+        QVERIFY(control(&form4(), "LabelNombre2")->isHidden());
         // The next question has one line only.
         rec.dialogAnswers.enqueue([&](QDialog& d) {
             shown = d.findChild<QLabel*>("LabelNombre2")->isVisibleTo(&d);

@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(label->parentWidget(), client);
         QCOMPARE(label->pos(), QPoint(300, 200));
         QVERIFY(label->isVisible());
-        QVERIFY(!hiddenPanel->isVisible());
+        QVERIFY(hiddenPanel->isHidden());
         QCOMPARE(label->mapTo(t.window.get(), QPoint(0, 0)), QPoint(300, 200));
 
         // Centred in the available area (the window frame's edges are an estimate).

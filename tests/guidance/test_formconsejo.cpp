@@ -904,7 +904,7 @@ private slots:
         QVERIFY(press("MenuMedia"));  // before both lists: a help bubble on its way
         QVERIFY(shown(at<Panel>("payuda")) && at<QTimer>("TimerAyuda")->isActive());
         QVERIFY(press("MenuRetroCon"));
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QVERIFY(!shown(at<Panel>("payuda")));
         QVERIFY(!at<QTimer>("TimerAyuda")->isActive());
         QCOMPARE(mainWindow.isVisible(), !assistant);

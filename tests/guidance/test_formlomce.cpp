@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(items(ListBit()), lines);
         QVERIFY(PanelEx()->isVisible());
         QVERIFY(ListBit()->isVisible());
-        QVERIFY(!grid()->isVisible());
+        QVERIFY(grid()->isHidden());
         QCOMPARE(PanelEx()->height(), 0);
         QVERIFY(TimerSlide()->isActive());
         int ticks = 0;
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(test::Press(c("BitMej1")));  // revealed at step 2
         for (const char* n : {"Shape1", "Shape2", "LabelIti6"}) QVERIFY2(!shown(c(n)), n);
         QVERIFY(test::Press(BotCerrar()));
-        QVERIFY(!PanelEx()->isVisible());
+        QVERIFY(PanelEx()->isHidden());
         for (const char* n : {"Shape1", "Shape2", "LabelIti6", "BitCie3"}) QVERIFY2(shown(c(n)), n);
         QCOMPARE(items(ListExplica()), infoSection(59) << QString() << QStringLiteral("       Press right to go on"));
         QVERIFY(TimerPar()->isActive());

@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(at<GradientButton>("BotCuestio3")->text(), T(91));
         QCOMPARE(at<GradientButton>("BotCuestio3")->toolTip(), T(75));
         QCOMPARE(at<QLabel>("LabelAno")->text(), T(175) + "\n2025/26");
-        QVERIFY(!at<Panel>("PanelCuestio")->isVisible());
+        QVERIFY(at<Panel>("PanelCuestio")->isHidden());
     }
 
     void missingFile_data()
@@ -331,8 +331,8 @@ private slots:
         QVERIFY(at<Panel>("PanelMenu2")->isVisible());
         QVERIFY(press("BotCuestio3"));
         QVERIFY(at<Panel>("PanelCuestio")->isVisible());
-        QVERIFY(!at<Panel>("PanelMenu2")->isVisible());
-        QVERIFY(!at<GradientButton>("BitAcabarLogse")->isVisible());
+        QVERIFY(at<Panel>("PanelMenu2")->isHidden());
+        QVERIFY(at<GradientButton>("BitAcabarLogse")->isHidden());
         QVERIFY(!at<GradientButton>("botCuestio")->isEnabled());
         QCOMPARE(grid()->rowCount(), 35);
         QCOMPARE(grid()->horizontalHeaderItem(0)->text(), T(52));
@@ -404,19 +404,19 @@ private slots:
         QCOMPARE(lines[3], line4);
         QCOMPARE(lines[12], line13);
         QVERIFY(at<QListWidget>("ListresCues")->isVisible());
-        QVERIFY(!grid()->isVisible());
+        QVERIFY(grid()->isHidden());
         QVERIFY(at<QPushButton>("BotContinuar")->isVisible());
         QCOMPARE(at<QPushButton>("BotContinuar")->y(), at<QPushButton>("AcabarCues")->y() - 4);
         QCOMPARE(at<QPushButton>("BotContinuar")->x(),
                  at<QPushButton>("AcabarCues")->geometry().right() + 1 + 10);
-        QVERIFY(!at<QPushButton>("ImpResul")->isVisible());
-        QVERIFY(!at<QPushButton>("grabar")->isVisible());
+        QVERIFY(at<QPushButton>("ImpResul")->isHidden());
+        QVERIFY(at<QPushButton>("grabar")->isHidden());
         QCOMPARE(at<QListWidget>("ListresCues")->font().pointSize(), 13 + FontSizeCorrection);
         QCOMPARE(at<QPushButton>("BotResCues")->text(), T(328));
         // No studies panel and no hint after a verdict.
         for (int row = 0; row < lines.size(); ++row) {
             QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), row));
-            QVERIFY(!at<Panel>("PanelCar")->isVisible());
+            QVERIFY(at<Panel>("PanelCar")->isHidden());
         }
         // Passed, it continues into the complete questionnaire; failed, it closes.
         QVERIFY(press("BotContinuar"));
@@ -447,7 +447,7 @@ private slots:
         QVERIFY(answerYes(20));
         QVERIFY(press("BotResCues"));
         QVERIFY(press("BotContinuar"));
-        QVERIFY(!at<QPushButton>("BotContinuar")->isVisible());
+        QVERIFY(at<QPushButton>("BotContinuar")->isHidden());
         QCOMPARE(grid()->rowCount(), 40);
         QCOMPARE(cell(20, 1), T(141));
         QCOMPARE(cell(36, 0).trimmed(), QString("Tarde 36"));
@@ -473,9 +473,9 @@ private slots:
         QVERIFY(press("BotResCues"));
         QVERIFY(press("BotContinuar"));
         QVERIFY(medio.isVisible());
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QCOMPARE(int(MedioQuestionnaireMode), 1);
-        QVERIFY(!at<Panel>("PanelCuestio")->isVisibleTo(w.get()));
+        QVERIFY(at<Panel>("PanelCuestio")->isHidden());
         QVERIFY(at<Panel>("PanelMenu2")->isVisibleTo(w.get()));
         QVERIFY(at<GradientButton>("BitAcabarLogse")->isVisibleTo(w.get()));
         // Ended: opened again, it asks whether to start again.
@@ -497,7 +497,7 @@ private slots:
         QVERIFY(open("BotCuestio3"));
         QVERIFY(answerYes(3));
         QVERIFY(press("AcabarCues"));
-        QVERIFY(!at<Panel>("PanelCuestio")->isVisible());
+        QVERIFY(at<Panel>("PanelCuestio")->isHidden());
         StudentName = "Ana";
         desk->dialogAnswers.enqueue([reply](QDialog&) { return reply == QMessageBox::Yes ? kModalYes : kModalNo; });
         QVERIFY(press("botCuestio"));
@@ -531,7 +531,7 @@ private slots:
         QCOMPARE(helpLine(8)->text(), T(220));
         // Line 16 opens nothing; line 17 the best itinerary.
         QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), 15));
-        QVERIFY(!at<Panel>("PanelCar")->isVisible());
+        QVERIFY(at<Panel>("PanelCar")->isHidden());
         QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), 16));
         QVERIFY(at<Panel>("PanelCar")->isVisible());
         QStringList car = rows("ListCar");
@@ -543,11 +543,11 @@ private slots:
         QCOMPARE(car.mid(2), QStringList({"- T80", "Laboratorio", "Laboratorio", "", "- T84 T46",
                                           QString::fromUtf8("Física"), QString::fromUtf8("Química")}));
         QVERIFY(press("BotCerrar"));
-        QVERIFY(!at<Panel>("PanelCar")->isVisible());
+        QVERIFY(at<Panel>("PanelCar")->isHidden());
         // Back to the grid: the answers stay.
         QVERIFY(press("BotResCues"));
         QCOMPARE(cell(38, 1), T(139));
-        QVERIFY(!at<QPushButton>("ImpResul")->isVisible());
+        QVERIFY(at<QPushButton>("ImpResul")->isHidden());
     }
 
     // Over the first ranked line scrolled to the top of the list, the hint stays below the
@@ -575,7 +575,7 @@ private slots:
         auto* results = at<QListWidget>("ListresCues");
         auto* hint = at<Panel>("LabelAviso");
         sendMouse(results->viewport(), QEvent::MouseMove, {5, 15 * 20});
-        QVERIFY(!hint->isVisible());
+        QVERIFY(hint->isHidden());
         sendMouse(results->viewport(), QEvent::MouseMove, {5, 17 * 20});
         QVERIFY(hint->isVisible());
         // Beside the results, level with the row, where the studies panel opens.
@@ -585,7 +585,7 @@ private slots:
         QVERIFY(hint->x() > results->mapTo(w.get(), QPoint(results->width(), 0)).x());
         QCOMPARE(hint->caption(), T(707));
         sendMouse(at<ImageBox>("degradeIti"), QEvent::MouseMove, {5, 5});
-        QVERIFY(!hint->isVisible());
+        QVERIFY(hint->isHidden());
     }
 
     // Leaving a questionnaire, by "Terminar" or by "Continuar" to the intermediate-level
@@ -607,7 +607,7 @@ private slots:
         if (way != "grid") QVERIFY(press("BotResCues"));
         if (way == "continue") {
             QVERIFY(press("BotContinuar"));  // the screening failed: on to FP Medio
-            QVERIFY(medio.isVisible() && !w->isVisible());
+            QVERIFY(medio.isVisible() && w->isHidden());
             medio.hide();  // its "Salir" shows this window again
             w->show();
         } else {
@@ -853,8 +853,8 @@ private slots:
         QVERIFY(test::PressRow(at<QListWidget>("ListresCues"), 16));
         QVERIFY(at<Panel>("PanelCar")->isVisible());
         QTest::keyClick(w.get(), Qt::Key_Escape);
-        QVERIFY(!at<Panel>("PanelCar")->isVisible());
-        QVERIFY(!at<Panel>("PanelCuestio")->isVisible());
+        QVERIFY(at<Panel>("PanelCar")->isHidden());
+        QVERIFY(at<Panel>("PanelCuestio")->isHidden());
     }
 
     void backRule_data()
@@ -871,7 +871,7 @@ private slots:
         SetWindow(WindowId::Form5, &assistantWindow);
         AssistantActive = assistant;
         QVERIFY(press("BitAcabarLogse"));
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QCOMPARE(mainWindow.isVisible(), !assistant);
         QCOMPARE(assistantWindow.isVisible(), assistant);
         // Ending a questionnaire returns to the assistant only while it is active.
@@ -903,7 +903,7 @@ private slots:
         QVERIFY(press("botCuestio"));
         QVERIFY(press("BotCuestio2"));
         QVERIFY(medio.isVisible());
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QCOMPARE(int(MedioQuestionnaireMode), 1);
         QVERIFY(StudentName.empty());
         MedioQuestionnaireMode = 0;
@@ -913,11 +913,11 @@ private slots:
     {
         // Left in the questionnaire view, the window comes back in the itineraries view.
         w->OpenForQuestionnaires(Opener::MainMenu);
-        QVERIFY(!at<GradientButton>("BotLOMCE")->isVisible());
+        QVERIFY(at<GradientButton>("BotLOMCE")->isHidden());
         QVERIFY(at<GradientButton>("botCuestio")->isVisible());
         w->OpenForItineraries();
         QVERIFY(at<GradientButton>("BotLOMCE")->isVisible());
-        QVERIFY(!at<GradientButton>("botCuestio")->isVisible());
+        QVERIFY(at<GradientButton>("botCuestio")->isHidden());
     }
 };
 

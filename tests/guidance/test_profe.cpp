@@ -663,7 +663,7 @@ private slots:
         QVERIFY(shown(PanelResul()));
         desk->answerDialog(kModalYes);
         QVERIFY(w->close());
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
     }
 
     void newQuestionnaireStartsClean()

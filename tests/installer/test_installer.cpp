@@ -259,7 +259,7 @@ void InstallerTest::installsEndToEnd()
     TSetupForm* form = makeForm();
     QCOMPARE(form->baseFolder(), base());
     QVERIFY(QDir(base()).exists());
-    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    QVERIFY(form->findChild<QProgressBar*>("ProgressBar1")->isHidden());
     QVERIFY(form->findChild<QLabel*>("LabelNota")->text().contains("Programa para Instalar el Tavrino"));
 
     // When unpacking starts, the download has set the bar to its size in KB and ended.
@@ -321,8 +321,8 @@ void InstallerTest::installsEndToEnd()
     QVERIFY(nota2->text().contains("en Mis Documentos, ProgramaTavrino25_26"));
     QVERIFY(nota2->text().endsWith("- Y este acceso directo en el \"Escritorio\":    "));
     QVERIFY(form->findChild<QLabel*>("LabelNota")->font().bold());
-    QVERIFY(!form->findChild<QLabel*>("lblSize")->isVisible());
-    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    QVERIFY(form->findChild<QLabel*>("lblSize")->isHidden());
+    QVERIFY(form->findChild<QProgressBar*>("ProgressBar1")->isHidden());
     QVERIFY(form->findChild<QLabel*>("ImageFin")->isVisible());
     QVERIFY(!form->findChild<QLabel*>("ImageFin")->pixmap().isNull());
     QCOMPARE(form->findChild<QLabel*>("Labelfin2")->text(), QString("TavriWin"));
@@ -332,7 +332,7 @@ void InstallerTest::installsEndToEnd()
         form->grab().save(qEnvironmentVariable("INSTALLER_SHOTS") + "/end.png");
 
     QTest::mouseClick(form->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-    QVERIFY(!form->isVisible());
+    QVERIFY(form->isHidden());
 }
 
 void InstallerTest::runningTwiceOverwrites()
@@ -487,7 +487,7 @@ void InstallerTest::localFailuresSayWhatFailed()
     QCOMPARE(form->stage(), TSetupForm::Stage::Start);
     QVERIFY(form->isVisible());
     QVERIFY(button->isEnabled());
-    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    QVERIFY(form->findChild<QProgressBar*>("ProgressBar1")->isHidden());
     if (setup == "full")
         QCOMPARE(filesBelow(base()), QStringList());
     QVERIFY(!QFile::exists(launcher()));
@@ -559,10 +559,10 @@ void InstallerTest::failedUnpackingKeepsTheOldInstall()
                                "Lo que ya estaba instalado sigue igual."
                              : "No se ha podido descomprimir el archivo en este equipo.\n"
                                "Lo que ya estaba instalado sigue igual."));
-    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    QVERIFY(form->findChild<QProgressBar*>("ProgressBar1")->isHidden());
     QVERIFY(!form->findChild<QLabel*>("LabelNota")->font().bold());
-    QVERIFY(!form->findChild<QLabel*>("LabelNota2")->isVisible());
-    QVERIFY(!form->findChild<QLabel*>("ImageFin")->isVisible());
+    QVERIFY(form->findChild<QLabel*>("LabelNota2")->isHidden());
+    QVERIFY(form->findChild<QLabel*>("ImageFin")->isHidden());
     if (qEnvironmentVariableIsSet("INSTALLER_SHOTS"))
         form->grab().save(qEnvironmentVariable("INSTALLER_SHOTS") + "/failed-" + QTest::currentDataTag() + ".png");
 }
@@ -765,7 +765,7 @@ void InstallerTest::secondInstallerIsRefused()
     QTRY_COMPARE(secondSaid.size(), 1);
     QCOMPARE(secondSaid[0], " Ya hay otro programa de instalación trabajando en \n " + QDir::cleanPath(base())
                                 + " \n Espera a que termine y vuelve a abrir este programa. ");
-    QTRY_VERIFY(!second->isVisible());
+    QTRY_VERIFY(second->isHidden());
     QCOMPARE(second->stage(), TSetupForm::Stage::Failed);
     QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
 
@@ -830,7 +830,7 @@ void InstallerTest::lockIsNeverALink()
     QCOMPARE(form->stage(), TSetupForm::Stage::Failed);
     QTRY_COMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0], " No se puede escribir en " + lockFile() + " \n (es un enlace) ");
-    QTRY_VERIFY(!form->isVisible());
+    QTRY_VERIFY(form->isHidden());
     QCOMPARE(readAll(outside.filePath("ajeno")), QByteArray("ajeno"));
     QVERIFY(QFileInfo(lockFile()).isSymLink());
 }
@@ -894,7 +894,7 @@ void InstallerTest::closingWhileUnpacking()
         });
     });
     QTest::mouseClick(form->findChild<QPushButton*>("ButBajarZip"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(form->stage() == TSetupForm::Stage::Finished || !form->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->stage() == TSetupForm::Stage::Finished || form->isHidden(), 20000);
     QVERIFY(clicked);
     QCOMPARE(asked, QString(" Se está instalando el programa. \n ¿Quieres detener la instalación? \n"
                             " Si la detienes, lo que ya estaba instalado sigue igual. "));
@@ -902,7 +902,7 @@ void InstallerTest::closingWhileUnpacking()
     QCOMPARE(docsEntries(), QStringList({"ProgramaTavrino25_26"}));
     if (answer == "Detener") {
         // Stopped cleanly: the old install is whole, nothing new is half there, the window is gone.
-        QVERIFY(!form->isVisible());
+        QVERIFY(form->isHidden());
         QVERIFY(form->stage() != TSetupForm::Stage::Finished);
         QStringList kept = installed + QStringList{"tavrino.zip"};
         kept.sort();
@@ -1074,7 +1074,7 @@ void InstallerTest::failedTransferLeavesNothing()
     // No archive, no temporary file, nothing unpacked, no launcher; the program ends.
     QCOMPARE(filesBelow(base()), QStringList());
     QVERIFY(!QFile::exists(launcher()));
-    QVERIFY(!form->isVisible());
+    QVERIFY(form->isHidden());
 }
 
 void InstallerTest::refusesPlainHttp()
@@ -1102,7 +1102,7 @@ void InstallerTest::emptyDownloadKeepsWindowOpen()
     QCOMPARE(form->stage(), TSetupForm::Stage::Start);
     QCOMPARE(form->findChild<QLabel*>("LabelNota")->text(),
              QString("El archivo bajado de Internet está vacío.\nHabrá que repetir la bajada."));
-    QVERIFY(!form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    QVERIFY(form->findChild<QProgressBar*>("ProgressBar1")->isHidden());
     QVERIFY(form->isVisible());
     QVERIFY(button->isEnabled());
     QVERIFY(!QFile::exists(launcher()));

@@ -69,7 +69,7 @@ private slots:
         PrepareFirstShow(&w);
         QVERIFY(PreparingFirstShow(&w));
         QTRY_VERIFY(!PreparingFirstShow(&w));
-        QVERIFY(!w.isVisible());
+        QVERIFY(w.isHidden());
         QVERIFY(w.backingStore());
         QCOMPARE(w.backingStore()->size(), w.size());
         if (changedAfterwards) {

@@ -581,7 +581,7 @@ private slots:
         ReturnFromSection(&catalogue);
         QVERIFY(catalogue.isHidden());
         QVERIFY(form->isVisible());
-        QVERIFY(!mainWindow->isVisible());
+        QVERIFY(mainWindow->isHidden());
         // the assistant opened again: list panels closed, the stage as it was
         QVERIFY(at<Panel>("PanelDiversifi")->isHidden());
         QVERIFY(!at<Panel>("PanelEso")->isHidden());

@@ -95,7 +95,7 @@ private slots:
             pauses << Pause{Splash() ? control<QProgressBar>(Splash(), "ProgressBar1")->value() : -1, ms, all};
             now += ms;
             if (pauses.size() < 3) return;
-            QVERIFY(Window<WindowId::form0>() && !Window<WindowId::form0>()->isVisible());
+            QVERIFY(Window<WindowId::form0>() && Window<WindowId::form0>()->isHidden());
             // once the event loop runs: the main window is up, then Esc and Yes
             QTimer::singleShot(0, [&] {
                 mainShownSplashClosed = Window<WindowId::form0>() && Window<WindowId::form0>()->isVisible() && Splash() && !Splash()->isVisible();

@@ -446,12 +446,12 @@ private slots:
         form->show();
         QCOMPARE(AssistantActive, 0);
         QVERIFY(form->isVisible());
-        QVERIFY(!assistant.isVisible());
+        QVERIFY(assistant.isHidden());
         ShowInstead(form.get(), &later);
         ReturnFromSection(&later);
         QVERIFY(form->isVisible());
-        QVERIFY(!assistant.isVisible());
-        QVERIFY(!later.isVisible());
+        QVERIFY(assistant.isHidden());
+        QVERIFY(later.isHidden());
     }
 
     void escapeAnsweredNoKeepsTheWindow()
@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(desk->dialogs, 1);
         QVERIFY(form->isVisible());
         QVERIFY(!at<QTimer>("TimerPuerta")->isActive());
-        QVERIFY(!at<ImageBox>("anda")->isVisible());
+        QVERIFY(at<ImageBox>("anda")->isHidden());
         QVERIFY(form->ZoomRect().isEmpty());
     }
 
@@ -516,7 +516,7 @@ private slots:
         QVERIFY(loopEnded);
         QCOMPARE(desk->dialogs, 1);  // asked once, although quitting closes every window
         QCOMPARE(StartupFailed, 1);
-        QVERIFY(!form->isVisible());
+        QVERIFY(form->isHidden());
         QVERIFY(!at<QTimer>("piloto")->isActive());
     }
 

@@ -118,7 +118,7 @@ protected:
         AssistantActive = std::uint8_t(assistant);
         w->show();
         leave();
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QCOMPARE(mainWindow.isVisible(), assistant == 0);
         QCOMPARE(assistantWindow.isVisible(), assistant == 1);
         ForgetWindows();

@@ -156,7 +156,7 @@ private slots:
         QVERIFY(details()->isVisible());
         QCOMPARE(detailLines().at(3), QString("300"));
         QVERIFY(test::Press(w.get(), "botcerrar"));
-        QVERIFY(!details()->isVisible());
+        QVERIFY(details()->isHidden());
         w->hide();
     }
 
@@ -213,9 +213,9 @@ private slots:
         QCOMPARE(items(list(2)), QStringList({higher}));
         QCOMPARE(items(list(3)), QStringList({medium}));
         clickItem(2, 1);
-        QVERIFY(!details()->isVisibleTo(w.get()));
+        QVERIFY(details()->isHidden());
         clickItem(3, 1);
-        QVERIFY(!details()->isVisibleTo(w.get()));
+        QVERIFY(details()->isHidden());
     }
 
     void familyWithoutAnythingLeavesListsEmpty()
@@ -360,7 +360,7 @@ private slots:
                               "Nivel 2. Una descripcion bastante ", "larga que pasa"}));
         QCOMPARE(details()->y(), list(5)->y() - details()->height() - 2);
         QVERIFY(test::Press(w.get(), "botcerrar"));
-        QVERIFY(!details()->isVisibleTo(w.get()));
+        QVERIFY(details()->isHidden());
     }
 
     void backgroundClickClosesTheDetails()
@@ -369,7 +369,7 @@ private slots:
         clickItem(5, 1);
         QVERIFY(details()->isVisibleTo(w.get()));
         QVERIFY(test::Press(w.get(), "degradeMapa2"));
-        QVERIFY(!details()->isVisibleTo(w.get()));
+        QVERIFY(details()->isHidden());
     }
 
     // ---- Printing ----
@@ -464,7 +464,7 @@ private slots:
         AssistantActive = fromAssistant ? 1 : 0;
         showWindow();
         QVERIFY(test::Press(w.get(), "BotRetroceder"));
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QCOMPARE(assistant.isVisible(), fromAssistant);
         QCOMPARE(mainWindow.isVisible(), !fromAssistant);
         assistant.hide();
@@ -485,7 +485,7 @@ private slots:
         AssistantActive = fromAssistant ? 1 : 0;
         w->show();
         QVERIFY(!w->close());
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QCOMPARE(assistant.isVisible(), fromAssistant);
         QCOMPARE(mainWindow.isVisible(), !fromAssistant);
         mainWindow.hide();

@@ -241,11 +241,11 @@ private slots:
         QVERIFY(c<QPushButton>("BotRetrocederFP")->isVisible());
         QTest::mouseClick(c<QPushButton>("BotRetrocederFP"), Qt::LeftButton);
         QVERIFY(groups()->isVisible());
-        QVERIFY(!c<Panel>("PanelResul")->isVisible());
+        QVERIFY(c<Panel>("PanelResul")->isHidden());
         // Another group: still no detail until one of its certificates is chosen.
         QVERIFY(test::PressRow(groups(), 1));
         QVERIFY(families()->isVisible());
-        QVERIFY(!c<Panel>("PanelResul")->isVisible());
+        QVERIFY(c<Panel>("PanelResul")->isHidden());
         w->hide();
     }
 
@@ -268,8 +268,8 @@ private slots:
         QVERIFY(test::PressRow(groups(), group - 1));
         QCOMPARE(selected(groups()), QStringList({name}));
         QCOMPARE(items(families()), names);
-        QVERIFY(!groups()->isVisible());
-        QVERIFY(!c<Panel>("PanelSelTit0")->isVisible());
+        QVERIFY(groups()->isHidden());
+        QVERIFY(c<Panel>("PanelSelTit0")->isHidden());
         QVERIFY(c<Panel>("PanelSelTit1")->isVisible());
         QVERIFY(families()->isVisible());
         const int rows = names.isEmpty() ? 0 : (rowHeight(families()) + 4) * int(names.size());
@@ -298,7 +298,7 @@ private slots:
     {
         open();
         hoverFamily(1);
-        QVERIFY(!c<QPushButton>("BotImprimir")->isVisible());
+        QVERIFY(c<QPushButton>("BotImprimir")->isHidden());
         QVERIFY(test::PressRow(families(), 0));
         QVERIFY(c<QPushButton>("BotImprimir")->isVisible());
         QVERIFY(c<QPushButton>("BotInternet")->isVisible());
@@ -440,7 +440,7 @@ private slots:
     {
         open();
         hoverFamily(1);
-        QVERIFY(!c("BotInternet")->isVisible());
+        QVERIFY(c("BotInternet")->isHidden());
         QVERIFY(test::PressRow(families(), 0));
         QVERIFY(test::Press(c("BotInternet")));
         QCOMPARE(desk->urls.size(), 1);
@@ -525,13 +525,13 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(groups()->isVisible());
         QVERIFY(c<Panel>("PanelSelTit0")->isVisible());
-        QVERIFY(!families()->isVisible());
-        QVERIFY(!certificates()->isVisible());
-        QVERIFY(!c<QPushButton>("BotImprimir")->isVisible());
-        QVERIFY(!c<Panel>("PanelResul")->isVisible());  // no detail of a family left behind
+        QVERIFY(families()->isHidden());
+        QVERIFY(certificates()->isHidden());
+        QVERIFY(c<QPushButton>("BotImprimir")->isHidden());
+        QVERIFY(c<Panel>("PanelResul")->isHidden());  // no detail of a family left behind
         QVERIFY(test::Press(c("BotRetrocederFP")));
-        QVERIFY(!w->isVisible());
-        QVERIFY(!c<Panel>("PanelResul")->isVisibleTo(w.get()));
+        QVERIFY(w->isHidden());
+        QVERIFY(c<Panel>("PanelResul")->isHidden());
         QCOMPARE(assistant.isVisible(), fromAssistant);
         QCOMPARE(mainWindow.isVisible(), !fromAssistant);
         mainWindow.hide();
@@ -546,7 +546,7 @@ private slots:
             w->TimerAyudaTimer();
         QCOMPARE(HelpStep, 4);
         QVERIFY(test::Press(c("BotRetrocederFP")));
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QVERIFY(!c<QTimer>("TimerAyuda")->isActive());
         QVERIFY(!c<QTimer>("TimerAyu")->isActive());
         QCOMPARE(HelpStep, 0);
@@ -567,12 +567,12 @@ private slots:
         QVERIFY(test::PressRow(groups(), 1));
         QVERIFY(families()->isVisible());
         QVERIFY(!w->close());
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QVERIFY(!c<QTimer>("TimerAyuda")->isActive());
         QVERIFY(!c<QTimer>("TimerAyu")->isActive());
         QVERIFY(groups()->isVisibleTo(w.get()));
         QVERIFY(assistant.isVisible());
-        QVERIFY(!mainWindow.isVisible());
+        QVERIFY(mainWindow.isHidden());
         assistant.hide();
         AssistantActive = 0;
     }

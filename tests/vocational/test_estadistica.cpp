@@ -224,8 +224,8 @@ private slots:
     {
         create();
         QVERIFY(desk->messages.isEmpty());
-        QVERIFY(!c<Panel>("PanelEst1")->isVisibleTo(w.get()));
-        QVERIFY(!c<Panel>("PanelEst2")->isVisibleTo(w.get()));
+        QVERIFY(c<Panel>("PanelEst1")->isHidden());
+        QVERIFY(c<Panel>("PanelEst2")->isHidden());
         QVERIFY(!c<QTimer>("Timer1")->isActive());
         QCOMPARE(c<QTimer>("Timer1")->interval(), 200);
         QCOMPARE(c<QPushButton>("ButtonRetroEsta")->text(), QString("Volver"));
@@ -236,14 +236,14 @@ private slots:
         QVERIFY(c<QLabel>("LabelInfo1")->font().underline());
         // The titles up to the "-!" line, "-|" losing its bar; all 26 families.
         SelectedHigherTitle = 20;
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         QCOMPARE(scrollBar()->maximum(), 20 - 14);
         QStringList last15;
         for (int t = 6; t <= 20; ++t)
             last15 << (t == 10 ? QString("-Artes") : QString("Titulo %1").arg(t));
         QCOMPARE(labels(), last15);
         StatsFamily = 26;
-        open(&TEstadisticas::labelEstad3Click);
+        open(&TEstadisticas::OpenForFamilyEmployment);
         QCOMPARE(scrollBar()->maximum(), 26 - 14);
         QCOMPARE(labels(kFamiliesOrigin).last(), QString("Familia 26"));
         QCOMPARE(c<QLabel>("LabelEst2")->text(), QString("Familia: Familia 26"));
@@ -263,9 +263,9 @@ private slots:
                  QStringList{QString::fromStdString(MissingFileMessage(DataDir + file.toStdString()))});
         QCOMPARE(StartupFailed, std::uint8_t(1));
         // The charts still open on what there is.
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         QCOMPARE(labels().isEmpty(), file == "cas/fp");
-        open(&TEstadisticas::labelEstad3Click);
+        open(&TEstadisticas::OpenForFamilyEmployment);
         QVERIFY(c<Panel>("PanelEst1")->isVisible());
         QCOMPARE(labels(kFamiliesOrigin).size(), kBarsVisible);
     }
@@ -276,7 +276,7 @@ private slots:
         StartupFailed = 1;
         w = std::make_unique<TEstadisticas>();
         QVERIFY(desk->messages.isEmpty());
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         QVERIFY(labels().isEmpty());
     }
 
@@ -299,14 +299,14 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, slot);
         create();
-        open(&TEstadisticas::labelEstad4Click);
+        open(&TEstadisticas::OpenForTitlesAndEmployment);
         SelectedHigherTitle = chosen;
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         // The chart keeps its own index: the higher-level window's choice is left alone.
         QCOMPARE(SelectedHigherTitle, chosen);
         const QString name = QString("Titulo %1").arg(selected);
         QVERIFY(c<Panel>("PanelEst1")->isVisible());
-        QVERIFY(!c<Panel>("PanelEst2")->isVisible());
+        QVERIFY(c<Panel>("PanelEst2")->isHidden());
         QCOMPARE(c<QLabel>("LabelEst1")->text(), QString("Centros por título"));
         QCOMPARE(c<QLabel>("LabelEst2")->text(), "Título seleccionado: " + name);
         // The labels end at the titles chart's origin.
@@ -338,7 +338,7 @@ private slots:
         QFETCH(QString, growing);
         create();
         SelectedHigherTitle = title;
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         const QString name = QString("Titulo %1").arg(title);
         QCOMPARE(test::GrowingRow(rows()), 0);  // not before the first tick
         const int end = barEnd(name);
@@ -362,7 +362,7 @@ private slots:
     {
         create();
         SelectedHigherTitle = 2;
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         const QImage img = c<PaintBox>("chart1")->grab().toImage();
         // Slot 1 is the heading "-Familia Uno": a red label left of the origin; slot 2's bar
         // green right of it, its value box yellow.
@@ -385,7 +385,7 @@ private slots:
         wheel(-120);  // no chart yet: the wheel does nothing
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 1);
         SelectedHigherTitle = 9;
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 1);
         w->Timer1Timer();
         QCOMPARE(test::GrowingRow(rows()), 9);
@@ -404,7 +404,7 @@ private slots:
         }
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 4);
         SelectedHigherTitle = 3;
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         w->Timer1Timer();
         QCOMPARE(test::GrowingRow(rows()), 3);
         QTest::keyClick(scrollBar(), Qt::Key_End);  // the chosen item scrolled out of view
@@ -423,7 +423,7 @@ private slots:
     {
         create();
         StatsFamily = 2;
-        open(&TEstadisticas::labelEstad3Click);
+        open(&TEstadisticas::OpenForFamilyEmployment);
         const int f = kFamiliesOrigin;
         QCOMPARE(c<QLabel>("LabelEst1")->text(), QString("Inserción por familia (%)"));
         QCOMPARE(c<QLabel>("LabelEst2")->text(), QString("Familia: Familia 2"));
@@ -445,7 +445,7 @@ private slots:
         QCOMPARE(StartupFailed, std::uint8_t(0));
         // Each opening reports again; the last family shows the last 15.
         StatsFamily = 26;
-        open(&TEstadisticas::labelEstad3Click);
+        open(&TEstadisticas::OpenForFamilyEmployment);
         QCOMPARE(desk->messages.size(), 2);
         QCOMPARE(c<QScrollBar>("ScrollBar1")->value(), 12);
         QCOMPARE(labels(f).last(), QString("Familia 26"));
@@ -457,9 +457,9 @@ private slots:
     {
         create();
         SelectedHigherTitle = 2;
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         QCOMPARE(valueOf("Titulo 3"), QString("1"));
-        open(&TEstadisticas::labelEstad3Click);
+        open(&TEstadisticas::OpenForFamilyEmployment);
         // Family 3 is unusable: its bar is empty, not as long as title 3's centres make it.
         QCOMPARE(barEnd("Familia 3", kFamiliesOrigin),
                  kFamiliesOrigin + BarLength(ChartKind::Families, 0));
@@ -477,7 +477,7 @@ private slots:
         create({"fami_estad.txt"});
         if (!missing)
             fx->writeLines("fami_estad.txt", {"10.0", "20.0"});
-        open(&TEstadisticas::labelEstad3Click);
+        open(&TEstadisticas::OpenForFamilyEmployment);
         const int f = kFamiliesOrigin;
         const QString path = QString::fromStdString(DataDir + "fami_estad.txt");
         if (missing) {
@@ -500,10 +500,10 @@ private slots:
     void titlesAndJobs()
     {
         create();
-        open(&TEstadisticas::labelEstad1Click);
-        open(&TEstadisticas::labelEstad4Click);
+        open(&TEstadisticas::OpenForTitleCentres);
+        open(&TEstadisticas::OpenForTitlesAndEmployment);
         QVERIFY(c<Panel>("PanelEst2")->isVisible());
-        QVERIFY(!c<Panel>("PanelEst1")->isVisible());
+        QVERIFY(c<Panel>("PanelEst1")->isHidden());
         QCOMPARE(c<QLabel>("LabelEst1")->text(), QString());
         QCOMPARE(c<QLabel>("LabelEstadis")->text(), QString("Títulos y empleo - 2020"));
         QCOMPARE(c<QLabel>("LabelInfo1")->text(), QString("Ver informe - PDF"));
@@ -545,7 +545,7 @@ private slots:
             fx->write("pdf/est/" + name, "%PDF-1.4\n");
         }
         desk->documentOpens = opens;
-        open(&TEstadisticas::labelEstad4Click);
+        open(&TEstadisticas::OpenForTitlesAndEmployment);
         QLabel* label = link == 1 ? c<QLabel>("LabelInfo1") : c<QLabel>("LabelInfo2");
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
         if (present)
@@ -564,7 +564,7 @@ private slots:
     void linkUnderline()
     {
         create();
-        open(&TEstadisticas::labelEstad4Click);
+        open(&TEstadisticas::OpenForTitlesAndEmployment);
         QTest::mouseMove(c<Panel>("PanelEst2"), QPoint(5, 5));
         QVERIFY(!c<QLabel>("LabelInfo1")->font().underline());
         QVERIFY(!c<QLabel>("LabelInfo2")->font().underline());
@@ -580,11 +580,11 @@ private slots:
     void backReturnsToHigherLevel()
     {
         create();
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         QVERIFY(c<QTimer>("Timer1")->isActive());
         QTest::mouseClick(c<QPushButton>("ButtonRetroEsta"), Qt::LeftButton);
         QVERIFY(!c<QTimer>("Timer1")->isActive());
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QVERIFY(higher.isVisible());
     }
 
@@ -640,7 +640,7 @@ private slots:
         QVERIFY(test::control<Panel>(stats.get(), "PanelEst2")->isVisibleTo(stats.get()));
 
         QVERIFY(test::Press(stats.get(), "ButtonRetroEsta"));
-        QVERIFY(!stats->isVisible());
+        QVERIFY(stats->isHidden());
         QVERIFY(form8->isVisible());
         SetWindow(WindowId::Estadisticas, nullptr);
         SetWindow(WindowId::Form8, nullptr);

@@ -98,7 +98,7 @@ private slots:
     {
         QFETCH(int, title);
         SelectedHigherTitle = title;
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         QCOMPARE(scrollBar()->maximum(), ChartScrollMaximum(108));  // up to the "-!" courses
         // The chosen title grows in view.
         StatLineTable titles;
@@ -122,7 +122,7 @@ private slots:
             barsInsideChart(kTitlesOrigin);
             test::ScrollBy(scrollBar(), 7);
         }
-        open(&TEstadisticas::labelEstad1Click);
+        open(&TEstadisticas::OpenForTitleCentres);
         shot(qPrintable(QString("est_titles_%1").arg(title)));
         QVERIFY(desk->messages.isEmpty());
     }
@@ -132,7 +132,7 @@ private slots:
         QMap<QString, QString> values;
         for (int f = 1; f <= 26; ++f) {
             StatsFamily = f;
-            open(&TEstadisticas::labelEstad3Click);
+            open(&TEstadisticas::OpenForFamilyEmployment);
             QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
             for (const test::ChartRow& r : test::ChartRows(c("chart1"), kFamiliesOrigin)) {
                 QVERIFY2(r.value != "----", qPrintable(r.label));
@@ -146,7 +146,7 @@ private slots:
             total += QString(v).remove('%').toDouble();
         QVERIFY(qAbs(total - 100) < 0.5);
         StatsFamily = 21;
-        open(&TEstadisticas::labelEstad3Click);
+        open(&TEstadisticas::OpenForFamilyEmployment);
         QCOMPARE(c<QLabel>("LabelEst2")->text(), QString("Familia: Sanidad"));
         shot("est_families");
     }
@@ -167,7 +167,7 @@ private slots:
         LanguageFolder = saved;
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
         // A label starts right of the chart's left edge, a heading's far enough for its icon.
-        open(other, &TEstadisticas::labelEstad1Click);
+        open(other, &TEstadisticas::OpenForTitleCentres);
         QCOMPARE(test::control<QScrollBar>(&other, "ScrollBar1")->maximum(), ChartScrollMaximum(108));
         QStringList titles;
         for (const auto& rows : everyPosition(&other, kTitlesOrigin))
@@ -178,7 +178,7 @@ private slots:
             }
         QCOMPARE(titles.size(), 108);
         StatsFamily = 1;
-        open(other, &TEstadisticas::labelEstad3Click);
+        open(other, &TEstadisticas::OpenForFamilyEmployment);
         QStringList families;
         for (const auto& rows : everyPosition(&other, kFamiliesOrigin))
             for (const test::ChartRow& r : rows) {
@@ -194,7 +194,7 @@ private slots:
 
     void titlesAndJobs()
     {
-        open(&TEstadisticas::labelEstad4Click);
+        open(&TEstadisticas::OpenForTitlesAndEmployment);
         for (QListWidget* l : {c<QListWidget>("L1"), c<QListWidget>("L2")})
             for (int i = 0; i < l->count(); ++i)
                 QVERIFY2(l->fontMetrics().horizontalAdvance(l->item(i)->text()) < l->viewport()->width(),

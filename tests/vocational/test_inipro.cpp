@@ -184,7 +184,7 @@ private slots:
         QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), 1));
         QCOMPARE(int(BrowseByPlace), 1);
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
-        QVERIFY(!ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QListWidget>("ListSelFp")->isHidden());
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Titulos"));
     }
 
@@ -251,7 +251,7 @@ private slots:
                                                     centre("Ciudad A", "IES Uno").leftJustified(44) + "  Público"}));
         QCOMPARE(ctl<QListWidget>("Listsel")->count(), PrintLineCount);
         QCOMPARE(ctl<QListWidget>("Listsel")->font().family(), QString("Courier New"));
-        QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QTableWidget>("reja")->isHidden());
         QCOMPARE(surface.documents, 1);
         QStringList bold;
         for (const auto& item : surface.pages.first().texts())
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
-        QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QListWidget>("ListSelLugFP")->isHidden());
         w->show();
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(w->isHidden());
@@ -342,12 +342,12 @@ private slots:
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()));
         QVERIFY(ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()));
-        QVERIFY(!ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isHidden());
         QVERIFY(!ctl<QTimer>("TimerEstrellas")->isActive());
         w->show();
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(w->isHidden());
-        QVERIFY(!ctl<QListWidget>("ListSelFp")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QListWidget>("ListSelFp")->isHidden());
     }
 
     // A one-province region shows its towns at once; back returns to the map.
@@ -362,8 +362,8 @@ private slots:
                  (QStringList{"-" + centre("Lugar Dos", "IES Seis"), "Basico A", ""}));
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
-        QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
-        QVERIFY(!ctl<GradientButton>("BotImprimir")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QListWidget>("ListSelLugFP")->isHidden());
+        QVERIFY(ctl<GradientButton>("BotImprimir")->isHidden());
         // The region chosen again shows its towns again.
         clickRegion(2);
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), QStringList{centre("Lugar Dos", "IES Seis")});

@@ -170,7 +170,7 @@ private slots:
     {
         MedioFromAssistant = 1;
         w->show();
-        QVERIFY(!ctl<GradientButton>("botTit2")->isVisible());
+        QVERIFY(ctl<GradientButton>("botTit2")->isHidden());
         ctl<QTimer>("heli")->start();
         w->heliTimer();
         QCOMPARE(ctl<GradientButton>("botTit2")->pos(), QPoint(-285, 150));
@@ -1129,7 +1129,7 @@ private slots:
         test::sendMouse(map, QEvent::MouseMove, pointOf(map, 1));
         QVERIFY(ctl<QLabel>("PanelMapa")->isVisible());
         test::sendMouse(ctl<QTableWidget>("reja")->viewport(), QEvent::MouseMove, QPoint(5, 5));
-        QVERIFY(!ctl<QLabel>("PanelMapa")->isVisible());
+        QVERIFY(ctl<QLabel>("PanelMapa")->isHidden());
     }
 
     void theQuestionnairePrintoutNamesTheTitleWhileItBlinks()

@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 9);
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
         QVERIFY(ctl<Panel>("PanelFP")->isVisibleTo(w.get()));
-        QVERIFY(!ctl<QListWidget>("ListTitFP")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QListWidget>("ListTitFP")->isHidden());
         // The items are groups again: a click lists a group's families.
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")), (QStringList{"Volver", "Familia Dos"}));
@@ -285,7 +285,7 @@ private slots:
         // The modules are drawn with their headings: the first line on the highlight.
         QCOMPARE(rowBackgrounds(ctl<QListWidget>("listSelFP")).value(0), toQColor(ColourListHighlight));
         QCOMPARE(ctl<QListWidget>("listSelFP")->count(), 14);
-        QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QTableWidget>("reja")->isHidden());
         // The modules heading (row 7) moves the marker; the lines under it get the bullet.
         QCOMPARE(SectionLineDelegate::markerAt(ctl<QListWidget>("listSelFP")->model(), 9, 100), 7);
         QCOMPARE(SectionLineDelegate::markerAt(ctl<QListWidget>("listSelFP")->model(), 5, 100), 100);
@@ -415,7 +415,7 @@ private slots:
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
         clickRegion(1);
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
-        QVERIFY(!ctl<Panel>("PanelEstrellas")->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isHidden());
         choosePlace(0);
         // Two centres of Ciudad A around one of Ciudad B give two entries of Ciudad A.
         QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Ciudad A", "Ciudad B", "Ciudad A"}));
@@ -475,12 +475,12 @@ private slots:
         QCOMPARE(ctl<Panel>("PanelFpTit")->isVisibleTo(w.get()), title != 0);
         if (title) {
             QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), name);
-            QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
+            QVERIFY(ctl<QTableWidget>("reja")->isHidden());
             // Browsing by title now: back leads to the start menu, not to the places.
             QVERIFY(test::Press(ctl("BotRetrocederFP")));
             QVERIFY(ctl<Panel>("PanelFP")->isVisibleTo(w.get()));
-            QVERIFY(!ctl<QTableWidget>("reja")->isVisibleTo(w.get()));
-            QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
+            QVERIFY(ctl<QTableWidget>("reja")->isHidden());
+            QVERIFY(ctl<QListWidget>("ListSelLugFP")->isHidden());
         }
     }
 
@@ -618,7 +618,7 @@ private slots:
         QVERIFY(test::Press(ctl("MenuFP2")));
         clickRegion(9);
         QVERIFY(ctl<RegionMap>("mapac")->isVisibleTo(w.get()));
-        QVERIFY(!ctl<QListWidget>("ListSelLugFP")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QListWidget>("ListSelLugFP")->isHidden());
         ctl<RegionMap>("mapac")->hoverAt(pointOf(ctl<RegionMap>("mapac"), 20));
         QCOMPARE(ctl<QLabel>("PanelMapa")->text(), QString("Area 20"));
         QCOMPARE(ctl<QLabel>("PanelMapa")->pos(), pointOf(ctl<RegionMap>("mapac"), 20) + QPoint(0, 220));
@@ -634,7 +634,7 @@ private slots:
         clickBelowTheItems(ctl<QListWidget>("listBarcelona"));  // no item there
         QCOMPARE(ctl<QTableWidget>("reja")->rowCount(), 0);
         QVERIFY(test::Press(ctl("BotCerrar")));
-        QVERIFY(!ctl<QListWidget>("listBarcelona")->isVisibleTo(w.get()));
+        QVERIFY(ctl<QListWidget>("listBarcelona")->isHidden());
     }
 
     void madridMap()
@@ -690,7 +690,7 @@ private slots:
         QVERIFY(test::Press(ctl("BotRetrocederFP")));
         QVERIFY(w->findChild<QWidget*>(shown)->isVisibleTo(w.get()));
         if (!hidden.isEmpty())
-            QVERIFY(!w->findChild<QWidget*>(hidden)->isVisibleTo(w.get()));
+            QVERIFY(w->findChild<QWidget*>(hidden)->isHidden());
         if (from == "towns") {
             QCOMPARE(items(ctl<QListWidget>("ListSelLugFP")), (QStringList{"Provincia Seis", "Provincia I"}));
             // A province clicked there lists its towns again.
@@ -846,7 +846,7 @@ private slots:
         QVERIFY(test::PressRow(ctl<QListWidget>("ListImp"), 2));  // Andalucía taken back
         QCOMPARE(items(ctl<QListWidget>("ListImp")), (QStringList{"Cataluña", "Aragón"}));
         QVERIFY(test::Press(ctl("BotAceptar")));
-        QVERIFY(!ctl<Panel>("PanelImp")->isVisibleTo(w.get()));
+        QVERIFY(ctl<Panel>("PanelImp")->isHidden());
         QCOMPARE(surface.documents, 1);
         QStringList heads;
         for (const QString& l : printLines())
@@ -910,12 +910,12 @@ private slots:
         clickRegion(1);
         // Only the provinces listed: no printout is offered, before a place is chosen nor
         // after the way back from one.
-        QVERIFY(!ctl("BotImprimir")->isVisible());
+        QVERIFY(ctl("BotImprimir")->isHidden());
         choosePlace(0);
         choosePlace(1);
         QVERIFY(ctl("BotImprimir")->isVisible());
         QVERIFY(test::Press(ctl("BotRetrocederFP")));  // back to the provinces
-        QVERIFY(!ctl("BotImprimir")->isVisible());
+        QVERIFY(ctl("BotImprimir")->isHidden());
         QCOMPARE(surface.documents, 0);
     }
 

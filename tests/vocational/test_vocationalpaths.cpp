@@ -443,7 +443,7 @@ private slots:
         QVERIFY(test::control<Panel>(w, "PanelFpTit")->isVisible());
         click(test::control<GradientButton>(w, "BotRetrocederFP"));  // the start menu
         QVERIFY(test::control<Panel>(w, "PanelFP")->isVisible());
-        QVERIFY(!test::control<Panel>(w, "PanelSel")->isVisible());
+        QVERIFY(test::control<Panel>(w, "PanelSel")->isHidden());
         click(test::control<GradientButton>(w, "MenuFP3"));
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }
@@ -621,7 +621,7 @@ private slots:
         QCOMPARE(showing(w, name), QStringList());
         QCOMPARE(showing(w, UIText(323)), QStringList());
         for (const QString& b : hidden)
-            QVERIFY2(!test::control(w, qPrintable(b))->isVisible(), qPrintable(b));
+            QVERIFY2(test::control(w, qPrintable(b))->isHidden(), qPrintable(b));
         QCOMPARE(screen(), titles);
         walk(browser, leave);
         QCOMPARE(visibleWindows(), QStringList{"form0"});
@@ -889,7 +889,7 @@ private slots:
         click(back);
         shot(w);
         QVERIFY(groups->isVisible());
-        QVERIFY(!detail->isVisible());
+        QVERIFY(detail->isHidden());
         click(back);
         QCOMPARE(visibleWindows(), QStringList{"form0"});
     }

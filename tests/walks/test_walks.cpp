@@ -213,7 +213,7 @@ private slots:
         CLICK(test::control<QLabel>(Window<WindowId::form0>(), "LabelConfig"));
         QVERIFY(test::control<Panel>(Window<WindowId::form0>(), "PanelConfig")->isVisible());
         CLICK(Window<WindowId::form0>()->findChild<QWidget*>("ButtonRetroConf"));
-        QVERIFY(!test::control<Panel>(Window<WindowId::form0>(), "PanelConfig")->isVisible());
+        QVERIFY(test::control<Panel>(Window<WindowId::form0>(), "PanelConfig")->isHidden());
         // Leaving is asked; No keeps the program on the menu.
         desk->answerDialog(kModalNo);
         CLICK(test::control<GradientButton>(Window<WindowId::form0>(), "BotRetroce"));
@@ -248,7 +248,7 @@ private slots:
         Window<WindowId::form0>()->TimerPuertaTimer();
         desk->answerDialog(kModalNo);
         QTest::keyClick(Window<WindowId::form0>(), Qt::Key_Escape);
-        QVERIFY(!test::control<ImageBox>(Window<WindowId::form0>(), "anda")->isVisible());
+        QVERIFY(test::control<ImageBox>(Window<WindowId::form0>(), "anda")->isHidden());
         expectOnly("form0");
         openFromMenu("LabelCuesB");
         expectOnly("FormCon");
@@ -343,7 +343,7 @@ private slots:
         expectOnly("Form2");
         shot("itineraries-from-assistant");
         QVERIFY(test::control<GradientButton>(Window<WindowId::Form2>(), "BotLOMCE")->isVisible());
-        QVERIFY(!test::control<GradientButton>(Window<WindowId::Form2>(), "botCuestio")->isVisible());
+        QVERIFY(test::control<GradientButton>(Window<WindowId::Form2>(), "botCuestio")->isHidden());
         CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BitAcabarLogse"));
         expectOnly("Form5");
         // The diversification list opens and closes without leaving.
@@ -351,7 +351,7 @@ private slots:
         CLICK(test::control<QPushButton>(Window<WindowId::Form5>(), "BotDiversi"));
         QVERIFY(test::control<Panel>(Window<WindowId::Form5>(), "PanelDiversifi")->isVisible());
         CLICK(test::control<QPushButton>(Window<WindowId::Form5>(), "BotCerrar"));
-        QVERIFY(!test::control<Panel>(Window<WindowId::Form5>(), "PanelDiversifi")->isVisible());
+        QVERIFY(test::control<Panel>(Window<WindowId::Form5>(), "PanelDiversifi")->isHidden());
         CLICK(test::control<QPushButton>(Window<WindowId::Form5>(), "BotRetroAsis"));
         expectOnly("form0");
         QCOMPARE(int(AssistantActive), 0);
@@ -393,7 +393,7 @@ private slots:
         QVERIFY(test::control<QListWidget>(Window<WindowId::Form1>(), "Listramas")->isVisible());
         CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "ButtonRetroN"));
         QVERIFY(test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible());
-        QVERIFY(!Window<WindowId::Form7>()->isVisible());
+        QVERIFY(Window<WindowId::Form7>()->isHidden());
         CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuRetro"));
         expectOnly("form0");
     }
@@ -500,11 +500,11 @@ private slots:
         QVERIFY(test::control<QTableWidget>(Window<WindowId::Form6>(), "L")->isVisible());
         QVERIFY(test::control<QTableWidget>(Window<WindowId::Form6>(), "L")->rowCount() > 0);
         CLICK(test::control<QPushButton>(Window<WindowId::Form6>(), "BotCerrar3"));
-        QVERIFY(!Window<WindowId::Form6>()->isVisible());
+        QVERIFY(Window<WindowId::Form6>()->isHidden());
         CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotPonde"));
         QVERIFY(test::control<Panel>(Window<WindowId::Form6>(), "PanelPonderacion")->isVisible());
         CLICK(test::control<QPushButton>(Window<WindowId::Form6>(), "Botcerrar4"));
-        QVERIFY(!Window<WindowId::Form6>()->isVisible());
+        QVERIFY(Window<WindowId::Form6>()->isHidden());
         expectOnly("Form1");
     }
 
@@ -555,7 +555,7 @@ private slots:
         CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "BotResCues"));
         QVERIFY(test::control<QListWidget>(Window<WindowId::Form2>(), "ListresCues")->isVisible());
         CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "AcabarCues"));
-        QVERIFY(!test::control<Panel>(Window<WindowId::Form2>(), "PanelCuestio")->isVisible());
+        QVERIFY(test::control<Panel>(Window<WindowId::Form2>(), "PanelCuestio")->isHidden());
         CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BitAcabarLogse"));
         expectOnly("form0");
     }
@@ -586,13 +586,13 @@ private slots:
         QVERIFY(!onWindow(test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")).intersects(list));
         CLICK_AT(results->viewport(), row);  // one click opens the studies
         QVERIFY(test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")->isVisible());
-        QVERIFY(!test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")->isVisible());
+        QVERIFY(test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")->isHidden());
         QVERIFY(test::control<QListWidget>(Window<WindowId::Form2>(), "ListCar")->count() > 1);
         QVERIFY(!onWindow(test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")).intersects(list));
         QVERIFY(!onWindow(test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")).intersects(year));
         shot("itinerary-studies");
         CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "BotCerrar"));
-        QVERIFY(!test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")->isVisible());
+        QVERIFY(test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")->isHidden());
         CLICK(test::control<QPushButton>(Window<WindowId::Form2>(), "AcabarCues"));
         CLICK(test::control<GradientButton>(Window<WindowId::Form2>(), "BitAcabarLogse"));
         expectOnly("form0");

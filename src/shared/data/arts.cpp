@@ -9,18 +9,11 @@ namespace tavrino {
 
 namespace {
 
-std::string mid(const std::string& s, std::size_t from, std::size_t count)
-{
-    return std::string(utf8Mid(s, from, count));
-}
-
-std::string trimmed(const std::string& s) { return TrimTrailingBlanks(s); }
-
 // Characters from..to (1-based) as a number; false when they are not one.
 bool numberAt(const std::string& s, std::size_t from, std::size_t to, int& value)
 {
     std::int32_t v = 0;
-    if (!parseInteger(mid(s, from, to - from + 1), v))
+    if (!parseInteger(utf8Mid(s, from, to - from + 1), v))
         return false;
     value = v;
     return true;
@@ -56,7 +49,7 @@ std::vector<std::string> ArtsTitleLines(const ArtsLines& lines)
     const int end = f1 < 0 ? int(lines.size()) : f1;
     std::vector<std::string> out;
     for (int i = 0; i < end; ++i)
-        out.push_back(trimmed(lines[std::size_t(i)]));
+        out.push_back(TrimTrailingBlanks(lines[std::size_t(i)]));
     return out;
 }
 
@@ -70,7 +63,7 @@ std::vector<std::string> ArtsSpecialityLines(const ArtsLines& lines)
     if (f2 < 0)
         f2 = int(lines.size());
     for (int i = f1 + 1; i < f2; ++i)
-        out.push_back(trimmed(lines[std::size_t(i)]));
+        out.push_back(TrimTrailingBlanks(lines[std::size_t(i)]));
     return out;
 }
 
@@ -86,7 +79,7 @@ std::vector<std::string> MusicPlaceLines(const ArtsLines& lines)
         const std::string& l = lines[i];
         int r = 0;
         if (numberAt(l, 1, 2, r) && validRegion(r))
-            out.push_back("- " + trimmed(RegionName(r)));
+            out.push_back("- " + TrimTrailingBlanks(RegionName(r)));
         // The position of "http" counted in characters.
         const std::size_t at = l.find("http");
         if (at == std::string::npos)
@@ -94,8 +87,8 @@ std::vector<std::string> MusicPlaceLines(const ArtsLines& lines)
         const std::size_t q = utf8Length(std::string_view(l).substr(0, at)) + 1;
         if (q <= 3)
             continue;
-        out.push_back("  " + trimmed(mid(l, 3, q - 3)));
-        out.push_back(trimmed(mid(l, q, std::size_t(ListWidth))));
+        out.push_back("  " + TrimTrailingBlanks(utf8Mid(l, 3, q - 3)));
+        out.push_back(TrimTrailingBlanks(utf8Mid(l, q, std::size_t(ListWidth))));
     }
     return out;
 }
@@ -107,7 +100,7 @@ std::vector<std::string> DancePlaceLines(const ArtsLines& lines)
     if (f2 < 0)
         return out;
     for (std::size_t i = std::size_t(f2) + 1; i < lines.size(); ++i)
-        out.push_back(trimmed(lines[i]));
+        out.push_back(TrimTrailingBlanks(lines[i]));
     return out;
 }
 
@@ -120,13 +113,13 @@ std::vector<std::string> DramaPlaceLines(const ArtsLines& lines)
     std::vector<std::string> names;
     for (std::size_t k = 0; k < 8; ++k) {
         const std::size_t i = std::size_t(f2) + 2 + k;
-        names.push_back(i < lines.size() ? trimmed(mid(lines[i], 2, std::size_t(ListWidth))) : "");
+        names.push_back(i < lines.size() ? TrimTrailingBlanks(utf8Mid(lines[i], 2, std::size_t(ListWidth))) : "");
     }
     for (std::size_t i = std::size_t(f2) + 8; i < lines.size(); ++i) {
         const std::string& l = lines[i];
         if (l.compare(0, 1, "-") == 0) {
-            out.push_back(mid(l, 1, 25) + names[0]);
-            const std::string digits = mid(l, 41, 7);
+            out.push_back(std::string(utf8Mid(l, 1, 25)) + names[0]);
+            const std::string digits(utf8Mid(l, 41, 7));
             for (char c : digits) {
                 if (c < '0' || c > '9')
                     break;
@@ -134,9 +127,9 @@ std::vector<std::string> DramaPlaceLines(const ArtsLines& lines)
                 if (d < int(names.size()))
                     out.push_back("   " + names[std::size_t(d)]);
             }
-            out.push_back("Tel. " + trimmed(mid(l, 26, 9)));
+            out.push_back("Tel. " + TrimTrailingBlanks(utf8Mid(l, 26, 9)));
         } else if (l.compare(0, 4, "http") == 0) {
-            out.push_back(trimmed(l));
+            out.push_back(TrimTrailingBlanks(l));
             out.emplace_back();
         }
     }
@@ -156,10 +149,10 @@ std::vector<PlasticCentre> PlasticCentres(const ArtsLines& lines)
         PlasticCentre c;
         if (!numberAt(l, 1, 2, c.region))
             continue;
-        c.name = trimmed(mid(l, 3, 22));
-        c.phone = trimmed(mid(l, 25, 9));
+        c.name = TrimTrailingBlanks(utf8Mid(l, 3, 22));
+        c.phone = TrimTrailingBlanks(utf8Mid(l, 25, 9));
         if (i + 1 < last)
-            c.address = trimmed(lines[std::size_t(i) + 1]);
+            c.address = TrimTrailingBlanks(lines[std::size_t(i) + 1]);
         for (std::size_t k = 0; k < 5; ++k) {
             int s = 0;
             if (numberAt(l, 35 + 2 * k, 36 + 2 * k, s) && s >= 0 && s <= kPlasticSpecialityLast)
@@ -177,7 +170,7 @@ std::vector<std::string> PlasticSpecialityNames(const ArtsLines& lines)
     for (int k = 1; k <= kPlasticSpecialityLast + 1; ++k) {
         const int i = f1 + k;
         out.push_back(f1 >= 0 && i < int(lines.size())
-                          ? trimmed(mid(lines[std::size_t(i)], 3, std::size_t(ListWidth)))
+                          ? TrimTrailingBlanks(utf8Mid(lines[std::size_t(i)], 3, std::size_t(ListWidth)))
                           : std::string());
     }
     return out;
@@ -225,7 +218,7 @@ std::vector<std::string> PlasticSpecialityCentreLines(const ArtsLines& lines, in
         if (!offers || !validRegion(c.region))
             continue;
         if (c.region != previous)
-            out.push_back("- " + trimmed(RegionName(c.region)));
+            out.push_back("- " + TrimTrailingBlanks(RegionName(c.region)));
         previous = c.region;
         out.push_back(centreLine("   ", c));
         out.push_back("     " + c.address);
@@ -243,7 +236,7 @@ std::vector<std::string> PlasticPrintLines(const ArtsLines& lines)
         if (!validRegion(c.region))
             continue;
         if (c.region != previous)
-            out.push_back("- " + trimmed(RegionName(c.region)));
+            out.push_back("- " + TrimTrailingBlanks(RegionName(c.region)));
         previous = c.region;
         out.push_back(centreLine("  ", c));
         addSpecialities(out, c, names);
@@ -267,15 +260,15 @@ std::vector<std::string> ArtsPrintLines(ArtsKind kind, const ArtsLines& lines)
             if (second && kind == ArtsKind::Music)
                 // Whole: a centre's web address is never cut; a line too long for the page
                 // goes on over the next one.
-                out.push_back(trimmed(mid(l, 3, std::string::npos)));
+                out.push_back(TrimTrailingBlanks(utf8Mid(l, 3, std::string::npos)));
             else
-                out.push_back(trimmed(l));
+                out.push_back(TrimTrailingBlanks(l));
         }
     } else if (kind == ArtsKind::PlasticArts) {
         for (const std::string& l : lines) {
             if (l.compare(0, 2, "f1") == 0)
                 break;
-            out.push_back(trimmed(l));
+            out.push_back(TrimTrailingBlanks(l));
         }
         for (std::string& l : PlasticPrintLines(lines))
             out.push_back(std::move(l));
@@ -285,7 +278,7 @@ std::vector<std::string> ArtsPrintLines(ArtsKind kind, const ArtsLines& lines)
                 continue;
             if (l.compare(0, 2, "f2") == 0)
                 break;
-            out.push_back(trimmed(l));
+            out.push_back(TrimTrailingBlanks(l));
         }
         for (std::string& l : DramaPlaceLines(lines))
             out.push_back(std::move(l));

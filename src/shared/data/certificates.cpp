@@ -22,13 +22,6 @@ std::filesystem::path languageFile(const char* name)
     return std::filesystem::path(DataDir + LanguageFolder + name);
 }
 
-// Byte n (1-based) of s; a blank past its end.
-char codeAt(std::string_view s, std::size_t n)
-{
-    const std::string_view c = columns(s, n, n);
-    return c.empty() ? ' ' : c[0];
-}
-
 int certificateLines() { return std::clamp(CertificateCount, 0, kListCapacity); }
 
 }  // namespace
@@ -79,8 +72,8 @@ std::vector<int> CertificateFamilyHeadings(const std::string& codes)
     for (int i = 1; i <= certificateLines(); ++i) {
         const std::string_view line = Certificates[std::size_t(i)].view();
         for (std::size_t j = 1; j <= 8; ++j) {
-            const char code = codeAt(codes, j);
-            if (code != ' ' && codeAt(line, 1) == code && codeAt(line, 2) == '-')
+            const char code = CharAt(codes, j);
+            if (code != ' ' && CharAt(line, 1) == code && CharAt(line, 2) == '-')
                 lines.push_back(i);
         }
     }
@@ -92,7 +85,7 @@ std::vector<int> CertificatesOfFamily(char code)
     std::vector<int> lines;
     for (int i = 1; i <= certificateLines(); ++i) {
         const std::string_view line = Certificates[std::size_t(i)].view();
-        if (codeAt(line, 1) == code && codeAt(line, 2) != '-')
+        if (CharAt(line, 1) == code && CharAt(line, 2) != '-')
             lines.push_back(i);
     }
     return lines;
@@ -102,7 +95,7 @@ char CertificateFamilyCode(int line)
 {
     if (line < 1 || line > certificateLines())
         return ' ';
-    return codeAt(Certificates[std::size_t(line)].view(), 1);
+    return CharAt(Certificates[std::size_t(line)].view(), 1);
 }
 
 std::string CertificateText(int line)
@@ -126,7 +119,7 @@ namespace {
 std::vector<std::string> requirementTextsAt(const std::string& detail, std::size_t p)
 {
     std::vector<std::string> texts;
-    const char code = codeAt(detail, p);
+    const char code = CharAt(detail, p);
     if (code == ' ')
         return texts;
     for (int h = 1; h <= kCertificateRequirementCount; ++h) {

@@ -14,8 +14,6 @@ namespace {
 
 std::string blanks(int n) { return std::string(std::size_t(std::max(n, 0)), ' '); }
 
-std::string trimmed(std::string_view s) { return TrimTrailingBlanks(s); }
-
 int profileSize(const std::array<std::uint8_t, 51>& profile)
 {
     return std::min<int>(profile[0], kQuestionItemCapacity);
@@ -130,7 +128,7 @@ std::string CounselScoreText(double score)
 std::string CounselResultLine(std::string_view name, double score, std::size_t capacity)
 {
     const std::string value = CounselScoreText(score);
-    std::string text(utf8Left(trimmed(name), kCounselNameChars));
+    std::string text(utf8Left(TrimTrailingBlanks(name), kCounselNameChars));
     int pad = kCounselNameChars - int(utf8Length(text));
     const std::size_t room = capacity > value.size() ? capacity - value.size() : 0;
     while (text.size() + std::size_t(pad) > room && pad > 0)
@@ -220,7 +218,7 @@ namespace {
 
 std::string itineraryName(int t)
 {
-    return t >= 1 && t <= kCounselItineraries ? trimmed(Itineraries[std::size_t(t)].view()) : std::string();
+    return t >= 1 && t <= kCounselItineraries ? TrimTrailingBlanks(Itineraries[std::size_t(t)].view()) : std::string();
 }
 
 // The heading of the higher titles, or the artistic studies for itinerary 11.
@@ -295,12 +293,12 @@ CounselReport BuildCounselReportLines(std::string_view name,
         two.push_back("");
         two.push_back(UIText(327));
         for (int d : CounselDegrees(t))
-            two.push_back(" " + trimmed(DegreeNames[std::size_t(d)].view()));
+            two.push_back(" " + TrimTrailingBlanks(DegreeNames[std::size_t(d)].view()));
         two.push_back("");
         const std::vector<std::string> heading = higherHeading(t, false);
         two.insert(two.end(), heading.begin(), heading.end());
         for (int h : CounselHigherTitles(t))
-            two.push_back(" " + trimmed(HigherTitles[std::size_t(h)].view()));
+            two.push_back(" " + TrimTrailingBlanks(HigherTitles[std::size_t(h)].view()));
         two.push_back("");
         two.push_back(std::string(29, '_'));
         two.push_back("");

@@ -17,16 +17,6 @@ std::int32_t LowerCourseCount = 0;
 
 namespace {
 
-// Without the blanks and control characters at both ends.
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 void clearCourses()
 {
     UpperCourses.fill(CourseRow{});
@@ -71,7 +61,7 @@ int ReadCountedLines(const std::filesystem::path& path, CourseLineTable& lines)
         return -1;
     }
     std::int32_t split = 0;
-    if (raw.empty() || !parseInteger(trimmed(raw[0]), split)) {
+    if (raw.empty() || !parseInteger(TrimControls(raw[0]), split)) {
         ShowDataMessage(dataErrorMessage(path.string(), 1, "la primera línea no es un número"));
         return -1;
     }
@@ -83,7 +73,7 @@ int ReadCountedLines(const std::filesystem::path& path, CourseLineTable& lines)
     }
     CourseSplitLine = split;
     for (int i = 1; i <= count; ++i)
-        lines[std::size_t(i)] = Latin1ToUtf8(trimmed(raw[std::size_t(i)]));
+        lines[std::size_t(i)] = Latin1ToUtf8(TrimControls(raw[std::size_t(i)]));
     return count;
 }
 

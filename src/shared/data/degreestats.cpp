@@ -11,8 +11,6 @@ namespace {
 
 std::string ui(int n) { return UIText(n); }
 
-bool isTrimmed(unsigned char c) { return c <= ' '; }
-
 }  // namespace
 
 // ---- Chart rows -------------------------------------------------------------------------
@@ -88,12 +86,8 @@ bool ReadEmploymentLines(const std::filesystem::path& path, std::vector<std::str
     count = 0;
     if (readTextFile(path, raw, message) != TextFileStatus::Read)
         return false;
-    for (const std::string& l : raw) {
-        std::size_t from = 0, to = l.size();
-        while (from < to && isTrimmed(static_cast<unsigned char>(l[from]))) ++from;
-        while (to > from && isTrimmed(static_cast<unsigned char>(l[to - 1]))) --to;
-        lines.push_back(l.substr(from, to - from));
-    }
+    for (const std::string& l : raw)
+        lines.emplace_back(TrimControls(l));
     count = linesInUse(raw);
     if (count > kEmploymentCapacity) {
         message = dataErrorMessage(path.string(), kEmploymentCapacity + 1,

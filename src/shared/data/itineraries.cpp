@@ -42,8 +42,6 @@ std::string itinerarLine(int n)
     return {};
 }
 
-std::string trimmed(int n) { return TrimTrailingBlanks(itinerarLine(n)); }
-
 // The word that joins two studies of the advice, in the interface language.
 std::string either() { return " " + std::string(UIText(706)) + " "; }
 
@@ -51,13 +49,13 @@ std::string either() { return " " + std::string(UIText(706)) + " "; }
 std::string adviceText(int c)
 {
     switch (c) {
-    case 1: return trimmed(27) + either() + itinerarLine(26);
+    case 1: return TrimTrailingBlanks(itinerarLine(27)) + either() + itinerarLine(26);
     case 2: return itinerarLine(22);
     case 3: return itinerarLine(26);
     case 4: return itinerarLine(27);
     case 5: case 6: case 7: return itinerarLine(24);
     case 8: case 9: return itinerarLine(23);
-    case 10: return trimmed(24) + either() + itinerarLine(23);
+    case 10: return TrimTrailingBlanks(itinerarLine(24)) + either() + itinerarLine(23);
     case 11: case 12: case 13: return itinerarLine(25);
     default: return {};
     }
@@ -338,7 +336,7 @@ const std::vector<std::string>& InterestQuestionnaire::CompleteResults()
     r.push_back(underscores());
     r.push_back("");
     r.push_back(std::string(8, ' ') + itinerarLine(30));
-    r.push_back(trimmed(33) + std::string(9, ' ') + trimmed(32));
+    r.push_back(TrimTrailingBlanks(itinerarLine(33)) + std::string(9, ' ') + TrimTrailingBlanks(itinerarLine(32)));
     r.push_back(std::string("  ") + UIText(240));
     for (int k = 1; k <= 6; ++k) r.push_back(WorkList1[std::size_t(k)].str());
     r.push_back("");

@@ -93,6 +93,17 @@ std::string Trimmed(std::string_view s)
     return std::string(s.substr(a, b - a));
 }
 
+std::string_view TrimControls(std::string_view s)
+{
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+char CharAt(std::string_view s, std::size_t n) { return n >= 1 && n <= s.size() ? s[n - 1] : ' '; }
+
 bool IsBlank(std::string_view s)
 {
     return s.find_first_not_of(' ') == std::string_view::npos;

@@ -28,6 +28,10 @@ std::string RepeatChar(int n, std::string_view ch);
 std::string TrimTrailingBlanks(std::string_view s);
 // s without blanks at either end.
 std::string Trimmed(std::string_view s);
+// s without blanks and control characters at either end.
+std::string_view TrimControls(std::string_view s);
+// Byte n (1-based) of s; a blank past its end, as the files pad their columns with blanks.
+char CharAt(std::string_view s, std::size_t n);
 // True when s is empty or blanks only.
 bool IsBlank(std::string_view s);
 // The first degree d in 1..DegreeCount whose description code (field 10) is code; 0 if none.

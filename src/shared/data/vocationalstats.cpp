@@ -12,16 +12,6 @@ namespace tavrino {
 
 namespace fs = std::filesystem;
 
-std::string_view TrimStat(std::string_view s)
-{
-    std::size_t from = 0, to = s.size();
-    while (from < to && static_cast<unsigned char>(s[from]) <= ' ')
-        ++from;
-    while (to > from && static_cast<unsigned char>(s[to - 1]) <= ' ')
-        --to;
-    return s.substr(from, to - from);
-}
-
 namespace {
 
 bool startsWith(std::string_view s, std::string_view prefix)
@@ -52,7 +42,7 @@ StatReadResult readStat(const fs::path& path, std::int32_t& count, Stop stop, Ke
         return result;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = TrimStat(lines[i]);
+        const std::string_view line = TrimControls(lines[i]);
         if (line.empty() || stop(line))
             break;
         if (count == kStatCapacity) {
@@ -109,7 +99,7 @@ void CountTitleCentres(StatValueTable& values)
 
 bool ParseFamilyValue(std::string_view text, std::int32_t& value)
 {
-    const std::string_view s = TrimStat(text);
+    const std::string_view s = TrimControls(text);
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         ++i;

@@ -35,9 +35,6 @@ StatReadResult ReadStatTitles(const std::filesystem::path& path, StatLineTable& 
 StatReadResult ReadStatLines(const std::filesystem::path& path, StatLineTable& table,
                              std::int32_t& count);
 
-// Blanks and control characters removed at both ends.
-std::string_view TrimStat(std::string_view s);
-
 // values[t] := centres of lists 1..4 that teach title t (a title listed twice by one centre
 // counts twice); numbers outside 1..200 are skipped.
 void CountTitleCentres(StatValueTable& values);
