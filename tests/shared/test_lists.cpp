@@ -106,21 +106,48 @@ private slots:
     void blanksHelpers_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("trimmed");
+        QTest::addColumn<QString>("trimmed");      // the end
+        QTest::addColumn<QString>("bothEnds");     // blanks at both ends
+        QTest::addColumn<QString>("controls");     // blanks and control characters at both ends
         QTest::addColumn<bool>("blank");
-        QTest::newRow("empty") << "" << "" << true;
-        QTest::newRow("blanks only") << "   " << "" << true;
-        QTest::newRow("trailing") << "ab  " << "ab" << false;
-        QTest::newRow("leading stays") << "  ab" << "  ab" << false;
-        QTest::newRow("tab stays") << "ab\t " << "ab\t" << false;
+        QTest::newRow("empty") << "" << "" << "" << "" << true;
+        QTest::newRow("blanks only") << "   " << "" << "" << "" << true;
+        QTest::newRow("trailing") << "ab  " << "ab" << "ab" << "ab" << false;
+        QTest::newRow("leading stays") << "  ab" << "  ab" << "ab" << "ab" << false;
+        QTest::newRow("inner blanks stay") << " a b " << " a b" << "a b" << "a b" << false;
+        QTest::newRow("tab stays") << "ab\t " << "ab\t" << "ab\t" << "ab" << false;
+        QTest::newRow("line end") << "\tab\r" << "\tab\r" << "\tab\r" << "ab" << false;
     }
     void blanksHelpers()
     {
         QFETCH(QString, text);
         QFETCH(QString, trimmed);
+        QFETCH(QString, bothEnds);
+        QFETCH(QString, controls);
         QFETCH(bool, blank);
-        QCOMPARE(QString::fromStdString(TrimTrailingBlanks(text.toStdString())), trimmed);
-        QCOMPARE(IsBlank(text.toStdString()), blank);
+        const std::string s = text.toStdString();
+        QCOMPARE(QString::fromStdString(TrimTrailingBlanks(s)), trimmed);
+        QCOMPARE(QString::fromStdString(Trimmed(s)), bothEnds);
+        QCOMPARE(QString::fromStdString(std::string(TrimControls(s))), controls);
+        QCOMPARE(IsBlank(s), blank);
+    }
+
+    // Byte n counts from 1; past either end it reads as a blank, as the files pad their columns.
+    void charAt_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<char>("expected");
+        QTest::newRow("first") << 1 << 'a';
+        QTest::newRow("last") << 3 << 'c';
+        QTest::newRow("past the end") << 4 << ' ';
+        QTest::newRow("zero") << 0 << ' ';
+    }
+    void charAt()
+    {
+        QFETCH(int, n);
+        QFETCH(char, expected);
+        QCOMPARE(CharAt("abc", std::size_t(n)), expected);
+        QCOMPARE(CharAt("", std::size_t(n)), ' ');
     }
 
     void parseInteger_data()
