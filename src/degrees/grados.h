@@ -208,8 +208,6 @@ private:
     // Mouse tracking and filters for the hover handlers; true when an event was theirs.
     void connectNavigation();
     bool navigationEvent(QObject* watched, QEvent* event);
-    // A component of a section that this window may not hold (nullptr then).
-    QWidget* sectionComponent(const char* name) const;
 
     // The components of the universities, search and double-degree sections: their drawing,
     // captions and handlers.

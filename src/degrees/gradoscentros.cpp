@@ -240,8 +240,7 @@ void TForm1::ListComunidadClick()
                            static_cast<QWidget*>(BotSal), static_cast<QWidget*>(BotDoblesCar),
                            static_cast<QWidget*>(BotPonde), static_cast<QWidget*>(BotCorte)})
             b->show();
-        if (QWidget* print = sectionComponent("BotImprimirN"))
-            print->show();
+        BotImprimirN->show();
         PanelSelTit->setCaption(ListComunidad->item(line)->text());
         BotUniClick();
         return;

@@ -40,21 +40,16 @@ bool shownFlag(const QWidget* w) { return w && !w->isHidden(); }
 
 }  // namespace
 
-QWidget* TForm1::sectionComponent(const char* name) const
-{
-    return findChild<QWidget*>(QLatin1String(name));
-}
-
 void TForm1::BotRetrocederClick()
 {
-    QWidget* map = sectionComponent("PanelEstrellas");
-    QWidget* regions = sectionComponent("ListComunidad");
-    QWidget* back = sectionComponent("BotRetroceder");
-    QWidget* print = sectionComponent("BotImprimir");
+    QWidget* map = PanelEstrellas;
+    QWidget* regions = ListComunidad;
+    QWidget* back = BotRetroceder;
+    QWidget* print = BotImprimir;
 
     if (MastersShown) {
         MastersShown = 0;
-        hideAll({LabelMaster, sectionComponent("LabelMaster2"), PanelSel, PanelSelTit, RichSalidas,
+        hideAll({LabelMaster, LabelMaster2, PanelSel, PanelSelTit, RichSalidas,
                  back, print});
         hideStarMap();
         PanelMenu->show();
@@ -69,8 +64,8 @@ void TForm1::BotRetrocederClick()
 
     if (ArtsListShown) {
         ArtsListShown = PlasticArtsMode = MusicMode = DanceMode = DramaMode = 0;
-        hideAll({sectionComponent("BotImprimirN"), back, regions, sectionComponent("BotArtesTit"),
-                 sectionComponent("BotArtesEsp"), sectionComponent("BotArtesLug")});
+        hideAll({BotImprimirN, back, regions, BotArtesTit,
+                 BotArtesEsp, BotArtesLug});
         ResetSelection();
         ListSel->unsetCursor();
     }
@@ -82,13 +77,13 @@ void TForm1::BotRetrocederClick()
             return;
         }
         ListSel->setCursor(Qt::ForbiddenCursor);
-        hideAll({PanelSel, PanelSelTit, ListSel, GridNotas, sectionComponent("BotIntUni"), print});
+        hideAll({PanelSel, PanelSelTit, ListSel, GridNotas, BotIntUni, print});
         setTitle({});
         ListSel->clear();
         hideStarMap();
         if (DoubleDegreesMode) {
             DoubleDegreesMode = 0;
-            hideAll({map, regions, sectionComponent("listSel2"), back});
+            hideAll({map, regions, listSel2, back});
             PanelMenu->show();
         } else if (OtherStudiesMode) {
             OtherStudiesMode = 0;
@@ -113,8 +108,8 @@ void TForm1::BotRetrocederClick()
         showIf(map);
         return;
     }
-    hideAll({sectionComponent("BotIntUni"), print, BotUni, BotReq, BotSal, BotDoblesCar, BotPonde,
-             BotCorte, sectionComponent("BotImprimirN"), PanelSel, PanelSelTit, PanelCarSel, ListSel,
+    hideAll({BotIntUni, print, BotUni, BotReq, BotSal, BotDoblesCar, BotPonde,
+             BotCorte, BotImprimirN, PanelSel, PanelSelTit, PanelCarSel, ListSel,
              GridNotas, RichSalidas, back, regions, map});
     hideStarMap();
     ListSel->clear();
@@ -142,12 +137,12 @@ void TForm1::BotMenuUniMouseMove()
 
 void TForm1::degradeIniMouseMove()
 {
-    hideAll({sectionComponent("PanelMapa"), PanelMenu2, PanelMenu4});
+    hideAll({PanelMapa, PanelMenu2, PanelMenu4});
 }
 
 void TForm1::PanelinicioMouseMove()
 {
-    hideAll({sectionComponent("PanelMapa")});
+    hideAll({PanelMapa});
 }
 
 void TForm1::connectNavigation()
