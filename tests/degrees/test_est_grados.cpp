@@ -399,7 +399,7 @@ private slots:
             QVERIFY(Press(w.get(), "ButtonRetroEsta"));
         QVERIFY(w->isHidden());
         QVERIFY(degrees.isVisible());
-        QVERIFY(!mainWindow.isVisible());
+        QVERIFY(mainWindow.isHidden());
         QVERIFY(test::control<Panel>(w.get(), "PanelInser")->isHidden());
         for (QPushButton* b : {test::control<QPushButton>(w.get(), "ButtonMas0"), test::control<QPushButton>(w.get(), "ButtonMas1"), test::control<QPushButton>(w.get(), "ButtonMas2"), test::control<QPushButton>(w.get(), "ButtonMas3"), test::control<QPushButton>(w.get(), "ButtonMas21"),
                                test::control<QPushButton>(w.get(), "ButtonMas22"), test::control<QPushButton>(w.get(), "ButtonMas31"), test::control<QPushButton>(w.get(), "ButtonMas32")})

@@ -232,13 +232,13 @@ private slots:
         emit map.regionRowChosen(RegionFirstRow[13]);
         QCOMPARE(grid()->rowAt(0), RegionFirstRow[13]);
         QVERIFY(press("BotSal"));
-        QVERIFY(!map.isVisible());
+        QVERIFY(map.isHidden());
         QVERIFY(press("BotDoblesCar"));
         QVERIFY(map.isVisible());
         emit map.doubleDegreesRegionChosen(9);
         QCOMPARE(grid()->rowCount(), 5);
         QVERIFY(press("BotReq"));
-        QVERIFY(!map.isVisible());
+        QVERIFY(map.isHidden());
         w.reset();
         emit map.regionRowChosen(RegionFirstRow[13]);  // reaches no window any more
         emit map.doubleDegreesRegionChosen(9);
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(press("BotCorte"));
         QVERIFY(cutoff.isVisible());
         QVERIFY(cutoff.findChild<QWidget*>("PanelCorte")->isVisibleTo(&cutoff));
-        QVERIFY(!grid()->isVisible());
+        QVERIFY(grid()->isHidden());
         SetWindow(WindowId::Form6, nullptr);
     }
 
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(test::OpenDegree(w.get(), 2));
         QVERIFY(press("BotReq"));
         QVERIFY(ctl<QListWidget>("ListSel")->isVisible());
-        QVERIFY(!grid()->isVisible());
+        QVERIFY(grid()->isHidden());
         const QStringList expected = qlines(RequirementLines(2, false));
         QCOMPARE(ctl<QListWidget>("ListSel")->count(), int(expected.size()));
         QCOMPARE(ctl<QListWidget>("ListSel")->item(2)->text(), QString("Notas de corte"));
@@ -624,12 +624,12 @@ private slots:
     void backFromTheBranchListShowsTheMenu()
     {
         QVERIFY(press("BotMenuGrados"));
-        QVERIFY(!ctl("PanelMenu")->isVisible());
+        QVERIFY(ctl("PanelMenu")->isHidden());
         QVERIFY(test::PressRow(ctl<QListWidget>("Listramas"), 1));
         QVERIFY(press("ButtonRetroN"));  // grid -> branch list
         QVERIFY(ctl("Listramas")->isVisible());
         QVERIFY(press("ButtonRetroN"));  // branch list -> menu
-        QVERIFY(!ctl("PanelTree")->isVisible());
+        QVERIFY(ctl("PanelTree")->isHidden());
         QVERIFY(ctl("PanelMenu")->isVisible());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
     }
@@ -640,12 +640,12 @@ private slots:
         QVERIFY(ctl<Panel>("PanelMenu2")->isVisible());
         QVERIFY(press("BotMenuArtes"));
         QVERIFY(ctl<Panel>("PanelMenu4")->isVisible());
-        QVERIFY(!ctl<Panel>("PanelMenu2")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu2")->isHidden());
         // the menu's back button leaves for the main window
         QWidget main;
         SetWindow(WindowId::form0, &main);
         QVERIFY(press("BotMenuRetro"));
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QVERIFY(main.isVisible());
         ForgetWindows();
     }

@@ -177,10 +177,10 @@ private slots:
         QVERIFY(press("ButtonRetroN"));
         QVERIFY(press("ButtonRetroN"));
         QVERIFY(press("BotMenuRetro"));
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QVERIFY(ctl<Panel>("PanelMenu")->isHidden());
         QVERIFY(mainWindow.isVisible());
-        QVERIFY(!map->isVisible());
+        QVERIFY(map->isHidden());
         QVERIFY(!test::control<QTimer>(map.get(), "TimerEstrellas")->isActive());
     }
 
@@ -192,9 +192,9 @@ private slots:
         AssistantActive = 1;
         w->show();
         QVERIFY(press("BotMenuRetro"));
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isHidden());
         QVERIFY(assistant.isVisible());
-        QVERIFY(!mainWindow.isVisible());
+        QVERIFY(mainWindow.isHidden());
         AssistantActive = 0;
     }
 

@@ -89,7 +89,7 @@ private slots:
         QTest::mouseClick(ctl<RegionMap>("mapa"), Qt::LeftButton, {}, madrid);
         QCOMPARE(SelectedRegion, 13);
         QVERIFY(ctl<QListWidget>("ListComunidad")->isVisible());
-        QVERIFY(!ctl<QLabel>("PanelMapa")->isVisible());
+        QVERIFY(ctl<QLabel>("PanelMapa")->isHidden());
         QVERIFY(ctl<QListWidget>("ListComunidad")->count() > 5);
         QVERIFY(press("BotRetroceder"));
         QVERIFY(press("BotRetroceder"));

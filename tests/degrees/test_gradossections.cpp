@@ -442,15 +442,15 @@ private slots:
         openRegion(13);
         clickRegionLine(0);
         QVERIFY(press("BotRetroceder"));  // list -> map, the grid stays
-        QVERIFY(!ctl<QListWidget>("ListComunidad")->isVisible());
+        QVERIFY(ctl<QListWidget>("ListComunidad")->isHidden());
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisible());
         QVERIFY(ctl<QTableWidget>("GridNotas")->isVisible());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(1));
         QVERIFY(press("BotRetroceder"));  // map -> menu
-        QVERIFY(!ctl<Panel>("PanelEstrellas")->isVisible());
-        QVERIFY(!ctl<Panel>("PanelSel")->isVisible());
-        QVERIFY(!ctl<GradientButton>("BotRetroceder")->isVisible());
-        QVERIFY(!ctl<GradientButton>("BotIntUni")->isVisible());
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isHidden());
+        QVERIFY(ctl<Panel>("PanelSel")->isHidden());
+        QVERIFY(ctl<GradientButton>("BotRetroceder")->isHidden());
+        QVERIFY(ctl<GradientButton>("BotIntUni")->isHidden());
         QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
         QCOMPARE(DegreeOrUniversitySection, std::uint8_t(0));
     }
@@ -646,10 +646,10 @@ private slots:
         clickRegionLine(4);
         QVERIFY(press("BotRetroceder"));
         QCOMPARE(DoubleDegreesMode, std::uint8_t(0));
-        QVERIFY(!ctl<QListWidget>("ListComunidad")->isVisible());
-        QVERIFY(!ctl<QListWidget>("listSel2")->isVisible());
-        QVERIFY(!ctl<Panel>("PanelSel")->isVisible());
-        QVERIFY(!ctl<GradientButton>("BotRetroceder")->isVisible());
+        QVERIFY(ctl<QListWidget>("ListComunidad")->isHidden());
+        QVERIFY(ctl<QListWidget>("listSel2")->isHidden());
+        QVERIFY(ctl<Panel>("PanelSel")->isHidden());
+        QVERIFY(ctl<GradientButton>("BotRetroceder")->isHidden());
         QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
     }
 

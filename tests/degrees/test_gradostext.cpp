@@ -169,8 +169,8 @@ private slots:
         QFETCH(QStringList, titles);
         QVERIFY(test::PressArtsEntry(w.get(), test::ArtsEntry(kind)));
         QCOMPARE(ctl<Panel>("PanelCarSel")->caption(), caption);
-        QVERIFY(!ctl("PanelMenu")->isVisible());
-        QVERIFY(!ctl("PanelMenu4")->isVisible());
+        QVERIFY(ctl("PanelMenu")->isHidden());
+        QVERIFY(ctl("PanelMenu4")->isHidden());
         for (const char* b : {"BotArtesTit", "BotArtesEsp", "BotArtesLug", "BotImprimirN"})
             QVERIFY2(ctl(b)->isVisible(), b);
         QCOMPARE(rtrimmed(items(listSel())), titles);
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(!slide->isActive());
 
         QVERIFY(press("BotArtesLug"));
-        QVERIFY(!list->isVisible());
+        QVERIFY(list->isHidden());
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisible());
         QVERIFY(test::ClickRegion(w.get(), 13));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Madrid"));
@@ -397,7 +397,7 @@ private slots:
         QVERIFY(test::PressInfoEntry(w.get(), "BotMaster"));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Másteres"));
         QVERIFY(ctl<QLabel>("LabelMaster2")->isVisible());
-        QVERIFY(!ctl<Panel>("PanelMenu")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu")->isHidden());
         QCOMPARE(ctl<RichMemo>("RichSalidas")->lines(),
                  (QStringList{"-MÁSTERES", "Texto uno", "", "-Acceso", "Texto dos", ""}));
         QCOMPARE(ctl<RichMemo>("RichSalidas")->y(),
@@ -409,7 +409,7 @@ private slots:
 
         QVERIFY(press("BotRetroceder"));
         for (const char* c : {"RichSalidas", "LabelMaster2", "BotRetroceder", "BotImprimir"})
-            QVERIFY2(!ctl(c)->isVisible(), c);
+            QVERIFY2(ctl(c)->isHidden(), c);
         QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
         // Out of the masters view, the print button of another view prints that view.
         QVERIFY(press("BotMenuDepor"));
@@ -479,12 +479,12 @@ private slots:
 
         // A sub-heading only hides the print button.
         QVERIFY(test::PressRow(list, 0));
-        QVERIFY(!ctl("BotImprimir")->isVisible());
+        QVERIFY(ctl("BotImprimir")->isHidden());
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Idiomas"));
         QCOMPARE(listSel()->count(), 5);
 
         QVERIFY(press("BotRetroceder"));
-        QVERIFY(!list->isVisible());
+        QVERIFY(list->isHidden());
         QVERIFY(ctl<Panel>("PanelMenu")->isVisible());
     }
 
@@ -561,7 +561,7 @@ private slots:
         auto* panel = ctl<Panel>("PanelGradosT");
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->geometry(), QRect(0, 0, 1330, 750));
-        QVERIFY(!ctl<Panel>("PanelMenu2")->isVisible());
+        QVERIFY(ctl<Panel>("PanelMenu2")->isHidden());
         QCOMPARE(ctl<QLabel>("LabelG2")->text(), QString("4 años"));
         QCOMPARE(ctl<QLabel>("LabelG12")->text(), QString("60 a 120 créditos"));
         QCOMPARE(ctl<BitButton>("BotAcabarG")->text(), QString("Terminar"));
@@ -638,7 +638,7 @@ private slots:
         QCOMPARE(sentence()->text(), last);
 
         QVERIFY(press("BotAcabarG"));
-        QVERIFY(!ctl<Panel>("PanelGradosT")->isVisible());
+        QVERIFY(ctl<Panel>("PanelGradosT")->isHidden());
         QVERIFY(ctl<BitButton>("BotAvanza")->isEnabled());
         // Opened again: step 0 with every cover back in place, so the sequence can be followed
         // again.
@@ -773,7 +773,7 @@ private slots:
         QVERIFY(!p.bold.contains(lines[2]));
         // The description is the view left on screen.
         QVERIFY(ctl<RichMemo>("RichSalidas")->isVisible());
-        QVERIFY(!ctl<QTableWidget>("GridNotas")->isVisible());
+        QVERIFY(ctl<QTableWidget>("GridNotas")->isHidden());
         QCOMPARE(BoldLines[0], 0);
     }
 

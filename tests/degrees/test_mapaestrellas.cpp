@@ -115,7 +115,7 @@ private slots:
     {
         showMap();
         degrees->window.hide();
-        QVERIFY(!form->isVisible());
+        QVERIFY(form->isHidden());
         QVERIFY(!timer()->isActive());
     }
 

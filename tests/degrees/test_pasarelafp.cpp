@@ -289,11 +289,11 @@ private slots:
         showCutoff();
         QVERIFY(Press(form.get(), "BotCerrar3"));
         QVERIFY(c("PanelCorte")->isHidden());
-        QVERIFY(!form->isVisible());
+        QVERIFY(form->isHidden());
         showWeighting();
         QVERIFY(Press(form.get(), "Botcerrar4"));
         QVERIFY(c("PanelPonderacion")->isHidden());
-        QVERIFY(!form->isVisible());
+        QVERIFY(form->isHidden());
     }
 
     void backgroundIsTheGradient()
