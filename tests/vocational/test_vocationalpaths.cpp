@@ -8,6 +8,7 @@
 #include "recordingdesktop.h"
 #include "shots.h"
 #include "widgethelpers.h"
+#include "windowlist.h"
 
 #include "shared/data/handover.h"
 #include "shared/data/programsettings.h"
@@ -47,6 +48,13 @@ using tavrino::test::pointOf;
 
 namespace {
 
+// The full windows on screen: the dialog and the pop-ups that open over a section and leave it
+// visible aside.
+QStringList visibleWindows()
+{
+    return test::VisibleWindows({WindowId::Form4, WindowId::Form7});
+}
+
 bool usable(QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
 
 void click(QWidget* w)
@@ -80,20 +88,6 @@ void clickRegion(RegionMap* map, int region)
     QVERIFY(!p.isNull());
     QTest::mouseMove(map, p);
     QTest::mouseClick(map, Qt::LeftButton, {}, p);
-}
-
-// The full windows on screen (pop-ups such as the region map aside).
-QStringList visibleWindows()
-{
-    QStringList out;
-    for (int id = 0; id < kWindowCount; ++id) {
-        const auto w = WindowId(id);
-        if (w == WindowId::Form4 || w == WindowId::Form7)
-            continue;
-        if (QWidget* x = WindowOf(w); x && x->isVisible())
-            out << WindowName(w);
-    }
-    return out;
 }
 
 void doubleClickRow(QTableWidget* grid, int row)

@@ -7,6 +7,7 @@
 #include "questionnaires.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
+#include "windowlist.h"
 
 #include "dialogs/aviso.h"
 #include "shared/data/handover.h"
@@ -32,29 +33,12 @@ using namespace tavrino;
 
 namespace {
 
-QWidget* windowNamed(const QString& name)
-{
-    for (int i = 0; i < kWindowCount; ++i)
-        if (name == QLatin1String(WindowName(WindowId(i))))
-            return WindowOf(WindowId(i));
-    return nullptr;
-}
-
-// The full windows on screen: the dialog and the pop-ups that stand over a section (the cut-off
-// marks and the region map over the degrees window, the statistics over the higher-level
-// window) aside.
+// The full windows on screen: the dialog and the pop-ups that open over a section and leave it
+// visible aside.
 QStringList visibleWindows()
 {
-    QStringList shown;
-    for (int i = 0; i < kWindowCount; ++i) {
-        const auto id = WindowId(i);
-        if (id == WindowId::Form4 || id == WindowId::Form6 || id == WindowId::Form7 ||
-            id == WindowId::Estadisticas)
-            continue;
-        if (QWidget* w = WindowOf(id); w && w->isVisible())
-            shown << WindowName(id);
-    }
-    return shown;
+    return test::VisibleWindows({WindowId::Form4, WindowId::Form6, WindowId::Form7,
+                                 WindowId::Estadisticas});
 }
 
 // What a window shows: each named control that is not hidden (itself or under a hidden
@@ -142,7 +126,7 @@ class TestCloseBox : public QObject {
             return test::OpenFromMenu(test::control<QLabel>(Window<WindowId::form0>(), qPrintable(part.value(1))))
                        ? QString()
                        : "cannot click " + step;
-        QWidget* window = windowNamed(part.value(1));
+        QWidget* window = test::WindowNamed(part.value(1));
         if (!window)
             return "no window in " + step;
         const QByteArray name = part.value(2).toLatin1();
@@ -296,7 +280,7 @@ private slots:
 
         QString why = takeAll(open);
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        QWidget* w = windowNamed(window);
+        QWidget* w = test::WindowNamed(window);
         QVERIFY(w && w->isVisible());
         const QStringList opened = visibleWindows();
         why = takeAll(steps.mid(0, kept));

@@ -8,6 +8,7 @@
 #include "questionnaires.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
+#include "windowlist.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/est_grados.h"
@@ -51,6 +52,13 @@ using namespace tavrino;
 
 namespace {
 
+// The full windows on screen: the dialog and the pop-ups that open over a section and leave it
+// visible aside.
+QStringList visibleWindows()
+{
+    return test::VisibleWindows({WindowId::Form4, WindowId::Form6, WindowId::Form7});
+}
+
 QString describe(const QWidget* w)
 {
     return w ? QString("%1 of %2").arg(w->objectName(), w->window()->objectName()) : QString("a missing control");
@@ -66,33 +74,10 @@ QString describe(const QWidget* w)
     } while (0)
 #define CLICK(widget) CLICK_AT(widget, QPoint())
 
-// The full windows of the program that are visible; the pop-ups over a section (the cut-off
-// marks window, the region map) and the dialog are not counted.
-QStringList visibleWindows()
-{
-    QStringList shown;
-    for (int i = 0; i < kWindowCount; ++i) {
-        const auto id = WindowId(i);
-        if (id == WindowId::Form4 || id == WindowId::Form6 || id == WindowId::Form7)
-            continue;
-        if (QWidget* w = WindowOf(id); w && w->isVisible())
-            shown << WindowName(id);
-    }
-    return shown;
-}
-
-QWidget* window(const QString& name)
-{
-    for (int i = 0; i < kWindowCount; ++i)
-        if (name == WindowName(WindowId(i)))
-            return WindowOf(WindowId(i));
-    return nullptr;
-}
-
 // A control of a window by its name.
 QWidget* control(const QString& windowName, const QString& name)
 {
-    QWidget* w = window(windowName);
+    QWidget* w = test::WindowNamed(windowName);
     if (!w)
         return nullptr;
     if (w->objectName() == name)
@@ -137,7 +122,7 @@ class TestWalks : public QObject {
         if (dir.isEmpty() || shown.size() != 1)
             return;
         QCoreApplication::processEvents();
-        window(shown.first())->grab().save(dir + "/walk-" + name + ".png");
+        test::WindowNamed(shown.first())->grab().save(dir + "/walk-" + name + ".png");
     }
 
     void expectOnly(const QString& name)
@@ -737,7 +722,7 @@ private slots:
         }
         expectOnly(section);
         if (back == "close")
-            window(section)->close();
+            test::WindowNamed(section)->close();
         else
             CLICK(control(section, back));
         expectOnly(expected);

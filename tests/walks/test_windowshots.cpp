@@ -13,6 +13,7 @@
 #include "recordingdesktop.h"
 #include "shots.h"
 #include "widgethelpers.h"
+#include "windowlist.h"
 
 #include "dialogs/aviso.h"
 #include "shared/data/handover.h"
@@ -40,35 +41,20 @@ using namespace tavrino;
 
 namespace {
 
-// The windows that open over a section and leave it visible below.
-const QStringList kPopUps = {"Form4", "Form6", "Form7", "Estadisticas"};
-
-QWidget* windowNamed(const QString& name)
-{
-    for (int i = 0; i < kWindowCount; ++i)
-        if (name == QLatin1String(WindowName(WindowId(i))))
-            return WindowOf(WindowId(i));
-    return nullptr;
-}
-
-// The full windows of the program that are visible, pop-ups aside.
+// The full windows on screen: the dialog and the pop-ups that open over a section and leave it
+// visible aside.
 QStringList visibleWindows()
 {
-    QStringList shown;
-    for (int i = 0; i < kWindowCount; ++i) {
-        const QString name = QLatin1String(WindowName(WindowId(i)));
-        if (kPopUps.contains(name))
-            continue;
-        if (QWidget* w = WindowOf(WindowId(i)); w && w->isVisible())
-            shown << name;
-    }
-    return shown;
+    return test::VisibleWindows({WindowId::Form4, WindowId::Form6, WindowId::Form7,
+                                 WindowId::Estadisticas});
 }
+
+// The windows that open over a section and leave it visible below.
 
 // A control of a window by its name.
 QWidget* control(const QString& windowName, const QString& name)
 {
-    QWidget* w = windowNamed(windowName);
+    QWidget* w = test::WindowNamed(windowName);
     return w ? w->findChild<QWidget*>(name) : nullptr;
 }
 
@@ -260,14 +246,14 @@ class TestWindowShots : public QObject {
     {
         settle();
         QCOMPARE(visibleWindows(), QStringList{windowName});
-        test::saveClientShot(windowNamed(windowName), shotName(windowName, view));
+        test::saveClientShot(test::WindowNamed(windowName), shotName(windowName, view));
     }
 
     void atPopUp(const QString& section, const QString& popUp, const QString& view)
     {
         settle();
         QCOMPARE(visibleWindows(), QStringList{section});
-        QWidget* w = windowNamed(popUp);
+        QWidget* w = test::WindowNamed(popUp);
         QVERIFY2(w && w->isVisible(), qPrintable(popUp + " is not visible"));
         test::saveClientShot(w, shotName(popUp, view));
     }
@@ -315,7 +301,7 @@ private slots:
         QVERIFY(test::StartInLanguage(language));
         startWindowSet();
         QVERIFY2(desk->messages.isEmpty(), qPrintable(desk->messages.join('\n')));
-        QWidget* main = windowNamed("form0");
+        QWidget* main = test::WindowNamed("form0");
         QVERIFY(main);
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -514,7 +500,7 @@ void TestWindowShots::vocational()
     AT("Certifica", "certificates");
     CLICK_ROW("Certifica", "ListFPExpli", 0);
     AT("Certifica", "certificate");
-    for (int i = 0; i < 5 && !windowNamed("form0")->isVisible(); ++i)
+    for (int i = 0; i < 5 && !test::WindowNamed("form0")->isVisible(); ++i)
         CLICK("Certifica", "BotRetrocederFP");
     AT("form0", "from-certificates");
 
