@@ -416,7 +416,7 @@ private slots:
     void universitiesStartWithoutTheDoubleDegreesTitle()
     {
         QVERIFY(press("BotMenuDobles"));
-        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString(UIText(242)));
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QStringLiteral("Dobles grados"));
         QVERIFY(press("BotRetroceder"));
         QVERIFY(press("BotMenuUni"));
         QVERIFY(ctl<Panel>("PanelSelTit")->isVisibleTo(w.get()));

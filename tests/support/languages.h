@@ -39,6 +39,15 @@ inline bool StartInLanguage(int language)
     return StartupFailed == 0;
 }
 
+// For tests that read the sample data's Castellano texts: a settings folder of the test program's
+// own with Castellano saved, so the language a machine has stored is never read (or changed).
+inline bool StartWithCastellanoSaved()
+{
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    return SaveLanguageSetting(0);
+}
+
 // What a test of a window's texts in each language holds for its whole run: a settings folder
 // of its own (the language each row saves is never the user's) and a screen large enough for
 // the window's design size.

@@ -1,5 +1,6 @@
 #pragma once
 // The start of a test program over the sample data folder copied beside the built program.
+#include "languages.h"
 #include "recordingdesktop.h"
 
 #include "shared/data/programsettings.h"
@@ -19,6 +20,8 @@ inline QString StartOnSampleData(std::unique_ptr<RecordingDesktop>& desk,
                                  const std::function<void()>& makeWindows)
 {
     desk = std::make_unique<RecordingDesktop>();
+    if (!StartWithCastellanoSaved())
+        return "the language setting could not be saved";
     InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
     if (StartupFailed)
         return "the sample data did not load: " + desk->messages.join('\n');

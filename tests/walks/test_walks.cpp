@@ -5,6 +5,7 @@
 #include "assistantways.h"
 #include "../degrees/degreewindow.h"
 #include "controls.h"
+#include "languages.h"
 #include "questionnaires.h"
 #include "recordingdesktop.h"
 #include "widgethelpers.h"
@@ -153,6 +154,7 @@ private slots:
     {
         desk = std::make_unique<test::RecordingDesktop>();
         SetApplicationNames();
+        QVERIFY(test::StartWithCastellanoSaved());
         InitSharedData(qEnvironmentVariable("TAVRINO_BIN_DIR").toStdString());
         QCOMPARE(int(StartupFailed), 0);
         for (const StartupStep& s : StartupSequence())
@@ -224,7 +226,7 @@ private slots:
             CLICK(test::control<GradientButton>(Window<WindowId::form0>(), "BotRetroce"));
             QCOMPARE(int(StartupFailed), 0);
             if (keys.contains(Qt::Key_Return))
-                QCOMPARE(focused, QString::fromUtf8(UIText(140)));
+                QCOMPARE(focused, QStringLiteral("No"));
             expectOnly("form0");
         }
         // Esc and No while a door is opening: the menu stays whole and usable.
@@ -255,9 +257,9 @@ private slots:
             const QString title = w->windowTitle();
             QVERIFY2(!title.isEmpty(), qPrintable(WindowName(WindowId(i))));
         }
-        QCOMPARE(Window<WindowId::form0>()->windowTitle(), QString::fromUtf8(UIText(338)));
+        QCOMPARE(Window<WindowId::form0>()->windowTitle(), QStringLiteral("Tavrino - Orientación académica"));
         openFromMenu("LabelCarreras");
-        QCOMPARE(Window<WindowId::Form1>()->windowTitle(), QString::fromUtf8(UIText(338)));
+        QCOMPARE(Window<WindowId::Form1>()->windowTitle(), QStringLiteral("Tavrino - Orientación académica"));
     }
 
     // The start screen shows a whole card under each stage tile; the stage's prompt keeps clear
@@ -286,7 +288,7 @@ private slots:
                 eso ? Window<WindowId::Form5>()->TimerMueTexFleESOTimer() : Window<WindowId::Form5>()->TimerMueTexFleBACHITimer();
             QLabel* prompt = eso ? test::control<QLabel>(Window<WindowId::Form5>(), "LabelCentro") : test::control<QLabel>(Window<WindowId::Form5>(), "LabelCentroB");
             QVERIFY(prompt->isVisible());
-            QCOMPARE(prompt->text(), QString::fromUtf8(UIText(840)));
+            QCOMPARE(prompt->text(), QStringLiteral("Elige una opción y pulsa su flecha"));
             QVERIFY(prompt->heightForWidth(prompt->width()) <= prompt->height());
             for (const QString& word : prompt->text().split(' '))
                 QVERIFY(prompt->fontMetrics().horizontalAdvance(word) <= prompt->width());
@@ -390,7 +392,7 @@ private slots:
         openFromMenu("LabelCarreras");
         chooseADegree(5);
         CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotDoblesCar"));
-        QCOMPARE(test::control<Panel>(Window<WindowId::Form1>(), "PanelSelTit")->caption(), QString::fromUtf8(UIText(242)));
+        QCOMPARE(test::control<Panel>(Window<WindowId::Form1>(), "PanelSelTit")->caption(), QStringLiteral("Dobles grados"));
         for (int back = 0; back < 10 && !test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible(); ++back)
             CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "ButtonRetroN"));
         QVERIFY2(test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible(),
@@ -567,7 +569,7 @@ private slots:
         const QPoint row = results->visualItemRect(results->item(16)).center();
         test::sendMouse(results->viewport(), QEvent::MouseMove, row);
         QVERIFY(test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")->isVisible());
-        QCOMPARE(test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")->caption(), QString::fromUtf8(UIText(707)));
+        QCOMPARE(test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")->caption(), QStringLiteral("Clic: estudios del itinerario"));
         QVERIFY(!onWindow(test::control<Panel>(Window<WindowId::Form2>(), "LabelAviso")).intersects(list));
         CLICK_AT(results->viewport(), row);  // one click opens the studies
         QVERIFY(test::control<Panel>(Window<WindowId::Form2>(), "PanelCar")->isVisible());
