@@ -476,8 +476,7 @@ private slots:
                 continue;
             }
             ++wrapped;
-            QVERIFY2(i > 0 && indentOf(l) == indentOf(rows[i - 1]) + 2 ||
-                         (i > 0 && indentOf(l) == indentOf(rows[i - 1])),
+            QVERIFY2(i > 0 && (indentOf(l) == indentOf(rows[i - 1]) + 2 || indentOf(l) == indentOf(rows[i - 1])),
                      qPrintable(l));
             QVERIFY2(indentOf(l) > 2, qPrintable(l));
         }
