@@ -2,6 +2,7 @@
 // groups, plain statistics lines, the centres of each higher title, family values and where
 // the bars of the charts stand.
 #include "fixture.h"
+#include "statscentres.h"
 
 #include "shared/data/tables.h"
 #include "shared/data/vocationalstats.h"
@@ -9,23 +10,6 @@
 #include <QtTest>
 
 using namespace tavrino;
-
-namespace {
-
-// Centres: list 1 row 1 teaches 2 and 3, row 2 teaches 2 twice; list 4 row 1 teaches 5 and
-// 999 (out of range).
-void setCentres()
-{
-    for (int list = 1; list <= 4; ++list)
-        centreCount(list) = 0;
-    CentreCount1 = 2;
-    CentreCount4 = 1;
-    HigherPlaceTitles[1][1] = {2, 2, 3};
-    HigherPlaceTitles[1][2] = {2, 2, 2};
-    HigherPlaceTitles[4][1] = {2, 5, 999};
-}
-
-}  // namespace
 
 class TestVocationalStats : public QObject {
     Q_OBJECT
@@ -161,7 +145,7 @@ private slots:
 
     void centreCounts()
     {
-        setCentres();
+        test::SetStatisticsCentres();
         StatValueTable v{};
         v[7] = 9;  // a previous chart's value is not kept
         CountTitleCentres(v);

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "paintedchart.h"
 #include "recordingdesktop.h"
+#include "statscentres.h"
 #include "vocfixture.h"
 
 #include "degrees/grados.h"
@@ -117,18 +118,6 @@ class TestEstadistica : public QObject {
         writeData(without);
         w = std::make_unique<TEstadisticas>();
     }
-    // Centres: list 1 row 1 teaches 2 and 3, row 2 teaches 2 twice; list 4 row 1 teaches 5
-    // and 999 (out of range).
-    static void setCentres()
-    {
-        for (int list = 1; list <= 4; ++list)
-            centreCount(list) = 0;
-        CentreCount1 = 2;
-        CentreCount4 = 1;
-        HigherPlaceTitles[1][1] = {2, 2, 3};
-        HigherPlaceTitles[1][2] = {2, 2, 2};
-        HigherPlaceTitles[4][1] = {2, 5, 999};
-    }
     void runAnimation(int& ticks)
     {
         ticks = 0;
@@ -207,7 +196,7 @@ private slots:
         desk = std::make_unique<test::RecordingDesktop>();
         ForgetWindows();
         SetWindow(WindowId::Form8, &higher);
-        setCentres();
+        test::SetStatisticsCentres();
         SelectedHigherTitle = 2;
         StatsFamily = 1;
     }
