@@ -116,7 +116,7 @@ void TForm1::FormCreate()
     PrintMode = 0;
     ReturnDegree = 0;
     ReturnDegreePending = 0;
-    ArtsListShown = PlasticArtsMode = MusicMode = DanceMode = DramaMode = 0;
+    Arts.close();
 
     LoadDegreesData();
 
@@ -189,7 +189,7 @@ void TForm1::LoadDegreesData()
     if (!LoadDegreeLanguageFiles())
         return;
     DegreeOrUniversitySection = 0;
-    ArtsListShown = MusicMode = DanceMode = DramaMode = PlasticArtsMode = 0;
+    Arts.close();
 }
 
 // ---- Menu panel and browser ----------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "ui_gradosexplica.h"
 
 #include "degrees/gradosviews.h"
-#include "shared/data/arts.h"
+#include "degrees/gradosartes.h"
 #include "shared/slidepanel.h"
 
 #include <QWidget>
@@ -70,21 +70,20 @@ private:
     std::int32_t LastHintRow = -1;
     SlideState Slide;
     std::int32_t PanelSelTop = 0, PanelSelTitTop = 0, PanelCarSelTop = 0;
-    std::uint8_t ArtsListShown = 0, PlasticArtsMode = 0, MusicMode = 0, DanceMode = 0,
-                 DramaMode = 0;
     // The masters view and the sports and other studies list are showing.
     std::uint8_t MastersShown = 0, OtherStudiesMode = 0;
-    std::int32_t PlasticArtsCount = 0, MusicCount = 0, DanceCount = 0, DramaCount = 0;
-    // The arts list loaded by the last arts entry, in whole characters.
-    ArtsLines ArtsList;
-    std::int32_t SpecialityLastIndex = kPlasticSpecialityLast;
-    std::vector<std::string> SpecialityNames;
+    // The arts list on show, read by the last arts entry.
+    ArtsSection Arts;
     // Step of the explanation panel, 0..9.
     std::int32_t ExplanationStep = 0;
     // The university whose degrees GridNotas lists, and the degree of each of its rows
     // (row + 1); filled by the universities section.
     std::int32_t ChosenUniversity = 0;
     std::vector<std::int32_t> UniversityRowDegree;
+    // University number of each line of ListComunidad after a region click (1..40).
+    std::array<std::int32_t, 41> RegionUniversity{};
+    // Degree of each line of ListComunidad in the double-degrees view (line + 1), 0 on headings.
+    std::vector<std::int32_t> DoubleListDegree;
     // The lines GridNotas or ListSel shows, in whole characters.
     std::vector<std::string> DetailLines;
 
@@ -169,13 +168,6 @@ private:
     void GridNotasDblClick();
 
     // ---- Universities and centres, title search, double degrees by degree ----
-    // University number of each line of ListComunidad after a region click (1..40).
-    std::array<std::int32_t, 41> RegionUniversity{};
-    std::array<std::string, 151> CentreFileLines;
-    std::int32_t CentreFileLineCount = 0;
-    // Degree of each line of ListComunidad in the double-degrees view (line + 1), 0 on headings.
-    std::vector<std::int32_t> DoubleListDegree;
-    std::uint8_t DoublePrintRequest = 0;
     void BotMenuUniClick();
     void mapaClick();
     void ListComunidadClick();
@@ -215,12 +207,15 @@ private:
     // Their fonts after the window's style pass.
     void styleSectionComponents();
     void universityClick(int line);
+    // The degree of a line of the double-degrees list, 0 on a heading; its partners shown or
+    // printed.
+    int doubleListDegree(int line) const;
     void doubleDegreeClick(int line);
+    void printDoubleDegree(int line);
     void doubleDegreeRegionClick(int region);
     // Handlers and components of the masters, explanation, arts and printing sections.
     void setUpTextSections();
     void openArtsList(ArtsKind kind);
-    ArtsKind artsKindShown() const;
     void fillListSel(const std::vector<std::string>& lines);
     void setExplanationCaptions();
 };

@@ -1,5 +1,7 @@
 // The arts entries of the degrees window: plastic arts and design, music, dance and drama,
 // each with its titles, specialities and places.
+#include "degrees/gradosartes.h"
+
 #include "degrees/grados.h"
 #include "degrees/gradostext.h"
 
@@ -44,33 +46,35 @@ const ArtsEntry* entryOf(ArtsKind kind)
 
 }  // namespace
 
-ArtsKind TForm1::artsKindShown() const
+bool ArtsSection::open(ArtsKind kind, std::string& message)
 {
-    if (!ArtsListShown)
-        return ArtsKind::None;
-    if (PlasticArtsMode)
-        return ArtsKind::PlasticArts;
-    if (MusicMode)
-        return ArtsKind::Music;
-    if (DanceMode)
-        return ArtsKind::Dance;
-    if (DramaMode)
-        return ArtsKind::Drama;
-    return ArtsKind::None;
+    const ArtsEntry* entry = entryOf(kind);
+    if (!entry)
+        return false;
+    kind_ = kind;
+    return ReadArtsList(LanguageDataFile(entry->file), WideListWidth, lines_, message);
+}
+
+const std::vector<std::string>& ArtsSection::listSpecialities()
+{
+    specialityNames_ = PlasticSpecialityNames(lines_);
+    specialityNames_.resize(std::size_t(kPlasticSpecialityLast) + 1);
+    return specialityNames_;
+}
+
+std::string ArtsSection::specialityName(int s) const
+{
+    return s >= 0 && std::size_t(s) < specialityNames_.size() ? specialityNames_[std::size_t(s)]
+                                                               : std::string();
 }
 
 void TForm1::openArtsList(ArtsKind kind)
 {
     const ArtsEntry* entry = entryOf(kind);
-    ArtsListShown = 1;
-    PlasticArtsMode = kind == ArtsKind::PlasticArts;
-    MusicMode = kind == ArtsKind::Music;
-    DanceMode = kind == ArtsKind::Dance;
-    DramaMode = kind == ArtsKind::Drama;
-    if (kind == ArtsKind::PlasticArts) {
+    if (!entry)
+        return;
+    if (kind == ArtsKind::PlasticArts)
         HigherBrowsingActive = OtherStudiesMode = DegreesSection = DoubleDegreesMode = 0;
-        SpecialityLastIndex = kPlasticSpecialityLast;
-    }
 
     PanelMenu->hide();
     PanelMenu4->hide();
@@ -91,18 +95,14 @@ void TForm1::openArtsList(ArtsKind kind)
     PanelSelTit->raise();
 
     // Read on demand: a missing or unusable list is reported and shows nothing.
-    const std::filesystem::path path = LanguageDataFile(entry->file);
     std::string message;
-    if (!ReadArtsList(path, WideListWidth, ArtsList, message))
+    if (!Arts.open(kind, message))
         desktop().showMessage(qtext(message));
-    const std::int32_t count = std::int32_t(std::min<std::size_t>(ArtsList.size(), kListCapacity));
-    for (std::int32_t i = 1; i <= count; ++i)
-        WorkList2[std::size_t(i)] = ArtsList[std::size_t(i) - 1];
-    (kind == ArtsKind::PlasticArts ? PlasticArtsCount
-     : kind == ArtsKind::Music     ? MusicCount
-     : kind == ArtsKind::Dance     ? DanceCount
-                                   : DramaCount) = count;
-    fillListSel(ArtsTitleLines(ArtsList));
+    const ArtsLines& lines = Arts.lines();
+    const std::size_t count = std::min<std::size_t>(lines.size(), kListCapacity);
+    for (std::size_t i = 1; i <= count; ++i)
+        WorkList2[i] = lines[i - 1];
+    fillListSel(ArtsTitleLines(lines));
 }
 
 void TForm1::BotArtesPlasClick() { openArtsList(ArtsKind::PlasticArts); }
@@ -112,29 +112,26 @@ void TForm1::BotDramaticoClick() { openArtsList(ArtsKind::Drama); }
 
 void TForm1::BotArtesTitClick()
 {
-    if (artsKindShown() == ArtsKind::None)
+    if (!Arts.isOpen())
         return;
     ListSel->setCursor(Qt::ForbiddenCursor);
     PanelSelTit->setCaption(UIText(533));
-    fillListSel(ArtsTitleLines(ArtsList));
+    fillListSel(ArtsTitleLines(Arts.lines()));
 }
 
 void TForm1::BotArtesEspClick()
 {
-    const ArtsKind kind = artsKindShown();
-    if (kind == ArtsKind::None)
+    if (!Arts.isOpen())
         return;
     ListSel->setCursor(Qt::ForbiddenCursor);
     PanelSelTit->setCaption(UIText(534));
-    if (kind != ArtsKind::PlasticArts) {
-        fillListSel(ArtsSpecialityLines(ArtsList));
+    if (!Arts.plasticArts()) {
+        fillListSel(ArtsSpecialityLines(Arts.lines()));
         return;
     }
-    SpecialityNames = PlasticSpecialityNames(ArtsList);
-    SpecialityNames.resize(std::size_t(SpecialityLastIndex) + 1);
     PanelEstrellas->hide();
     ListComunidad->clear();
-    for (const std::string& name : SpecialityNames)
+    for (const std::string& name : Arts.listSpecialities())
         ListComunidad->addItem(qtext(name));
     ListComunidad->show();
     ListComunidad->raise();
@@ -143,7 +140,7 @@ void TForm1::BotArtesEspClick()
 
 void TForm1::BotArtesLugClick()
 {
-    const ArtsKind kind = artsKindShown();
+    const ArtsKind kind = Arts.shown();
     if (kind == ArtsKind::None)
         return;
     PanelSelTit->setCaption(UIText(535));
@@ -159,33 +156,31 @@ void TForm1::BotArtesLugClick()
         return;
     }
     if (kind == ArtsKind::Music)
-        fillListSel(MusicPlaceLines(ArtsList));
+        fillListSel(MusicPlaceLines(Arts.lines()));
     else if (kind == ArtsKind::Dance)
-        fillListSel(DancePlaceLines(ArtsList));
+        fillListSel(DancePlaceLines(Arts.lines()));
     else
-        fillListSel(DramaPlaceLines(ArtsList));
+        fillListSel(DramaPlaceLines(Arts.lines()));
     ListSel->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::PlasticArtsRegionClick(int region)
 {
-    if (!PlasticArtsMode || region < 1 || region > kRegionCount)
+    if (!Arts.plasticArts() || region < 1 || region > kRegionCount)
         return;
     PanelSelTit->setCaption(qtext(TrimTrailingBlanks(RegionName(region))));
-    fillListSel(PlasticRegionLines(ArtsList, region));
+    fillListSel(PlasticRegionLines(Arts.lines(), region));
     ListSel->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::PlasticArtsSpecialityClick(int speciality)
 {
-    if (!PlasticArtsMode || speciality < 0 || speciality > SpecialityLastIndex)
+    if (!Arts.plasticArts() || speciality < 0 || speciality > kPlasticSpecialityLast)
         return;
     SelectedDegree = speciality;
-    const std::string name = std::size_t(speciality) < SpecialityNames.size()
-                                 ? SpecialityNames[std::size_t(speciality)]
-                                 : std::string();
-    PanelSelTit->setCaption(qtext(TrimTrailingBlanks(name)));
-    const std::vector<std::string> lines = PlasticSpecialityCentreLines(ArtsList, speciality);
+    PanelSelTit->setCaption(qtext(TrimTrailingBlanks(Arts.specialityName(speciality))));
+    const std::vector<std::string> lines =
+        PlasticSpecialityCentreLines(Arts.lines(), speciality);
     if (lines.empty()) {
         ListSel->clear();
         return;

@@ -162,7 +162,7 @@ void TForm1::BotMenuUniClick()
     ReturnDegreePending = 0;
     DegreesSection = 0;
     OtherStudiesMode = 0;
-    PlasticArtsMode = 0;
+    Arts.close();
     DoubleDegreesMode = 0;
     HigherBrowsingActive = 0;
     DegreeOrUniversitySection = 1;
@@ -178,7 +178,7 @@ void TForm1::BotMenuUniClick()
 
 void TForm1::mapaClick()
 {
-    if (PlasticArtsMode && PrintMode)
+    if (Arts.plasticArts() && PrintMode)
         RegionUnderMouse = 1;
     const int region = RegionUnderMouse;
     if (region < 1 || region > kRegionCount)
@@ -187,7 +187,7 @@ void TForm1::mapaClick()
     PanelMapa->hide();
     if (HigherBrowsingActive)
         return;
-    if (PlasticArtsMode) {
+    if (Arts.plasticArts()) {
         PlasticArtsRegionClick(region);
         return;
     }
@@ -219,13 +219,13 @@ void TForm1::ListComunidadClick()
     const int line = ListComunidad->currentRow();
     if (line < 0)
         return;
-    if (!PlasticArtsMode && !DegreeOrUniversitySection)
+    if (!Arts.plasticArts() && !DegreeOrUniversitySection)
         BotImprimir->show();
     if (DoubleDegreesMode && DegreesSection && !OtherStudiesMode) {
         doubleDegreeClick(line);
         return;
     }
-    if (PlasticArtsMode) {
+    if (Arts.plasticArts()) {
         PlasticArtsSpecialityClick(line);
         return;
     }
@@ -261,17 +261,18 @@ void TForm1::universityClick(int line)
     UniversityRowDegree.assign(1, 0);
     if (const char* file = CentreFileOf(u)) {
         const std::filesystem::path path(DataDir + file);
+        std::array<std::string, 151> centres;
         if (!std::filesystem::is_regular_file(path)) {
-            ReadLinesSwapMarks(path, CentreFileLines);  // reports the missing file
+            ReadLinesSwapMarks(path, centres);  // reports the missing file
             return;  // the grid keeps what it showed
         }
-        CentreFileLineCount = ReadLinesSwapMarks(path, CentreFileLines);
+        const int count = ReadLinesSwapMarks(path, centres);
         PanelSelTit->show();
         ListSel->hide();
         GridNotas->show();
         BotIntUni->hide();
-        for (int r = 1; r <= CentreFileLineCount; ++r) {
-            rows.push_back({CentreFileLines[std::size_t(r)], " "});
+        for (int r = 1; r <= count; ++r) {
+            rows.push_back({centres[std::size_t(r)], " "});
             UniversityRowDegree.push_back(0);
         }
     } else {
@@ -314,9 +315,7 @@ void TForm1::BotImprimirClick()
         return;
     }
     if (DoubleDegreesMode && DegreesSection) {
-        DoublePrintRequest = 1;
-        ListComunidadClick();
-        DoublePrintRequest = 0;
+        printDoubleDegree(ListComunidad->currentRow());
         return;
     }
     if (OtherStudiesMode) {

@@ -245,7 +245,7 @@ void TForm1::openCutoffWindow(bool weighting)
 
 void TForm1::ListSelMouseMove()
 {
-    if (!ArtsListShown)
+    if (!Arts.isOpen())
         return;
     const bool hand = ListSel->cursor().shape() == Qt::PointingHandCursor;
     ListSel->setToolTip(hand ? QStringLiteral("Clic~Clic - ") + UIText(173) : QString());
@@ -253,7 +253,7 @@ void TForm1::ListSelMouseMove()
 
 void TForm1::ListSelDblClick()
 {
-    if (!ArtsListShown)
+    if (!Arts.isOpen())
         return;
     QListWidgetItem* item = ListSel->currentItem();
     if (!item)

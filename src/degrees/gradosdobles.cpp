@@ -24,7 +24,7 @@ void TForm1::BotMenuDoblesClick()
 {
     PanelMenu2->hide();
     OtherStudiesMode = 0;
-    PlasticArtsMode = 0;
+    Arts.close();
     DoubleDegreesMode = 1;
     HigherBrowsingActive = 0;
 
@@ -47,29 +47,35 @@ void TForm1::BotMenuDoblesClick()
     DegreesSection = 1;
 }
 
-void TForm1::doubleDegreeClick(int line)
+int TForm1::doubleListDegree(int line) const
 {
     const std::size_t k = std::size_t(line) + 1;
-    const int d = k < DoubleListDegree.size() ? DoubleListDegree[k] : 0;
-    if (d == 0) {
-        DoublePrintRequest = 0;
+    return line >= 0 && k < DoubleListDegree.size() ? DoubleListDegree[k] : 0;
+}
+
+void TForm1::printDoubleDegree(int line)
+{
+    const int d = doubleListDegree(line);
+    if (d == 0)
         return;  // a branch heading
+    PrintBuffer[0] = std::string(UIText(242)) + ": " + Trimmed(DegreeName(d));
+    // A line longer than a print line goes on over the next lines instead of being cut.
+    PrintLineCount = 0;
+    for (const std::string& l : DoublePartnerLines(d))
+        AppendWrappedPrintLine(l);
+    const int n = PrintLineCount;
+    if (RunPrintDialog(this)) {
+        PrintLines(PrintBuffer, n, false, 10);
+        PrintMode = 0;
     }
+}
+
+void TForm1::doubleDegreeClick(int line)
+{
+    const int d = doubleListDegree(line);
+    if (d == 0)
+        return;  // a branch heading
     const std::vector<std::string> lines = DoublePartnerLines(d);
-    if (DoublePrintRequest) {
-        DoublePrintRequest = 0;
-        PrintBuffer[0] = std::string(UIText(242)) + ": " + Trimmed(DegreeName(d));
-        // A line longer than a print line goes on over the next lines instead of being cut.
-        PrintLineCount = 0;
-        for (const std::string& l : lines)
-            AppendWrappedPrintLine(l);
-        const int n = PrintLineCount;
-        if (RunPrintDialog(this)) {
-            PrintLines(PrintBuffer, n, false, 10);
-            PrintMode = 0;
-        }
-        return;
-    }
     SlidePanel(PanelSel, 0);
     PanelSelTit->show();
     PanelSelTit->setCaption(UIText(242));

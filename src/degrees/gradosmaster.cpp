@@ -145,7 +145,8 @@ void TForm1::botinfo3Click()
 void TForm1::BotMenuDeporClick()
 {
     OtherStudiesMode = 1;
-    PlasticArtsMode = DegreesSection = DoubleDegreesMode = 0;
+    DegreesSection = DoubleDegreesMode = 0;
+    Arts.close();
     PanelMenu->hide();
     PanelMenu2->hide();
     PanelMenu4->hide();

@@ -62,8 +62,8 @@ void TForm1::BotRetrocederClick()
     PanelSelTit->move(PanelSelTit->x(), PanelSelTitTop);
     PanelCarSel->move(PanelCarSel->x(), PanelCarSelTop);
 
-    if (ArtsListShown) {
-        ArtsListShown = PlasticArtsMode = MusicMode = DanceMode = DramaMode = 0;
+    if (Arts.isOpen()) {
+        Arts.close();
         hideAll({BotImprimirN, back, regions, BotArtesTit,
                  BotArtesEsp, BotArtesLug});
         ResetSelection();

@@ -65,8 +65,8 @@ void TForm1::BotImprimirNClick()
 {
     GridNotas->hide();
     BoldLines[0] = 0;
-    const ArtsKind arts = artsKindShown();
-    if (!ArtsListShown) {
+    const ArtsKind arts = Arts.shown();
+    if (arts == ArtsKind::None) {
         const int d = SelectedDegree;
         if (d < 1 || d > DegreeCount)
             return;
@@ -162,14 +162,12 @@ void TForm1::BotImprimirNClick()
         }
         PrintMode = 0;
     } else {
-        if (arts == ArtsKind::None)
-            return;
         PrintMode = 1;
         static constexpr int kTitle[] = {0, 529, 530, 531, 532};
         PrintBuffer[0] = UIText(kTitle[int(arts)]);
         std::vector<std::vector<std::string>> groups;
         std::vector<std::vector<bool>> bold;
-        artsPrintGroups(arts, ArtsPrintLines(arts, ArtsList), groups, bold);
+        artsPrintGroups(arts, ArtsPrintLines(arts, Arts.lines()), groups, bold);
         std::vector<int> group;
         const std::vector<std::string> lines = KeepGroupsInColumns(groups, &group);
         std::vector<std::size_t> taken(groups.size(), 0);
