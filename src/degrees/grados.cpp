@@ -1,5 +1,6 @@
 #include "degrees/grados.h"
 #include "degrees/gradosdelegados.h"
+#include "degrees/gradosexplica.h"
 #include "degrees/gradostext.h"
 
 #include "degrees/MapaEstrellas.h"
@@ -72,7 +73,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(BotMenuArtes, &QPushButton::clicked, this, &TForm1::BotMenuArtesButtonClick);
     connect(BotMenuRetro, &QPushButton::clicked, this, &TForm1::BotMenuRetroClick);
     connect(ButEstadisticas, &QPushButton::clicked, this, &TForm1::ButEstadisticasClick);
-    // Masters, other studies, web links, explanation panel, arts and their printing.
+    // The explanation panel, opened from the information sub-menu, which closes.
+    Explanation = new DegreesExplanation(this);
+    connect(botinfo1, &QPushButton::clicked, this, [this] {
+        Explanation->open();
+        PanelMenu2->hide();
+    });
+    // Masters, other studies, web links, arts and their printing.
     setUpTextSections();
     connect(Listramas, &QListWidget::itemClicked, this, [this] { ListramasClick(); });
     connect(ComboAgru, &QComboBox::activated, this, [this] { ComboAgruChange(); });
@@ -493,8 +500,7 @@ void TForm1::ResetSelection()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // The explanation panel's timers stop first, and stay stopped when the answer is No.
-    Timergrado->stop();
-    Timerfrase->stop();
+    Explanation->stopTimers();
     if (ConfirmQuit())
         event->accept();
     else

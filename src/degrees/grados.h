@@ -4,7 +4,6 @@
 // degrees, description, requirements). Its creation loads most of the common degree and
 // vocational tables that later windows read.
 #include "ui_grados.h"
-#include "ui_gradosexplica.h"
 
 #include "degrees/gradosviews.h"
 #include "degrees/gradosartes.h"
@@ -20,12 +19,11 @@ class QTimer;
 
 namespace tavrino {
 
-class Panel;
-
-// The controls of the window (grados.ui) and of its explanation panel (gradosexplica.ui).
+class DegreesExplanation;
 class TForm7;
 
-class TForm1 : public QWidget, private Ui::TForm1, private Ui::PanelGradosT {
+// The controls of the window (grados.ui).
+class TForm1 : public QWidget, private Ui::TForm1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -38,11 +36,8 @@ public:
     // its double degrees. The window set connects the two once both exist.
     void FollowRegionMap(TForm7* map);
 
-    // Timer ticks: the detail panel sliding open, the explanation's covers being wiped and its
-    // sentence growing.
+    // Timer tick: the detail panel sliding open.
     void TimerSlideTimer();
-    void TimergradoTimer();
-    void TimerfraseTimer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,11 +47,7 @@ private:
     // ---- Components made in code ----
     QTimer* TimerSlide;
     // Explanation panel of university studies (built from its own form).
-    Panel* PanelGradosT;
-    std::array<Panel*, 8> PanelMueve{};  // 1..7: PanelMueve1, panelmueve2, Panelmueve3 .. 7
-    std::array<QRect, 8> coverDesign_{};   // where each cover panel lies before it is wiped
-    QLabel* LabelGTexto;
-    QTimer *Timergrado, *Timerfrase;
+    DegreesExplanation* Explanation;
 
     // ---- State of the window ----
     // Degree of each grid row (row + 1) or tree node (1..), 0 for headings.
@@ -74,8 +65,6 @@ private:
     std::uint8_t MastersShown = 0, OtherStudiesMode = 0;
     // The arts list on show, read by the last arts entry.
     ArtsSection Arts;
-    // Step of the explanation panel, 0..9.
-    std::int32_t ExplanationStep = 0;
     // The university whose degrees GridNotas lists, and the degree of each of its rows
     // (row + 1); filled by the universities section.
     std::int32_t ChosenUniversity = 0;
@@ -139,12 +128,6 @@ private:
     // The print button in the masters view and in the other-studies view.
     void PrintMasters();
     void PrintOtherStudy();
-
-    // ---- Explanation panel of university studies ----
-    void botinfo1Click();
-    void BotAvanzaClick();
-    void BotAcabarGClick();
-    void RevealExplanationStep(bool waits, Panel* panel, const QString& sentence);
 
     // ---- Artistic education ----
     void BotArtesPlasClick();
@@ -213,11 +196,10 @@ private:
     void doubleDegreeClick(int line);
     void printDoubleDegree(int line);
     void doubleDegreeRegionClick(int region);
-    // Handlers and components of the masters, explanation, arts and printing sections.
+    // Handlers and components of the masters, arts and printing sections.
     void setUpTextSections();
     void openArtsList(ArtsKind kind);
     void fillListSel(const std::vector<std::string>& lines);
-    void setExplanationCaptions();
 };
 
 }  // namespace tavrino

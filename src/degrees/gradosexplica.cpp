@@ -1,8 +1,6 @@
 // The explanation panel of the degrees window: a diagram of university studies whose white
 // covers are wiped away one step at a time while a sentence grows under it.
-#include "degrees/grados.h"
-#include "degrees/gradostext.h"
-
+#include "degrees/gradosexplica.h"
 
 #include "shared/colours.h"
 #include "shared/data/programsettings.h"
@@ -110,11 +108,9 @@ QString joinedTexts(int a, int b)
 
 }  // namespace
 
-void TForm1::setUpTextSections()
+DegreesExplanation::DegreesExplanation(QWidget* window) : QObject(window)
 {
-
-    // The explanation panel over the whole window.
-    PanelGradosT = new Panel(this);
+    PanelGradosT = new Panel(window);
     Ui::PanelGradosT::setupUi(PanelGradosT);
     PanelGradosT->hide();
     PanelMueve = {nullptr,
@@ -131,12 +127,9 @@ void TForm1::setUpTextSections()
     LabelGTexto->setObjectName(QStringLiteral("LabelGTexto"));
     LabelGTexto->setTextFormat(Qt::PlainText);
     LabelGTexto->setGeometry(22, 390, 0, 110);
-    for (ImageBox* arrow : {ImageG2, ImageG3,
-                            ImageG4, ImageG6,
-                            ImageG7, ImageG8})
+    for (ImageBox* arrow : {ImageG2, ImageG3, ImageG4, ImageG6, ImageG7, ImageG8})
         arrow->setPicture(arrowPicture(arrow->size(), Arrow::Right));
-    ImageG5->setPicture(
-        arrowPicture(ImageG5->size(), Arrow::Down));
+    ImageG5->setPicture(arrowPicture(ImageG5->size(), Arrow::Down));
     BotAvanza->setIcon(QIcon(arrowPicture(QSize(36, 24), Arrow::Right)));
     BotAvanza->setIconSize(QSize(36, 24));
     Timergrado = new QTimer(this);
@@ -146,36 +139,13 @@ void TForm1::setUpTextSections()
     Timerfrase->setObjectName(QStringLiteral("Timerfrase"));
     Timerfrase->setInterval(10);
 
-    connect(botinfo1, &QPushButton::clicked, this, &TForm1::botinfo1Click);
-    connect(Timergrado, &QTimer::timeout, this, &TForm1::TimergradoTimer);
-    connect(Timerfrase, &QTimer::timeout, this, &TForm1::TimerfraseTimer);
-    connect(BotAvanza, &QPushButton::clicked, this, &TForm1::BotAvanzaClick);
-    connect(BotAcabarG, &QPushButton::clicked, this, &TForm1::BotAcabarGClick);
-
-    connect(BotMaster, &QPushButton::clicked, this, &TForm1::BotMasterClick);
-    connect(botinfo2, &QPushButton::clicked, this, &TForm1::botinfo2Click);
-    connect(botinfo3, &QPushButton::clicked, this, &TForm1::botinfo3Click);
-    connect(BotMenuDepor, &QPushButton::clicked, this, &TForm1::BotMenuDeporClick);
-    OnMouseUp(LabelMaster2, [this] { LabelMaster2MouseUp(); });
-    connect(BotArtesPlas, &QPushButton::clicked, this, &TForm1::BotArtesPlasClick);
-    connect(BotMusica, &QPushButton::clicked, this, &TForm1::BotMusicaClick);
-    connect(BotDanza, &QPushButton::clicked, this, &TForm1::BotDanzaClick);
-    connect(BotDramatico, &QPushButton::clicked, this, &TForm1::BotDramaticoClick);
-    connect(BotArtesTit, &QPushButton::clicked, this, &TForm1::BotArtesTitClick);
-    connect(BotArtesEsp, &QPushButton::clicked, this, &TForm1::BotArtesEspClick);
-    connect(BotArtesLug, &QPushButton::clicked, this, &TForm1::BotArtesLugClick);
-    connect(BotImprimirN, &QPushButton::clicked, this, &TForm1::BotImprimirNClick);
-
-    LabelMaster2->setTextFormat(Qt::PlainText);
-    LabelMaster2->setText(QString::fromLatin1(kDegreeRegisterAddress));
-    LabelMaster2->setCursor(Qt::PointingHandCursor);
-    BotImprimirN->setText(UIText(36));
-    BotArtesTit->setText(UIText(533));
-    BotArtesEsp->setText(UIText(534));
-    BotArtesLug->setText(UIText(535));
+    connect(Timergrado, &QTimer::timeout, this, &DegreesExplanation::TimergradoTimer);
+    connect(Timerfrase, &QTimer::timeout, this, &DegreesExplanation::TimerfraseTimer);
+    connect(BotAvanza, &QPushButton::clicked, this, &DegreesExplanation::BotAvanzaClick);
+    connect(BotAcabarG, &QPushButton::clicked, this, &DegreesExplanation::BotAcabarGClick);
 }
 
-void TForm1::setExplanationCaptions()
+void DegreesExplanation::setExplanationCaptions()
 {
     const struct {
         QLabel* label;
@@ -217,7 +187,7 @@ void TForm1::setExplanationCaptions()
     SetTextColour(LabelGTexto, kMaroon);
 }
 
-void TForm1::botinfo1Click()
+void DegreesExplanation::open()
 {
     PanelGradosT->setGeometry(PanelGradosT->parentWidget()->rect());
     PanelGradosT->show();
@@ -230,7 +200,6 @@ void TForm1::botinfo1Click()
     }
     ImageGrados->setPicture(background);
 
-    PanelMenu2->hide();
     BotAvanza->setEnabled(true);
     setExplanationCaptions();
     // Every visit follows the sequence from the start: the wiped covers come back.
@@ -241,7 +210,13 @@ void TForm1::botinfo1Click()
     Timergrado->start();
 }
 
-void TForm1::TimergradoTimer()
+void DegreesExplanation::stopTimers()
+{
+    Timergrado->stop();
+    Timerfrase->stop();
+}
+
+void DegreesExplanation::TimergradoTimer()
 {
     if (ExplanationStep < 0 || ExplanationStep > 9)
         return;
@@ -258,7 +233,7 @@ void TForm1::TimergradoTimer()
                           joinedTexts(step.sentence[0], step.sentence[1]));
 }
 
-void TForm1::RevealExplanationStep(bool waits, Panel* panel, const QString& sentence)
+void DegreesExplanation::RevealExplanationStep(bool waits, Panel* panel, const QString& sentence)
 {
     if (!waits || panel->width() == 0) {
         Timergrado->stop();
@@ -271,20 +246,20 @@ void TForm1::RevealExplanationStep(bool waits, Panel* panel, const QString& sent
     panel->resize(std::max(panel->width() - s, 0), panel->height());
 }
 
-void TForm1::TimerfraseTimer()
+void DegreesExplanation::TimerfraseTimer()
 {
     LabelGTexto->resize(LabelGTexto->width() + 2, LabelGTexto->height());
     if (LabelGTexto->width() > 600)
         Timerfrase->stop();
 }
 
-void TForm1::BotAvanzaClick()
+void DegreesExplanation::BotAvanzaClick()
 {
     Timergrado->start();
     ++ExplanationStep;
 }
 
-void TForm1::BotAcabarGClick()
+void DegreesExplanation::BotAcabarGClick()
 {
     Timergrado->stop();
     Timerfrase->stop();

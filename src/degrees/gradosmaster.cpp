@@ -1,5 +1,5 @@
 // The degrees window's masters text, the list of other studies with their subjects, and the
-// web pages of the information sub-menu.
+// web pages of the information sub-menu; the handlers of these, the arts and the printing.
 #include "degrees/grados.h"
 #include "degrees/gradostext.h"
 
@@ -39,6 +39,31 @@ void markBold(int line)
 }
 
 }  // namespace
+
+void TForm1::setUpTextSections()
+{
+    connect(BotMaster, &QPushButton::clicked, this, &TForm1::BotMasterClick);
+    connect(botinfo2, &QPushButton::clicked, this, &TForm1::botinfo2Click);
+    connect(botinfo3, &QPushButton::clicked, this, &TForm1::botinfo3Click);
+    connect(BotMenuDepor, &QPushButton::clicked, this, &TForm1::BotMenuDeporClick);
+    OnMouseUp(LabelMaster2, [this] { LabelMaster2MouseUp(); });
+    connect(BotArtesPlas, &QPushButton::clicked, this, &TForm1::BotArtesPlasClick);
+    connect(BotMusica, &QPushButton::clicked, this, &TForm1::BotMusicaClick);
+    connect(BotDanza, &QPushButton::clicked, this, &TForm1::BotDanzaClick);
+    connect(BotDramatico, &QPushButton::clicked, this, &TForm1::BotDramaticoClick);
+    connect(BotArtesTit, &QPushButton::clicked, this, &TForm1::BotArtesTitClick);
+    connect(BotArtesEsp, &QPushButton::clicked, this, &TForm1::BotArtesEspClick);
+    connect(BotArtesLug, &QPushButton::clicked, this, &TForm1::BotArtesLugClick);
+    connect(BotImprimirN, &QPushButton::clicked, this, &TForm1::BotImprimirNClick);
+
+    LabelMaster2->setTextFormat(Qt::PlainText);
+    LabelMaster2->setText(QString::fromLatin1(kDegreeRegisterAddress));
+    LabelMaster2->setCursor(Qt::PointingHandCursor);
+    BotImprimirN->setText(UIText(36));
+    BotArtesTit->setText(UIText(533));
+    BotArtesEsp->setText(UIText(534));
+    BotArtesLug->setText(UIText(535));
+}
 
 void TForm1::fillListSel(const std::vector<std::string>& lines)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers of the degrees window's text sections (masters, other studies, arts,
-// explanation panel and printing).
+// Small helpers of the degrees window's text sections (masters, other studies, arts and
+// printing).
 #include "degrees/gradosviews.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/lists.h"

@@ -6,6 +6,7 @@
 
 #include "degrees/grados.h"
 #include "degrees/gradosdelegados.h"
+#include "degrees/gradosexplica.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/handover.h"
 #include "shared/data/programsettings.h"
@@ -31,6 +32,14 @@ struct DegreeWindowUser {
         return control<T>(w.get(), name);
     }
     bool press(const char* name) const { return Press(w.get(), name); }
+    // The window's explanation panel, whose timer ticks a test steps.
+    DegreesExplanation* explanation() const
+    {
+        auto* e = w->findChild<DegreesExplanation*>();
+        if (!e)
+            qFatal("no explanation panel in the degrees window");
+        return e;
+    }
 
     // A new window over the data in place, its animation timers held; shown unless told not to.
     void makeWindow(bool show = true);

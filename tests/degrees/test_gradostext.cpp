@@ -584,7 +584,7 @@ private slots:
         Panel* cover1 = cover(1);
         const int x1 = cover1->x(), width1 = cover1->width();
         // Step 0 does not wait: the sentence at once, one pixel uncovered.
-        w->TimergradoTimer();
+        explanation()->TimergradoTimer();
         QVERIFY(!Timergrado->isActive());
         QCOMPARE(sentence()->width(), 0);
         QVERIFY(Timerfrase->isActive());
@@ -593,7 +593,7 @@ private slots:
         // The sentence grows by 2 and stops past 600.
         int ticks = 0;
         while (Timerfrase->isActive() && ticks < 1000) {
-            w->TimerfraseTimer();
+            explanation()->TimerfraseTimer();
             ++ticks;
         }
         QCOMPARE(sentence()->width(), 602);
@@ -601,22 +601,22 @@ private slots:
 
         QVERIFY(press("BotAvanza"));
         QVERIFY(press("BotAvanza"));
-        w->TimergradoTimer();  // step 2
+        explanation()->TimergradoTimer();  // step 2
         QCOMPARE(sentence()->text(), QString("Paso dos y más"));
         // Step 3 waits for its cover to be wiped.
         QVERIFY(press("BotAvanza"));
-        w->TimergradoTimer();
+        explanation()->TimergradoTimer();
         QCOMPARE(sentence()->text(), QString("Paso dos y más"));
         QVERIFY(Timergrado->isActive());
         // Pressed again while wiping: step 4 clears covers 1 and 2 at once.
         QVERIFY(press("BotAvanza"));
-        w->TimergradoTimer();
+        explanation()->TimergradoTimer();
         QCOMPARE(cover(1)->width(), 0);
         QCOMPARE(cover(2)->width(), 0);
         QVERIFY(cover(3)->width() > 0);
         int guard = 0;
         while (Timergrado->isActive() && guard++ < 5000)
-            w->TimergradoTimer();
+            explanation()->TimergradoTimer();
         QCOMPARE(cover(3)->width(), 0);
         QCOMPARE(sentence()->text(), QString("Paso cuatro"));
 
@@ -624,17 +624,17 @@ private slots:
         for (int s = 5; s <= 7; ++s)
             QVERIFY(press("BotAvanza"));
         const int width6 = cover(6)->width();
-        w->TimergradoTimer();
+        explanation()->TimergradoTimer();
         QCOMPARE(cover(5)->width(), 0);
         QCOMPARE(cover(6)->width(), width6 - 3);
 
         QVERIFY(press("BotAvanza"));
         QVERIFY(press("BotAvanza"));  // step 9
-        w->TimergradoTimer();
+        explanation()->TimergradoTimer();
         QCOMPARE(cover(7)->width(), 0);
         QVERIFY(!ctl<BitButton>("BotAvanza")->isEnabled());
         const QString last = sentence()->text();
-        w->TimergradoTimer();
+        explanation()->TimergradoTimer();
         QCOMPARE(sentence()->text(), last);
 
         QVERIFY(press("BotAcabarG"));
@@ -646,7 +646,7 @@ private slots:
         QCOMPARE(sentence()->text(), QString("Paso cero"));
         for (int c = 1; c <= 7; ++c)
             QCOMPARE(cover(c)->geometry(), covers[c - 1]);
-        w->TimergradoTimer();
+        explanation()->TimergradoTimer();
         QCOMPARE(cover1->x(), x1 + 1);
         QCOMPARE(sentence()->text(), QString("Paso cero"));
     }
@@ -654,7 +654,7 @@ private slots:
     void closeBoxStopsTheExplanationTimers()
     {
         QVERIFY(test::PressInfoEntry(w.get(), "botinfo1"));
-        w->TimergradoTimer();
+        explanation()->TimergradoTimer();
         QVERIFY(ctl<QTimer>("Timerfrase")->isActive());
         QVERIFY(press("BotAvanza"));
         QVERIFY(ctl<QTimer>("Timergrado")->isActive());

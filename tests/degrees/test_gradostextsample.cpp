@@ -213,9 +213,9 @@ private slots:
         QVERIFY(test::PressInfoEntry(w.get(), "botinfo1"));
         for (int step = 0; step <= 9; ++step) {
             for (int i = 0; i < 3000 && Timergrado->isActive(); ++i)
-                w->TimergradoTimer();
+                explanation()->TimergradoTimer();
             for (int i = 0; i < 400 && Timerfrase->isActive(); ++i)
-                w->TimerfraseTimer();
+                explanation()->TimerfraseTimer();
             if (step == 3 && lang == "cas")
                 shot("explanation-step3");
             if (step < 9)
