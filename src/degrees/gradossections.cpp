@@ -159,7 +159,8 @@ std::vector<UniversityLine> UniversityDegreeLines(int university)
 
 std::array<std::string, 2> UniversityGridCells(const std::string& line)
 {
-    return {std::string(utf8Left(line, kNameWidth)), " " + lastChars(line, 4)};
+    const std::size_t len = utf8Length(line);
+    return {std::string(utf8Left(line, len >= 4 ? len - 4 : 0)), " " + lastChars(line, 4)};
 }
 
 UniversityPrint UniversityPrintLines(int university,

@@ -35,7 +35,8 @@ struct UniversityLine {
 // The degrees university u teaches ("<" + name in 52 characters + mark), grouped under branch
 // headings when there are more than 15, then its double-degree block.
 std::vector<UniversityLine> UniversityDegreeLines(int university);
-// A line as its two grid cells: the first 52 characters and " " + the last four.
+// A line as its two grid cells: the line without its last four characters (the mark), so that
+// a name of the whole 52 characters keeps its last letter, and " " + the last four.
 std::array<std::string, 2> UniversityGridCells(const std::string& line);
 
 // The printout of a university view: line 1 the column heading, then the grid rows, a name

@@ -197,8 +197,31 @@ private slots:
         QCOMPARE(test::column(ctl<QTableWidget>("GridNotas"), 1),
                  QStringList({" 10,5", "  7,0", " ", "     ", "  9,8", "     ", "     ", "  -  ",
                               "     ", "     "}));
-        // The mark sits in its own column, after 52 characters of name.
-        QCOMPARE(ctl<QTableWidget>("GridNotas")->item(0, 0)->text().size(), 52);
+        // The mark sits in its own column, after the marker and 52 characters of name.
+        QCOMPARE(ctl<QTableWidget>("GridNotas")->item(0, 0)->text().size(), 53);
+    }
+
+    // A name that fills its whole field of 52 characters is shown and printed whole.
+    void aNameOfTheWholeFieldKeepsItsLastLetter()
+    {
+        const QString name = QStringLiteral("Ingeniería de las Industrias Agrarias y Alimentarias");
+        QCOMPARE(name.size(), 52);
+        DegreeNames[3] = name.toStdString();  // Derecho, taught at the Complutense
+        openRegion(13);
+        clickRegionLine(0);
+        const QStringList cells = test::trimmed::column(grid(), 0);
+        QCOMPARE(cells.at(1), "<" + name);
+        QCOMPARE(cells.at(5), "+ " + name.left(48));  // the partner's field is 48 wide
+        QCOMPARE(test::column(grid(), 1).at(1), QString("  7,0"));
+
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        desk->printToPdf = QDir::temp().filePath("tavrino-uni-long.pdf");
+        QVERIFY(press("BotImprimir"));
+        QStringList printed;
+        for (int i = 1; i <= PrintLineCount; ++i)
+            printed << q(PrintBuffer[std::size_t(i)].str());
+        QVERIFY2(printed.join('\n').contains(name), qPrintable(printed.join('\n')));
     }
 
     void noteNamesAndMissingMarks_data()
