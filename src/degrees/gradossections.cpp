@@ -14,8 +14,7 @@ namespace tavrino {
 
 namespace {
 
-constexpr std::size_t kNameWidth = 52;  // ShortListWidth - 3
-constexpr int kDoubleLineWidth = 70;
+constexpr std::size_t kNameWidth = kDegreeNameWidth;  // ShortListWidth - 3
 
 bool validDegree(int d) { return d >= 1 && d <= DegreeCount && d <= kDegreeCapacity; }
 
@@ -150,7 +149,7 @@ std::vector<UniversityLine> UniversityDegreeLines(int university)
             lines.push_back({LeftPadded(nameAt(first, university), kNameWidth) +
                                  LeftPadded(DoubleDegreeMark[std::size_t(university)][std::size_t(k)].view(), 4),
                              0});
-            lines.push_back({" + " + LeftPadded(nameAt(second, university), kNameWidth - 4) + "    ", 0});
+            lines.push_back({" + " + LeftPadded(nameAt(second, university), kNameWidth) + "    ", 0});
             lines.push_back({std::string(17, ' ') + "-----" + std::string(5, ' '), 0});
         }
     }
@@ -328,9 +327,10 @@ std::vector<std::string> DoublePartnerLines(int degree)
     if (!validDegree(degree))
         return lines;
     const std::string own = Trimmed(utf8Left(DegreeName(degree), 20));
+    // Whole lines: the list scrolls sideways and the printout wraps them.
     auto add = [&lines](const std::string& s) {
         if (int(lines.size()) < kListCapacity)
-            lines.push_back(std::string(utf8Left(s, kDoubleLineWidth)));
+            lines.push_back(s);
     };
     for (int u = 1; u <= DoubleUniversityCount && u <= kDoubleUniversityCapacity; ++u) {
         bool first = true;

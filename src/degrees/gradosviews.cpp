@@ -255,7 +255,7 @@ std::vector<std::string> DoubleDegreeLines(int degree, int region,
             if (!any)
                 lines.push_back("- " + DoubleUniversityNames[std::size_t(u)].str());
             any = true;
-            lines.push_back("+ " + LeftPadded(DegreeName(partner) + std::string(31, ' '), 45) +
+            lines.push_back("+ " + LeftPadded(DegreeName(partner), kDegreeNameWidth) +
                             DoubleDegreeMark[std::size_t(u)][std::size_t(k)].str());
         }
     }
@@ -264,7 +264,8 @@ std::vector<std::string> DoubleDegreeLines(int degree, int region,
 
 std::array<std::string, 2> DoubleDegreeCells(const std::string& line)
 {
-    return {std::string(utf8Left(line, 47)), " " + std::string(utf8Mid(line, 48, 4))};
+    constexpr std::size_t kText = 2 + kDegreeNameWidth;
+    return {std::string(utf8Left(line, kText)), " " + std::string(utf8Mid(line, kText + 1, 4))};
 }
 
 // ---- Other studies -----------------------------------------------------------------------------

@@ -19,6 +19,9 @@ std::string MarkText(int mark);
 
 // The name of degree d as loaded, or "" outside 1..DegreeCount.
 std::string DegreeName(int d);
+// The field a degree's name fills in the rows of a university or of a double degree: the
+// longest names of "carreran" fit it whole.
+inline constexpr std::size_t kDegreeNameWidth = 52;
 // The first n characters of s, padded with blanks to n.
 std::string LeftPadded(std::string_view s, std::size_t n);
 
@@ -61,7 +64,8 @@ std::vector<std::array<std::string, 2>> UniversityRows(const std::vector<std::st
 // universities of region (0 = every region). regions[g] is set for every region that has one.
 std::vector<std::string> DoubleDegreeLines(int degree, int region,
                                            std::array<std::uint8_t, 20>* regions = nullptr);
-// A double-degree line as its two grid cells: characters 1-47 and " " + characters 48-51.
+// A double-degree line as its two grid cells: "+ " and the partner's whole name field, and
+// " " + the mark after it.
 std::array<std::string, 2> DoubleDegreeCells(const std::string& line);
 
 // ---- Other studies -----------------------------------------------------------------------------

@@ -517,7 +517,7 @@ private slots:
                               "- Universitat de Barcelona", "+ Historia"}));
         QCOMPARE(test::column(grid(), 1).mid(3),
                  QStringList({" ", "  9,8", "  -  ", " ", "  8,1"}));
-        QCOMPARE(text[4].size(), 47);
+        QCOMPARE(text[4].size(), 54);  // "+ " and the partner's field of 52
         for (int g = 1; g <= 19; ++g)
             QCOMPARE(RegionStars[std::size_t(g)], std::uint8_t(g == 9 || g == 13));
 
@@ -531,6 +531,26 @@ private slots:
         QVERIFY(press("BotDoblesCar"));
         QCOMPARE(test::trimmed::all(test::column(grid(), 0)),
                  QStringList({"Dobles grados de...", "- Física", "", "No hay dobles"}));
+        w.reset();
+        SetWindow(WindowId::Form7, nullptr);
+    }
+
+    // A partner whose name fills its field is shown whole, on the map's region as well.
+    void doubleDegreesShowALongPartnerWhole()
+    {
+        const QString name = QStringLiteral("Elektronika Industrial eta Automatikako Ingeniaritza");
+        QCOMPARE(name.size(), 52);
+        DegreeNames[3] = name.toStdString();  // Derecho, Medicina's partner at the Complutense
+        TForm7 map;
+        SetWindow(WindowId::Form7, &map);
+        connectToMap();
+        QVERIFY(test::OpenDegree(w.get(), 1));
+        QVERIFY(press("BotDoblesCar"));
+        QCOMPARE(test::trimmed::all(test::column(grid(), 0)).at(4), "+ " + name);
+        QCOMPARE(test::column(grid(), 1).at(4), QString("  9,8"));
+        emit map.doubleDegreesRegionChosen(13);
+        QCOMPARE(test::trimmed::all(test::column(grid(), 0)).at(4), "+ " + name);
+        QCOMPARE(test::column(grid(), 1).at(4), QString("  9,8"));
         w.reset();
         SetWindow(WindowId::Form7, nullptr);
     }

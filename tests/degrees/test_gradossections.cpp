@@ -211,7 +211,7 @@ private slots:
         clickRegionLine(0);
         const QStringList cells = test::trimmed::column(grid(), 0);
         QCOMPARE(cells.at(1), "<" + name);
-        QCOMPARE(cells.at(5), "+ " + name.left(48));  // the partner's field is 48 wide
+        QCOMPARE(cells.at(5), "+ " + name);  // the partner in the double-degree block
         QCOMPARE(test::column(grid(), 1).at(1), QString("  7,0"));
 
         test::RecordingPageSurface page;
@@ -617,6 +617,18 @@ private slots:
         QVERIFY(!shown(ctl<QListWidget>("ListSel")));
         QVERIFY(shown(ctl<GradientButton>("BotImprimir")));
         QCOMPARE(items(ctl<QListWidget>("listSel2")), lines);
+    }
+
+    // A partner line is never cut: its names are whole however long.
+    void aLongPartnerLineIsWhole()
+    {
+        const QString own = QStringLiteral("Ingeniería Eléctrica");
+        const QString partner = QStringLiteral("Elektronika Industrial eta Automatikako Ingeniaritza");
+        DegreeNames[1] = own.toStdString();      // Medicina
+        DegreeNames[3] = partner.toStdString();  // Derecho, its partner at the Complutense
+        QVERIFY(press("BotMenuDobles"));
+        clickRegionLine(4);  // Medicina's line
+        QCOMPARE(items(ctl<QListWidget>("listSel2")).at(2), " " + own + ". + " + partner);
     }
 
     void aPairOfTheSameDegreeGivesTwoLines()
