@@ -672,6 +672,42 @@ private slots:
         QCOMPARE(lines(lang.toStdString() + "/fp").at(t), name);
     }
 
+    void securityForces_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("bachiller");
+        QTest::addColumn<QString>("eso");
+        QTest::newRow("cas") << "cas" << "Bachiller" << "ESO";
+        QTest::newRow("val") << "val" << "Batxiller" << "ESO";
+        QTest::newRow("gal") << "gal" << "Bacharel" << "ESO";
+        QTest::newRow("eus") << "eus" << "Batxiler" << "DBH";
+    }
+    // The basic grades of the two security forces ask for different titles: the Policía
+    // Nacional the Bachiller (or a Técnico), the Guardia Civil the ESO graduate title. The
+    // requirements of the other studies' entry say so for each, never the Bachiller for both.
+    void securityForces()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, bachiller);
+        QFETCH(QString, eso);
+        const QStringList studies = lines(lang.toStdString() + "/otros");
+        const QStringList subjects = lines(lang.toStdString() + "/asignaot");
+        int study = -1;
+        for (int i = 0; i < studies.size(); ++i)
+            if (lines("cas/otros").at(i).startsWith("Policía Nacional"))
+                study = i;
+        QVERIFY(study >= 0 && study < studies.size());
+        // Study i's block is the 51 lines from line 51 i + 1: its heading, then its lines.
+        const QStringList block = subjects.mid(51 * study + 1, 50);
+        QStringList titles;
+        for (const QString& l : block)
+            if (l.contains(bachiller) || l.contains(eso))
+                titles << l;
+        QCOMPARE(titles.size(), 2);
+        QVERIFY2(titles[0].contains(bachiller) && !titles[0].contains(eso), qPrintable(titles[0]));
+        QVERIFY2(titles[1].contains(eso) && !titles[1].contains(bachiller), qPrintable(titles[1]));
+    }
+
     void exampleLabels_data()
     {
         QTest::addColumn<QString>("lang");

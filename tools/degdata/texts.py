@@ -163,7 +163,7 @@ OTHER_STUDIES = [
     ("Fuerzas Armadas: tropa y marinería", "Forces Armades: tropa i marineria", "Forzas Armadas: tropa e mariñaría", "Indar Armatuak: tropa eta marinelak",
      "-Requisitos;Nacionalidad española (o de países determinados);Entre 18 y 29 años;;-Pruebas;Pruebas de aptitud física;Prueba de personalidad;Reconocimiento médico;;-Formación;Formación militar básica y específica"),
     ("Policía Nacional y Guardia Civil (escala básica)", "Policia Nacional i Guàrdia Civil (escala bàsica)", "Policía Nacional e Garda Civil (escala básica)", "Polizia Nazionala eta Guardia Zibila (oinarrizko maila)",
-     "-Requisitos;Título de Bachiller o Técnico;Permiso de conducir de clase B;;-Pruebas;Conocimientos;Aptitud física;Psicotécnica;Reconocimiento médico"),
+     "-Requisitos;Policía Nacional: título de Bachiller o Técnico;Guardia Civil: título de Graduado en ESO;Permiso de conducir de clase B;;-Pruebas;Conocimientos;Aptitud física;Psicotécnica;Reconocimiento médico"),
     ("Bomberos y Protección Civil", "Bombers i Protecció Civil", "Bombeiros e Protección Civil", "Suhiltzaileak eta Babes Zibila",
      "-Acceso;Oposición de la administración local o autonómica;Permiso de conducir de clase C;;-Pruebas;Conocimientos;Aptitud física;Reconocimiento médico"),
     ("Aviación: piloto comercial (escuelas)", "Aviació: pilot comercial (escoles)", "Aviación: piloto comercial (escolas)", "Abiazioa: hegazkin pilotu komertziala (eskolak)",
