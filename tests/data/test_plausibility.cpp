@@ -423,6 +423,35 @@ private slots:
         QVERIFY(doubles > 50);
     }
 
+    // The universities at a distance admit without a cut-off mark: none of their degrees or
+    // double degrees carries one.
+    void noMarksAtADistance()
+    {
+        int taught = 0;
+        for (int d = 0; d < int(degrees.size()); ++d)
+            for (std::size_t k = 0; k < teach[std::size_t(d)].size(); ++k) {
+                const QString& uni = universities[std::size_t(teach[std::size_t(d)][k] - 1)].name;
+                if (!kDistance.contains(uni))
+                    continue;
+                ++taught;
+                QVERIFY2(marks[std::size_t(d)][k] == 10, qPrintable(degrees[d] + " at " + uni));
+            }
+        QVERIFY(taught > 50);
+        QString uni;
+        int pairs = 0;
+        for (const QString& l : lines("dobles")) {
+            if (!l.startsWith("DD")) {
+                uni = l.mid(2).trimmed();
+                continue;
+            }
+            if (!kDistance.contains(uni))
+                continue;
+            ++pairs;
+            QVERIFY2(l.mid(10, 4).trimmed().isEmpty(), qPrintable(uni + ": " + l));
+        }
+        QVERIFY(pairs > 5);
+    }
+
     void titlesTiedToAPlace_data()
     {
         QTest::addColumn<QString>("list");

@@ -504,6 +504,11 @@ for d, deg in enumerate(DEGREES, start=1):
         row.append(min(high, m))
     marks[d] = row
 
+# The universities at a distance admit without a cut-off mark: they publish none. Their marks
+# are drawn all the same (and dropped here), so that the other marks stay as they were.
+published = {d: [10 if univ_kind(u) == "online" else m for u, m in zip(teach[d], marks[d])]
+             for d in marks}
+
 def short_name(name, width, must_fit=True):
     """The usual short form of a degree name that does not fit width characters."""
     for long, short in (("Ingeniería", "Ing."), ("Enginyeria", "Eng."), ("Enxeñaría", "Enx."),
@@ -581,7 +586,7 @@ write_lang("carrenue", notes)
 assert len(notes["cas"]) <= 255
 
 datcarn = [";".join(str(v) for v in [len(teach[d])] + teach[d]) for d in range(1, NDEG + 1)]
-datcarn += [";".join(str(v) for v in [len(marks[d])] + marks[d]) for d in range(1, NDEG + 1)]
+datcarn += [";".join(str(v) for v in [len(published[d])] + published[d]) for d in range(1, NDEG + 1)]
 datcarn += [";".join(str(v) for v in [len(note_of[d])] + note_of[d]) for d in range(1, NDEG + 1)]
 write("datcarnphp", datcarn)
 
@@ -637,6 +642,8 @@ for u in range(1, UNIV + 1):
             mark = "    " if m == 10 else f"{min(139, m + r.randint(5, 20)):3d}"
             if mark.strip():
                 mark = (mark[:2] + "," + mark[2]).rjust(4)
+            if univ_kind(u) == "online":
+                mark = "    "
             doubles[u].append((da, db, mark))
 dobles = []
 for u in range(1, UNIV + 1):
