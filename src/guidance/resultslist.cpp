@@ -14,9 +14,9 @@ namespace tavrino {
 
 namespace {
 
-// The lines that carry an icon: the advice, the ranking, the second advice.
+// The lines that carry an icon: the advice, the ranking, the best over the later statements.
 constexpr int kAdviceLine = 10;
-constexpr int kSecondAdviceLine = 25;
+constexpr int kLaterBestLine = 25;
 
 constexpr int kFirstRankedLine = ResultsList::kFirstRankedLine;
 constexpr int kLastRankedLine = ResultsList::kLastRankedLine;
@@ -52,9 +52,10 @@ public:
             } else if (line >= kFirstRankedLine && line <= kLastRankedLine) {
                 icon = ItineraryIconIndex(quest_.ResultOrder[std::size_t(line - kFirstRankedLine + 1)]);
                 target = QRect(QPoint(r.left(), r.top()), QPoint(20, r.bottom()));
-            } else if (line == kSecondAdviceLine) {
-                icon = ItineraryIconIndex(quest_.AdviceItinerary2 ? quest_.AdviceItinerary2
-                                                                   : quest_.AdviceItinerary1);
+            } else if (line == kLaterBestLine) {
+                // The line names the best itinerary over the later statements, whether or not
+                // it gave a second advice.
+                icon = ItineraryIconIndex(quest_.LaterBestItinerary);
                 target = QRect(QPoint(r.left(), r.top()), QPoint(20, r.bottom()));
             }
             if (icon >= 0) MainIcons().drawStretched(*p, target, icon);

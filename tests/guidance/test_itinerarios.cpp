@@ -550,6 +550,35 @@ private slots:
         QVERIFY(at<QPushButton>("ImpResul")->isHidden());
     }
 
+    // The line of the best itinerary over the later statements shows that itinerary's icon, also
+    // when it gave no second advice (here because itinerary 1 is first over all statements).
+    void laterBestLineShowsItsOwnIcon()
+    {
+        QVERIFY(open("BotCuestio1"));
+        QVERIFY(clickRow(1, 1));   // itinerary 1 over the screening statements
+        QVERIFY(clickRow(38, 3));  // itinerary 3 over the later ones
+        QVERIFY(press("BotResCues"));
+        auto* results = at<QListWidget>("ListresCues");
+        QCOMPARE(results->item(16)->text().left(6), QString("Itin 1"));
+        QCOMPARE(results->item(24)->text().left(6), QString("Itin 3"));
+        QVERIFY(results->item(10)->text().trimmed().isEmpty());  // no second advice
+        int ranked = -1;  // the ranked line of itinerary 3
+        for (int row = 16; row <= 21; ++row)
+            if (results->item(row)->text().startsWith(QLatin1String("Itin 3"))) ranked = row;
+        QVERIFY(ranked > 16);
+        results->scrollToItem(results->item(24));
+        for (int row : {16, ranked, 24})
+            QVERIFY2(results->viewport()->rect().contains(results->visualItemRect(results->item(row))),
+                     qPrintable(QString::number(row)));
+        const QImage shot = results->viewport()->grab().toImage();
+        auto iconBeside = [&](int row) {
+            const QRect r = results->visualItemRect(results->item(row));
+            return shot.copy(QRect(QPoint(r.left(), r.top()), QPoint(20, r.bottom())));
+        };
+        QVERIFY(iconBeside(16) != iconBeside(ranked));  // the two itineraries' icons differ
+        QCOMPARE(iconBeside(24), iconBeside(ranked));
+    }
+
     // Over the first ranked line scrolled to the top of the list, the hint stays below the
     // school year.
     void hintStaysBelowTheYear()

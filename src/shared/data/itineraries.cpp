@@ -319,6 +319,7 @@ const std::vector<std::string>& InterestQuestionnaire::CompleteResults()
     const std::string best2(utf8Left(WorkList2[1].view(), 20));
     for (int c = 1; c <= kRankedCount; ++c)
         if (utf8Left(itinerarLine(c), 20) == best2) top2 = c;
+    LaterBestItinerary = top2;
 
     std::vector<std::string> r;
     r.push_back(std::string(7, ' ') + itinerarLine(21));

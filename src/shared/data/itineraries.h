@@ -82,6 +82,8 @@ struct InterestQuestionnaire {
     std::array<std::int32_t, 31> ResultOrder{};
     std::int32_t AdviceItinerary1 = 0;
     std::int32_t AdviceItinerary2 = 0;
+    // The itinerary of the result line that ranks the later statements first.
+    std::int32_t LaterBestItinerary = 0;
     std::int32_t ResultLineCount = 0;
 
     // Scores of the last results: the overall (statements 1..35) and, after the complete
