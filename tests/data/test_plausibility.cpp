@@ -784,6 +784,37 @@ private slots:
         QVERIFY(!explanation.contains("sirven para comparar"));
     }
 
+    // The note on employment of the vocational statistics names the families with the largest
+    // shares of the families chart (and of the report it links to), none further down.
+    void employmentNoteNamesTheLargestFamilies()
+    {
+        const QStringList shares = lines("fami_estad.txt");
+        const QStringList families = lines("cas/familias").mid(0, 26);
+        QCOMPARE(int(shares.size()), 26);
+        QCOMPARE(int(families.size()), 26);
+        std::vector<std::pair<double, int>> byShare;
+        for (int f = 0; f < 26; ++f)
+            byShare.push_back({shares[f].left(5).trimmed().toDouble(), f});
+        std::sort(byShare.begin(), byShare.end(), std::greater<>());
+        const QString note = lines("cas/textos")[617] + ' ' + lines("cas/textos")[618];
+        const QStringList noteWords = note.split(QRegularExpression("[^\\w]+"), Qt::SkipEmptyParts);
+        int named = 0;
+        for (int f = 0; f < 26; ++f) {
+            const QStringList words = families[f].mid(1).split(QRegularExpression("[^\\w]+"), Qt::SkipEmptyParts);
+            const bool inNote = std::any_of(words.begin(), words.end(), [&](const QString& w) {
+                return w.size() > 4 && noteWords.contains(w);
+            });
+            if (!inNote)
+                continue;
+            ++named;
+            const auto rank = std::find_if(byShare.begin(), byShare.end(),
+                                           [&](const auto& s) { return s.second == f; }) -
+                              byShare.begin();
+            QVERIFY2(rank < 4, qPrintable(families[f] + " in: " + note));
+        }
+        QCOMPARE(named, 4);
+    }
+
     void notesFitTheOffer_data()
     {
         QTest::addColumn<QString>("note");
