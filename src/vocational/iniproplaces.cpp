@@ -79,7 +79,8 @@ void TFIniPro::ListSelLugFPClick()
     } else {
         letter = takeTown(item);
     }
-    takePlaceList(letter, {"1J", "2G", "3G", "3E", "41", "45", "4A"});
+    // This window's own list 2 keeps Madrid's north under "H", whose towns are 35 wide.
+    takePlaceList(letter, {"1J", "2G", "2H", "3G", "3E", "41", "45", "4A"});
     if (Places.PlaceListDigit >= '1' && Places.PlaceListDigit <= '4')
         listPlacesOfProvince(Places.PlaceListDigit - '0', letter, PrintMode != 0);
 }

@@ -138,7 +138,8 @@ private slots:
         shot("inipro-print");
     }
 
-    // Madrid's second area (the north, "H" in this window's list 2) has its own towns.
+    // Madrid's second area (the north, "H" in this window's list 2) has its own towns, named
+    // whole: its centre lines give their towns 35 characters.
     void placesOfMadrid()
     {
         toGroups();
@@ -149,6 +150,11 @@ private slots:
         shot("inipro-provinces");
         QVERIFY(test::PressRow(ctl<QListWidget>("ListSelLugFP"), 1));
         QVERIFY(ctl<QListWidget>("ListSelLugFP")->count() > 0);
+        QStringList towns;
+        for (const QString& t : test::items(ctl<QListWidget>("ListSelLugFP")))
+            towns << t.trimmed();
+        QVERIFY2(towns.contains("San Sebastián de los Reyes"), qPrintable(towns.join('|')));
+        QVERIFY2(towns.contains("Paracuellos de Jarama"), qPrintable(towns.join('|')));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListSelLugFP"), 0));
         QVERIFY(ctl<QTableWidget>("reja")->rowCount() > 2);
         shot("inipro-centres-of-town");
