@@ -55,8 +55,11 @@ private:
     // Grid row r is a sub-area heading.
     std::vector<std::uint8_t> HeadingRow;
     std::uint8_t BranchListShown = 1;
-    // The interface text the title panel asks with while no degree is shown; 0 otherwise.
+    // The interface text the title panel asks with while no degree or university is shown;
+    // 0 otherwise.
     int BrowserPrompt = 0;
+    static constexpr int kChooseRegionPrompt = 792;
+    static constexpr int kChooseUniversityPrompt = 793;
     std::uint8_t TreeBySubArea = 0;
     std::int32_t LastHintRow = -1;
     SlideState Slide;

@@ -170,8 +170,9 @@ void TForm1::BotMenuUniClick()
     PanelMenu2->hide();
     PanelEstrellas->show();
     PanelSel->show();
-    setTitle({});  // no title of the section left before
-    PanelSelTit->show();
+    // No title of the section left before: the title panel asks for a region, then for a
+    // university, until one is shown.
+    showBrowserPrompt(kChooseRegionPrompt);
     BotRetroceder->show();
     ListSel->setCursor(Qt::PointingHandCursor);
 }
@@ -208,6 +209,8 @@ void TForm1::mapaClick()
     }
     if (unis.empty())
         ListComunidad->addItem(UIText(292));
+    if (DegreeOrUniversitySection && BrowserPrompt)
+        showBrowserPrompt(unis.empty() ? kChooseRegionPrompt : kChooseUniversityPrompt);
     ListComunidad->show();
     ListComunidad->raise();
     ListComunidad->scrollToTop();
@@ -254,7 +257,7 @@ void TForm1::universityClick(int line)
     const int u = line + 1 <= kRegionUniversityCapacity ? RegionUniversity[std::size_t(line) + 1] : 0;
     if (u == 0)
         return;
-    PanelSelTit->setCaption(ListComunidad->item(line)->text());
+    setTitle(ListComunidad->item(line)->text());
     ChosenUniversity = u;
 
     std::vector<std::array<std::string, 2>> rows;

@@ -106,6 +106,8 @@ void TForm1::BotRetrocederClick()
     if (shownFlag(regions) && !DegreesSection) {
         regions->hide();
         showIf(map);
+        if (BrowserPrompt)  // no university shown yet
+            showBrowserPrompt(kChooseRegionPrompt);
         return;
     }
     hideAll({BotIntUni, print, BotUni, BotReq, BotSal, BotDoblesCar, BotPonde,
@@ -113,6 +115,7 @@ void TForm1::BotRetrocederClick()
              GridNotas, RichSalidas, back, regions, map});
     hideStarMap();
     ListSel->clear();
+    setTitle({});
     PanelMenu->show();
     DegreeOrUniversitySection = 0;
 }

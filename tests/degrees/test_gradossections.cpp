@@ -435,7 +435,8 @@ private slots:
         QCOMPARE(PrintLineCount, 0);
     }
 
-    // Entering the universities after the double degrees leaves no title of theirs.
+    // Entering the universities after the double degrees leaves no title of theirs: the
+    // title panel asks for a region.
     void universitiesStartWithoutTheDoubleDegreesTitle()
     {
         QVERIFY(press("BotMenuDobles"));
@@ -443,7 +444,36 @@ private slots:
         QVERIFY(press("BotRetroceder"));
         QVERIFY(press("BotMenuUni"));
         QVERIFY(ctl<Panel>("PanelSelTit")->isVisibleTo(w.get()));
-        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString());
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Elige una comunidad"));
+    }
+
+    // Until a university is shown the title panel says what to choose: a region on the map,
+    // then a university of its list; a region without universities and the way back to the
+    // map ask for a region again. A university's grid keeps its name over it.
+    void universitiesAskWhatToChoose()
+    {
+        auto title = [this] { return ctl<Panel>("PanelSelTit")->caption(); };
+        QVERIFY(press("BotMenuUni"));
+        QCOMPARE(title(), QString("Elige una comunidad"));
+        QVERIFY(test::ClickRegion(w.get(), 13));
+        QCOMPARE(title(), QString("Elige una universidad"));
+        QVERIFY(press("BotRetroceder"));
+        QCOMPARE(title(), QString("Elige una comunidad"));
+        QVERIFY(test::ClickRegion(w.get(), 2));  // no university
+        QCOMPARE(title(), QString("Elige una comunidad"));
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(test::ClickRegion(w.get(), 13));
+        clickRegionLine(0);
+        QCOMPARE(title(), QString("Universidad Complutense"));
+        QVERIFY(press("BotRetroceder"));  // the grid stays beside the map
+        QCOMPARE(title(), QString("Universidad Complutense"));
+        QVERIFY(test::ClickRegion(w.get(), 1));
+        QCOMPARE(title(), QString("Universidad Complutense"));
+        // Leaving and coming back asks again.
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(press("BotMenuUni"));
+        QCOMPARE(title(), QString("Elige una comunidad"));
     }
 
     void regionListDrawing()
