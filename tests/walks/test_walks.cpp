@@ -386,7 +386,7 @@ private slots:
     }
 
     // A degree's double degrees, back to the menu and on to the universities: no title
-    // of the degree's view is left over the universities.
+    // of the degree's view is left over the universities, whose title asks for a region.
     void universitiesAfterADegreesDoubleDegrees()
     {
         openFromMenu("LabelCarreras");
@@ -399,7 +399,7 @@ private slots:
                  "ten clicks back did not reach the degrees menu");
         CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuUni"));
         QVERIFY(test::control<Panel>(Window<WindowId::Form1>(), "PanelSelTit")->isVisible());
-        QCOMPARE(test::control<Panel>(Window<WindowId::Form1>(), "PanelSelTit")->caption(), QString());
+        QCOMPARE(test::control<Panel>(Window<WindowId::Form1>(), "PanelSelTit")->caption(), QString(UIText(792)));
         CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotRetroceder"));
         QVERIFY(test::control<Panel>(Window<WindowId::Form1>(), "PanelMenu")->isVisible());
         CLICK(test::control<GradientButton>(Window<WindowId::Form1>(), "BotMenuRetro"));
