@@ -2,6 +2,7 @@
 
 #include "shared/data/lists.h"
 #include "shared/data/programsettings.h"
+#include "shared/data/submapkeys.h"
 #include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
 
@@ -144,13 +145,26 @@ std::vector<CentreRow> CentresOfTitleInRegion(PlaceBrowseState& state,
     const ListTable& centres = *lists.list(list);
     const int count = lists.count(list);
     const std::string separator(60, ' ');
+    // A line that the higher-level window moved to another province of the shared list (Madrid's
+    // north, Barcelona's comarcas) stands under the province of its file when the region lists
+    // that province.
+    std::string letters;
+    for (int p = 1; p <= state.ProvinceCount && p <= kProvinceCapacity; ++p) {
+        int provinceList = 0;
+        if (ProvinceCode(state.FirstProvince + p - 1, provinceList, letter))
+            letters += letter;
+    }
+    const auto provinceOf = [&](int i) {
+        const char asRead = ProvinceLetterAsRead(list, i, centres[std::size_t(i)]);
+        return letters.find(asRead) != std::string::npos ? asRead : centres[std::size_t(i)].at(1);
+    };
     for (int p = 1; p <= state.ProvinceCount && p <= kProvinceCapacity; ++p) {
         int provinceList = 0;
         if (!ProvinceCode(state.FirstProvince + p - 1, provinceList, letter))
             continue;
         state.ProvinceCentreLines.clear();
         for (int i = 1; i <= count; ++i)
-            if (centres[std::size_t(i)].at(1) == letter)
+            if (provinceOf(i) == letter)
                 state.ProvinceCentreLines.push_back(i);
         const std::size_t before = rows.size();
         const bool heading = state.ProvinceCount > 1;

@@ -396,6 +396,35 @@ private slots:
         }
     }
 
+    // The window rewrites Madrid's north ("H") to "8" and Barcelona's comarcas ("A") to "5" in
+    // the shared lists for its sub-maps; the centres of a title still stand under the province
+    // their line names.
+    void centresOfATitleUnderTheProvinceTheirLineNames_data()
+    {
+        QTest::addColumn<int>("title");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("Madrid's north") << 5 << 13 << QStringList{"- Madrid Norte", "Alcobendas       IES M2", ""};
+        QTest::newRow("Madrid's capital alone") << 2 << 13 << QStringList{"- Madrid Centro", "Madrid           IES M1", ""};
+        QTest::newRow("Barcelona's comarcas")
+            << 2 << 9 << QStringList{"- Barcelona (comarcas)", "Vic              IES C1", ""};
+        QTest::newRow("Barcelona") << 9 << 9 << QStringList{"- Barcelona", "Barcelona        IES C2", ""};
+    }
+    void centresOfATitleUnderTheProvinceTheirLineNames()
+    {
+        QFETCH(int, title);
+        QFETCH(int, region);
+        QFETCH(QStringList, rows);
+        create([](test::VocationalFixture& f) {
+            f.files["comunida"] += test::joinLines(
+                {"13Madrid Centro", "13Madrid Norte", "09Barcelona", "09Barcelona (comarcas)"});
+        });
+        openHigherTitle(title);
+        QVERIFY(test::Press(ctl("MenuFpTit1")));
+        clickRegion(region);
+        QCOMPARE(column(ctl<QTableWidget>("reja"), 0), rows);
+    }
+
     void mapClickOffARegionDoesNothing()
     {
         openHigherTitle(2);

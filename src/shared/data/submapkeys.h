@@ -17,6 +17,11 @@ extern std::array<FixedText<2>, 1101> SubMapMKeys;
 // up to the line before the first "D" line). A list without the lines the rule needs keeps
 // every key empty.
 void BuildSubMapKeys();
+// The province letter that line of centre list `list` has in its file, text being the line as
+// the caller's copy of the list holds it: the rewriting above turns Madrid's north ("H") into
+// "8" and Barcelona's comarcas ("A") into "5" in the shared lists; a copy read again from the
+// file keeps its own letters.
+char ProvinceLetterAsRead(int list, int line, const ListText& text);
 // Blanks character 45 of list lines from the first line starting with "8" up to the line
 // before the first line starting with "D" (the basic-level window's own copy of list 2). A
 // list without both lines, or with the "D" line first, is left as it is.
