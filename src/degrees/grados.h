@@ -60,6 +60,7 @@ private:
     int BrowserPrompt = 0;
     static constexpr int kChooseRegionPrompt = 792;
     static constexpr int kChooseUniversityPrompt = 793;
+    static constexpr int kChooseSpecialityPrompt = 794;
     std::uint8_t TreeBySubArea = 0;
     std::int32_t LastHintRow = -1;
     SlideState Slide;

@@ -136,6 +136,8 @@ void TForm1::BotArtesEspClick()
     ListComunidad->show();
     ListComunidad->raise();
     ListComunidad->scrollToTop();
+    // Nothing of the view before stays under this title: the list asks for a speciality.
+    fillListSel({UIText(kChooseSpecialityPrompt)});
 }
 
 void TForm1::BotArtesLugClick()
@@ -153,6 +155,8 @@ void TForm1::BotArtesLugClick()
         PanelSelTit->show();
         ListSel->show();
         ListSel->setCursor(Qt::ForbiddenCursor);
+        // Nothing of the view before stays under this title: the list asks for a region.
+        fillListSel({UIText(kChooseRegionPrompt)});
         return;
     }
     if (kind == ArtsKind::Music)

@@ -164,7 +164,8 @@ struct DegreeFixture {
             {732, "Consejo 2"},      {717, "Consejos"},           {711, "c711"},
             {712, "c712"},           {713, "c713"},               {714, "c714"},
             {715, "c715"},           {790, "Elige una rama"},     {791, "Elige un grado"},
-            {792, "Elige una comunidad"}, {793, "Elige una universidad"}};
+            {792, "Elige una comunidad"}, {793, "Elige una universidad"},
+            {794, "Elige una especialidad"}};
         for (const auto& [n, t] : texts)
             AssignUIText(n, t);
     }

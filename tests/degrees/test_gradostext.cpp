@@ -219,6 +219,8 @@ private slots:
         QCOMPARE(list->count(), 17);
         QCOMPARE(list->item(1)->text(), QString("Ilustración"));
         QVERIFY(list->isVisible());
+        // The titles shown before do not stay under the specialities' title.
+        QCOMPARE(items(listSel()), QStringList({"Elige una especialidad"}));
 
         QVERIFY(test::PressRow(list, 1));
         QCOMPARE(SelectedDegree, 1);
@@ -236,9 +238,12 @@ private slots:
         QCOMPARE(listSel()->count(), 0);
         QVERIFY(!slide->isActive());
 
+        QVERIFY(test::PressRow(list, 1));  // Ilustración's centres show
         QVERIFY(press("BotArtesLug"));
         QVERIFY(list->isHidden());
         QVERIFY(ctl<Panel>("PanelEstrellas")->isVisible());
+        // The centres of the speciality shown before do not stay under the places' title.
+        QCOMPARE(items(listSel()), QStringList({"Elige una comunidad"}));
         QVERIFY(test::ClickRegion(w.get(), 13));
         QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), QString("Madrid"));
         QCOMPARE(items(listSel()).first(), QString("-  Escuela Dos  -  Tel. 555000002"));

@@ -90,7 +90,7 @@ constexpr CapacityRange kCapacities[] = {
 
     // 790..809: degrees views
     {790, 791, 40},
-    {792, 793, 40},
+    {792, 794, 40},
 
     // 810..829: vocational views
     {810, 814, 50},
