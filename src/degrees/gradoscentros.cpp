@@ -328,9 +328,13 @@ void TForm1::BotImprimirClick()
     const int line = ListComunidad->currentRow();
     if (line < 0 || line + 1 > kRegionUniversityCapacity)
         return;
-    const int u = RegionUniversity[std::size_t(line) + 1];
-    if (u == 0)
+    if (RegionUniversity[std::size_t(line) + 1] == 0)
         return;  // the placeholder of a region without universities
+    // The printout is the grid on show, under the name of the university it lists: a line
+    // chosen with the keys since does not rename it.
+    const int u = ChosenUniversity;
+    if (u == 0 || GridNotas->isHidden())
+        return;
     std::vector<std::array<std::string, 2>> rows;
     for (int r = 0; r < GridNotas->rowCount(); ++r) {
         std::array<std::string, 2> row;

@@ -417,6 +417,24 @@ private slots:
         QCOMPARE(UniversityPrintLines(1, rows).bold, std::vector<int>({1, 4, 5, 8, 11}));
     }
 
+    // A line chosen with the keys after the click does not rename the printout of the grid:
+    // the title is the university whose degrees are printed.
+    void printsTheUniversityOnShow()
+    {
+        test::RecordingPageSurface page;
+        SetPrintSurface(&page);
+        desk->printToPdf = QDir::temp().filePath("tavrino-uni-keys.pdf");
+        openRegion(13);
+        clickRegionLine(0);  // Complutense: Medicina and Derecho
+        regionList()->setFocus();
+        QTest::keyClick(regionList(), Qt::Key_Down);
+        QCOMPARE(regionList()->currentRow(), 1);  // Autónoma, whose degrees are not shown
+        QVERIFY(press("BotImprimir"));
+        QCOMPARE(q(PrintBuffer[0].str()), QString("t289: Universidad Complutense"));
+        QVERIFY(q(PrintBuffer[3].str()).startsWith(" Derecho"));
+        QCOMPARE(page.pages.size(), 1);
+    }
+
     void printWithoutAUniversityDoesNothing()
     {
         // The print button stays after a university's degrees, back on the map.
