@@ -305,7 +305,8 @@ void TFIniPro::ListPreFamMouseUp(int item)
     const int n = fillTitleList(levelTitles(family));
     ListTitFP->show();
     ListFPExpli->clear();
-    ListFPExpli->show();
+    // Without titles nothing can be hovered to fill the explanation box.
+    ListFPExpli->setVisible(n > 0);
     CurrentGroupItem = item + 1;
     CurrentHeadingLine = levelFamilyLine(family);
     Labeltitulo->move(ListTitFP->x(), ListTitFP->y() - 15);

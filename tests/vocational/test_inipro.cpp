@@ -179,6 +179,29 @@ private slots:
         QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 0);
     }
 
+    // A family without titles says so over its titles list; no explanation box stands below
+    // it, as no title can be hovered to fill it. Another family brings the box back.
+    void aFamilyWithoutTitlesShowsNoExplanationBox()
+    {
+        installData(
+            [](BasicFixture& f) {
+                f.files["cas/fpba"] = test::joinLines(
+                    {"-Familia Uno", "-Familia Dos", "Basico B", "Basico C", "Basico D", "Basico E"});
+            },
+            false);
+        w = std::make_unique<TFIniPro>();
+        w->OpenForTitles();
+        w->show();
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), 0));
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
+        QCOMPARE(ctl<QListWidget>("ListTitFP")->count(), 0);
+        QCOMPARE(ctl<QLabel>("Labeltitulo")->text(), QString("Familia Uno - No hay resultados"));
+        QVERIFY(ctl<QListWidget>("ListFPExpli")->isHidden());
+        QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
+        QCOMPARE(items(ctl<QListWidget>("ListTitFP")), QStringList{"Basico B"});
+        QVERIFY(!ctl<QListWidget>("ListFPExpli")->isHidden());
+    }
+
     void groupWithoutFamiliesOpensPlaces()
     {
         QVERIFY(test::PressRow(ctl<QListWidget>("ListSelFp"), 1));
