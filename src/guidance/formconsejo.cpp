@@ -497,7 +497,8 @@ void TFormCon::SetCounselHelpTexts(Help type)
         lines = {0, 0, 0, 415, 416, 417, 0, 0, 0};
         break;
     case Help::Saved:
-        lines = {0, 22, 23, 24, 25, 26, 27, 28, 0};
+        // The last line names this window's own button to go on.
+        lines = {0, 22, 23, 24, 25, 26, 27, 841, 0};
         break;
     default:
         return;

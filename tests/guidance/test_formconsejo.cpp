@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "filesizelimit.h"
 #include "fixture.h"
+#include "languages.h"
 #include "recordingdesktop.h"
 #include "recordingpagesurface.h"
 #include "testhelpers.h"
@@ -16,6 +17,7 @@
 #include "dialogs/aviso.h"
 #include "guidance/formconsejo.h"
 #include "shared/data/handover.h"
+#include "shared/data/lists.h"
 #include "shared/data/programsettings.h"
 #include "shared/data/tables.h"
 #include "shared/data/uitexts.h"
@@ -722,6 +724,32 @@ private slots:
         QVERIFY(shown(at<QTableWidget>("ListResul")));
         QCOMPARE(bubble()[0], QString("T22"));
         QVERIFY(desk->messages.isEmpty());
+    }
+
+    // After saving, the bubble's last line tells which button to press: one that is there.
+    void savedHelpNamesTheButtonThere_data() { test::addLanguageRows(); }
+    void savedHelpNamesTheButtonThere()
+    {
+        QFETCH(int, language);
+        const std::string folder[] = {"cas", "val", "gal", "eus"};
+        for (int n : {22, 23, 24, 25, 26, 27, 28, 511, 841}) {
+            const auto lines = test::sampleDataLines(folder[language] + "/textos");
+            QVERIFY(n <= int(lines.size()));
+            AssignUIText(n, TrimTrailingBlanks(Latin1ToUtf8(lines[std::size_t(n - 1)])));
+        }
+        create();
+        QVERIFY(toMean());
+        QTemporaryDir tmp;
+        desk->dialogAnswers.enqueue(typeAndAnswer("Ana", kModalYes));
+        desk->saveAs(tmp.filePath("Ana"));
+        QVERIFY(press("grabar"));
+        QString last;
+        for (const QString& line : bubble())
+            if (!line.isEmpty()) last = line;
+        auto* onward = at<GradientButton>("acabarCua");
+        QVERIFY(shown(onward) && onward->isEnabled());
+        QVERIFY(!onward->text().isEmpty());
+        QVERIFY2(last.contains(onward->text()), qPrintable(last + " / " + onward->text()));
     }
 
     void overwriteIsAskedFirst_data()

@@ -100,6 +100,7 @@ constexpr CapacityRange kCapacities[] = {
 
     // 840..849: main window and assistant
     {840, 840, 50},
+    {841, 841, 35},
 
 };
 
