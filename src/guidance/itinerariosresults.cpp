@@ -43,6 +43,7 @@ void TForm2::BotResCuesClick()
     if (Quest.ResultsShown) {
         PanelCar->hide();
         LabelAviso->hide();
+        BotContinuar->hide();  // it acts on the verdict, which goes with the results
         Gcuestio->show();
         ListresCues->hide();
         BotResCues->setText(UIText(45));

@@ -439,6 +439,26 @@ private slots:
         QCOMPARE(resultLines()[12], T(202));
     }
 
+    // "Continuar" goes with the verdict it follows: back on the questions it is gone, so changed
+    // answers are not carried on by the verdict of before.
+    void continueGoesWithItsVerdict()
+    {
+        QWidget medio;
+        SetWindow(WindowId::Form3, &medio);
+        QVERIFY(open("BotCuestio3"));
+        QVERIFY(press("BotResCues"));  // nothing answered: not passed
+        QVERIFY(at<QPushButton>("BotContinuar")->isVisible());
+        QVERIFY(press("BotResCues"));  // back to the questions
+        QVERIFY(grid()->isVisible());
+        QVERIFY(at<QPushButton>("BotContinuar")->isHidden());
+        QVERIFY(answerYes(20));
+        QVERIFY(press("BotResCues"));
+        QCOMPARE(resultLines()[3], T(144));
+        QVERIFY(press("BotContinuar"));  // passed: on to the complete questionnaire
+        QVERIFY(medio.isHidden());
+        QCOMPARE(grid()->rowCount(), 40);
+    }
+
     // A passed screening continues into the complete questionnaire at statement 36 with the
     // screening answers kept.
     void passedScreeningContinues()
