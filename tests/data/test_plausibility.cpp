@@ -452,6 +452,25 @@ private slots:
         QVERIFY(pairs > 5);
     }
 
+    // Every public university has its weighting document, those listed only by their
+    // campuses ("U. de Extremadura (Cáceres)") as well: the document of a university's web
+    // domain.
+    void weightingDocuments()
+    {
+        const QString folder = QString::fromStdString(tavrino::test::sampleDataFolder()) + "pdf/";
+        int campuses = 0;
+        for (const QString& l : lines("lugar")) {
+            const QString name = l.mid(2, 35).trimmed();
+            if (!name.contains('(') || name.contains("adscritos"))
+                continue;
+            ++campuses;
+            const QString domain = l.mid(37).trimmed().section('.', 0, 0).toUpper();
+            QVERIFY2(QFileInfo::exists(folder + "Ponderaciones_" + domain + ".pdf"),
+                     qPrintable(name + ": " + domain));
+        }
+        QVERIFY(campuses > 20);
+    }
+
     void titlesTiedToAPlace_data()
     {
         QTest::addColumn<QString>("list");

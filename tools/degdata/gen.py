@@ -1463,20 +1463,36 @@ pdfmini.write_xlsx(os.path.join(OUT, "pdf/est/Grados.xlsx"),
                    [[DEGREES[d - 1]["names"][0], g, e, rel, inc] for d, g, e, rel, inc in rows])
 
 # Weighting documents: one per public university (illustrative weightings).
-for u in range(1, UNIV + 1):
-    region, name, web, public, centres = lugar[u - 1]
-    if univ_kind(u) != "public":
-        continue
-    short = web.split(".")[0].upper()
+def write_weightings(short, name, entries):
     body = ["Ponderación de las materias de la fase de admisión (0,1 o 0,2)", ""]
     for d in range(1, NDEG + 1, 9):
-        if u in teach[d]:
+        if any(u in teach[d] for u in entries):
             subj = [degrees.SUBJECTS[s - 1][0] for s in records[d - 1][10:14] if 0 < s <= 30]
             body.append(DEGREES[d - 1]["names"][0] + ": "
                         + (", ".join(s + " 0,2" for s in subj) if subj else "todas 0,1"))
     body += ["", "Valores ilustrativos: consulta la tabla oficial de la universidad."]
     pdfmini.write_pdf(os.path.join(OUT, "pdf", f"Ponderaciones_{short}.pdf"),
                       "Ponderaciones " + name, body)
+
+
+weighted = set()
+for u in range(1, UNIV + 1):
+    region, name, web, public, centres = lugar[u - 1]
+    if univ_kind(u) != "public":
+        continue
+    short = web.split(".")[0].upper()
+    weighted.add(short)
+    write_weightings(short, name, [u])
+# The public universities listed only by their campuses (Castilla-La Mancha, Extremadura, País
+# Vasco) have theirs too, over the degrees of all their campuses.
+campuses = {}
+for u in range(1, UNIV + 1):
+    region, name, web, public, centres = lugar[u - 1]
+    short = web.split(".")[0].upper()
+    if univ_kind(u) == "campus" and public and short not in weighted:
+        campuses.setdefault(short, (name.split(" (")[0], []))[1].append(u)
+for short, (name, entries) in campuses.items():
+    write_weightings(short, name, entries)
 
 # Vocational statistics: "fami_estad.txt" (line f = family f: its share, in per cent, of the
 # employment of higher-level graduates, written left-aligned in characters 1-5 with a decimal
