@@ -224,7 +224,9 @@ private slots:
         QTemporaryDir tmp;
         const qint64 room = QStorageInfo(tmp.path()).bytesAvailable();
         QVERIFY(room > 0);
-        QCOMPARE(FileFailureReason(tmp.filePath("Ana.TXT"), "x", room + 1), QString("T755"));
+        // Well beyond the room: tests running beside this one free files meanwhile.
+        const qint64 tooMuch = room * 2 + (qint64(1) << 30);
+        QCOMPARE(FileFailureReason(tmp.filePath("Ana.TXT"), "x", tooMuch), QString("T755"));
         QCOMPARE(FileFailureReason(tmp.filePath("Ana.TXT"), "x", 1), QString("x"));
     }
 
