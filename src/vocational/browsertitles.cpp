@@ -126,6 +126,8 @@ void TitleBrowserWindow::backToGroups()
     ctl_.ListPreFam->resize(ctl_.ListPreFam->width(), kTallFamilies);
     titleList_->hide();
     ctl_.Labeltitulo->hide();
+    // The bar names the groups again, as when they were first listed.
+    ctl_.PanelSelTit->setCaption(UIText(595));
     fillGroupNames();
 }
 

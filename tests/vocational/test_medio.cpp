@@ -268,10 +268,13 @@ private slots:
     {
         w->show();
         QVERIFY(test::Press(ctl("botTit2")));
+        const QString groupsCaption = ctl<Panel>("PanelSelTit")->caption();
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QCOMPARE(items(ctl<QListWidget>("ListPreFam")).size(), 9);
+        // The bar above the list names the groups again, not the families left.
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), groupsCaption);
         QVERIFY(!shown(ctl<QListWidget>("ListTit")));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
         // The list holds the groups again: an item opens its group's families.

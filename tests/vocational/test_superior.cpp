@@ -203,11 +203,14 @@ private slots:
     {
         w->show();
         QVERIFY(test::Press(ctl("MenuFP1")));
+        const QString groupsCaption = ctl<Panel>("PanelSelTit")->caption();
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 1));
         QVERIFY(test::PressRow(ctl<QListWidget>("ListPreFam"), 0));
         QCOMPARE(ctl<QListWidget>("ListPreFam")->count(), 9);
         QCOMPARE(ctl<QListWidget>("ListPreFam")->height(), 301);
+        // The bar above the list names the groups again, not the families left.
+        QCOMPARE(ctl<Panel>("PanelSelTit")->caption(), groupsCaption);
         QVERIFY(ctl<Panel>("PanelFP")->isVisibleTo(w.get()));
         QVERIFY(ctl<QListWidget>("ListTitFP")->isHidden());
         // The items are groups again: a click lists a group's families.
