@@ -720,6 +720,31 @@ private slots:
         QCOMPARE(lines(lang.toStdString() + "/fp").at(t), name);
     }
 
+    void higherTitleFamilies_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("cybersecurity") << "Ciberseguridad en Entornos de las Tecnologías de la Inf."
+                                       << "Informática y Comunicaciones";
+        QTest::newRow("additive manufacturing") << "Fabricación Aditiva" << "Fabricación Mecánica";
+        QTest::newRow("maintenance") << "Digitalización del Mantenimiento Industrial"
+                                     << "Instalación y Mantenimiento";
+    }
+    // A specialisation course belongs to the family of the titles it follows on from, in its
+    // record (which the catalogue lists it by) and in its subjects block.
+    void higherTitleFamilies()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, family);
+        const int t = int(lines("cas/fp").indexOf(title));
+        QVERIFY(t >= 0);
+        const int f = numbers(lines("datfpsphp").at(t)).at(23);
+        QVERIFY(f >= 1 && f <= 26);
+        QCOMPARE(lines("cas/familias").at(f - 1).mid(1), family);
+        const QString summary = lines("cas/asignafp").mid(26 * t + 1, 5).join(' ');
+        QVERIFY2(summary.contains("Familia profesional: " + family + "."), qPrintable(summary));
+    }
+
     void securityForces_data()
     {
         QTest::addColumn<QString>("lang");

@@ -308,7 +308,8 @@ T[26] = [
      "Materias primas cerámicas;Procesos de fabricación cerámica;Desarrollo de composiciones cerámicas;Control de calidad en la industria cerámica;Organización de la producción cerámica;Diseño de productos cerámicos;Decoración cerámica"),
 ]
 
-# Titles after the division: arts, sports and specialisation courses.
+# Titles after the division: arts, sports and specialisation courses; a course names its own
+# family last where it is not the division's.
 DIVISIONS = [
     ("|", ("Artes Plásticas y Diseño (grado superior)", "Arts Plàstiques i Disseny (grau superior)", "Artes Plásticas e Deseño (grao superior)", "Arte Plastikoak eta Diseinua (goi-maila)"), 5, [
         ("Gráfica Publicitaria", "Gràfica Publicitària", "Gráfica Publicitaria", "Publizitate Grafikoa", "disgraf,tpubli", (2, 0), 22,
@@ -336,8 +337,8 @@ DIVISIONS = [
         ("Desarrollo de Videojuegos y Realidad Virtual", "Desenvolupament de Videojocs i Realitat Virtual", "Desenvolvemento de Videoxogos e Realidade Virtual", "Bideojokoen eta Errealitate Birtualaren Garapena", "videojue", (4, 2), 26,
          "Programación de videojuegos;Diseño de videojuegos;Realidad virtual y aumentada;Motores de videojuegos;Proyecto de videojuego"),
         ("Fabricación Aditiva", "Fabricació Additiva", "Fabricación Aditiva", "Fabrikazio Gehigarria", "taditiv,mecaniz", (4, 12), 26,
-         "Materiales para fabricación aditiva;Diseño para fabricación aditiva;Procesos de fabricación aditiva;Postprocesado y control de calidad"),
+         "Materiales para fabricación aditiva;Diseño para fabricación aditiva;Procesos de fabricación aditiva;Postprocesado y control de calidad", 10),
         ("Digitalización del Mantenimiento Industrial", "Digitalització del Manteniment Industrial", "Dixitalización do Mantemento Industrial", "Industria Mantentzearen Digitalizazioa", "mantind,automat", (12, 4), 26,
-         "Gestión de datos del mantenimiento;Mantenimiento predictivo;Sistemas ciberfísicos;Gemelo digital y simulación"),
+         "Gestión de datos del mantenimiento;Mantenimiento predictivo;Sistemas ciberfísicos;Gemelo digital y simulación", 17),
     ]),
 ]

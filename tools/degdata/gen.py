@@ -694,7 +694,8 @@ for mark, heading, family, titles in fp.DIVISIONS:
             reqs = SPORT_REQ
         else:
             reqs = [1, 2, 6, 7, 9, 10, t[6], 14, 15]
-        add_title_line(t, family, reqs)
+        # A specialisation course belongs to the family of the titles it follows on from.
+        add_title_line(t, t[8] if len(t) > 8 else family, reqs)
 write_lang("fp", fp_lines)
 NFP = len(title_rows)
 assert NFP <= 200
