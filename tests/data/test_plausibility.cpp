@@ -745,6 +745,43 @@ private slots:
         QVERIFY2(summary.contains("Familia profesional: " + family + "."), qPrintable(summary));
     }
 
+    void higherTitleRequirements_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("has");
+        QTest::addColumn<QStringList>("hasNot");
+        const QString bachiller = "Título de Bachiller (cualquier modalidad)";
+        const QString sports = "Técnico Deportivo de la misma modalidad";
+        for (const char* sport : {"Fútbol", "Baloncesto", "Esquí Alpino"})
+            QTest::newRow(sport) << QString("Técnico Deportivo Superior en %1").arg(sport)
+                                 << QStringList{bachiller, sports, "750 horas"} << QStringList{"1.000 horas"};
+        QTest::newRow("cybersecurity course") << "Ciberseguridad en Entornos de las Tecnologías de la Inf."
+                                              << QStringList{"720 horas", "(un curso)"}
+                                              << QStringList{"700 horas", "dos cursos"};
+    }
+    // The requirements of a higher title: a higher sports title asks for the Bachiller and
+    // the intermediate sports title and lasts 750 hours (1,000 is the intermediate one); the
+    // specialisation courses last one year of up to 720 hours (the cybersecurity one), with
+    // no training in a company "over the two years".
+    void higherTitleRequirements()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, has);
+        QFETCH(QStringList, hasNot);
+        const int t = int(lines("cas/fp").indexOf(title));
+        QVERIFY(t >= 0);
+        const QStringList reqfp = lines("cas/reqfp");
+        const auto rec = numbers(lines("datfpsphp").at(t));
+        QStringList reqs;
+        for (int f = 4; f < 17; ++f)
+            if (rec.at(std::size_t(f)) > 0)
+                reqs << reqfp.at(rec.at(std::size_t(f)) - 1);
+        for (const QString& h : has)
+            QVERIFY2(reqs.join('|').contains(h), qPrintable(h + " not in " + reqs.join(" / ")));
+        for (const QString& h : hasNot)
+            QVERIFY2(!reqs.join('|').contains(h), qPrintable(h + " in " + reqs.join(" / ")));
+    }
+
     void securityForces_data()
     {
         QTest::addColumn<QString>("lang");

@@ -89,12 +89,12 @@ REQUIREMENTS = [
     ("Prueba específica de acceso (aptitud artística)", "Prova específica d'accés (aptitud artística)", "Proba específica de acceso (aptitude artística)", "Sarbide proba espezifikoa (gaitasun artistikoa)"),
     ("Prueba específica de acceso (aptitud física)", "Prova específica d'accés (aptitud física)", "Proba específica de acceso (aptitude física)", "Sarbide proba espezifikoa (gaitasun fisikoa)"),
     ("Título de Técnico Deportivo de la misma modalidad", "Títol de Tècnic Esportiu de la mateixa modalitat", "Título de Técnico Deportivo da mesma modalidade", "Modalitate bereko Kirol Teknikari titulua"),
-    ("Duración: entre 500 y 700 horas (un curso)", "Durada: entre 500 i 700 hores (un curs)", "Duración: entre 500 e 700 horas (un curso)", "Iraupena: 500 eta 700 ordu artean (ikasturte bat)"),
+    ("Duración: entre 500 y 720 horas (un curso)", "Durada: entre 500 i 720 hores (un curs)", "Duración: entre 500 e 720 horas (un curso)", "Iraupena: 500 eta 720 ordu artean (ikasturte bat)"),
     ("Requiere un título de Técnico Superior relacionado", "Requereix un títol de Tècnic Superior relacionat", "Require un título de Técnico Superior relacionado", "Lotutako Goi-mailako Teknikari titulua behar da"),
     ("Conocimientos de inglés recomendados", "Coneixements d'anglés recomanats", "Coñecementos de inglés recomendados", "Ingeles ezagutza gomendatua"),
     ("Certificado médico de aptitud", "Certificat mèdic d'aptitud", "Certificado médico de aptitude", "Gaitasun ziurtagiri medikoa"),
     ("Carné de conducir recomendado", "Carnet de conduir recomanat", "Carné de conducir recomendado", "Gidabaimena gomendatua"),
-    ("Duración: 1.000 horas (enseñanzas deportivas)", "Durada: 1.000 hores (ensenyaments esportius)", "Duración: 1.000 horas (ensinanzas deportivas)", "Iraupena: 1.000 ordu (kirol irakaskuntzak)"),
+    ("Duración: 750 horas (enseñanzas deportivas)", "Durada: 750 hores (ensenyaments esportius)", "Duración: 750 horas (ensinanzas deportivas)", "Iraupena: 750 ordu (kirol irakaskuntzak)"),
 ]
 
 COMMON_MODULES = [

@@ -664,8 +664,8 @@ for r in fp.REQUIREMENTS:
     assert all(len(x) <= 55 for x in r), r
 write_lang("reqfp", {lang: [r[i] for r in fp.REQUIREMENTS] for i, lang in enumerate(LANGS)})
 STANDARD_REQ = [1, 2, 3, 6, 7, 9, 10, 11, 12, 14, 15, 16]
-COURSE_REQ = [1, 26, 25, 11, 12, 27]
-SPORT_REQ = [1, 24, 30, 23, 28, 14, 15]
+COURSE_REQ = [1, 26, 25, 11, 27]
+SPORT_REQ = [1, 2, 24, 30, 23, 28, 14, 15]
 
 fp_lines = {lang: [] for lang in LANGS}
 title_rows = []  # one per line of "fp": (kind, family, title tuple or None, requirements)
