@@ -707,6 +707,12 @@ private slots:
         QTest::newRow("pharma, gal") << "gal" << pharma << "Fab. de Produtos Farmacéuticos, Biotecnolóxicos e Afíns";
         QTest::newRow("photography, val") << "val" << "Fotografía" << "Fotografia";
         QTest::newRow("photography, eus") << "eus" << "Fotografía" << "Argazkigintza";
+        const char* thermal = "Desarrollo de Proyectos de Inst. Térmicas y de Fluidos";
+        QTest::newRow("thermal projects, cas") << "cas" << thermal << thermal;
+        QTest::newRow("thermal projects, val") << "val" << thermal
+                                               << "Desenvolupament de Projectes d'Inst. Tèrmiques i de Fluids";
+        QTest::newRow("thermal projects, gal") << "gal" << thermal << "Desenv. de Proxectos de Inst. Térmicas e de Fluídos";
+        QTest::newRow("thermal projects, eus") << "eus" << thermal << "Instalazio Termiko eta Fluidoen Proiektuen Garapena";
     }
     // A higher title has its one official name in every language (in its usual short form
     // where it is longer than a list line), none of its words left out in one of them.

@@ -232,7 +232,7 @@ T[17] = [
      "Sistemas eléctricos y automáticos;Equipos e instalaciones térmicas;Procesos de montaje de instalaciones;Representación gráfica de instalaciones;Energías renovables y eficiencia energética;Gestión del montaje, de la calidad y del mantenimiento;Mantenimiento de instalaciones frigoríficas y de clima;Mantenimiento de instalaciones caloríficas y de fluidos"),
     ("Mecatrónica Industrial", "Mecatrònica Industrial", "Mecatrónica Industrial", "Mekatronika Industriala", "mantind,automat", (4, 12), 19,
      "Sistemas mecánicos;Sistemas hidráulicos y neumáticos;Sistemas eléctricos y electrónicos;Elementos de máquinas;Procesos de fabricación;Representación gráfica de sistemas mecatrónicos;Configuración de sistemas mecatrónicos;Procesos y gestión de mantenimiento y calidad;Integración de sistemas;Simulación de sistemas mecatrónicos"),
-    ("Proyectos de Instalaciones Térmicas y de Fluidos", "Projectes d'Instal·lacions Tèrmiques i de Fluids", "Proxectos de Instalacións Térmicas e de Fluídos", "Instalazio Termikoen eta Fluidoen Proiektuak", "delinea,energia", (4, 12), 19,
+    ("Desarrollo de Proyectos de Inst. Térmicas y de Fluidos", "Desenvolupament de Projectes d'Inst. Tèrmiques i de Fluids", "Desenv. de Proxectos de Inst. Térmicas e de Fluídos", "Instalazio Termiko eta Fluidoen Proiektuen Garapena", "delinea,energia", (4, 12), 19,
      "Equipos e instalaciones térmicas;Sistemas eléctricos y automáticos;Representación gráfica de instalaciones;Configuración de instalaciones de climatización;Configuración de instalaciones de fluidos;Configuración de instalaciones térmicas;Planificación del montaje de instalaciones;Eficiencia energética de instalaciones"),
 ]
 T[18] = [

@@ -42,7 +42,7 @@ HIGHER = {
     "Artista Fallero y Construcción de Escenografías": 3,
     "Procesos y Calidad en la Industria Alimentaria": 20, "Vitivinicultura": 8,
     "Mantenimiento de Instalaciones Térmicas y de Fluidos": 40,
-    "Proyectos de Instalaciones Térmicas y de Fluidos": 20, "Diseño y Amueblamiento": 12,
+    "Desarrollo de Proyectos de Inst. Térmicas y de Fluidos": 20, "Diseño y Amueblamiento": 12,
     "Transporte Marítimo y Pesca de Altura": 5, "Acuicultura": 6,
     "Org. del Mant. de Maquinaria de Buques y Embarcaciones": 6,
     "Diseño Técnico en Textil y Piel": 5, "Vestuario a Medida y de Espectáculos": 6,
