@@ -693,6 +693,24 @@ private slots:
         QVERIFY(named > 40);
     }
 
+    // Cataluña's public secondary schools are "Institut" (short "Ins"), never "IES". In list 4
+    // the letters A and 5 to 9 are Cataluña's.
+    void catalanInstitutes()
+    {
+        int institutes = 0, lines4 = 0;
+        for (const QString& l : lines("lu4")) {
+            if (!QString("A56789").contains(l.left(1)))
+                continue;
+            ++lines4;
+            const QString name = l.mid(1, 43);
+            QVERIFY2(!name.contains(QRegularExpression("\\bIES\\b")), qPrintable(l));
+            if (name.contains(QRegularExpression("\\b(Institut|Ins)\\b")))
+                ++institutes;
+        }
+        QVERIFY(lines4 > 300);
+        QVERIFY2(institutes > lines4 / 2, qPrintable(QString::number(institutes)));
+    }
+
     void officialNames_data()
     {
         QTest::addColumn<QString>("lang");

@@ -847,6 +847,7 @@ def spread(total, weights):
     return base
 
 
+CATALAN_CODES = {"4A", "45", "46", "47", "48", "49"}
 # Centres per thousand inhabitants: the rural north keeps more centres for its people.
 CENTRE_RATE = {"1": 0.095, "2": 0.074, "3": 0.074, "4": 0.073}
 centre_rng = random.Random(4411)  # a stream of its own: the degree tables do not move centres
@@ -856,6 +857,8 @@ for digit in "1234":
         code = digit + letter
         _region, area, _towns = area_by_code[code]
         long_names = code in geo.LONG_TOWN_KEYS
+        # Cataluña's public secondary schools are called "Institut", not "IES".
+        ies = "Institut" if code in CATALAN_CODES else "IES"
         area_towns = towns.TOWNS[area]
         n_area = max(6, round(towns.POPULATION[area] * CENTRE_RATE[digit]))
         per_town = spread(n_area, [t[1] for t in area_towns])
@@ -880,9 +883,11 @@ for digit in "1234":
                 elif r < 0.68:
                     kind, second, family = "IES", "Público", None
                     pool = patrons + words
-                    name = "IES " + pool[counts["IES"] % len(pool)]
+                    name = ies + " " + pool[counts["IES"] % len(pool)]
                     if counts["IES"] >= len(pool):
                         name += " II"
+                    if len(name) > 25 and ies == "Institut":  # its usual short form
+                        name = "Ins" + name[len(ies):]
                 elif r < 0.85:
                     kind, second, family = "Col.", "Concert.", None
                     name = "Colegio " + saints[counts["Col."] % len(saints)]
@@ -896,11 +901,12 @@ for digit in "1234":
                 if kind in counts:
                     counts[kind] += 1
                 if name.endswith(" II") and len(name) > 25 or name in used:
-                    name = f"{'IES' if kind == 'IES' else 'Colegio' if kind == 'Col.' else 'Centro FP'} n.º {c + 1}"
+                    name = f"{ies if kind == 'IES' else 'Colegio' if kind == 'Col.' else 'Centro FP'} n.º {c + 1}"
                 assert name not in used, name
                 used.add(name)
                 if long_names:  # towns 35 wide leave 8 characters for the centre
-                    name = f"{kind}{k}" if kind in ("CIFP", "Col.") else f"{kind} {k}"
+                    name = (f"{kind}{k}" if kind in ("CIFP", "Col.") else f"Ins {k}" if kind == "IES" and ies == "Institut"
+                            else f"{kind} {k}")
                     body = fixed(town, 35) + fixed(name, 8)
                 else:
                     shown = geo.SHORT_TOWNS.get(town, town)
