@@ -47,6 +47,9 @@ void TForm1::BotRetrocederClick()
     QWidget* back = BotRetroceder;
     QWidget* print = BotImprimir;
 
+    // A region's name left by the mouse on the map has nothing to name once back is pressed.
+    hideAll({PanelMapa});
+
     if (MastersShown) {
         MastersShown = 0;
         hideAll({LabelMaster, LabelMaster2, PanelSel, PanelSelTit, RichSalidas,

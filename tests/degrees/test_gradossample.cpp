@@ -95,6 +95,22 @@ private slots:
         QVERIFY(press("BotRetroceder"));
     }
 
+    // Back from the map while a region's name shows (the mouse left on the map, the back
+    // button pressed from the keyboard or reached by scrolling): the name goes with the map.
+    void backFromTheMapTakesTheName()
+    {
+        QVERIFY(press("BotMenuUni"));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QPoint madrid = pointOf(ctl<RegionMap>("mapa"), 13);
+        QTest::mouseMove(ctl<RegionMap>("mapa"), madrid + QPoint(1, 1));
+        QTest::mouseMove(ctl<RegionMap>("mapa"), madrid);
+        QVERIFY(ctl<QLabel>("PanelMapa")->isVisible());
+        QVERIFY(press("BotRetroceder"));
+        QVERIFY(!ctl<Panel>("PanelMenu")->isHidden());
+        QVERIFY(ctl<Panel>("PanelEstrellas")->isHidden());
+        QVERIFY(ctl<QLabel>("PanelMapa")->isHidden());
+    }
+
     void universitiesOfARegion()
     {
         QVERIFY(press("BotMenuUni"));
