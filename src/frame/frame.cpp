@@ -61,7 +61,8 @@ struct FrameSpec {
 
 // Indexed by WindowKind. Every full-screen window keeps its fixed design size: one that could
 // be resized or maximised would only show bare strips beside its design. On a screen too
-// small for it, it becomes sizeable and scrolls (the statistics windows have no such rule).
+// small for it, it becomes sizeable and scrolls; the statistics windows only scroll, so that
+// their back button and their charts can still be reached.
 constexpr std::array<FrameSpec, 18> kFrames{{
     {"Tform0", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, nullptr, false},
     {"TForm1", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradeini", true},
@@ -76,8 +77,8 @@ constexpr std::array<FrameSpec, 18> kFrames{{
     {"TFormCat", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradeMapa2", true},
     {"TFormCon", true, Border::Fixed, Close | Minimise, SmallScreen::SizeableScrolls, "degradecon", true},
     {"TFlomce", true, Border::Fixed, Close | Minimise, SmallScreen::Scrolls, "degradeIti", false},
-    {"TEstadisticas", true, Border::Fixed, Close | Minimise, SmallScreen::None, nullptr, false},
-    {"TFormEstGra", true, Border::Fixed, Close | Minimise, SmallScreen::None, nullptr, false},
+    {"TEstadisticas", true, Border::Fixed, Close | Minimise, SmallScreen::Scrolls, nullptr, false},
+    {"TFormEstGra", true, Border::Fixed, Close | Minimise, SmallScreen::Scrolls, nullptr, false},
     {"TForm7", false, Border::Sizeable, Close | OnTop, SmallScreen::None, nullptr, false},
     {"TForm4", false, Border::Dialog, Close, SmallScreen::None, nullptr, false},
     {"TBienvenida", false, Border::Fixed, NoButtons, SmallScreen::None, nullptr, false},

@@ -91,6 +91,12 @@ class TestEstGrados : public QObject {
     }
 
 private slots:
+    // A desktop that holds the whole window.
+    void initTestCase()
+    {
+        SetFrameScreen(ScreenArea{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), 96});
+    }
+    void cleanupTestCase() { SetFrameScreen(std::nullopt); }
     void init()
     {
         ResetHandOverState();

@@ -405,8 +405,8 @@ private slots:
     }
 
     // Every full-screen window keeps its design size and cannot be maximised; only a screen too
-    // small for it makes it sizeable (the diagram window only scrolls) and scrolling. The
-    // statistics windows have no small-screen rule.
+    // small for it makes it sizeable (the diagram and statistics windows only scroll) and
+    // scrolling.
     void smallScreensScroll_data()
     {
         QTest::addColumn<WindowKind>("kind");
@@ -418,10 +418,10 @@ private slots:
             const QByteArray name = WindowKindName(k).toLatin1();
             const bool stats = statistics.contains(k);
             // 699 pixels: a small screen.
-            QTest::newRow(name + " 699") << k << 699 << (k != WindowKind::TFlomce && !stats) << !stats;
+            QTest::newRow(name + " 699") << k << 699 << (k != WindowKind::TFlomce && !stats) << true;
             // 700 pixels: not a small screen, but the framed window does not fit: it scrolls
             // and keeps its border.
-            QTest::newRow(name + " 700") << k << 700 << false << !stats;
+            QTest::newRow(name + " 700") << k << 700 << false << true;
             // A screen that holds the framed window.
             QTest::newRow(name + " 1080") << k << 1080 << false << false;
         }

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
@@ -177,6 +178,8 @@ class TestEstadistica : public QObject {
         return false;
     }
 
+    static constexpr ScreenArea kLargeScreen{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), 96};
+
 private slots:
     void initTestCase()
     {
@@ -188,7 +191,10 @@ private slots:
             AssignUIText(n, t);
         for (int n = 613; n <= 621; ++n)
             AssignUIText(n, "Texto " + std::to_string(n));
+        // A desktop that holds the whole window; the small screen has a test of its own.
+        SetFrameScreen(kLargeScreen);
     }
+    void cleanupTestCase() { SetFrameScreen(std::nullopt); }
     void init()
     {
         ResetHandOverState();
@@ -573,6 +579,27 @@ private slots:
         QVERIFY(c<QTimer>("Timer1")->isActive());
         QTest::mouseClick(c<QPushButton>("ButtonRetroEsta"), Qt::LeftButton);
         QVERIFY(!c<QTimer>("Timer1")->isActive());
+        QVERIFY(w->isHidden());
+        QVERIFY(higher.isVisible());
+    }
+
+    // On a screen too small for the window, it scrolls: its back button can be brought into
+    // view and takes the user back to the higher-level window.
+    void backReachableOnASmallScreen()
+    {
+        SetFrameScreen(ScreenArea{QRect(0, 0, 1024, 600), QRect(0, 0, 1024, 600), 96});
+        create();
+        SetFrameScreen(kLargeScreen);
+        open(&TEstadisticas::OpenForTitleCentres);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->width() <= 1024 && w->height() <= 600);
+        auto* back = c<QPushButton>("ButtonRetroEsta");
+        QScrollArea* area = FrameScrollArea(w.get());
+        QVERIFY(area);
+        area->ensureWidgetVisible(back);
+        const QRect shown(back->mapTo(w.get(), QPoint(0, 0)), back->size());
+        QVERIFY2(w->rect().contains(shown), "the back button stays out of the window");
+        QTest::mouseClick(back, Qt::LeftButton);
         QVERIFY(w->isHidden());
         QVERIFY(higher.isVisible());
     }
