@@ -711,6 +711,31 @@ private slots:
         QVERIFY2(institutes > lines4 / 2, qPrintable(QString::number(institutes)));
     }
 
+    void formerExamNames_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("until");
+        QTest::newRow("cas") << "cas" << "Hasta 2024";
+        QTest::newRow("val") << "val" << "Fins a 2024";
+        QTest::newRow("gal") << "gal" << "Ata 2024";
+        QTest::newRow("eus") << "eus" << "2024ra arte";
+    }
+    // Since 2025 the university entrance exam is the PAU everywhere: the information on it
+    // names EBAU, EvAU, PEvAU and ABAU only as the names it had until 2024.
+    void formerExamNames()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, until);
+        int named = 0;
+        for (const QString& l : lines(lang.toStdString() + "/informa_l")) {
+            if (!l.startsWith("20") || !l.contains(QRegularExpression("\\b(EBAU|EvAU|PEvAU|ABAU)\\b")))
+                continue;
+            ++named;
+            QVERIFY2(l.contains(until), qPrintable(l));
+        }
+        QVERIFY(named > 0);
+    }
+
     void officialNames_data()
     {
         QTest::addColumn<QString>("lang");
