@@ -736,6 +736,29 @@ private slots:
         QVERIFY(named > 0);
     }
 
+    void basicLevelName_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("oldName");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cas") << "cas" << "FP Básica" << "Grado Básico";
+        QTest::newRow("val") << "val" << "FP Bàsica" << "Grau Bàsic";
+        QTest::newRow("gal") << "gal" << "FP Básica" << "Grao Básico";
+        QTest::newRow("eus") << "eus" << "Oinarrizko LHtik" << "Oinarrizko Maila";
+    }
+    // The basic level is the Grado Básico since the current law: the information lines (the
+    // diagram's hints, labels and sections) no longer call it by its former name.
+    void basicLevelName()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, oldName);
+        QFETCH(QString, name);
+        const QStringList info = lines(lang.toStdString() + "/informa_l");
+        for (const QString& l : info)
+            QVERIFY2(!l.contains(oldName), qPrintable(l));
+        QVERIFY(info.filter(name).size() >= 5);
+    }
+
     void officialNames_data()
     {
         QTest::addColumn<QString>("lang");
