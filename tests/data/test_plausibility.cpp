@@ -645,6 +645,31 @@ private slots:
         QVERIFY(checked > 150);
     }
 
+    // The other way round: a degree does not lead to the trade or care job of a vocational
+    // title (an electrical engineer is no electrician, a nurse no nursing auxiliary).
+    void noTradeJobsForDegrees()
+    {
+        const QSet<QString> tradeJobs{"Electricista", "Técnico en cuidados de enfermería",
+                                      "Técnico en educación infantil", "Técnico en atención a la dependencia",
+                                      "Técnico en integración social", "Carpintero y ebanista",
+                                      "Técnico en automoción"};
+        const QStringList recs = lines("datgradosphp");
+        QCOMPARE(recs.size(), degrees.size());
+        int checked = 0;
+        for (int d = 0; d < int(recs.size()); ++d) {
+            const auto rec = numbers(recs[d]);
+            for (int f = 4; f < 8; ++f) {
+                const int p = rec.at(std::size_t(f));
+                if (p <= 0)
+                    continue;
+                ++checked;
+                QVERIFY2(!tradeJobs.contains(professions.at(p - 1)),
+                         qPrintable(degrees[d] + ": " + professions.at(p - 1)));
+            }
+        }
+        QVERIFY(checked > 400);
+    }
+
     // A CIFP named after a field teaches a title of it at some level; a maritime one is by the sea.
     void centreNamesFitWhatTheyTeach()
     {

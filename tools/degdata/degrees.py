@@ -160,7 +160,7 @@ der|Filosofía, Política y Economía|Filosofia, Política i Economia|Filosofía
 der|Seguridad y Control de Riesgos|Seguretat i Control de Riscos|Seguridade e Control de Riscos|Segurtasuna eta Arriskuen Kontrola|prevenc,policia
 der|Gestión de la Seguridad Pública|Gestió de la Seguretat Pública|Xestión da Seguridade Pública|Segurtasun Publikoaren Kudeaketa|policia,bombero
 der|Ciencias Jurídicas de las Administraciones Públicas|Ciències Jurídiques de les Administracions Públiques|Ciencias Xurídicas das Administracións Públicas|Administrazio Publikoen Zientzia Juridikoak|funcion,abogado
-edu|Maestro en Educación Infantil|Mestre en Educació Infantil|Mestre en Educación Infantil|Haur Hezkuntzako Irakaslea|maestroi,eduinf
+edu|Maestro en Educación Infantil|Mestre en Educació Infantil|Mestre en Educación Infantil|Haur Hezkuntzako Irakaslea|maestroi
 edu|Maestro en Educación Primaria|Mestre en Educació Primària|Mestre en Educación Primaria|Lehen Hezkuntzako Irakaslea|maestrop
 edu|Pedagogía|Pedagogia|Pedagoxía|Pedagogia|pedag,orient
 edu|Educación Social|Educació Social|Educación Social|Gizarte Hezkuntza|edusoc,animsoc
@@ -172,7 +172,7 @@ com|Comunicación|Comunicació|Comunicación|Komunikazioa|commun,period
 com|Comunicación Digital|Comunicació Digital|Comunicación Dixital|Komunikazio Digitala|commun,market
 com|Protocolo y Organización de Eventos|Protocol i Organització d'Esdeveniments|Protocolo e Organización de Eventos|Protokoloa eta Ekitaldien Antolaketa|eventos,commun
 soc|Sociología|Sociologia|Socioloxía|Soziologia|sociol,estadis
-soc|Trabajo Social|Treball Social|Traballo Social|Gizarte Lana|trabsoc,depend
+soc|Trabajo Social|Treball Social|Traballo Social|Gizarte Lana|trabsoc,medsoc
 soc|Ciencias del Trabajo|Ciències del Treball|Ciencias do Traballo|Lanaren Zientziak|rrhh,gradsoc
 soc|Igualdad de Género|Igualtat de Gènere|Igualdade de Xénero|Genero Berdintasuna|trabsoc,sociol
 soc|Desarrollo Local y Cooperación|Desenvolupament Local i Cooperació|Desenvolvemento Local e Cooperación|Tokiko Garapena eta Lankidetza|funcion,animsoc
@@ -193,7 +193,7 @@ arq|Urbanismo y Ordenación Territorial|Urbanisme i Ordenació Territorial|Urban
 arq|Ingeniería de Edificación|Enginyeria d'Edificació|Enxeñaría de Edificación|Eraikuntza Ingeniaritza|apareja,ingcivil
 ind|Ingeniería en Tecnologías Industriales|Enginyeria en Tecnologies Industrials|Enxeñaría en Tecnoloxías Industriais|Industria Teknologien Ingeniaritza|ingind,ingmec
 ind|Ingeniería Mecánica|Enginyeria Mecànica|Enxeñaría Mecánica|Ingeniaritza Mekanikoa|ingmec,mantind
-ind|Ingeniería Eléctrica|Enginyeria Elèctrica|Enxeñaría Eléctrica|Ingeniaritza Elektrikoa|ingelec,electric
+ind|Ingeniería Eléctrica|Enginyeria Elèctrica|Enxeñaría Eléctrica|Ingeniaritza Elektrikoa|ingelec,ingind
 ind|Ingeniería Electrónica Industrial y Automática|Enginyeria Electrònica Industrial i Automàtica|Enxeñaría Electrónica Industrial e Automática|Elektronika Industrial eta Automatikako Ingeniaritza|ingelec,automat
 ind|Ingeniería Química|Enginyeria Química|Enxeñaría Química|Ingeniaritza Kimikoa|ingquim,quimico
 ind|Ingeniería de la Energía|Enginyeria de l'Energia|Enxeñaría da Enerxía|Energia Ingeniaritza|energia,ingind
@@ -201,7 +201,7 @@ ind|Ingeniería de Organización Industrial|Enginyeria d'Organització Industria
 ind|Ingeniería en Diseño Industrial|Enginyeria en Disseny Industrial|Enxeñaría en Deseño Industrial|Diseinu Industrialeko Ingeniaritza|disint,ingmec
 ind|Ingeniería Biomédica|Enginyeria Biomèdica|Enxeñaría Biomédica|Ingeniaritza Biomedikoa|ingelec,inv
 ind|Ingeniería de Materiales|Enginyeria de Materials|Enxeñaría de Materiais|Materialen Ingeniaritza|ingind,quimico
-ind|Ingeniería en Automoción|Enginyeria en Automoció|Enxeñaría en Automoción|Automobilgintzako Ingeniaritza|automoc,ingmec
+ind|Ingeniería en Automoción|Enginyeria en Automoció|Enxeñaría en Automoción|Automobilgintzako Ingeniaritza|ingmec,ingind
 ind|Ingeniería Robótica|Enginyeria Robòtica|Enxeñaría Robótica|Robotika Ingeniaritza|automat,programa
 ind|Ingeniería Textil|Enginyeria Tèxtil|Enxeñaría Téxtil|Ehungintza Ingeniaritza|textil,ingind
 ind|Ingeniería Mecatrónica|Enginyeria Mecatrònica|Enxeñaría Mecatrónica|Ingeniaritza Mekatronikoa|ingmec,automat
@@ -219,7 +219,7 @@ tic|Ingeniería Multimedia|Enginyeria Multimèdia|Enxeñaría Multimedia|Multime
 tic|Sistemas de Información|Sistemes d'Informació|Sistemas de Información|Informazio Sistemak|sistemas,gerente
 tic|Ingeniería Telemática|Enginyeria Telemàtica|Enxeñaría Telemática|Ingeniaritza Telematikoa|telecos,sistemas
 tic|Ingeniería de Sonido e Imagen|Enginyeria de So i Imatge|Enxeñaría de Son e Imaxe|Soinu eta Irudi Ingeniaritza|sonido,telecos
-tic|Ingeniería Electrónica de Telecomunicación|Enginyeria Electrònica de Telecomunicació|Enxeñaría Electrónica de Telecomunicación|Telekomunikazio Ingeniaritza Elektronikoa|telecos,electric
+tic|Ingeniería Electrónica de Telecomunicación|Enginyeria Electrònica de Telecomunicació|Enxeñaría Electrónica de Telecomunicación|Telekomunikazio Ingeniaritza Elektronikoa|telecos,ingelec
 tic|Ingeniería de Tecnologías de la Información|Enginyeria de Tecnologies de la Informació|Enxeñaría de Tecnoloxías da Información|Informazioaren Teknologien Ingeniaritza|sistemas,programa
 civ|Ingeniería Civil|Enginyeria Civil|Enxeñaría Civil|Ingeniaritza Zibila|ingcivil,topog
 civ|Tecnología de la Ingeniería Civil|Tecnologia de l'Enginyeria Civil|Tecnoloxía da Enxeñaría Civil|Ingeniaritza Zibilaren Teknologia|ingcivil,agua
@@ -248,9 +248,9 @@ med|Medicina|Medicina|Medicina|Medikuntza|medico,cirujano,inv
 med|Odontología|Odontologia|Odontoloxía|Odontologia|odonto
 med|Podología|Podologia|Podoloxía|Podologia|podol
 med|Ciencias Biomédicas|Ciències Biomèdiques|Ciencias Biomédicas|Zientzia Biomedikoak|inv,tlab
-enf|Enfermería|Infermeria|Enfermaría|Erizaintza|enferm,tcae
+enf|Enfermería|Infermeria|Enfermaría|Erizaintza|enferm,edusan
 enf|Fisioterapia|Fisioteràpia|Fisioterapia|Fisioterapia|fisio
-enf|Terapia Ocupacional|Teràpia Ocupacional|Terapia Ocupacional|Terapia Okupazionala|terocup,depend
+enf|Terapia Ocupacional|Teràpia Ocupacional|Terapia Ocupacional|Terapia Okupazionala|terocup
 enf|Logopedia|Logopèdia|Logopedia|Logopedia|logop
 enf|Óptica y Optometría Clínica|Òptica i Optometria Clínica|Óptica e Optometría Clínica|Optika eta Optometria Klinikoa|optico
 enf|Paramedicina|Paramedicina|Paramedicina|Paramedikuntza|enferm,bombero
@@ -276,7 +276,7 @@ len|Estudios Hebreos y Arameos|Estudis Hebreus i Arameus|Estudos Hebreos e Arame
 len|Estudios de Asia y África: Árabe, Chino y Japonés|Estudis d'Àsia i Àfrica: Àrab, Xinés i Japonés|Estudos de Asia e África: Árabe, Chinés e Xaponés|Asia eta Afrika: Arabiera, Txinera eta Japoniera|traduct,comext|57
 len|Lenguas Modernas y Traducción|Llengües Modernes i Traducció|Linguas Modernas e Tradución|Hizkuntza Modernoak eta Itzulpengintza|traduct,filologo|60
 len|Lenguas Aplicadas|Llengües Aplicades|Linguas Aplicadas|Hizkuntza Aplikatuak|traduct,commun|39
-len|Lengua de Signos Española y Comunidad Sorda|Llengua de Signes Espanyola i Comunitat Sorda|Lingua de Signos Española e Comunidade Xorda|Espainiako Zeinu Hizkuntza eta Gor Komunitatea|traduct,integ|61
+len|Lengua de Signos Española y Comunidad Sorda|Llengua de Signes Espanyola i Comunitat Sorda|Lingua de Signos Española e Comunidade Xorda|Espainiako Zeinu Hizkuntza eta Gor Komunitatea|traduct|61
 len|Estudios Catalanes y Occitanos|Estudis Catalans i Occitans|Estudos Cataláns e Occitanos|Katalan eta Okzitaniar Ikasketak|filologo,profesor|35
 len|Español: Lengua y Literatura|Espanyol: Llengua i Literatura|Español: Lingua e Literatura|Espainiera: Hizkuntza eta Literatura|filologo,profesor,period|56
 len|Traducción y Mediación Interlingüística|Traducció i Mediació Interlingüística|Tradución e Mediación Interlingüística|Itzulpengintza eta Hizkuntza arteko Bitartekaritza|traduct|66
@@ -312,7 +312,7 @@ tic|Ingeniería Informática del Software|Enginyeria Informàtica del Programari
 tic|Inteligencia Artificial|Intel·ligència Artificial|Intelixencia Artificial|Adimen Artifiziala|datos,programa|37,48,50,52
 tic|Tecnologías Interactivas|Tecnologies Interactives|Tecnoloxías Interactivas|Teknologia Interaktiboak|videojue,programa|69
 tic|Ingeniería de Sistemas Electrónicos|Enginyeria de Sistemes Electrònics|Enxeñaría de Sistemas Electrónicos|Sistema Elektronikoen Ingeniaritza|telecos,ingelec|8,58
-tic|Ingeniería Electrónica de Comunicaciones|Enginyeria Electrònica de Comunicacions|Enxeñaría Electrónica de Comunicacións|Komunikazio Elektronikaren Ingeniaritza|telecos,electric|56,60
+tic|Ingeniería Electrónica de Comunicaciones|Enginyeria Electrònica de Comunicacions|Enxeñaría Electrónica de Comunicacións|Komunikazio Elektronikaren Ingeniaritza|telecos,ingelec|56,60
 tic|Ingeniería de Sistemas TIC|Enginyeria de Sistemes TIC|Enxeñaría de Sistemas TIC|IKT Sistemen Ingeniaritza|sistemas,telecos|37
 civ|Ingeniería Civil y Territorial|Enginyeria Civil i Territorial|Enxeñaría Civil e Territorial|Ingeniaritza Zibila eta Lurraldekoa|ingcivil,topog|58
 civ|Ingeniería de Tecnologías Ambientales|Enginyeria de Tecnologies Ambientals|Enxeñaría de Tecnoloxías Ambientais|Ingurumen Teknologien Ingeniaritza|ambient,agua|58
@@ -334,7 +334,7 @@ der|Criminología y Políticas Públicas de Prevención|Criminologia i Polítiqu
 com|Comunicación Cultural|Comunicació Cultural|Comunicación Cultural|Kultura Komunikazioa|commun,gestcult|40
 art|Artes y Diseño|Arts i Disseny|Artes e Deseño|Arteak eta Diseinua|disgraf,artista|36
 tic|Ingeniería Informática de Servicios y Aplicaciones|Enginyeria Informàtica de Serveis i Aplicacions|Enxeñaría Informática de Servizos e Aplicacións|Zerbitzu eta Aplikazioen Informatika Ingeniaritza|programa,sistemas|33
-agr|Ingeniería Forestal: Industrias Forestales|Enginyeria Forestal: Indústries Forestals|Enxeñaría Forestal: Industrias Forestais|Baso Ingeniaritza: Baso Industriak|forestal,carpint|58
+agr|Ingeniería Forestal: Industrias Forestales|Enginyeria Forestal: Indústries Forestals|Enxeñaría Forestal: Industrias Forestais|Baso Ingeniaritza: Baso Industriak|forestal|58
 agr|Ingeniería Agraria y Alimentaria|Enginyeria Agrària i Alimentària|Enxeñaría Agraria e Alimentaria|Nekazaritza eta Elikagaien Ingeniaritza|agronom,tecalim|41
 agr|Ingeniería Agrícola y del Medio Rural|Enginyeria Agrícola i del Medi Rural|Enxeñaría Agrícola e do Medio Rural|Nekazaritza eta Landa Ingurunearen Ingeniaritza|agronom,agricult|32
 agr|Ingeniería Forestal|Enginyeria Forestal|Enxeñaría Forestal|Baso Ingeniaritza|forestal,ambient|41
@@ -356,7 +356,7 @@ hum|Estudios Clásicos|Estudis Clàssics|Estudos Clásicos|Ikasketa Klasikoak|fi
 hum|Gestión de la Información y Contenidos Digitales|Gestió de la Informació i Continguts Digitals|Xestión da Información e Contidos Dixitais|Informazioaren eta Eduki Digitalen Kudeaketa|docum,commun|59
 art|Diseño y Tecnologías Creativas|Disseny i Tecnologies Creatives|Deseño e Tecnoloxías Creativas|Diseinua eta Sormen Teknologiak|disgraf,disint,videojue|67
 tur|Ciencias Gastronómicas|Ciències Gastronòmiques|Ciencias Gastronómicas|Zientzia Gastronomikoak|cocinero,tecalim,nutri|66
-ind|Ingeniería del Automóvil|Enginyeria de l'Automòbil|Enxeñaría do Automóbil|Automobilaren Ingeniaritza|automoc,ingmec|100
+ind|Ingeniería del Automóvil|Enginyeria de l'Automòbil|Enxeñaría do Automóbil|Automobilaren Ingeniaritza|ingmec,ingind|100
 fis|Estadística Aplicada|Estadística Aplicada|Estatística Aplicada|Estatistika Aplikatua|estadis,datos|56
 arq|Ciencia y Tecnología de Edificación|Ciència i Tecnologia d'Edificació|Ciencia e Tecnoloxía de Edificación|Eraikuntzaren Zientzia eta Teknologia|apareja,prevenc|58
 his|Musicología|Musicologia|Musicoloxía|Musikologia|musico,historia,docum|4,14,28,31,36,56,97
