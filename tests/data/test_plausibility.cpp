@@ -842,6 +842,37 @@ private slots:
         QVERIFY2(summary.contains("Familia profesional: " + family + "."), qPrintable(summary));
     }
 
+    void artsTitleFamilies_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("subjects");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("family");
+        const QString graphic = "Comunicación Gráfica y Audiovisual";
+        QTest::newRow("advertising") << "cas/fp" << "cas/asignafp" << "Gráfica Publicitaria" << graphic;
+        QTest::newRow("illustration") << "cas/fp" << "cas/asignafp" << "Ilustración" << graphic;
+        QTest::newRow("photography") << "cas/fp" << "cas/asignafp" << "Fotografía" << graphic;
+        QTest::newRow("jewellery") << "cas/fp" << "cas/asignafp" << "Joyería Artística" << "Joyería de Arte";
+        QTest::newRow("print") << "cas/fp2" << "cas/asignagm" << "Asistencia al Producto Gráfico Impreso"
+                               << graphic;
+        QTest::newRow("pottery") << "cas/fp2" << "cas/asignagm" << "Alfarería" << "Cerámica Artística";
+        QTest::newRow("cabinetmaking") << "cas/fp2" << "cas/asignagm" << "Ebanistería Artística" << "Escultura";
+    }
+    // A plastic arts and design title belongs to an artistic professional family of its own,
+    // not to the vocational family Artes y Artesanías; its subjects block names it.
+    void artsTitleFamilies()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, subjects);
+        QFETCH(QString, title);
+        QFETCH(QString, family);
+        const int t = int(lines(list.toStdString()).indexOf(title));
+        QVERIFY(t >= 0);
+        const QString summary = lines(subjects.toStdString()).mid(26 * t + 1, 5).join(' ');
+        QVERIFY2(summary.contains("Familia artística: " + family + "."), qPrintable(summary));
+        QVERIFY2(!summary.contains("Artes y Artesanías"), qPrintable(summary));
+    }
+
     void higherTitleRequirements_data()
     {
         QTest::addColumn<QString>("title");

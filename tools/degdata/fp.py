@@ -308,6 +308,18 @@ T[26] = [
      "Materias primas cerámicas;Procesos de fabricación cerámica;Desarrollo de composiciones cerámicas;Control de calidad en la industria cerámica;Organización de la producción cerámica;Diseño de productos cerámicos;Decoración cerámica"),
 ]
 
+# The artistic professional family of each arts title (cas, val, gal, eus): the arts titles
+# belong to families of their own, not to the vocational ones.
+GRAPHIC = ("Comunicación Gráfica y Audiovisual", "Comunicació Gràfica i Audiovisual",
+           "Comunicación Gráfica e Audiovisual", "Komunikazio Grafikoa eta Ikus-entzunezkoa")
+ARTS_FAMILIES = {
+    "Gráfica Publicitaria": GRAPHIC, "Ilustración": GRAPHIC, "Fotografía": GRAPHIC,
+    "Asistencia al Producto Gráfico Impreso": GRAPHIC,
+    "Joyería Artística": ("Joyería de Arte", "Joieria d'Art", "Xoiaría de Arte", "Arte Bitxigintza"),
+    "Alfarería": ("Cerámica Artística", "Ceràmica Artística", "Cerámica Artística", "Zeramika Artistikoa"),
+    "Ebanistería Artística": ("Escultura", "Escultura", "Escultura", "Eskultura"),
+}
+
 # Titles after the division: arts, sports and specialisation courses; a course names its own
 # family last where it is not the division's.
 DIVISIONS = [

@@ -725,7 +725,10 @@ def title_block(t, i, level, arts, profs, family, mods):
     summary = [LABELS[level][i], LABELS["hours_arts" if arts else "hours"][i]]
     summary += fold(LABELS["jobs"][i] + ", ".join(p[3 + i] for p in profs) + ".", 60)
     # Line 5 is never blank, so that the modules heading below it stands out.
-    family_lines = fold(LABELS["family"][i] + fp.FAMILIES[family - 1][i] + ".", 60)
+    if t[0] in fp.ARTS_FAMILIES:
+        family_lines = fold(LABELS["arts_family"][i] + fp.ARTS_FAMILIES[t[0]][i] + ".", 60)
+    else:
+        family_lines = fold(LABELS["family"][i] + fp.FAMILIES[family - 1][i] + ".", 60)
     if len(summary) + len(family_lines) <= 5:
         summary += family_lines
     assert len(summary) <= 5, summary

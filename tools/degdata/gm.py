@@ -144,7 +144,7 @@ T[26] = [
 # (mark, heading in four languages, family of the titles, titles).
 DIVISIONS = [
     ("|", ("Artes Plásticas y Diseño (grado medio)", "Arts Plàstiques i Disseny (grau mitjà)", "Artes Plásticas e Deseño (grao medio)", "Arte Plastikoak eta Diseinua (erdi-maila)"), 5, [
-        ("Asistencia al Producto Gráfico Impreso", "Assistència al Producte Gràfic Imprés", "Asistencia ao Produto Gráfico Impreso", "Produktu Grafiko Inprimatuaren Laguntza", "artgraf,disgraf", (8,),
+        ("Asistencia al Producto Gráfico Impreso", "Assistència al Producte Gràfic Imprés", "Asistencia ao Produto Gráfico Impreso", "Produktu Grafiko Inprimatuaren Laguntza", "artgraf", (8,),
          "Dibujo artístico;Dibujo técnico;Tipografía;Medios informáticos;Teoría de la imagen;Producción gráfica industrial;Taller de gráfica impresa;Obra final"),
         ("Alfarería", "Terrisseria", "Olaría", "Buztingintza", "alfarero", (7,),
          "Dibujo artístico;Volumen;Historia de la cerámica;Materiales y tecnología: cerámica;Taller de alfarería;Taller de decoración cerámica;Obra final"),

@@ -35,6 +35,7 @@ LABELS = {
     "jobs": ("Puestos de trabajo: ", "Llocs de treball: ", "Postos de traballo: ", "Lanpostuak: "),
     "family": ("Familia profesional: ", "Família professional: ", "Familia profesional: ",
                "Lanbide-arloa: "),
+    "arts_family": ("Familia artística: ", "Família artística: ", "Familia artística: ", "Arte-arloa: "),
     "modules": ("-Módulos profesionales", "-Mòduls professionals", "-Módulos profesionais",
                 "-Lanbide-moduluak"),
     "basic": ("Técnico Básico: 2.000 horas en dos cursos.", "Tècnic Bàsic: 2.000 hores en dos cursos.",
