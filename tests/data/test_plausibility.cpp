@@ -873,6 +873,19 @@ private slots:
         QVERIFY2(!summary.contains("Artes y Artesanías"), qPrintable(summary));
     }
 
+    // A specialisation course after a higher title leads to the Máster de Formación
+    // Profesional, not to a second Técnico Superior title.
+    void specialisationCourseTitle()
+    {
+        const QStringList titles = lines("cas/fp");
+        const QStringList blocks = lines("cas/asignafp");
+        const int first = int(titles.indexOf("-!Cursos de especialización"));
+        QVERIFY(first > 0);
+        QVERIFY(first + 1 < titles.size());
+        for (int t = first + 1; t < int(titles.size()); ++t)
+            QCOMPARE(blocks.at(26 * t + 1), QString("Título: Máster de Formación Profesional"));
+    }
+
     void higherTitleRequirements_data()
     {
         QTest::addColumn<QString>("title");

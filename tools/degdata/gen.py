@@ -744,6 +744,7 @@ def title_block(t, i, level, arts, profs, family, mods):
 asigna = {lang: [] for lang in LANGS}
 datfps = []
 arts_and_sports = sum((d[3] for d in fp.DIVISIONS), [])
+courses = sum((d[3] for d in fp.DIVISIONS if d[0] == "!"), [])
 for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
     blocks = {}
     if kind == "heading":
@@ -754,7 +755,9 @@ for n, (kind, family, t, reqs) in enumerate(title_rows, start=1):
         profs = [people.PROFESSIONS[prof_index[k] - 1] for k in t[4].split(",")]
         assert not set(t[4].split(",")) & people.DEGREE_LEVEL, t[0]  # jobs of a technician
         for i, lang in enumerate(LANGS):
-            blocks[lang] = title_block(t, i, "higher", t in arts_and_sports, profs, family,
+            # A specialisation course after a higher title leads to a Máster de FP.
+            level = "course" if t in courses else "higher"
+            blocks[lang] = title_block(t, i, level, t in arts_and_sports, profs, family,
                                        t[7].split(";"))
         reqs = (reqs + [0] * 13)[:13]
         prof_nums = ([prof_index[k] for k in t[4].split(",")] + [0] * 6)[:6]

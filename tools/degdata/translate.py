@@ -28,6 +28,8 @@ LABELS = {
                "Nivel: Técnico Superior (grao superior)", "Maila: Goi-mailako Teknikaria"),
     "medium": ("Nivel: Técnico (grado medio)", "Nivell: Tècnic (grau mitjà)",
                "Nivel: Técnico (grao medio)", "Maila: Teknikaria (erdi-maila)"),
+    "course": ("Título: Máster de Formación Profesional", "Títol: Màster de Formació Professional",
+               "Título: Máster de Formación Profesional", "Titulua: Lanbide Heziketako Masterra"),
     "hours": ("Duración: 2.000 horas", "Durada: 2.000 hores", "Duración: 2.000 horas",
               "Iraupena: 2.000 ordu"),
     "hours_arts": ("Duración: según la enseñanza", "Durada: segons l'ensenyament",
