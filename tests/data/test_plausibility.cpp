@@ -761,6 +761,34 @@ private slots:
         QVERIFY(named > 0);
     }
 
+    void examPhases_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("oldNames");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("cas") << "cas" << QStringList{"fase general", "fase específica"}
+                             << QStringList{"Fase de acceso", "Fase de admisión"};
+        QTest::newRow("val") << "val" << QStringList{"fase general", "fase específica"}
+                             << QStringList{"Fase d'accés", "Fase d'admissió"};
+        QTest::newRow("gal") << "gal" << QStringList{"fase xeral", "fase específica"}
+                             << QStringList{"Fase de acceso", "Fase de admisión"};
+        QTest::newRow("eus") << "eus" << QStringList{"fase orokorra", "fase espezifikoa"}
+                             << QStringList{"Sarbide-fasea", "Onarpen-fasea"};
+    }
+    // The PAU since 2025 has a fase de acceso and a voluntary fase de admisión, no longer a
+    // general and a specific phase.
+    void examPhases()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, oldNames);
+        QFETCH(QStringList, names);
+        const QStringList section = lines(lang.toStdString() + "/informa_l").filter(QRegularExpression("^20"));
+        for (const QString& old : oldNames)
+            QVERIFY2(section.filter(old, Qt::CaseInsensitive).isEmpty(), qPrintable(old));
+        for (const QString& name : names)
+            QVERIFY2(!section.filter(name).isEmpty(), qPrintable(name));
+    }
+
     void basicLevelName_data()
     {
         QTest::addColumn<QString>("lang");
