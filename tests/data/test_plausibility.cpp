@@ -987,6 +987,31 @@ private slots:
         QVERIFY2(titles[1].contains(eso) && !titles[1].contains(bachiller), qPrintable(titles[1]));
     }
 
+    void armedForces_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("eso");
+        QTest::newRow("cas") << "cas" << "ESO";
+        QTest::newRow("val") << "val" << "ESO";
+        QTest::newRow("gal") << "gal" << "ESO";
+        QTest::newRow("eus") << "eus" << "DBH";
+    }
+    // Joining the armed forces as a soldier or sailor asks for the ESO graduate title: the
+    // requirements of the other studies' entry name it.
+    void armedForces()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, eso);
+        int study = -1;
+        const QStringList cas = lines("cas/otros");
+        for (int i = 0; i < cas.size(); ++i)
+            if (cas.at(i).startsWith("Fuerzas Armadas"))
+                study = i;
+        QVERIFY(study >= 0);
+        const QStringList block = lines(lang.toStdString() + "/asignaot").mid(51 * study + 1, 50);
+        QVERIFY2(!block.filter(eso).isEmpty(), qPrintable(block.join(" / ")));
+    }
+
     void exampleLabels_data()
     {
         QTest::addColumn<QString>("lang");

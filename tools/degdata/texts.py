@@ -161,7 +161,7 @@ OTHER_STUDIES = [
     ("Enseñanzas Artísticas Superiores de Vidrio", "Ensenyaments Artístics Superiors de Vidre", "Ensinanzas Artísticas Superiores de Vidro", "Beirako Goi-mailako Arte Irakaskuntzak",
      "-Materias;Tecnología del vidrio;Proyectos de vidrio;Técnicas de conformado;Historia del vidrio;;-Acceso;Bachiller y prueba específica de acceso"),
     ("Fuerzas Armadas: tropa y marinería", "Forces Armades: tropa i marineria", "Forzas Armadas: tropa e mariñaría", "Indar Armatuak: tropa eta marinelak",
-     "-Requisitos;Nacionalidad española (o de países determinados);Entre 18 y 29 años;;-Pruebas;Pruebas de aptitud física;Prueba de personalidad;Reconocimiento médico;;-Formación;Formación militar básica y específica"),
+     "-Requisitos;Nacionalidad española (o de países determinados);Entre 18 y 29 años;Título de Graduado en ESO;;-Pruebas;Pruebas de aptitud física;Prueba de personalidad;Reconocimiento médico;;-Formación;Formación militar básica y específica"),
     ("Policía Nacional y Guardia Civil (escala básica)", "Policia Nacional i Guàrdia Civil (escala bàsica)", "Policía Nacional e Garda Civil (escala básica)", "Polizia Nazionala eta Guardia Zibila (oinarrizko maila)",
      "-Requisitos;Policía Nacional: título de Bachiller o Técnico;Guardia Civil: título de Graduado en ESO;Permiso de conducir de clase B;;-Pruebas;Conocimientos;Aptitud física;Psicotécnica;Reconocimiento médico"),
     ("Bomberos y Protección Civil", "Bombers i Protecció Civil", "Bombeiros e Protección Civil", "Suhiltzaileak eta Babes Zibila",
