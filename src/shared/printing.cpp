@@ -322,6 +322,22 @@ void drawHeaderFrame(HardCopy& hc, double right, double pa, double pb, double pc
     hc.HcTextOutRight(kSchoolYear);
 }
 
+// The title of a header in bold at pointSize, or smaller (down to 7 points) where it would
+// run into the school year at the right of the frame.
+void drawHeaderTitle(HardCopy& hc, const QString& title, int pointSize, double right)
+{
+    PageSurface& surface = hc.surface();
+    setFont(surface, 10, true);
+    const int end = hc.HcToPixels(right - 0.15, 0).x() - surface.textWidth(kSchoolYear);
+    const int width = end - hc.HcToPixels(kLeft + 0.5, 0).x();
+    int size = pointSize;
+    setFont(surface, size, true);
+    while (size > 7 && surface.textWidth(title) > width)
+        setFont(surface, --size, true);
+    hc.HcMoveTo(kLeft + 0.5, kTop + 0.4);
+    hc.HcTextOut(title);
+}
+
 }  // namespace
 
 namespace {
@@ -366,6 +382,16 @@ bool endsWithPunctuation(std::string_view line)
 }
 
 }  // namespace
+
+std::string PrintTitleWith(std::string_view name, std::string_view addition)
+{
+    constexpr std::size_t kBytes = PrintLineTable::value_type::kCapacity;
+    const std::string trimmed = Trimmed(name);
+    std::string whole = trimmed + " (" + std::string(addition) + ")";
+    if (whole.size() <= kBytes)
+        return whole;
+    return PrintLinePieces(trimmed).front();
+}
 
 std::vector<std::string> PrintLinePieces(std::string_view text)
 {
@@ -505,9 +531,7 @@ void PrintPageHeader(HardCopy& hc, const QString& title)
 {
     drawHeaderFrame(hc, kRightPortrait, kLeft + 0.3, kTop - 0.1, kLeft + 0.49,
                     kTop + 0.56);
-    setFont(hc.surface(), 12, true);
-    hc.HcMoveTo(kLeft + 0.5, kTop + 0.4);
-    hc.HcTextOut(title);
+    drawHeaderTitle(hc, title, 12, kRightPortrait);
 }
 
 void PrintColumnsHeader(HardCopy& hc, const QString& title, int page)
@@ -519,9 +543,7 @@ void PrintColumnsHeader(HardCopy& hc, const QString& title, int page)
     hc.HcMoveTo(r + 0.5, kTop + 0.2);
     if (page != 0)
         hc.HcTextOut(QString::number(page));
-    setFont(hc.surface(), 11, true);
-    hc.HcMoveTo(kLeft + 0.5, kTop + 0.4);
-    hc.HcTextOut(title);
+    drawHeaderTitle(hc, title, 11, r);
 }
 
 bool PrintLines(PrintLineTable& table, int count, bool courier, int fontSize)

@@ -43,6 +43,11 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier);
 void PrintPageHeader(HardCopy& hc, const QString& title);
 void PrintColumnsHeader(HardCopy& hc, const QString& title, int page);
 
+// The title of a printout (line 0 of PrintBuffer, 65 bytes): name followed by " (" + addition +
+// ")" when the whole fits; otherwise name alone, and a name too long for the line is cut after
+// its last whole word that fits, never inside a word or a character.
+std::string PrintTitleWith(std::string_view name, std::string_view addition);
+
 // A text as print lines: a text that does not fit one line of PrintBuffer (65 bytes) goes on
 // over the next lines, broken after the last blank that fits (inside a word only when none
 // does), at whole characters; the lines after the first keep the text's indent.

@@ -189,9 +189,9 @@ void TFIniPro::printTitle()
         return;
     }
     const int t = SelectedBasicTitle;
-    PrintBuffer[0] = (validTitle(t) ? TrimTrailingBlanks(BasicTitles[std::size_t(t)].view())
-                                    : std::string()) +
-                     " (" + std::string(UIText(263)) + ")";
+    PrintBuffer[0] = PrintTitleWith(
+        validTitle(t) ? TrimTrailingBlanks(BasicTitles[std::size_t(t)].view()) : std::string(),
+        UIText(263));
     BotRequisitosClick();
     AppendPrintLine("");
     botAsigClick();

@@ -48,7 +48,7 @@ void TForm3::printSections()
 
 void TForm3::buildTitlePrintout()
 {
-    PrintBuffer[0] = MediumTitleName(SelectedMediumTitle) + " (" + UIText(113) + ")";
+    PrintBuffer[0] = PrintTitleWith(MediumTitleName(SelectedMediumTitle), UIText(113));
     BoldLines.fill(0);
     printSections();
     AppendPrintLine(std::string(35, '_'));

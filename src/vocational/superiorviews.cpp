@@ -201,7 +201,7 @@ TitleSheet BuildTitleSheet(int title, const std::vector<int>& regions, PlaceBrow
     const std::string name = title >= 1 && title <= std::min(HigherTitleCount, kListCapacity)
                                  ? TrimTrailingBlanks(HigherTitles[std::size_t(title)].view())
                                  : std::string();
-    PrintBuffer[0] = name + " (" + UIText(47) + ")";
+    PrintBuffer[0] = PrintTitleWith(name, UIText(47));
     auto section = [](int bold, const char* heading, const std::vector<std::string>& lines) {
         BoldLines[std::size_t(bold)] = AppendPrintLine(std::string("- ") + heading);
         AppendLinesToPrint(lines);

@@ -18,6 +18,7 @@
 #include "vocational/superior.h"
 #include "vocational/superiorviews.h"
 #include "shared/data/handover.h"
+#include "shared/data/lists.h"
 #include "shared/data/tables.h"
 #include "shared/data/degreedata.h"
 #include "shared/data/uitexts.h"
@@ -604,6 +605,32 @@ private slots:
                 if (RunPrintDialog(nullptr))
                     PrintColumns(PrintBuffer, PrintLineCount, true);
             });
+            // The header names the title whole: with its level when both fit the title line,
+            // otherwise alone; never cut inside a word, nor over the school year at its right.
+            const test::PdfText text = test::ReadPdfWords(desk_->printToPdf);
+            QList<test::PdfWord> header;
+            for (const test::PdfWord& word : text.words)
+                if (word.page == 0 && word.box.top() < 0.9 * 72)
+                    header << word;
+            for (const test::PdfWord& a : header)
+                for (const test::PdfWord& b : header)
+                    QVERIFY2(&a == &b || !a.box.intersects(b.box),
+                             qPrintable(a.text + QStringLiteral(" is printed over ") + b.text));
+            static const QRegularExpression pageNumber(QStringLiteral("^\\d+$"));
+            header.removeIf([](const test::PdfWord& w) {
+                return w.text == QString::fromUtf8(UIText(175)) || w.text == QLatin1String("2025/26") ||
+                       pageNumber.match(w.text).hasMatch();
+            });
+            std::sort(header.begin(), header.end(), [](const test::PdfWord& a, const test::PdfWord& b) {
+                return a.box.left() < b.box.left();
+            });
+            QStringList words;
+            for (const test::PdfWord& word : header)
+                words << word.text;
+            const QString name = QString::fromStdString(Trimmed(HigherTitles[std::size_t(t)].view()));
+            const QString withLevel = name + QStringLiteral(" (") + QString::fromUtf8(UIText(47)) + ')';
+            QVERIFY2(words.join(' ') == withLevel || words.join(' ') == name,
+                     qPrintable(words.join(' ') + QStringLiteral(" is not ") + withLevel));
         }
         SetWindow(WindowId::Form8, nullptr);
         w.reset();
