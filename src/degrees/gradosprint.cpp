@@ -25,7 +25,8 @@ namespace {
 // The lines of an arts printout after its title, each wrapped to the width of a printed column,
 // in the groups that print in one column: a line with the lines it wrapped onto; a plastic-arts
 // centre with its specialities and address; a drama centre down to the empty line after its
-// address. A line that starts "-" is bold on every line it takes.
+// address; a heading with the line or centre after it. A line that starts "-" is bold on every
+// line it takes.
 void artsPrintGroups(ArtsKind kind, const std::vector<std::string>& source,
                      std::vector<std::vector<std::string>>& groups,
                      std::vector<std::vector<bool>>& bold)
@@ -33,15 +34,17 @@ void artsPrintGroups(ArtsKind kind, const std::vector<std::string>& source,
     groups = {{""}};
     bold = {{false}};
     bool open = false;
+    bool afterHeading = false;  // a heading prints in one column with the line after it
     std::size_t openIndent = 0;
     for (const std::string& l : source) {
         const std::string line = PrintedLine(l);
         const bool blank = IsBlank(line);
         const std::size_t indent = blank ? 0 : line.find_first_not_of(' ');
         const bool heading = !line.empty() && line[0] == '-';
-        const bool joins = open && !blank &&
-                           (kind == ArtsKind::Drama ||
-                            (kind == ArtsKind::PlasticArts && indent > openIndent));
+        const bool continues = open && !blank &&
+                               (kind == ArtsKind::Drama ||
+                                (kind == ArtsKind::PlasticArts && indent > openIndent));
+        const bool joins = continues || (afterHeading && !blank);
         if (!joins) {
             groups.emplace_back();
             bold.emplace_back();
@@ -52,10 +55,11 @@ void artsPrintGroups(ArtsKind kind, const std::vector<std::string>& source,
         }
         if (kind == ArtsKind::Drama)
             open = !blank && (joins || heading);
-        else if (kind == ArtsKind::PlasticArts && !joins) {
+        else if (kind == ArtsKind::PlasticArts && !continues) {
             open = !blank && !heading && indent > 0;
             openIndent = indent;
         }
+        afterHeading = heading;
     }
 }
 
@@ -115,10 +119,18 @@ void TForm1::BotImprimirNClick()
         }
         groups.push_back({""});
         const std::vector<std::string> requirements = RequirementLines(d, false);
+        // A heading ("-") prints in one column with the blank lines after it and its first line.
+        bool underHeading = false;
         for (std::size_t i = 0; i < requirements.size(); ++i) {
             if (i == 0)
                 heading.push_back(int(groups.size()));
-            groups.push_back(WrapPrintLine(PrintedLine(requirements[i]), kColumnPrintWidth, 2));
+            const std::string line = PrintedLine(requirements[i]);
+            std::vector<std::string> pieces = WrapPrintLine(line, kColumnPrintWidth, 2);
+            if (underHeading)
+                groups.back().insert(groups.back().end(), pieces.begin(), pieces.end());
+            else
+                groups.push_back(std::move(pieces));
+            underHeading = (!line.empty() && line[0] == '-') || (underHeading && IsBlank(line));
         }
         heading.push_back(int(groups.size()));
         groups.push_back({std::string(13, ' ') + UIText(278)});

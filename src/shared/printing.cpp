@@ -338,6 +338,71 @@ void drawHeaderTitle(HardCopy& hc, const QString& title, int pointSize, double r
     hc.HcTextOut(title);
 }
 
+// A row that heads the rows after it: bold, or starting "-" or "***" (a region, a province,
+// a centre over its titles, a section).
+bool headsItems(const PrintedRow& row)
+{
+    const QString t = row.text.trimmed();
+    return !t.isEmpty() && (row.bold || t.startsWith(QLatin1Char('-')) ||
+                            t.startsWith(QLatin1String("***")));
+}
+
+// The rows of a column of the three-column layout of count printed rows.
+int columnRows(int count, bool courier)
+{
+    if (count < kSmallListLimit)
+        return (count + 2) / 3;
+    if (courier)
+        return 50;
+    const int blocks = (count + 49) / 50;
+    return (count + blocks - 1) / blocks;
+}
+
+// The rows as laid out in columns with no heading at the foot of a column and its items at
+// the top of the next: one or two headings (a region and its first province, with the blank
+// rows between them) that end a column while rows follow go to the top of the next column,
+// empty rows filling the foot. The count grows and with it a column's height, so the layout
+// is made again until the count it was made for is the count it gives.
+std::vector<PrintedRow> keepHeadingsWithItems(const std::vector<PrintedRow>& rows, bool courier)
+{
+    const auto blank = [](const PrintedRow& r) { return r.text.trimmed().isEmpty(); };
+    std::vector<std::size_t> itemsAfter(rows.size() + 1, 0);  // a non-blank row from here on
+    for (std::size_t i = rows.size(); i-- > 0;)
+        itemsAfter[i] = itemsAfter[i + 1] || !blank(rows[i]);
+    std::vector<PrintedRow> out;
+    std::size_t n = rows.size();
+    for (int round = 0; round < 64; ++round) {
+        const std::size_t height = std::size_t(std::max(1, columnRows(int(n), courier)));
+        out.clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            out.push_back(rows[i]);
+            if (out.size() % height != 0 || !itemsAfter[i + 1])
+                continue;
+            const std::size_t top = out.size() - height;
+            std::size_t from = out.size();
+            int headings = 0;
+            while (from > top && (blank(out[from - 1]) || headsItems(out[from - 1]))) {
+                headings += blank(out[from - 1]) ? 0 : 1;
+                --from;
+            }
+            while (from < out.size() && blank(out[from]))
+                ++from;
+            if (headings < 1 || headings > 2 || from == top)
+                continue;
+            std::vector<PrintedRow> moved(out.begin() + std::ptrdiff_t(from), out.end());
+            out.resize(from);
+            out.resize(top + height);
+            out.insert(out.end(), moved.begin(), moved.end());
+        }
+        if (out.size() < n)
+            out.resize(n);
+        if (out.size() == n)
+            break;
+        n = out.size();
+    }
+    return out;
+}
+
 }  // namespace
 
 namespace {
@@ -617,7 +682,8 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier)
                                 divisionX(columnX[2]) - divisionX(columnX[1]),
                                 lastRight - divisionX(columnX[2]) + gap}) -
                       gap;
-    const std::vector<PrintedRow> printed = printedRows(surface, table, count, 8, width, true);
+    const std::vector<PrintedRow> printed =
+        keepHeadingsWithItems(printedRows(surface, table, count, 8, width, true), courier);
     count = int(printed.size());
 
     const bool small = count < kSmallListLimit;

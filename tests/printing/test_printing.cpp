@@ -328,6 +328,61 @@ private slots:
         }
     }
 
+    // A heading that would end a column, its items at the top of the next, starts the next
+    // column instead: a bold region with its province, a province, a centre over its titles.
+    void headingsStayWithTheirItems_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("courier");
+        QTest::addColumn<int>("heading");   // the line of the heading that ends a column
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("last");      // the last line of its heading block
+        QTest::newRow("region and province") << 90 << true << 30 << "***  ANDALUCIA  ***" << true << 32;
+        QTest::newRow("province") << 120 << true << 40 << "- Almeria" << false << 40;
+        QTest::newRow("centre, second column") << 90 << true << 60 << "-Nijar  Centro FP" << false << 60;
+        QTest::newRow("page of 50 rows") << 200 << true << 50 << "- Cadiz" << false << 50;
+        QTest::newRow("Arial blocks") << 200 << false << 50 << "- Cadiz" << false << 50;
+    }
+    void headingsStayWithTheirItems()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, courier);
+        QFETCH(int, heading);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(int, last);
+        fillBuffer(lines);
+        PrintBuffer[std::size_t(heading)] = text.toStdString();
+        if (last > heading) {
+            PrintBuffer[std::size_t(heading + 1)] = "";
+            PrintBuffer[std::size_t(last)] = "- Almeria";
+        }
+        if (bold)
+            setBold({heading});
+        QVERIFY(PrintColumns(PrintBuffer, lines, courier));
+
+        // The line after the heading block is below it in the same column.
+        bool found = false;
+        for (const auto& page : page_->pages) {
+            const auto* h = page.find(text);
+            if (!h)
+                continue;
+            found = true;
+            QCOMPARE(h->bold, bold);
+            const auto* next = page.find(lineName(last + 1));
+            QVERIFY2(next, "the line after the heading is on another page");
+            QCOMPARE(next->rect.left(), h->rect.left());
+            QVERIFY(next->rect.top() > h->rect.top());
+        }
+        QVERIFY(found);
+        // Every line is printed once.
+        int printed = 0;
+        for (const auto& page : page_->pages)
+            printed += int(linesOf(page).size());
+        QCOMPARE(printed, lines - 1 - (last - heading));
+    }
+
     void shortListsPrintAsLinesInFixedPitch_data()
     {
         QTest::addColumn<int>("lines");
