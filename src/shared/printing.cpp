@@ -358,27 +358,37 @@ int columnRows(int count, bool courier)
     return (count + blocks - 1) / blocks;
 }
 
-// The rows as laid out in columns with no heading at the foot of a column and its items at
-// the top of the next: one or two headings (a region and its first province, with the blank
-// rows between them) that end a column while rows follow go to the top of the next column,
-// empty rows filling the foot. The count grows and with it a column's height, so the layout
-// is made again until the count it was made for is the count it gives.
-std::vector<PrintedRow> keepHeadingsWithItems(const std::vector<PrintedRow>& rows, bool courier)
+// The rows laid out in columns or pages of height(count) rows with no heading at the foot of
+// one and its item at the top of the next: one or two headings (a region and its first
+// province, with the blank rows between them) that end a column go to the top of the next,
+// empty rows filling the foot. Headings followed by more headings (a list of "-" entries) stay
+// where they are. The count grows and with it the height, so the layout is made again until
+// the count it was made for is the count it gives.
+std::vector<PrintedRow> keepHeadingsWithItems(const std::vector<PrintedRow>& rows,
+                                              const std::function<int(int)>& height)
 {
     const auto blank = [](const PrintedRow& r) { return r.text.trimmed().isEmpty(); };
-    std::vector<std::size_t> itemsAfter(rows.size() + 1, 0);  // a non-blank row from here on
-    for (std::size_t i = rows.size(); i-- > 0;)
-        itemsAfter[i] = itemsAfter[i + 1] || !blank(rows[i]);
+    // From row i on: the headings before the first item (a row that is neither blank nor a
+    // heading), or -1 when no item follows.
+    std::vector<int> headingsToItem(rows.size() + 1, -1);
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        if (blank(rows[i]))
+            headingsToItem[i] = headingsToItem[i + 1];
+        else if (!headsItems(rows[i]))
+            headingsToItem[i] = 0;
+        else
+            headingsToItem[i] = headingsToItem[i + 1] < 0 ? -1 : headingsToItem[i + 1] + 1;
+    }
     std::vector<PrintedRow> out;
     std::size_t n = rows.size();
     for (int round = 0; round < 64; ++round) {
-        const std::size_t height = std::size_t(std::max(1, columnRows(int(n), courier)));
+        const std::size_t h = std::size_t(std::max(1, height(int(n))));
         out.clear();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             out.push_back(rows[i]);
-            if (out.size() % height != 0 || !itemsAfter[i + 1])
+            if (out.size() % h != 0 || headingsToItem[i + 1] < 0)
                 continue;
-            const std::size_t top = out.size() - height;
+            const std::size_t top = out.size() - h;
             std::size_t from = out.size();
             int headings = 0;
             while (from > top && (blank(out[from - 1]) || headsItems(out[from - 1]))) {
@@ -387,11 +397,11 @@ std::vector<PrintedRow> keepHeadingsWithItems(const std::vector<PrintedRow>& row
             }
             while (from < out.size() && blank(out[from]))
                 ++from;
-            if (headings < 1 || headings > 2 || from == top)
+            if (headings < 1 || headings + headingsToItem[i + 1] > 2 || from == top)
                 continue;
             std::vector<PrintedRow> moved(out.begin() + std::ptrdiff_t(from), out.end());
             out.resize(from);
-            out.resize(top + height);
+            out.resize(top + h);
             out.insert(out.end(), moved.begin(), moved.end());
         }
         if (out.size() < n)
@@ -630,7 +640,8 @@ bool PrintLines(PrintLineTable& table, int count, bool courier, int fontSize)
     const int left = RoundHalfEven(double(hc.pageWidth()) * 5 / 50);
     const int right = std::min(hc.pageWidth(), hc.HcToPixels(kRightPortrait, 0).x());
     const std::vector<PrintedRow> rows =
-        printedRows(surface, table, count, fontSize, right - left, false);
+        keepHeadingsWithItems(printedRows(surface, table, count, fontSize, right - left, false),
+                              [linesPerPage](int) { return linesPerPage + 1; });
     const int rowCount = int(rows.size());
 
     int row = 0;
@@ -683,7 +694,8 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier)
                                 lastRight - divisionX(columnX[2]) + gap}) -
                       gap;
     const std::vector<PrintedRow> printed =
-        keepHeadingsWithItems(printedRows(surface, table, count, 8, width, true), courier);
+        keepHeadingsWithItems(printedRows(surface, table, count, 8, width, true),
+                              [courier](int n) { return columnRows(n, courier); });
     count = int(printed.size());
 
     const bool small = count < kSmallListLimit;

@@ -338,11 +338,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<int>("last");      // the last line of its heading block
-        QTest::newRow("region and province") << 90 << true << 30 << "***  ANDALUCIA  ***" << true << 32;
-        QTest::newRow("province") << 120 << true << 40 << "- Almeria" << false << 40;
-        QTest::newRow("centre, second column") << 90 << true << 60 << "-Nijar  Centro FP" << false << 60;
-        QTest::newRow("page of 50 rows") << 200 << true << 50 << "- Cadiz" << false << 50;
-        QTest::newRow("Arial blocks") << 200 << false << 50 << "- Cadiz" << false << 50;
+        QTest::addColumn<bool>("columns");  // PrintColumns, else PrintLines at 12 points
+        QTest::newRow("region and province") << 90 << true << 30 << "***  ANDALUCIA  ***" << true << 32 << true;
+        QTest::newRow("province") << 120 << true << 40 << "- Almeria" << false << 40 << true;
+        QTest::newRow("centre, second column") << 90 << true << 60 << "-Nijar  Centro FP" << false << 60 << true;
+        QTest::newRow("page of 50 rows") << 200 << true << 50 << "- Cadiz" << false << 50 << true;
+        QTest::newRow("Arial blocks") << 200 << false << 50 << "- Cadiz" << false << 50 << true;
+        QTest::newRow("portrait page") << 70 << true << 51 << "-Madrid  IES Mariana Pineda" << false << 51 << false;
+        QTest::newRow("portrait page, bold") << 70 << false << 50 << "Cualidades" << true << 52 << false;
     }
     void headingsStayWithTheirItems()
     {
@@ -352,6 +355,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, bold);
         QFETCH(int, last);
+        QFETCH(bool, columns);
         fillBuffer(lines);
         PrintBuffer[std::size_t(heading)] = text.toStdString();
         if (last > heading) {
@@ -360,7 +364,8 @@ private slots:
         }
         if (bold)
             setBold({heading});
-        QVERIFY(PrintColumns(PrintBuffer, lines, courier));
+        QVERIFY(columns ? PrintColumns(PrintBuffer, lines, courier)
+                        : PrintLines(PrintBuffer, lines, courier, 12));
 
         // The line after the heading block is below it in the same column.
         bool found = false;
@@ -370,7 +375,10 @@ private slots:
                 continue;
             found = true;
             QCOMPARE(h->bold, bold);
-            const auto* next = page.find(lineName(last + 1));
+            const RecordingPageSurface::Item* next = nullptr;
+            for (const auto& t : page.items)
+                if (t.kind == Kind::Text && t.text.trimmed() == lineName(last + 1))
+                    next = &t;
             QVERIFY2(next, "the line after the heading is on another page");
             QCOMPARE(next->rect.left(), h->rect.left());
             QVERIFY(next->rect.top() > h->rect.top());
