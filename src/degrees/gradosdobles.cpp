@@ -58,7 +58,7 @@ void TForm1::printDoubleDegree(int line)
     const int d = doubleListDegree(line);
     if (d == 0)
         return;  // a branch heading
-    PrintBuffer[0] = std::string(UIText(242)) + ": " + Trimmed(DegreeName(d));
+    PrintBuffer[0] = PrintTitleAfter(UIText(242), DegreeName(d));
     // A line longer than a print line goes on over the next lines instead of being cut.
     PrintLineCount = 0;
     for (const std::string& l : DoublePartnerLines(d))

@@ -468,6 +468,16 @@ std::string PrintTitleWith(std::string_view name, std::string_view addition)
     return PrintLinePieces(trimmed).front();
 }
 
+std::string PrintTitleAfter(std::string_view lead, std::string_view name)
+{
+    constexpr std::size_t kBytes = PrintLineTable::value_type::kCapacity;
+    const std::string trimmed = Trimmed(name);
+    std::string whole = std::string(lead) + ": " + trimmed;
+    if (whole.size() <= kBytes)
+        return whole;
+    return PrintLinePieces(trimmed).front();
+}
+
 std::vector<std::string> PrintLinePieces(std::string_view text)
 {
     return pieces(text, nullptr);

@@ -47,6 +47,8 @@ void PrintColumnsHeader(HardCopy& hc, const QString& title, int page);
 // ")" when the whole fits; otherwise name alone, and a name too long for the line is cut after
 // its last whole word that fits, never inside a word or a character.
 std::string PrintTitleWith(std::string_view name, std::string_view addition);
+// The same with lead + ": " before name ("Dobles grados: Historia").
+std::string PrintTitleAfter(std::string_view lead, std::string_view name);
 
 // A text as print lines: a text that does not fit one line of PrintBuffer (65 bytes) goes on
 // over the next lines, broken after the last blank that fits (inside a word only when none

@@ -679,6 +679,22 @@ private slots:
         QCOMPARE(items(ctl<QListWidget>("listSel2")).at(2), " " + own + ". + " + partner);
     }
 
+    // The printout of a degree whose name does not fit the title line after the section's
+    // name is titled with the degree's name alone, not cut inside a word.
+    void aLongNameTitlesItsPrintoutWhole()
+    {
+        const std::string name = "Ciencias Jurídicas de las Administraciones Públicas";
+        DegreeNames[1] = name;  // Medicina
+        QVERIFY(press("BotMenuDobles"));
+        clickRegionLine(4);  // Medicina's line
+        desk->printToPdf = QDir::temp().filePath("tavrino-double-long.pdf");
+        QVERIFY(press("BotImprimir"));
+        QCOMPARE(PrintBuffer[0].str(), name);
+        DegreeNames[1] = "Historia";
+        QVERIFY(press("BotImprimir"));
+        QCOMPARE(PrintBuffer[0].str(), std::string("Dobles grados: Historia"));
+    }
+
     void aPairOfTheSameDegreeGivesTwoLines()
     {
         DoubleDegreeCount[2][0] = 1;
