@@ -225,8 +225,7 @@ void TForm1::ShowOtherStudySubjects(bool print)
     }
     if (lines.empty())
         return;
-    PrintBuffer[0] = std::string(UIText(290)) + ": " +
-                     Trimmed(OtherStudies[std::size_t(SelectedDegree)].view());
+    PrintBuffer[0] = PrintTitleAfter(UIText(290), OtherStudies[std::size_t(SelectedDegree)].view());
     BoldLines[0] = 0;
     PrintLineCount = 0;
     for (const std::string& l : lines) {

@@ -480,6 +480,11 @@ private slots:
             const QStringList problems =
                 test::PrintoutProblems(desk_->printToPdf, PrintBuffer, PrintLineCount);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+            // The title names the study whole, after "Otros estudios: " when both fit.
+            const std::string name = Trimmed(OtherStudies[std::size_t(SelectedDegree)].view());
+            const std::string title = PrintBuffer[0].str();
+            QVERIFY2(title == std::string(UIText(290)) + ": " + name || title == name,
+                     qPrintable(QString::fromStdString(title + " is not " + name)));
         }
         w.reset();
         FreeSharedData();
