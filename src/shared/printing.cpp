@@ -560,6 +560,8 @@ std::vector<std::string> TwoColumnPrintLines(std::string_view first, int width,
     if (length < w)
         return PrintLinePieces(name + std::string(w - length, ' ') + std::string(second));
     std::vector<std::string> out = PrintLinePieces(name);
+    if (IsBlank(second))
+        return out;  // nothing under the second column: no empty line
     for (std::string& l : PrintLinePieces(std::string(w, ' ') + std::string(second)))
         out.push_back(std::move(l));
     return out;

@@ -75,7 +75,7 @@ int AppendParagraph(std::string_view text);
 
 // A row of two columns as print lines: first padded with blanks to width characters, then
 // second. A first of width characters or more is not cut: it takes lines of its own and
-// second follows under its column.
+// second, unless blank, follows under its column.
 std::vector<std::string> TwoColumnPrintLines(std::string_view first, int width,
                                              std::string_view second);
 

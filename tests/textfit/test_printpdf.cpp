@@ -376,17 +376,22 @@ private slots:
     void twoColumnRows_data()
     {
         QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("short") << "IES Sur" << QStringList{"IES Sur" + QString(3, ' ') + "Jaén"};
-        QTest::newRow("long") << "Centro Integrado"
+        QTest::newRow("short") << "IES Sur" << "Jaén" << QStringList{"IES Sur" + QString(3, ' ') + "Jaén"};
+        QTest::newRow("long") << "Centro Integrado" << "Jaén"
                               << QStringList{"Centro Integrado", QString(10, ' ') + "Jaén"};
+        // A long title with nothing beside it takes no empty line after it.
+        QTest::newRow("long, nothing beside") << "Centro Integrado" << "" << QStringList{"Centro Integrado"};
+        QTest::newRow("long, blanks beside") << "Centro Integrado" << "   " << QStringList{"Centro Integrado"};
     }
     void twoColumnRows()
     {
         QFETCH(QString, first);
+        QFETCH(QString, second);
         QFETCH(QStringList, lines);
         QStringList got;
-        for (const std::string& p : TwoColumnPrintLines(first.toStdString(), 10, "Jaén"))
+        for (const std::string& p : TwoColumnPrintLines(first.toStdString(), 10, second.toStdString()))
             got << QString::fromStdString(p);
         QCOMPARE(got, lines);
     }
@@ -702,6 +707,15 @@ private slots:
                                     .arg(i).arg(line, fonts.join(QLatin1String(", ")));
                 break;
             }
+            // The titles of a place's centre follow one another: an empty line comes only
+            // before the next centre.
+            if (printout.endsWith(QLatin1String("places")))
+                for (int i = 1; i < count; ++i)
+                    if (IsBlank(PrintBuffer[std::size_t(i)].view()) &&
+                        !IsBlank(PrintBuffer[std::size_t(i + 1)].view()) &&
+                        PrintBuffer[std::size_t(i + 1)].view().substr(0, 1) != "-")
+                        problems << QStringLiteral("an empty line %1 before \"%2\"")
+                                        .arg(i).arg(QString::fromStdString(PrintBuffer[std::size_t(i + 1)].str()));
             if (printout == QLatin1String("centres")) {
                 // The screen's bullet markers are not printed, and every mark (a degree's or a
                 // double degree's) ends in one column.
