@@ -458,24 +458,28 @@ bool endsWithPunctuation(std::string_view line)
 
 }  // namespace
 
+namespace {
+
+// whole when it fits a print line, otherwise name alone, cut at a word when it is too long.
+std::string titleOrName(std::string whole, const std::string& name)
+{
+    if (whole.size() <= PrintLineTable::value_type::kCapacity)
+        return whole;
+    return PrintLinePieces(name).front();
+}
+
+}  // namespace
+
 std::string PrintTitleWith(std::string_view name, std::string_view addition)
 {
-    constexpr std::size_t kBytes = PrintLineTable::value_type::kCapacity;
     const std::string trimmed = Trimmed(name);
-    std::string whole = trimmed + " (" + std::string(addition) + ")";
-    if (whole.size() <= kBytes)
-        return whole;
-    return PrintLinePieces(trimmed).front();
+    return titleOrName(trimmed + " (" + std::string(addition) + ")", trimmed);
 }
 
 std::string PrintTitleAfter(std::string_view lead, std::string_view name)
 {
-    constexpr std::size_t kBytes = PrintLineTable::value_type::kCapacity;
     const std::string trimmed = Trimmed(name);
-    std::string whole = std::string(lead) + ": " + trimmed;
-    if (whole.size() <= kBytes)
-        return whole;
-    return PrintLinePieces(trimmed).front();
+    return titleOrName(std::string(lead) + ": " + trimmed, trimmed);
 }
 
 std::vector<std::string> PrintLinePieces(std::string_view text)
@@ -711,18 +715,10 @@ bool PrintColumns(PrintLineTable& table, int count, bool courier)
     count = int(printed.size());
 
     const bool small = count < kSmallListLimit;
-    int rows = 0;
+    const int rows = columnRows(count, courier);
     int pages = 1;
-    if (small) {
-        rows = (count + 2) / 3;
-    } else if (courier) {
-        rows = 50;
-        pages = (count + 149) / 150;
-    } else {
-        const int blocks = (count + 49) / 50;
-        rows = (count + blocks - 1) / blocks;
-        pages = (blocks + 2) / 3;
-    }
+    if (!small)
+        pages = courier ? (count + 149) / 150 : ((count + 49) / 50 + 2) / 3;
     hc.HcInit(1, xDivisions, rows + 8);
     const QString title = lineText(table[0]);
     int page = small ? 0 : 1;
